@@ -207,15 +207,19 @@ void CEreignisSpielberechnung::LiesLauf(CLeser& a) {
              : m_eZustand == Zustand::LiveEnde || m_eZustand == Zustand::Abschluss ? anzahl <= m_vLive.size()
                                                                                    : anzahl == 0);
     m_vGeladeneEngines.clear();
+    // Each engine's match is looked up among the live ones, sorted once, and marked as having its engine: a savegame
+    // of thousands of live matches and engines is read in time in proportion to them.
+    std::vector<std::int32_t> live = m_vLive;
+    std::ranges::sort(live);
+    std::vector<bool> mitEngine(live.size());
     for (std::size_t i = 0; i < anzahl && a.Ok(); ++i) {
         std::int32_t spielId = -1;
         a(spielId);
         CSpielbericht* const spiel = Finde<CSpielbericht>(spielId);
-        a.Pruefe(spiel != nullptr && Enthaelt(m_vLive, spielId) &&
-                 std::ranges::none_of(m_vGeladeneEngines, [spielId](const auto& engine) {
-                     return engine->GetSpielbericht()->GetId() == spielId;
-                 }));
+        const auto platz = static_cast<std::size_t>(std::ranges::lower_bound(live, spielId) - live.begin());
+        a.Pruefe(spiel != nullptr && platz < live.size() && live[platz] == spielId && !mitEngine[platz]);
         if (!a.Ok()) break;
+        mitEngine[platz] = true;
         m_vGeladeneEngines.emplace_back(std::make_unique<CSpielberechnungLogik>())->LiesZustand(a, spiel);
     }
     m_bLaufGeladen = a.Ok();
@@ -230,7 +234,9 @@ bool CEreignisSpielberechnung::JedesSpielEinmal(std::initializer_list<const std:
 }
 
 bool CEreignisSpielberechnung::NurSpieleVon(const std::vector<std::int32_t>& heutige) const {
-    const auto heute = [&heutige](std::int32_t id) { return Enthaelt(heutige, id); };
+    std::vector<std::int32_t> sortiert = heutige;
+    std::ranges::sort(sortiert);
+    const auto heute = [&sortiert](std::int32_t id) { return std::ranges::binary_search(sortiert, id); };
     return std::ranges::all_of(m_vSofort, heute) && std::ranges::all_of(m_vLive, heute) &&
            std::ranges::all_of(m_vVerfolgt, heute);
 }

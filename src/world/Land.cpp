@@ -20,6 +20,8 @@
 #include "world/Spielplan.h"
 #include "worldgen/WeltDaten.h"
 
+#include <set>
+
 namespace {
 
 constinit std::array<CLand*, ANZAHL_LAENDERTYPEN + 1> g_LandNachTyp{};
@@ -588,10 +590,14 @@ void CLand::SaveDelta(CSpielstand* spielstand) {
 void CLand::LoadDelta(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a);
+    // A server's record may name thousands of staff: each is looked up in sets, not in the list.
+    std::set<int> frei(m_viFreieAngestellte.begin(), m_viFreieAngestellte.end());
     for (const int id : std::exchange(m_viNeueAngestellte, {})) {
-        if (!Enthaelt(m_viFreieAngestellte, id)) m_viFreieAngestellte.push_back(id);
+        if (frei.insert(id).second) m_viFreieAngestellte.push_back(id);
     }
-    for (const int id : std::exchange(m_viEntfernteAngestellte, {})) std::erase(m_viFreieAngestellte, id);
+    const std::vector<int> weg = std::exchange(m_viEntfernteAngestellte, {});
+    const std::set<int> entfernt(weg.begin(), weg.end());
+    std::erase_if(m_viFreieAngestellte, [&entfernt](int id) { return entfernt.contains(id); });
     m_vFreieTypen.clear();
     BaueRenommeeIndex();
 }

@@ -159,10 +159,15 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
             }
         a(tendenzen);
         if constexpr (Archiv::LIEST) {
-            const std::vector<CSpieler*> kader = seite.m_pTeam ? seite.m_pTeam->Spieler() : std::vector<CSpieler*>();
+            // Sorted once: a savegame's squad and its tendencies may each be thousands long.
+            std::vector<std::int32_t> kader;
+            if (seite.m_pTeam)
+                for (const CSpieler* spieler : seite.m_pTeam->Spieler()) kader.push_back(spieler->GetId());
+            std::ranges::sort(kader);
             for (const auto& [id, tendenz] : tendenzen) {
                 CSpieler* const spieler = Finde<CSpieler>(id);
-                a.Pruefe(spieler != nullptr && (Enthaelt(kader, spieler) || (seite.m_pTeam && aufDemPlatz(id))) &&
+                a.Pruefe(spieler != nullptr &&
+                         (std::ranges::binary_search(kader, id) || (seite.m_pTeam && aufDemPlatz(id))) &&
                          std::fabs(tendenz) <= kNotenTendenzGrenze);
                 if (a.Ok()) welt->tendenzen.emplace_back(spieler, tendenz);
             }
