@@ -325,8 +325,7 @@ std::optional<std::int32_t> CUser::TrainingsplanBefehl(UserBefehl befehl, CBefeh
         return 0;
     case B::TrainingsplanBenennen:
         if (CWochentrainingsplan* p = plan()) {
-            p->SetName(BreiterText(daten, 4));
-            MarkChanged();
+            if (p->Benenne(BreiterText(daten, 4))) MarkChanged();
         }
         return 0;
     case B::TrainingsplanImportieren: {

@@ -53,16 +53,20 @@ bool CWochentrainingsplan::ExportXML(const std::string& datei) const {
     return !pfad.empty() && NPlattform::SchreibeDatei(pfad, text);
 }
 
+bool CWochentrainingsplan::Benenne(std::u16string name) {
+    if (name.size() > INT16_MAX) return false;
+    m_strName = std::move(name);
+    return true;
+}
+
 bool CWochentrainingsplan::ImportXML(const std::string& datei) {
     const auto inhalt = GetFileHandler()->ReadAll(datei);
     CXmlDatei xml;
     if (!inhalt || !xml.Parse(*inhalt, datei.c_str()) || xml.Wurzel().Name() != "Trainingsplan") return false;
     const auto name = xml.Wurzel().Attribut("Name");
     if (!name) return false;
-    // A savegame keeps a plan's name of up to 32767 units: a file naming it longer is refused, as one without a name.
-    std::u16string planname = AusUtf8(*name);
-    if (planname.size() > INT16_MAX) return false;
-    m_strName = std::move(planname);
+    // A file naming the plan longer than a savegame keeps is refused, as one without a name.
+    if (!Benenne(AusUtf8(*name))) return false;
 
     std::size_t gelesen = 0;
     for (const CXmlKnoten& knoten : xml.Wurzel().Kind("Trainingsdaten").Kinder("Data")) {

@@ -38,6 +38,9 @@ public:
         ziel.m_aiTyp = quelle.m_aiTyp;
     }
     void SetName(std::u16string name) { m_strName = std::move(name); }
+    /// A name that a manager gives: a savegame keeps one of up to 32767 units, so a longer one is refused (false) and
+    /// the plan keeps its name, as a longer one would come back as another after a reload.
+    bool Benenne(std::u16string name);
     void SetKennwert(std::uint32_t wert) { m_u32Kennwert = wert; }
     void SetSonderkennung(bool wert) { m_bSonderkennung = wert; }
 

@@ -11,6 +11,9 @@
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 #include "world/Spielplan.h"
 
 #include "spielkern/ILand.h"
@@ -24,6 +27,7 @@
 #include "spielkern/Pruefungsbogen.h"
 #include "spielkern/SpielerTypen.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 
@@ -32,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -352,6 +357,75 @@ TEST_F(WeltKondition, TheCalendarOfTheSeason) {
         EXPECT_NE(logik.GetPerson(land->GetTrainerDesJahres()), nullptr) << "country " << land->GetId();
     }
     EXPECT_GT(laender, 0);
+}
+
+// A savegame keeps a plan's name of up to 32767 units: the manager's naming command takes a name that long and refuses
+// a longer one, which would come back as another after a reload, and the plan keeps its name then; the team's command
+// takes the 260 units its record holds. Either way the plan's name is what a reload gives back.
+TEST_F(WeltKondition, APlansNameIsTakenOnlyAsLongAsASavegameKeepsIt) {
+    SWelt& w = *s_pWelt;
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.Bereit());
+    IBefehlsHandler& befehle = welt.Befehle();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    constexpr std::uint8_t kPlan = 3;
+    const auto woche = static_cast<std::uint8_t>(Heute().GetKalenderwoche());
+    befehle.Sende(Adressat::Team, team->GetId(), TeamBefehl::NeuerTrainingsplan, woche);
+    ASSERT_NE(team->FindTrainingsplan(woche), nullptr);
+    // Each command's block: what stands before the name, then the name and its terminator.
+    const auto block = [](std::vector<std::uint8_t> kopf, const std::u16string& name) {
+        for (const char16_t c : name) {
+            kopf.push_back(static_cast<std::uint8_t>(c & 0xFF));
+            kopf.push_back(static_cast<std::uint8_t>(c >> 8));
+        }
+        kopf.insert(kopf.end(), {0, 0});
+        return kopf;
+    };
+    const struct {
+        const char* befehl;
+        std::function<void(const std::u16string&)> benenne;
+        std::function<IWochentrainingsplan*()> plan;
+        std::function<std::u16string(const std::u16string& name, const std::u16string& vorher)> erwartet;
+    } befehle_[] = {
+        {"the manager's",
+         [&](const std::u16string& name) {
+             std::vector<std::uint8_t> daten = block({kPlan, 0, 0, 0}, name);
+             befehle.SendeBefehl(Adressat::User, welt.userId,
+                                 static_cast<std::uint32_t>(UserBefehl::TrainingsplanBenennen), daten.data(),
+                                 static_cast<std::uint32_t>(daten.size()));
+         },
+         [&] { return user->GetTrainingsplan(kPlan); },
+         [](const std::u16string& name, const std::u16string& vorher) { return name.size() <= 32767 ? name : vorher; }},
+        {"the team's",
+         [&](const std::u16string& name) {
+             std::vector<std::uint8_t> daten = block({woche, 0}, name);
+             befehle.SendeBefehl(Adressat::Team, team->GetId(),
+                                 static_cast<std::uint32_t>(TeamBefehl::BenenneTrainingsplan), daten.data(),
+                                 static_cast<std::uint32_t>(daten.size()));
+         },
+         [&] { return team->FindTrainingsplan(woche); },
+         [](const std::u16string& name, const std::u16string&) { return name.substr(0, 260); }},
+    };
+    for (const auto& b : befehle_) {
+        b.benenne(u"Vorher");
+        for (const std::size_t laenge : {std::size_t{32767}, std::size_t{32768}}) {
+            SCOPED_TRACE(testing::Message() << b.befehl << " " << laenge);
+            const std::u16string vorher = b.plan()->GetName();
+            const std::u16string name(laenge, u'p');
+            b.benenne(name);
+            auto* plan = static_cast<CWochentrainingsplan*>(b.plan());
+            // Compared whole, but not printed: the names are long.
+            EXPECT_TRUE(plan->GetName() == b.erwartet(name, vorher));
+            CLesestrom strom(Geschrieben([&](CSpielstand* s) { plan->Save(s); }));
+            CWochentrainingsplan geladen;
+            geladen.Load(&strom);
+            ASSERT_TRUE(strom.Ok());
+            EXPECT_TRUE(geladen.GetName() == plan->GetName());
+        }
+    }
 }
 
 // One of the manager's stored plans goes out to a file and comes back through his commands, units and name.
