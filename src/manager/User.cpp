@@ -9,6 +9,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/TrainerVertrag.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -106,8 +107,10 @@ CAngestellte* CUser::GetEigenerPraesident() {
 }
 
 // The lists that a save walks change only once a save being written has ended; on the save thread nothing changes.
+// The front end's entry is taken whole or not at all: a savegame keeps a text of up to 32767 units.
 void CUser::AddEintrag(std::int32_t nummer, std::u16string text) {
-    if (GetLogik()->WarteAufSpeichern()) Haenge(m_vEintraege, {nummer, std::move(text)});
+    if (text.size() <= MAX_SPIELSTAND_TEXT && GetLogik()->WarteAufSpeichern())
+        Haenge(m_vEintraege, {nummer, std::move(text)});
 }
 void CUser::LoescheMeldungen() {
     if (GetLogik()->WarteAufSpeichern()) Speichere(m_vMeldungen, {});

@@ -225,3 +225,17 @@ TEST_F(UserBefehleTest, AFoundationIsMadeOnceFromTenMillionAndToppedUpByMillions
     EXPECT_EQ(user.GetPrivatvermoegen(), 0);
     EXPECT_EQ(user.GetEinlage(), 15'500'000);
 }
+
+// A savegame keeps a text of up to 32767 units: the front end's entry is taken only as long as that, whole, and a
+// longer one not at all, as it would come back as another after a reload.
+TEST_F(UserBefehleTest, AnEntryIsTakenOnlyAsLongAsASavegameKeepsIt) {
+    for (const auto& [laenge, genommen] : {std::pair{std::size_t{32767}, true}, std::pair{std::size_t{32768}, false}}) {
+        const std::u16string text(laenge, u'x');
+        user.AddEintrag(7, text);
+        const std::vector<SUserEintrag>& eintraege = user.GetEintraege();
+        EXPECT_EQ(eintraege.size(), genommen ? 1u : 0u) << laenge;
+        // Compared whole, but not printed: the text is long.
+        EXPECT_TRUE(eintraege.empty() || eintraege.back().m_wstrText == text) << laenge;
+        user.m_vEintraege.clear();
+    }
+}
