@@ -2,6 +2,7 @@
 #include "cups/Pokal.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
+#include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
@@ -397,7 +398,8 @@ void CLand::WaehleTrainerDesJahres() {
     if (kandidaten.size() < 3) return;
     const CTrainer& sieger = *kandidaten.front().trainer;
     SetTrainerDesJahres(sieger.GetId());
-    m_wstrTrainerDesJahres = sieger.GetVorname() + u' ' + sieger.GetNachname();
+    // Each of his names may fill what a savegame keeps of a text; joined, they are cut to it.
+    m_wstrTrainerDesJahres = Speicherbar(sieger.GetVorname() + u' ' + sieger.GetNachname());
     AddTrainerDesJahresErgebnis(sieger.GetId(), siegerstimmen);
     if (CStatistikLand* statistik = GetStatistikLand())
         statistik->AddTrainerDesJahres(sieger.GetId(), static_cast<std::uint8_t>(siegerstimmen),
