@@ -6,9 +6,11 @@
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
+#include "events/SpielerEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "stadium/Stadion.h"
@@ -123,6 +125,10 @@ struct CTestQuali : CQualifikation {
     void ErstelleTermine(Termine&) override {}
     using CQualifikation::m_vGruppen;
     using CQualifikation::m_vGruppenPaarungen;
+    using CQualifikation::m_vPaarungen;
+    using CQualifikation::m_vTermine;
+    using CQualifikation::PlaneBerufungenGruppe;
+    using CQualifikation::PlaneBerufungenKO;
     using CQualifikation::RichteGruppenphaseEin;
 };
 
@@ -376,6 +382,47 @@ TEST_F(PokalTest, AGroupPhasePlansNoMoreMatchdaysThanItsSmallestGroupsRoundRobin
                     << "group " << gruppe << ", matchday " << spieltag;
         }
     }
+}
+
+// Each manager is told of the call-ups on the eve of every coming match date of a qualifier, in the evening, also
+// when the first side of a tie is missing or the date has no match of its own.
+TEST_F(PokalTest, EveryManagerHearsOfAQualifiersCallUpsOnEachComingEveWhoeverIsMissing) {
+    const std::vector<int> teams = Teams(2);
+    struct SFall {
+        const char* name;
+        bool gruppe;
+        SPaarung paarung;
+    };
+    for (const SFall& fall :
+         {SFall{"a tie without its first side", false, {0, -1, teams[1], -1, -1}},
+          SFall{"a tie of two missing sides", false, {0, -1, -1, -1, -1}},
+          SFall{"a group date without its matchday's matches", true, {3, teams[0], teams[1], -1, -1}}}) {
+        GetLogik()->GetEreignisse().Clear();
+        for (const int user : {901, 902}) AddUserId(user);
+        CTestQuali quali;
+        // The first date's eve has passed, so only the two after it are announced.
+        quali.m_vTermine = {CDatum(2006, 7, 20), CDatum(2006, 9, 2), CDatum(2006, 9, 9)};
+        if (fall.gruppe) {
+            quali.m_vGruppenPaarungen = {{fall.paarung}};
+            quali.PlaneBerufungenGruppe(3, 0, false);
+        } else {
+            quali.m_vPaarungen = {fall.paarung};
+            quali.PlaneBerufungenKO();
+        }
+        std::vector<std::tuple<int, int, int, int>> meldungen;
+        for (const CEreignis* ereignis :
+             GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp{CEreignisUserSpielerZumNationalteam::kTyp})) {
+            const auto* meldung = static_cast<const CEreignisUserSpielerZumNationalteam*>(ereignis);
+            meldungen.emplace_back(meldung->GetDatum().GetTag(), meldung->GetDatum().GetOrdnung(), meldung->GetUserId(),
+                                   static_cast<int>(meldung->GetKaderTyp()));
+        }
+        std::sort(meldungen.begin(), meldungen.end());
+        const std::vector<std::tuple<int, int, int, int>> erwartet = {
+            {1, 23, 901, 2}, {1, 23, 902, 2}, {8, 23, 901, 2}, {8, 23, 902, 2}};
+        EXPECT_EQ(meldungen, erwartet) << fall.name;
+        for (const int user : {901, 902}) EntferneUserId(user);
+    }
+    GetLogik()->GetEreignisse().Clear();
 }
 
 TEST_F(PokalTest, AGroupMatchdayWithoutMatchesStillPassesAndTheLastEndsThePhase) {

@@ -146,10 +146,9 @@ void CQualifikation::PlaneBerufungen(const Paarungen& paarungen, const CDatum& v
                                                         LandVon(team)->GetTyp(), NominierungTyp::Qualifikation, m_iId);
         }
     }
-    const CTeam* team = paarungen.empty() ? nullptr : GetTeam(paarungen.front().m_iHeimId);
-    if (!team) return;
+    // Every manager hears of the call-ups, also when one side of a tie, or every side of the day, is missing.
     for (const int userId : GetUserIdListe())
-        GetLogik()->PlaneSpielerZumNationalteam(vorabend.MitOrdnung(SPAETABENDS), userId, team->GetKaderTyp(), m_iId);
+        GetLogik()->PlaneSpielerZumNationalteam(vorabend.MitOrdnung(SPAETABENDS), userId, GetNationalteamTyp(), m_iId);
 }
 
 void CQualifikation::PlaneBerufungenKO() {

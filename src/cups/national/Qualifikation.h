@@ -19,6 +19,9 @@ public:
     /// The number of teams in `GetQualifizierte`.
     int GetAnzahlQualifizierte() const { return static_cast<int>(m_aiQualifiziert.size()); }
 
+    /// The kind of national team that plays it.
+    virtual KaderTyp GetNationalteamTyp() const { return KaderTyp::Nationalteam; }
+
     using CPokal::ErstelleTermine;
     /// Appends the dates of the coming edition.
     virtual void ErstelleTermine(Termine& termine) = 0;
@@ -60,8 +63,7 @@ public:
 
     /// The continent that plays it.
     Kontinent GetKontinent() const { return m_iKontinent; }
-    /// The kind of national team that plays it.
-    KaderTyp GetNationalteamTyp() const { return m_iNationalteamTyp; }
+    KaderTyp GetNationalteamTyp() const override { return m_iNationalteamTyp; }
     /// The team for the intercontinental play-off, and Oceania's runner-up.
     int GetRelegationsTeam() const { return m_iRelegationsTeam; }
     int GetRelegationsTeam2() const { return m_iRelegationsTeam2; }
@@ -97,6 +99,7 @@ public:
 
     /// The team that takes the place when the play-off has no winner.
     int GetErsatzTeam() const;
+    KaderTyp GetNationalteamTyp() const override { return m_iNationalteamTyp; }
 
     void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;
     void ErstelleTermine(Termine& termine) override;
@@ -121,6 +124,7 @@ public:
 
     /// The European qualification of that kind of team; null when the world has none.
     static CEuroQuali* GetEuroQuali(KaderTyp typ);
+    KaderTyp GetNationalteamTyp() const override { return m_iNationalteamTyp; }
 
     void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;
     void ErstelleTermine(Termine& termine) override;
