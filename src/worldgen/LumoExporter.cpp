@@ -485,8 +485,9 @@ bool CLumoExporter::OpenLand(std::int32_t dbId) {
     m_vErsteEintraege.resize(m_vIndex.size());
     for (std::uint32_t i = 0; i < m_vIndex.size(); ++i) m_vErsteEintraege[i] = {m_vIndex[i].key, i};
     std::ranges::sort(m_vErsteEintraege);
-    const auto doppelte = std::ranges::unique(m_vErsteEintraege, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
-    m_vErsteEintraege.erase(doppelte.begin(), doppelte.end());
+    const auto doppelte = std::unique(m_vErsteEintraege.begin(), m_vErsteEintraege.end(),
+                                      [](const auto& a, const auto& b) { return a.first == b.first; });
+    m_vErsteEintraege.erase(doppelte, m_vErsteEintraege.end());
     return m_bLandOffen = true;
 }
 
