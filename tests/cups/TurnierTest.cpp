@@ -1,0 +1,197 @@
+// The national-team finals: when an edition is played, and in which grounds of its host.
+
+#include "clubs/Verein.h"
+#include "cups/national/Meisterschaft.h"
+#include "game/Logik.h"
+#include "stadium/Stadion.h"
+#include "world/Land.h"
+#include "worldgen/WeltDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Text(const CDatum& datum) {
+    return std::to_string(datum.GetJahr()) + "-" + std::to_string(datum.GetMonat()) + "-" +
+           std::to_string(datum.GetTag());
+}
+
+std::vector<std::string> Texte(const CPokal::Termine& termine) {
+    std::vector<std::string> texte;
+    for (const CDatum& termin : termine) texte.push_back(Text(termin));
+    return texte;
+}
+
+/// A finals tournament whose venues the tests build by hand.
+struct CTestTurnier final : CMeisterschaft {
+    CTestTurnier(PokalTyp typ, int gruppen) : CMeisterschaft(KaderTyp::Nationalteam, typ, gruppen, LaenderTyp::GER) {}
+    void ErstelleTermine(Termine&) override {}
+    void BeendeGruppenphase() override {}
+    using CMeisterschaft::VergebeSpielorte;
+};
+
+struct Turnier : testing::Test {
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2006, 8, 1)); }
+    void TearDown() override {
+        Verwaltung<CStadion>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+
+    CLand* Land(LaenderTyp typ) {
+        SDBLand daten;
+        daten.m_iLaenderTyp = Zahl(typ);
+        daten.m_iKontinent = Zahl(Kontinent::Europa);
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(daten, daten.m_iLaenderTyp);
+        return land;
+    }
+
+    /// A club of the country with a ground of that many places; the ground's ID.
+    static int Stadion(const CLand* land, std::uint16_t plaetze) {
+        CVerein* verein = CreateVerein();
+        verein->SetLandId(land->GetId());
+        CStadion* stadion = CStadion::Create();
+        stadion->SetVerein(verein->GetId());
+        stadion->GetBlock(0).m_au16Plaetze[0] = plaetze;
+        verein->SetStadionId(stadion->GetId());
+        return stadion->GetId();
+    }
+
+    /// The grounds of the venue list, group venues and knock-out venues apart, in the order built.
+    static void Orte(const CMeisterschaft& turnier, std::vector<int>& gruppe, std::vector<int>& ko) {
+        for (const SSpielort& ort : turnier.GetSpielorte()) (ort.bKO ? ko : gruppe).push_back(ort.iStadionId);
+    }
+};
+
+// A world of 2006 plays each finals in the first year of its cycle after 2006 and dates the rounds from the
+// tournament's week: the group matchdays and rounds alternate Saturday and Wednesday, or follow the continent's plan.
+TEST_F(Turnier, EveryFinalsDatesItsRoundsFromTheStartOfItsEdition) {
+    struct SFall {
+        const char* name;
+        std::function<std::unique_ptr<CMeisterschaft>()> baue;
+        std::vector<std::string> termine;
+        std::string ende;
+    };
+    const std::vector<SFall> faelle = {
+        {"World Cup",
+         [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::Nationalteam); },
+         {"2010-6-5", "2010-6-9", "2010-6-12", "2010-6-16", "2010-6-19", "2010-6-23", "2010-6-26"},
+         "2010-6-27"},
+        {"junior World Cup",
+         [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::U21); },
+         {"2007-6-2", "2007-6-6", "2007-6-9", "2007-6-13", "2007-6-16", "2007-6-20", "2007-6-23", "2007-6-27"},
+         "2007-6-28"},
+        {"European Championship",
+         [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::Nationalteam); },
+         {"2008-6-4", "2008-6-7", "2008-6-11", "2008-6-14", "2008-6-18", "2008-6-21"},
+         "2008-6-22"},
+        {"junior European Championship",
+         [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::U21); },
+         {"2009-6-3", "2009-6-6", "2009-6-10"},
+         "2009-6-11"},
+        {"Confederations Cup",
+         [] { return std::make_unique<CConfederationscup>(); },
+         {"2009-6-3", "2009-6-6", "2009-6-10", "2009-6-13", "2009-6-17"},
+         "2009-6-18"},
+        // From the Monday of the starting week: Saturday of week 39, Tuesday of week 1 (the last day of 2007),
+        // Saturday of week 22 and Saturday of week 4.
+        {"Asian Cup",
+         [] { return std::make_unique<CAsiencup>(); },
+         {"2008-9-27", "2008-10-4", "2008-10-11", "2008-10-14", "2008-10-18", "2008-10-21"},
+         "2008-10-22"},
+        {"African Cup of Nations",
+         [] { return std::make_unique<CAfricanCupOfNations>(); },
+         {"2008-1-1", "2008-1-8", "2008-1-12", "2008-1-19", "2008-1-26", "2008-2-5"},
+         "2008-2-6"},
+        {"Copa America",
+         [] { return std::make_unique<CCopaAmerica>(); },
+         {"2008-6-3", "2008-6-7", "2008-6-10", "2008-6-14", "2008-6-17"},
+         "2008-6-18"},
+        {"Gold Cup",
+         [] { return std::make_unique<CGoldCup>(); },
+         {"2008-1-29", "2008-2-2", "2008-2-5", "2008-2-9"},
+         "2008-2-10"},
+    };
+    for (const SFall& fall : faelle) {
+        const std::unique_ptr<CMeisterschaft> turnier = fall.baue();
+        CPokal::Termine termine;
+        turnier->ErstelleTermine(termine);
+        EXPECT_EQ(Texte(termine), fall.termine) << fall.name;
+        EXPECT_EQ(Text(turnier->GetEnddatum()), fall.ende) << fall.name;
+    }
+}
+
+// The next edition comes a cycle later on the same day of the same calendar week. Week 1 of 2014 begins in December
+// 2013, so the African Cup of 2014 starts on the last day of 2013; the one after it is still the one of 2016.
+TEST_F(Turnier, TheNextEditionKeepsTheCycleAlsoWhenWeekOneBeginsInDecember) {
+    EXPECT_EQ(Text(CWeltmeisterschaft(KaderTyp::Nationalteam).GetNaechsterStart()), "2014-5-31");
+    GetLogik()->SetDatum(CDatum(2012, 8, 1));
+    const CAfricanCupOfNations afrika;
+    EXPECT_EQ(Text(afrika.GetPhaseninfo()), "2013-12-31");
+    EXPECT_EQ(Text(afrika.GetNaechsterStart()), "2016-1-5");
+}
+
+// Two venues a group from the host's big grounds in the order they are found, then its small ones, then round again;
+// the knock-out matches in the largest of them, or in turn when the host had to go round.
+TEST_F(Turnier, TheVenuesAreTheHostsBigGroundsInTheOrderFoundThenTheSmallOnes) {
+    CLand* gastgeber = Land(LaenderTyp::GER);
+    const CLand* nachbar = Land(LaenderTyp::AUT);
+    Stadion(nachbar, 60000);
+    {
+        // Twenty big grounds for eight groups; one place fewer than 30000 is small; the largest of all is the
+        // eighteenth, which no group plays in.
+        const int klein = Stadion(gastgeber, 29999);
+        std::vector<int> gross;
+        for (int i = 0; i < 20; ++i)
+            gross.push_back(Stadion(gastgeber, i == 0 ? 30000 : i == 9 ? 40000 : i == 17 ? 50000 : 30000 + i));
+        CTestTurnier wm(PokalTyp::Weltmeisterschaft, 8);
+        wm.VergebeSpielorte();
+        std::vector<int> gruppe, ko;
+        Orte(wm, gruppe, ko);
+        EXPECT_EQ(gruppe, std::vector<int>(gross.begin(), gross.begin() + 16));
+        EXPECT_EQ(ko, std::vector<int>(8 + 4 + 2 + 1 + 1, gross[9]));
+        EXPECT_FALSE(std::count(gruppe.begin(), gruppe.end(), klein));
+        for (std::size_t i = 0; i < wm.GetSpielorte().size() && i < 16; ++i) {
+            EXPECT_EQ(wm.GetSpielorte()[i].iRunde, static_cast<int>(i / 2)) << i;
+            EXPECT_EQ(wm.GetSpielorte()[i].iSpiel, static_cast<int>(i % 2)) << i;
+        }
+        // Built once an edition.
+        wm.VergebeSpielorte();
+        EXPECT_EQ(wm.GetSpielorte().size(), 16u + 16u);
+    }
+    Verwaltung<CStadion>().Clear();
+    {
+        // Three big and two small grounds for four groups: all five, then the big ones again; the knock-out rounds
+        // go through the five from the first.
+        const int klein1 = Stadion(gastgeber, 29999);
+        const int gross1 = Stadion(gastgeber, 30000);
+        const int gross2 = Stadion(gastgeber, 45000);
+        const int klein2 = Stadion(gastgeber, 10000);
+        const int gross3 = Stadion(gastgeber, 35000);
+        CTestTurnier em(PokalTyp::Europameisterschaft, 4);
+        em.VergebeSpielorte();
+        std::vector<int> gruppe, ko;
+        Orte(em, gruppe, ko);
+        EXPECT_EQ(gruppe, (std::vector<int>{gross1, gross2, gross3, klein1, klein2, gross1, gross2, gross3}));
+        EXPECT_EQ(ko, (std::vector<int>{gross1, gross2, gross3, klein1, gross1, gross2, gross1, gross1}));
+    }
+    Verwaltung<CStadion>().Clear();
+    {
+        // Without a club ground the national stadium hosts every match.
+        CTestTurnier goldCup(PokalTyp::GoldCup, 2);
+        goldCup.VergebeSpielorte();
+        std::vector<int> gruppe, ko;
+        Orte(goldCup, gruppe, ko);
+        ASSERT_NE(gastgeber->GetErsatzstadion(), -1);
+        EXPECT_EQ(gruppe, std::vector<int>(4, gastgeber->GetErsatzstadion()));
+        EXPECT_EQ(ko, std::vector<int>(1, gastgeber->GetErsatzstadion()));
+    }
+}
+
+} // namespace
