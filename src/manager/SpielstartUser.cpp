@@ -8,6 +8,9 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 int LigaStufeVon(const CVerein* verein) { return verein && verein->GetLiga() ? verein->GetLiga()->GetStufe() : 0; }
@@ -46,7 +49,11 @@ std::uint8_t spielstart_user::BerechnePunkte() const {
 int spielstart_user::BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp schwierigkeit,
                                                std::int32_t vereinId) const {
     const CVerein* verein = Finde<CVerein>(vereinId);
-    return std::min((13 - Zahl(schwierigkeit)) * 5, verein ? 54 - 12 * PunkteStufeVon(verein) : 18);
+    const int obergrenze = verein ? 54 - 12 * PunkteStufeVon(verein) : 18;
+    // The front end names the difficulty: one far off the scale is worked out wide, so that it cannot wrap around into
+    // a budget of the other sign.
+    const std::int64_t budget = (13 - std::int64_t{Zahl(schwierigkeit)}) * 5;
+    return static_cast<int>(std::clamp<std::int64_t>(budget, std::numeric_limits<int>::min(), obergrenze));
 }
 
 bool spielstart_user::HaeltSichAnDieStartpunkte() const {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -75,6 +76,34 @@ TEST_F(SpielstartUserTest, ThePlayingLevelsGradeTheStartPointsTheAbilityCapAndTh
     EXPECT_EQ(start.m_eLand, NSpielkern_dll::LaenderTyp::GER);
     EXPECT_EQ(start.BerechnePunkte(), 18);
     EXPECT_EQ(start.Managerlevel(), 3);
+}
+
+// The budget is the smaller of (13 - difficulty) x 5 and the club's cap, for every difficulty the front end may name:
+// far below the scale the cap holds, far above it the budget stays negative and nothing is handed out.
+TEST_F(SpielstartUserTest, ADifficultyFarOffTheScaleKeepsTheSignOfItsBudget) {
+    SDBLiga erste;
+    erste.m_u8Stufe = 1;
+    liga->InitAusDatenbank(erste);
+    struct SFall {
+        std::int32_t schwierigkeit;
+        bool positiv;
+        int ohneVerein, erstligist; ///< Budget without a club, and what Init spends for a top-division club.
+    };
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const SFall fall : {SFall{14, false, -5, 18}, SFall{-1'000'000'000, true, 18, 42}, SFall{kMin, true, 18, 42},
+                             SFall{500'000'000, false, 0, 18}, SFall{kMax, false, 0, 18}}) {
+        SCOPED_TRACE(fall.schwierigkeit);
+        const auto schwierigkeit = static_cast<NSpielkern_dll::SchwierigkeitTyp>(fall.schwierigkeit);
+        spielstart_user start;
+        const int budget = start.BerechneAufwertungspunkte(schwierigkeit, -1);
+        EXPECT_EQ(budget > 0, fall.positiv);
+        if (fall.ohneVerein != 0) {
+            EXPECT_EQ(budget, fall.ohneVerein);
+        }
+        start.Init(NSpielkern_dll::LaenderTyp::GER, schwierigkeit, verein->GetId());
+        EXPECT_EQ(start.BerechnePunkte(), fall.erstligist);
+    }
 }
 
 // Only the full name exactly as the table holds it selects a hidden mode: no trimming, and case matters.
