@@ -287,7 +287,8 @@ std::int32_t CBefehlsHandler::FuehreAus(Adressat adressat, std::int32_t id, std:
 std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std::uint32_t groesse) {
     const CBefehlsDaten daten(bytes, groesse);
     const std::optional<std::int32_t> zahl = daten.Lies<std::int32_t>();
-    if (ImTick() && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
+    // The command itself counts among those that run.
+    if ((m_bImTick || m_iLaufendeBefehle > 1) && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
 
     switch (static_cast<LogikBefehl>(code)) {
     case LogikBefehl::NeuesSpiel:

@@ -76,7 +76,7 @@ bool SpielkernCreate(ILogik** logik) {
 }
 
 void SpielkernRelease(ILogik** logik) {
-    if (!logik || !*logik || (g_pLogik && g_pLogik->ImTick())) return;
+    if (!logik || !*logik || (g_pLogik && g_pLogik->HaeltDieWelt())) return;
     *logik = nullptr;
     // The world's destructors still reach the facade, so the pointer is forgotten last.
     delete g_pLogik;
@@ -197,7 +197,7 @@ void CLogik::ClearGameData() {
 }
 
 void CLogik::Clear() {
-    if (m_bImTick || !WarteAufSpeichern()) return;
+    if (HaeltDieWelt() || !WarteAufSpeichern()) return;
     CSpielArbeit::Vergiss();
     // The session goes first, so that the emptying of the world is not sent to anybody.
     m_pZorna.reset();

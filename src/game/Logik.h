@@ -446,9 +446,9 @@ public:
     bool IstAutosaveFaellig();
     /// While this holds, nothing may change the world: a peer's messages must be left waiting.
     bool SpeichertGerade() const { return m_SpeicherThread.Gestartet() && !m_SpeicherThread.Fertig(); }
-    /// A slot runs inside the event that sent its signal, which goes on with the world once the slot returns: while a
-    /// Tick runs, the game is neither ended nor replaced, nor a manager taken out of it.
-    bool ImTick() const { return m_bImTick; }
+    /// A slot runs inside the Tick's event or the command that sent its signal, which goes on with the world once the
+    /// slot returns: while either runs, the game is neither ended nor replaced, nor a manager taken out of it.
+    bool HaeltDieWelt() const { return m_bImTick || m_iLaufendeBefehle > 0; }
     /// Held while a command runs. A slot that its signals call must not run the game under it: a load's or a new
     /// game's world half built, or the objects that the command is working on.
     class CBefehlLaeuft final {

@@ -51,35 +51,30 @@ std::vector<char> Spiele(const std::string& name, const std::function<void(CTest
     return Datei("save/" + name + ".sav");
 }
 
-} // namespace
+std::int32_t BeginneNeuesSpiel(CTestwelt& welt) {
+    SSpielstartDaten start;
+    start.Laender = {kOesterreich};
+    start.Unterligen = 0;
+    return System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
+}
 
-// Sent from a slot while a Tick runs an event, each of these is refused and changes nothing, at the first signal of
-// each event that sends one: the game goes on as if it had not been sent. Any of them carried out there left the
-// event that sent the signal reading the clubs, teams, matches or manager that it had just freed.
-TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefusedAndChangesNothing) {
-    const std::vector<char> ohne = Spiele("slot_ohne", [](CTestwelt&, Signal) {});
-    ASSERT_FALSE(ohne.empty());
-
-    std::u16string pfad = u"save\\slot_vorher.sav";
-    const auto laden = [&](LogikBefehl befehl) {
+/// The commands and calls of a slot that would end the game or put another in its place; each gives
+/// BEFEHL_ABGELEHNT when it is refused. A load reads the savegame at `pfad`.
+struct SWeltWeg {
+    const char* fall;
+    std::function<std::int32_t(CTestwelt&)> befehl;
+};
+std::vector<SWeltWeg> NimmtWeltWeg(std::u16string& pfad) {
+    const auto laden = [&pfad](LogikBefehl befehl) {
         return [&pfad, befehl](CTestwelt& welt) {
             return System(welt, befehl, pfad.data(), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
         };
     };
-    const struct {
-        const char* fall;
-        std::function<std::int32_t(CTestwelt&)> befehl;
-    } faelle[] = {
+    return {
         {"end the game", [](CTestwelt& welt) { return System(welt, LogikBefehl::SpielBeenden, nullptr, 0); }},
         {"load a savegame", laden(LogikBefehl::SpielLaden)},
         {"load a savegame for every peer", laden(LogikBefehl::SpielLadenAlle)},
-        {"begin a new game",
-         [](CTestwelt& welt) {
-             SSpielstartDaten start;
-             start.Laender = {kOesterreich};
-             start.Unterligen = 0;
-             return System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
-         }},
+        {"begin a new game", BeginneNeuesSpiel},
         {"remove the manager",
          [](CTestwelt& welt) {
              std::int32_t id = welt.userId;
@@ -97,6 +92,19 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefused
              return logik == &welt.Logik() ? BEFEHL_ABGELEHNT : 0;
          }},
     };
+}
+
+} // namespace
+
+// Sent from a slot while a Tick runs an event, each of these is refused and changes nothing, at the first signal of
+// each event that sends one: the game goes on as if it had not been sent. Any of them carried out there left the
+// event that sent the signal reading the clubs, teams, matches or manager that it had just freed.
+TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefusedAndChangesNothing) {
+    const std::vector<char> ohne = Spiele("slot_ohne", [](CTestwelt&, Signal) {});
+    ASSERT_FALSE(ohne.empty());
+
+    std::u16string pfad = u"save\\slot_vorher.sav";
+    const std::vector<SWeltWeg> faelle = NimmtWeltWeg(pfad);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         // The kinds of event that sent a signal, and the answers to the command sent at the first signal of each.
@@ -116,19 +124,13 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefused
 // A Tick asked for from a slot while a command runs does nothing: neither the load's half-read world nor the new game's
 // half-built one runs an event, and the game that the command leaves is the one it leaves without the Ticks.
 TEST(SlotBefehle, ATickFromASlotWhileACommandRunsDoesNothing) {
-    const auto neu = [](CTestwelt& welt) {
-        SSpielstartDaten start;
-        start.Laender = {kOesterreich};
-        start.Unterligen = 0;
-        System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
-    };
     const auto laden = [](CTestwelt& welt) { welt.Lade(u"save\\slot_tick.sav"); };
     const struct {
         const char* fall;
         Signal signal;
         std::function<void(CTestwelt&)> befehl;
     } faelle[] = {{"a savegame loaded", Signal::LadeFortschritt, laden},
-                  {"a new game begun", Signal::WeltFortschritt, neu}};
+                  {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         std::vector<char> spielstaende[2];
@@ -158,5 +160,52 @@ TEST(SlotBefehle, ATickFromASlotWhileACommandRunsDoesNothing) {
         }
         EXPECT_FALSE(spielstaende[0].empty());
         EXPECT_TRUE(spielstaende[0] == spielstaende[1]);
+    }
+}
+
+// Sent from a slot while a load or a new game runs, each command or call that would end the game or put another in
+// its place is refused and changes nothing: the command goes on with the world that it is building, and the game that
+// it leaves is the one it leaves without the slot. Carried out there, it freed the half-built world under the running
+// command, as it would free the manager under a script's display or a mail that a command is making.
+TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameWhileACommandRunsIsRefusedAndChangesNothing) {
+    const auto laden = [](CTestwelt& welt) { welt.Lade(u"save\\slot_befehl.sav"); };
+    const struct {
+        const char* fall;
+        Signal signal;
+        std::function<void(CTestwelt&)> befehl;
+    } laeufe[] = {{"a savegame loaded", Signal::LadeFortschritt, laden},
+                  {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
+    std::u16string pfad = u"save\\slot_befehl.sav";
+    const std::vector<SWeltWeg> faelle = NimmtWeltWeg(pfad);
+    for (const auto& lauf : laeufe) {
+        SCOPED_TRACE(lauf.fall);
+        std::vector<char> ohne;
+        // First the run without a command from the slot, then one for each command.
+        for (std::size_t i = 0; i <= faelle.size(); ++i) {
+            const SWeltWeg* const fall = i > 0 ? &faelle[i - 1] : nullptr;
+            SCOPED_TRACE(fall ? fall->fall : "without a command from the slot");
+            CTestwelt welt({kOesterreich}, 0, "7");
+            ASSERT_TRUE(welt.bereit);
+            ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+            welt.Spiele(3);
+            ASSERT_EQ(welt.Speichere(u"save\\slot_befehl.sav"), 0u);
+            std::vector<std::int32_t> ergebnisse;
+            welt.Antwort = [&](Signal signal, void*) {
+                if (fall && signal == lauf.signal && ergebnisse.empty()) ergebnisse.push_back(fall->befehl(welt));
+                return false;
+            };
+            GetRandom()->Seed(11);
+            NPlattform::srand(11);
+            lauf.befehl(welt);
+            welt.Antwort = nullptr;
+            EXPECT_EQ(ergebnisse, std::vector<std::int32_t>(fall ? 1 : 0, BEFEHL_ABGELEHNT));
+            ASSERT_EQ(welt.Speichere(u"save\\slot_befehl_danach.sav"), 0u);
+            if (!fall) {
+                ohne = Datei("save/slot_befehl_danach.sav");
+                ASSERT_FALSE(ohne.empty());
+            } else {
+                EXPECT_TRUE(Datei("save/slot_befehl_danach.sav") == ohne);
+            }
+        }
     }
 }
