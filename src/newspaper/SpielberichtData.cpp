@@ -3,6 +3,8 @@
 #include "newspaper/Themen.h"
 #include "spielkern/SpielEreignisse.h"
 
+#include <unordered_set>
+
 using namespace NSpielberechnung;
 using namespace NZeitung;
 
@@ -18,8 +20,15 @@ bool IstTeil(MannschaftsteilTyp teil) {
     return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm;
 }
 
-bool Nennt(const SSpielberichtData::Eintraege& eintraege, const CSpieler* spieler) {
-    return std::any_of(eintraege.begin(), eintraege.end(), [=](const SEintrag& e) { return e.spieler == spieler; });
+/// Who is in a list, asked once for each player of a squad or each event of a report: either can be long.
+using Spielerkreis = std::unordered_set<const CSpieler*>;
+
+Spielerkreis KreisAus(const std::vector<CSpieler*>& spieler) { return {spieler.begin(), spieler.end()}; }
+
+Spielerkreis KreisAus(const SSpielberichtData::Eintraege& eintraege) {
+    Spielerkreis kreis;
+    for (const SEintrag& eintrag : eintraege) kreis.insert(eintrag.spieler);
+    return kreis;
 }
 
 void SortiereNachId(std::vector<CSpieler*>& spieler) {
@@ -60,9 +69,13 @@ void SSpielberichtData::Auswerten(const CSpielbericht& bericht) {
 
 void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) {
     SSeite& s = Seiten[seite];
+    const Spielerkreis eingesetzt = KreisAus(s.Eingesetzt);
+    const Spielerkreis anderswoEingesetzt = KreisAus(Seiten[1 - seite].Eingesetzt);
+    const Spielerkreis verletztImSpiel = KreisAus(s.VerletztImSpiel);
+    const Spielerkreis gesperrtImSpiel = KreisAus(s.GesperrtImSpiel);
     for (CSpieler* spieler : SpielerVon(GetTeam(s.TeamId))) {
         // One who played for the other side, and has joined this squad since, is none of this side's players in it.
-        if (Enthaelt(Seiten[1 - seite].Eingesetzt, spieler)) continue;
+        if (anderswoEingesetzt.contains(spieler)) continue;
         const float staerke = spieler->GetStaerke();
         if (!s.Staerkster || staerke > s.Staerkster->GetStaerke()) s.Staerkster = spieler;
         if (!s.Schwaechster || staerke < s.Schwaechster->GetStaerke()) s.Schwaechster = spieler;
@@ -70,11 +83,11 @@ void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) 
             CSpieler*& bester = s.StaerksterJeTeil[Zahl(spieler->GetMannschaftsteil())];
             if (!bester || staerke > bester->GetStaerke()) bester = spieler;
         }
-        const bool verletzt = spieler->IstVerletzt() && !Nennt(s.VerletztImSpiel, spieler);
-        const bool gesperrt = IstGesperrt(spieler, bericht) && !Nennt(s.GesperrtImSpiel, spieler);
+        const bool verletzt = spieler->IstVerletzt() && !verletztImSpiel.contains(spieler);
+        const bool gesperrt = IstGesperrt(spieler, bericht) && !gesperrtImSpiel.contains(spieler);
         if (verletzt) s.AusfallVerletztVorher.push_back(spieler);
         if (gesperrt) s.AusfallGesperrtVorher.push_back(spieler);
-        if (!verletzt && !gesperrt && !Enthaelt(s.Eingesetzt, spieler)) s.NichtEingesetzt.push_back(spieler);
+        if (!verletzt && !gesperrt && !eingesetzt.contains(spieler)) s.NichtEingesetzt.push_back(spieler);
     }
     for (auto* liste : {&s.Eingesetzt, &s.NichtEingesetzt, &s.AusfallVerletztVorher, &s.AusfallGesperrtVorher})
         SortiereNachId(*liste);
@@ -108,34 +121,48 @@ void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int sei
 
 /// From the end, so that a player's last card or injury is the one that counts.
 void SSpielberichtData::AusfaelleAuswerten(const CSpielbericht& bericht) {
+    Spielerkreis gesperrt;
+    std::array<Spielerkreis, 2> verletzt;
     const auto& ereignisse = bericht.AlleEreignisse();
     for (auto it = ereignisse.rbegin(); it != ereignisse.rend(); ++it) {
         const CSpielEreignis& ereignis = **it;
-        SSeite& s = Seiten[GetSeite(ereignis.m_iTeamId)];
+        const int seite = GetSeite(ereignis.m_iTeamId);
+        SSeite& s = Seiten[seite];
         if (ereignis.m_eTyp == CSpielerKarte::kTyp) {
             CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerKarte&>(ereignis).m_iSpielerId);
-            if (!spieler || Nennt(GesperrtAlle, spieler) || !IstGesperrt(spieler, bericht)) continue;
+            if (!spieler || gesperrt.contains(spieler) || !IstGesperrt(spieler, bericht)) continue;
+            gesperrt.insert(spieler);
             GesperrtAlle.push_back({spieler, ereignis.m_u8Minute});
-            s.GesperrtImSpiel.insert(s.GesperrtImSpiel.begin(), GesperrtAlle.back());
+            s.GesperrtImSpiel.push_back(GesperrtAlle.back());
         } else if (ereignis.m_eTyp == CSpielerVerletzung::kTyp) {
             CSpieler* const spieler = Finde<CSpieler>(
                 static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[CSpielerVerletzung::Verletzter]);
-            if (spieler && !Nennt(s.VerletztImSpiel, spieler) && spieler->IstVerletzt())
+            if (spieler && !verletzt[seite].contains(spieler) && spieler->IstVerletzt()) {
+                verletzt[seite].insert(spieler);
                 s.VerletztImSpiel.push_back({spieler, ereignis.m_u8Minute});
+            }
         }
     }
+    // Each side's suspensions are told in the order of the match.
+    for (SSeite& s : Seiten) std::reverse(s.GesperrtImSpiel.begin(), s.GesperrtImSpiel.end());
 }
 
 void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
+    // A penalty chance is told with the first award of its side in its minute.
+    std::array<std::array<const CSpielerElfmeter*, 256>, 2> ersterElfmeter{};
+    for (int seite : {0, 1})
+        bericht.FuerJedes<CSpielerElfmeter>(
+            [&](const CSpielerElfmeter& e) {
+                if (!ersterElfmeter[seite][e.m_u8Minute]) ersterElfmeter[seite][e.m_u8Minute] = &e;
+            },
+            seite);
     int vorsprung = 0;
     int ersteFuehrung = 0;
     bericht.FuerJedes<CSpielTorchance>([&](const CSpielTorchance& chance) {
         const int seite = GetSeite(chance.m_iTeamId);
         SSeite& s = Seiten[seite];
         if (chance.m_u8Wert1 == Chancenart::Elfmeter) {
-            const auto* elfmeter = bericht.EreignisSuchen<CSpielerElfmeter>(
-                seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
-            if (elfmeter) {
+            if (const CSpielerElfmeter* elfmeter = ersterElfmeter[seite][chance.m_u8Minute]) {
                 CSpieler* const schuetze = Finde<CSpieler>(elfmeter->m_iSchuetzeId);
                 CSpieler* const herausgeholt = Finde<CSpieler>(elfmeter->m_aiSchiessen[CSpielerElfmeter::Gefoulter]);
                 if (elfmeter->m_bTor) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 using namespace NSpielberechnung;
 
 namespace {
@@ -88,6 +91,20 @@ public:
         chance.m_u8Wert1 = Chancenart::Elfmeter;
         chance.m_u8Flags = verwandelt ? CSpielTorchance::Tor : 0;
         return Ereignis(minute, chance);
+    }
+    CSpiel& Wechsel(int minute, int seite, int raus, int rein) {
+        CSpielerAuswechslung wechsel;
+        wechsel.m_iTeamId = Welt().teams[seite]->GetId();
+        wechsel.m_iSpielerRausId = raus;
+        wechsel.m_iSpielerReinId = rein;
+        wechsel.MTRein(MannschaftsteilTyp::Sturm);
+        return Ereignis(minute, wechsel);
+    }
+    CSpiel& Karte(int minute, int seite, int spielerId) {
+        CSpielerKarte karte;
+        karte.m_iTeamId = Welt().teams[seite]->GetId();
+        karte.m_iSpielerId = spielerId;
+        return Ereignis(minute, karte);
     }
     SSpielberichtData Fakten() {
         m_pSpiel->SetMinute(90);
@@ -237,5 +254,69 @@ TEST_F(SpielberichtData, APlayerWhoJoinedTheOtherSquadSinceTheMatchSatOutForNeit
         // The sides' perspectives are their numbers.
         EXPECT_TRUE(Enthaelt(fakten.GetEingesetzt(seite), gewechselt));
         EXPECT_FALSE(Enthaelt(fakten.GetNichtEingesetzt(1 - seite), gewechselt));
+    }
+}
+
+// A hostile savegame's report of many events about a squad of twenty thousand: others brought on in their place
+// again and again, or each shown a card that suspended him, or as many penalty awards of one minute as there are
+// chances of another. Each squad player is asked after once among those who played or were suspended, and each chance
+// after its award, so that the facts take a fraction of a second; a search of the whole list for each took minutes.
+TEST_F(SpielberichtData, AReportOfManyEventsIsToldInTimeInProportionToIt) {
+    constexpr int kAnzahl = 20'000;
+    struct SFall {
+        const char* name;
+        std::function<void(CSpiel&, const std::vector<CSpieler*>&)> ereignisse;
+        std::function<void(const SSpielberichtData&)> pruefe;
+    };
+    const SFall faelle[] = {
+        {"none brought on, but others two hundred thousand times",
+         [](CSpiel& spiel, const std::vector<CSpieler*>&) {
+             for (int mal = 0; mal < 10 * kAnzahl; ++mal) spiel.Wechsel(60, 0, Id(0, 4), Id(1, mal % 5));
+         },
+         [](const SSpielberichtData& fakten) {
+             EXPECT_EQ(fakten.Seiten[0].Eingesetzt.size(), SZweiTeams::kAufstellung.size() + 10 * kAnzahl);
+             EXPECT_EQ(fakten.Seiten[0].NichtEingesetzt.size(), static_cast<std::size_t>(kAnzahl));
+         }},
+        {"all suspended by a card, each shown two",
+         [](CSpiel& spiel, const std::vector<CSpieler*>& kader) {
+             for (int minute : {50, 60})
+                 for (CSpieler* s : kader) {
+                     s->SetWochenInterneSperre(1);
+                     spiel.Karte(minute, 0, s->GetId());
+                 }
+         },
+         [](const SSpielberichtData& fakten) {
+             ASSERT_EQ(fakten.Seiten[0].GesperrtImSpiel.size(), static_cast<std::size_t>(kAnzahl));
+             EXPECT_EQ(fakten.GesperrtAlle.size(), static_cast<std::size_t>(kAnzahl));
+             // The last card counts, and the side's list is in the order of the match.
+             EXPECT_EQ(fakten.Seiten[0].GesperrtImSpiel.front().wert, 60);
+             EXPECT_EQ(fakten.Seiten[0].GesperrtImSpiel.front().spieler->GetId() + kAnzahl - 1,
+                       fakten.Seiten[0].GesperrtImSpiel.back().spieler->GetId());
+             EXPECT_TRUE(fakten.Seiten[0].AusfallGesperrtVorher.empty());
+         }},
+        {"penalty chances of a minute without an award",
+         [](CSpiel& spiel, const std::vector<CSpieler*>&) {
+             for (int i = 0; i < kAnzahl; ++i) spiel.Elfmeter(70, 0, false);
+             for (int i = 0; i < kAnzahl; ++i) spiel.Elfmeter(80, 0, false, false);
+         },
+         [](const SSpielberichtData& fakten) { EXPECT_EQ(fakten.Seiten[0].ElfmeterNichtVerwandeltMinute, 70); }},
+    };
+    SZweiTeams& w = Welt();
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<CSpieler*> kader;
+        for (int i = 0; i < kAnzahl; ++i) {
+            CSpieler* s = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+            s->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+            w.teams[0]->AddSpieler(s, true);
+            kader.push_back(s);
+        }
+        CSpiel spiel;
+        fall.ereignisse(spiel, kader);
+        const auto beginn = std::chrono::steady_clock::now();
+        const SSpielberichtData fakten = spiel.Fakten();
+        EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(2));
+        for (CSpieler* s : kader) w.teams[0]->RemoveSpieler(s, true);
+        fall.pruefe(fakten);
     }
 }
