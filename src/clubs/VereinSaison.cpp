@@ -146,9 +146,10 @@ void CVerein::PlaneJahreshauptversammlung() {
     m_clDatumJahreshauptversammlung = auswahl[Zufall(static_cast<std::uint32_t>(auswahl.size()))];
     MarkChanged(Feld::Hauptversammlung);
     PlaneEreignis<CEreignisJahreshauptversammlung>(m_clDatumJahreshauptversammlung, m_iId);
-    if (termine)
-        termine->AddTermin(STerminPosition::ZurStunde(m_clDatumJahreshauptversammlung),
-                           TerminArt::Jahreshauptversammlung);
+    // On a taken day the meeting is held all the same, and the appointment standing there keeps its slot.
+    if (const auto position = STerminPosition::ZurStunde(m_clDatumJahreshauptversammlung);
+        termine && termine->IstFrei(position, GetKalenderKategorie(TerminArt::Jahreshauptversammlung)))
+        termine->AddTermin(position, TerminArt::Jahreshauptversammlung);
 }
 
 void CVerein::Halbjahresende() {

@@ -48,7 +48,9 @@ void PlaneFuerManager(CUser& manager, const CDatum& datum, std::int32_t verhandl
     auto ereignis = std::make_unique<CEreignisVerhandlung>(datum, verhandlungId, schritt);
     const std::int32_t serial = ereignis->GetSerial();
     manager.AddEreignis(std::move(ereignis));
-    if (CTermine* const kalender = manager.GetTermineObjekt())
+    // A talk on a slot that is taken is held all the same; the appointment standing there keeps it.
+    if (CTermine* const kalender = manager.GetTermineObjekt();
+        kalender && kalender->IstFrei(STerminPosition::ZurStunde(datum), GetKalenderKategorie(art)))
         kalender->AddTermin(STerminPosition::ZurStunde(datum), art, referenz, serial);
 }
 

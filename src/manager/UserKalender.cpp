@@ -53,15 +53,19 @@ CDatum CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
     const bool tagesteil = datum.GetOrdnung() <= 2;
     const STerminPosition position{datum, tagesteil ? datum.GetOrdnung() : 0};
     const CDatum beginn = tagesteil ? Beginn(position) : datum;
-    if (beginn < Heute()) return datum;
+    // A taken slot keeps its appointment, and the front end gets its own date back: nothing was booked.
+    if (beginn < Heute() || !GetTermineObjekt()->IstFrei(position, GetKalenderKategorie(art))) return datum;
     GetTermineObjekt()->AddTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
     MarkChanged();
     return beginn;
 }
 
 void CUser::BucheSpielbeobachtung(const SDatumseintrag& auftrag) {
-    if (GetTermineObjekt() && auftrag.m_u8Status == SDatumseintrag::kPersoenlich)
+    if (GetTermineObjekt() && auftrag.m_u8Status == SDatumseintrag::kPersoenlich) {
+        // He cannot watch the match himself on a day he has booked already.
+        if (!GetTermineObjekt()->IstFrei({auftrag.m_Datum}, GetKalenderKategorie(TerminArt::Spielbeobachtung))) return;
         GetTermineObjekt()->AddTermin({auftrag.m_Datum}, TerminArt::Spielbeobachtung, auftrag.m_iWettbewerbId);
+    }
     Haenge(m_vTerminEintraege, auftrag);
 }
 
@@ -296,6 +300,7 @@ std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& d
         return 0;
     const int stunde = datum.GetOrdnung();
     const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};
+    if (!GetTermineObjekt()->IstFrei(position, 1)) return 0;
     GetTermineObjekt()->AddTermin(position, TerminArt::Einzelgespraech, spielerId,
                                   Plane<CEreignisEinzelgespraechMitSpieler>(datum, GetId(), spielerId));
     spieler->SetEinzelgespraechMitUser(true);

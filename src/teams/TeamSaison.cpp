@@ -186,7 +186,8 @@ void CTeam::PlanePraemienverhandlung() {
     datum.AddWochen(3);
     auto ereignis = std::make_unique<CEreignisMannschaftspraemien>(datum, user->GetId(), GetId());
     const int teil = Zufall(3);
-    if (CTermine* kalender = user->GetTermineObjekt())
+    // The talk is held on its day all the same; an appointment that stands in the slot drawn keeps it.
+    if (CTermine* kalender = user->GetTermineObjekt(); kalender && kalender->IstFrei({datum, teil}, 1))
         kalender->AddTermin({datum, teil}, TerminArt::Probetraining, GetId(), ereignis->GetSerial());
     user->AddEreignis(std::move(ereignis));
 }

@@ -119,7 +119,9 @@ void CLiga::PlaneVerbandstagung(const std::vector<int>& userIds, const CSpielpla
     PlaneEreignis<CEreignisVerbandstagung>(datum.MitOrdnung(STUNDE_TAGUNG), m_iId, wahl);
     for (const int id : userIds) {
         const CUser* user = GetUser(id);
-        if (CTermine* termine = user ? user->GetTermineObjekt() : nullptr)
+        // The convention sits on its day; a manager's appointment that stands there keeps its slot and its event.
+        if (CTermine* termine = user ? user->GetTermineObjekt() : nullptr;
+            termine && termine->IstFrei({datum}, GetKalenderKategorie(TerminArt::Verbandstagung)))
             termine->AddTermin({datum}, TerminArt::Verbandstagung);
     }
 }

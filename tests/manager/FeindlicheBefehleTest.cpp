@@ -1001,3 +1001,62 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
     }
     for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
 }
+
+// What a front end books for the manager goes only into slots that are free: an appointment that stands there keeps
+// its slot and its event, and the booking is refused.
+TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTermine* const termine = user.GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    const std::vector<std::int32_t>& kader = Finde<CKader>(Welt().Verein()->GetProfisId())->SpielerIds();
+    ASSERT_GE(kader.size(), 2U);
+    CSpieler* const gespraechspartner = Finde<CSpieler>(kader[1]);
+    const CDatum tag = *Welt().Logik().GetDatum() + 3;
+    struct SFall {
+        const char* name;
+        TerminArt art;
+        std::function<void()> buche;
+    };
+    const std::vector<SFall> faelle = {
+        {"talk with a player", TerminArt::Einzelgespraech,
+         [&] {
+             gespraechspartner->SetEinzelgespraechMitUser(false);
+             user.BucheEinzelgespraech(gespraechspartner->GetId(), tag.MitOrdnung(13));
+         }},
+        {"club event", TerminArt::ErsteVeranstaltung,
+         [&] { user.BucheVeranstaltung(tag.MitOrdnung(0), TerminArt::ErsteVeranstaltung); }},
+        {"scouting in person", TerminArt::Spielbeobachtung,
+         [&] {
+             SDatumseintrag auftrag;
+             auftrag.m_Datum = tag;
+             auftrag.m_u8Status = SDatumseintrag::kPersoenlich;
+             user.BucheSpielbeobachtung(auftrag);
+         }},
+    };
+    const auto raeume = [&] {
+        for (int teil = 0; teil < 3; ++teil) termine->EntferneTermin({tag, teil});
+    };
+    for (const SFall& fall : faelle) {
+        for (const bool belegt : {false, true}) {
+            SCOPED_TRACE(std::string(fall.name) + (belegt ? ", midday taken" : ", day free"));
+            raeume();
+            if (belegt) {
+                ASSERT_TRUE(
+                    termine->AddTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0], 4711));
+            }
+            fall.buche();
+            const STermin* mittag = termine->FindTermin(tag, STerminPosition::kMittag);
+            ASSERT_NE(mittag, nullptr);
+            if (belegt) {
+                EXPECT_EQ(mittag->m_iArt, TerminArt::Einzelgespraech);
+                EXPECT_EQ(mittag->m_iReferenz, kader[0]);
+                EXPECT_EQ(mittag->m_iEreignis, 4711);
+            } else {
+                EXPECT_EQ(mittag->m_iArt, fall.art);
+            }
+        }
+    }
+    raeume();
+    gespraechspartner->SetEinzelgespraechMitUser(false);
+}

@@ -53,9 +53,11 @@ void PlaneSportgericht(const CSpieler& spieler, int sperreId, const CLand* land,
     const CDatum datum = (Heute() + (britisch ? 14 : 7 - Heute().GetWochentagIndex())).MitOrdnung(18);
     const int ereignis = PlaneEreignis<CEreignisSportgericht>(datum, spieler.GetId(), sperreId, false, laenderspiel);
     const CUser* user = !laenderspiel && spieler.GetTeamObjekt() ? UserDerProfis(spieler.GetTeamObjekt()) : nullptr;
-    if (user && user->GetTermineObjekt())
-        user->GetTermineObjekt()->AddTermin({datum, STerminPosition::kAbend}, TerminArt::Berufung, spieler.GetId(),
-                                            ereignis);
+    // The hearing's evening is the court's: when the manager has booked it already, the hearing still sits, only
+    // his calendar keeps what stands there, whose event waits for it.
+    if (CTermine* termine = user ? user->GetTermineObjekt() : nullptr;
+        termine && termine->IstFrei({datum, STerminPosition::kAbend}, 1))
+        termine->AddTermin({datum, STerminPosition::kAbend}, TerminArt::Berufung, spieler.GetId(), ereignis);
 }
 
 bool GiltFuer(const CSpielerSperre& sperre, const CLiga* liga, const CPokal* pokal) {
