@@ -89,6 +89,9 @@ void CEreignisVerwaltung::ProcessNext() {
     g_aktuellesEreignis = m_pInArbeit = ereignis;
     m_eLetzterTyp = ereignis->GetTyp();
     GetLogik()->SetDatum(ereignis->GetDatum());
+    // A server waits for its clients to confirm a new day, and takes their messages and departures meanwhile: the
+    // manager whose event this is may have left the game, and his event with him.
+    if (g_aktuellesEreignis != ereignis) return;
 
     const bool nochEinmal = ereignis->Execute();
     // Withdrawn while it ran, perhaps together with this queue.

@@ -644,6 +644,40 @@ TEST_F(FremderClient, OneThatSendsMoreThanItMayBehindARequestIsLeft) {
     EXPECT_EQ(zorna.FindNetIdOfUser(gastManager), NETZ_NIEMAND);
 }
 
+// The server waits for its clients to confirm each new day that an event begins, and hears meanwhile of a client that
+// leaves: the stranger's manager, whose own event began the day, goes with it, and his event is not run for him.
+TEST_F(FremderClient, AnEventWhoseManagerLeftWhileItsDayWasConfirmedIsNotRun) {
+    const std::int32_t gastManager = GastManager();
+    ASSERT_NE(gastManager, -1);
+    ASSERT_TRUE(
+        logik->GetZornaInterface()->ForwardPair(10000, static_cast<std::uint32_t>(TransportOption::Antwortfrist)));
+    struct CProbe : CEreignis {
+        CProbe(const CDatum& datum, std::int32_t manager, std::vector<bool>& laeufe)
+            : CEreignis(datum, EreignisTyp::Keines), manager(manager), laeufe(laeufe) {}
+        bool Execute() override {
+            laeufe.push_back(GetUser(manager) != nullptr);
+            return false;
+        }
+        std::int32_t manager;
+        std::vector<bool>& laeufe;
+    };
+    std::vector<bool> laeufe;
+    CEreignisVerwaltung& ereignisse = Finde<CUser>(gastManager)->m_Ereignisse;
+    ereignisse.Clear();
+    ASSERT_TRUE(ereignisse.AddEreignis(std::make_unique<CProbe>(Heute() + 1, gastManager, laeufe)));
+    std::thread client([&] {
+        for (const auto frist = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < frist;) {
+            fremd->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        fremd->Disconnect(NETZ_SERVER);
+    });
+    ereignisse.ProcessNext();
+    client.join();
+    EXPECT_EQ(Finde<CUser>(gastManager), nullptr);
+    EXPECT_EQ(laeufe, std::vector<bool>{});
+}
+
 // The start of a network game hands each manager of the savegame's header to the peer that chose his club, and only
 // as the game holds him: an entry that names the host's manager or a player on the stranger's club gives the stranger
 // no manager, and the entry of the club's own manager gives it him.
