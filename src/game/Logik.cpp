@@ -76,7 +76,7 @@ bool SpielkernCreate(ILogik** logik) {
 }
 
 void SpielkernRelease(ILogik** logik) {
-    if (!logik || !*logik || (g_pLogik && g_pLogik->HaeltDieWelt())) return;
+    if (!logik || !*logik || (g_pLogik && (g_pLogik->HaeltDieWelt() || g_pLogik->ZornaImAufruf()))) return;
     *logik = nullptr;
     // The world's destructors still reach the facade, so the pointer is forgotten last.
     delete g_pLogik;
@@ -197,7 +197,7 @@ void CLogik::ClearGameData() {
 }
 
 void CLogik::Clear() {
-    if (HaeltDieWelt() || !WarteAufSpeichern()) return;
+    if (HaeltDieWelt() || ZornaImAufruf() || !WarteAufSpeichern()) return;
     CSpielArbeit::Vergiss();
     // The session goes first, so that the emptying of the world is not sent to anybody.
     m_pZorna.reset();
@@ -285,12 +285,14 @@ void CLogik::VerbindeMitServer(bool alsServer) {
     StarteNetzwerk(&konfiguration);
 }
 
+bool CLogik::ZornaImAufruf() const { return m_pZorna && m_pZorna->ImAufruf(); }
+
 void CLogik::StarteNetzwerk(const SNetzwerkKonfiguration* konfiguration) {
-    if (konfiguration && WarteAufSpeichern()) GetZorna()->Start(*konfiguration);
+    if (konfiguration && !ZornaImAufruf() && WarteAufSpeichern()) GetZorna()->Start(*konfiguration);
 }
 
 void CLogik::NetzwerkStop() {
-    if (m_pZorna && WarteAufSpeichern()) m_pZorna->Shutdown();
+    if (m_pZorna && !ZornaImAufruf() && WarteAufSpeichern()) m_pZorna->Shutdown();
 }
 
 void CLogik::NetzwerkOp118() {
@@ -298,7 +300,7 @@ void CLogik::NetzwerkOp118() {
 }
 
 void CLogik::BeendeNetzwerk() {
-    if (!WarteAufSpeichern()) return;
+    if (ZornaImAufruf() || !WarteAufSpeichern()) return;
     NetzwerkStop();
     m_pZorna.reset();
 }

@@ -480,6 +480,12 @@ public:
     // ---- Network
     /// Creates the session on first use; a game without network has one too.
     CZorna* GetZorna() { return m_pZorna ? m_pZorna.get() : ErzeugeZorna(); }
+    /// The session, if there is one; none is made for asking.
+    CZorna* GetVorhandeneZorna() const { return m_pZorna.get(); }
+    /// A slot runs inside the session's method that sent its signal or carries out a peer's message, which goes on
+    /// with the session once the slot returns: meanwhile the session is neither ended nor started anew, nor is the
+    /// facade cleared or released.
+    bool ZornaImAufruf() const;
     /// On a client: keeps a signal of the server for the next Tick.
     void QueueEmpfangenesSignal(const void* daten, std::uint32_t groesse, Signal signal);
     /// On the server: a peer's report that its manager's front end starts the clock again or goes on. Its

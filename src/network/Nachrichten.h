@@ -11,7 +11,10 @@ namespace NNetz {
 
 using Daten = IWombatApi::Daten;
 
-inline void Melde(Signal signal, const void* daten = nullptr) { GetSignal()->SendeSignal(signal, daten); }
+inline void Melde(Signal signal, const void* daten = nullptr) {
+    const CZorna::CAufruf aufruf(GetLogik()->GetVorhandeneZorna());
+    GetSignal()->SendeSignal(signal, daten);
+}
 
 /// A plain record at the payload's beginning; nothing when the payload is too short.
 template <class T>

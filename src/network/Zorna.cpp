@@ -146,6 +146,7 @@ void CZorna::SendeStatus12() {
 
 void CZorna::Poll() {
     if (GetLogik()->SpeichertGerade()) return;
+    const CAufruf aufruf(this);
     ProcessQueue();
     if (const auto bibliothek = api) bibliothek->Poll();
 }
@@ -240,6 +241,7 @@ bool CZorna::SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) 
 
 std::optional<CZorna::Bytes> CZorna::Request(std::uint32_t an, const void* daten, std::size_t groesse,
                                              NetzNachricht anfrage, NetzNachricht antwort) {
+    const CAufruf aufruf(this);
     Melde(Signal::Netzwerkaktivitaet);
     const auto bibliothek = api;
     auto ergebnis = bibliothek ? bibliothek->Request(an, AlsDaten(daten, groesse), anfrage, antwort) : std::nullopt;

@@ -22,6 +22,26 @@ public:
     CZorna();
     ~CZorna();
 
+    /// While a method of this object has handed control to a front end's slot, by a signal or by the transport's
+    /// callbacks that carry out a peer's messages, the session is neither ended nor started anew: the method goes on
+    /// with it once the slot returns.
+    bool ImAufruf() const { return m_iImAufruf > 0 || inDispatch > 0; }
+    /// Marks a call of the session's that may reach a slot, for as long as it lives.
+    class CAufruf {
+    public:
+        explicit CAufruf(CZorna* zorna) : m_pZorna(zorna) {
+            if (m_pZorna) ++m_pZorna->m_iImAufruf;
+        }
+        ~CAufruf() {
+            if (m_pZorna) --m_pZorna->m_iImAufruf;
+        }
+        CAufruf(const CAufruf&) = delete;
+        CAufruf& operator=(const CAufruf&) = delete;
+
+    private:
+        CZorna* m_pZorna;
+    };
+
     /// True when the session runs.
     bool Start(const SNetzwerkKonfiguration& konfiguration);
     /// Ends the session: the transport goes, and with it the sessions found and the peers known.
@@ -250,6 +270,7 @@ private:
     std::map<std::uint32_t, std::uint32_t> m_WartendJeAbsender;
     std::uint32_t peakQueuedBytes = 0;
     int inDispatch = 0;
+    int m_iImAufruf = 0;
     bool sessionEnded = false;
     bool endSignalled = false;
     std::uint32_t endId = NETZ_NIEMAND;

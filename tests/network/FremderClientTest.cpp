@@ -192,10 +192,13 @@ protected:
 
     int Empfange(std::uint32_t code, void*) {
         if (static_cast<Signal>(code) == Signal::Chat) ++chats;
+        if (beiSignal) beiSignal(static_cast<Signal>(code));
         return 0;
     }
 
     std::size_t chats = 0;
+    /// Run by the slot for every signal.
+    std::function<void(Signal)> beiSignal;
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
     ILogik* logik = nullptr;
     SNetzgast fremder;
@@ -676,6 +679,67 @@ TEST_F(FremderClient, AnEventWhoseManagerLeftWhileItsDayWasConfirmedIsNotRun) {
     client.join();
     EXPECT_EQ(Finde<CUser>(gastManager), nullptr);
     EXPECT_EQ(laeufe, std::vector<bool>{});
+}
+
+// A slot runs inside the session's call that sent its signal, a peer's chat line that the server carries out or the
+// host's own: from there the front end can neither end, stop or start the session, nor clear or release the facade.
+// Each is refused and changes nothing; the session goes on with the stranger in it.
+TEST_F(FremderClient, FromTheSlotOfASessionsSignalTheSessionCannotBeEndedOrReplaced) {
+    SNetzwerkKonfiguration neu;
+    neu.m_u16SpielPort = static_cast<std::uint16_t>(port + 40);
+    neu.m_u32SitzungsPort = port + 41u;
+    neu.m_u32Adresse = kLoopback;
+    const struct {
+        const char* fall;
+        std::function<void(ILogik&)> aufruf;
+    } aufrufe[] = {
+        {"end the network", [](ILogik& l) { l.BeendeNetzwerk(); }},
+        {"stop the network", [](ILogik& l) { l.NetzwerkStop(); }},
+        {"start a session", [&](ILogik& l) { l.StarteNetzwerk(&neu); }},
+        {"connect anew", [](ILogik& l) { l.VerbindeMitServer(true); }},
+        {"clear the facade", [](ILogik& l) { l.Clear(); }},
+        {"release the facade",
+         [](ILogik& l) {
+             ILogik* zeiger = &l;
+             SpielkernRelease(&zeiger);
+         }},
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> sende;
+    } wege[] = {
+        {"the stranger's chat line",
+         [&] {
+             CZornaChatMsg zeile(fremder.id);
+             zeile.SetText(u"hallo", false);
+             fremd->Send(NETZ_SERVER, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}, NetzNachricht::Chat);
+         }},
+        {"the host's chat line", [&] { logik->GetZornaInterface()->SendChat(u"hallo", NETZ_ALLE, false); }},
+    };
+    IZorna* const zorna = logik->GetZornaInterface();
+    for (const auto& weg : wege) {
+        for (const auto& aufruf : aufrufe) {
+            SCOPED_TRACE(std::string(weg.fall) + ", " + aufruf.fall);
+            bool lief = false;
+            beiSignal = [&](Signal signal) {
+                if (signal != Signal::Chat || std::exchange(lief, true)) return;
+                aufruf.aufruf(*logik);
+            };
+            const std::size_t vorher = chats;
+            weg.sende();
+            ASSERT_TRUE(Warte([&] {
+                fremd->Poll();
+                return chats > vorher;
+            }));
+            beiSignal = nullptr;
+            EXPECT_TRUE(lief);
+            ASSERT_EQ(logik->GetZornaInterface(), zorna);
+            EXPECT_TRUE(zorna->IsServer());
+            EXPECT_TRUE(zorna->IsConnected());
+            EXPECT_NE(zorna->GetUserRecord(fremder.id), nullptr);
+            EXPECT_NE(logik->GetLiga(0), nullptr);
+        }
+    }
 }
 
 // The start of a network game hands each manager of the savegame's header to the peer that chose his club, and only
