@@ -68,14 +68,15 @@ public:
             description.m_bMultiInstances = data.Ganzzahl("MultiInstances") != 0;
             description.m_strCollisionShape = data.Attribut("CollisionShape").value_or("");
             for (const CXmlKnoten& element : First(data.Kind("Stages"), "Stage", "StageCount")) {
-                if (auto stage = ReadStage(element)) description.m_vStages.push_back(std::move(*stage));
+                if (auto stage = ReadStage(element, fileName)) description.m_vStages.push_back(std::move(*stage));
             }
         });
     }
 
 private:
-    /// A stage that lacks any attribute is dropped.
-    static std::optional<CPropertyStageDescription> ReadStage(const CXmlKnoten& element) {
+    /// A stage that lacks any attribute is dropped, and so is one whose price, income or building time no account
+    /// or calendar can hold: a negative price would be charged as billions, a negative income paid as them.
+    static std::optional<CPropertyStageDescription> ReadStage(const CXmlKnoten& element, const char* fileName) {
         bool complete = true;
         const auto text = [&](const char* name) {
             const auto value = element.Attribut(name);
@@ -92,10 +93,18 @@ private:
         stage.m_strNameID = text("NameID");
         stage.m_strDescriptionID = text("DescriptionID");
         stage.m_iPrice = LiesGanzzahl(text("Price"));
-        stage.m_u8ConstructionTime = static_cast<std::uint8_t>(LiesGanzzahl(text("Construction_Time")));
+        const auto weeks = LiesGanzzahl(text("Construction_Time"));
+        stage.m_u8ConstructionTime = static_cast<std::uint8_t>(weeks);
         stage.m_eSeasonIncome = static_cast<IncomeSeason>(LiesGanzzahl(text("SeasonIncome")));
         stage.m_iIncome = LiesGanzzahl(text("Income"));
-        return complete ? std::optional(stage) : std::nullopt;
+        if (!complete) return std::nullopt;
+        if (stage.m_iPrice < 0 || stage.m_iIncome < 0 || weeks < 0 || weeks > UINT8_MAX) {
+            DebugLog("The data file %s gives a stage a negative price or income, or a building time out of range: "
+                     "it is left out",
+                     fileName);
+            return std::nullopt;
+        }
+        return stage;
     }
 };
 

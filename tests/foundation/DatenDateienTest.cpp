@@ -397,6 +397,42 @@ TEST_F(Datendateien, PropertyObjectsAndStagesThatLackWhatTheyNeedAreLeftOut) {
     EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
 }
 
+// A stage's price and income are booked as unsigned amounts and its building time is kept in a byte: a stage whose
+// figures fall outside them is left out, as an incomplete one is, and the stages around it stay.
+TEST_F(Datendateien, PropertyStagesWithFiguresOutOfRangeAreLeftOut) {
+    const struct {
+        const char* attribut;
+        const char* wert;
+        bool bleibt;
+    } faelle[] = {{"Price", "-1", false},
+                  {"Price", "0", true},
+                  {"Price", "2147483647", true},
+                  {"Income", "-5", false},
+                  {"Income", "0", true},
+                  {"Construction_Time", "-1", false},
+                  {"Construction_Time", "255", true},
+                  {"Construction_Time", "256", false}};
+    CPropertyRegistry& register_ = *GetPropertyRegistry();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.attribut) + "=" + fall.wert);
+        std::string mitte = Stufe("7");
+        const std::string alt = std::string(" ") + fall.attribut + "=\"7\"";
+        mitte.replace(mitte.find(alt), alt.size(), std::string(" ") + fall.attribut + "=\"" + fall.wert + "\"");
+        {
+            const CDatei datei("Properties/Properties.xml",
+                               "<File Fileinfo=\"Property_Script\"><Objects ObjectCount=\"1\">"
+                               "<Data ObjectName=\"HALLE\"><Stages StageCount=\"3\">" +
+                                   Stufe("1") + mitte + Stufe("3") + "</Stages></Data></Objects></File>");
+            ASSERT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
+        }
+        const CPropertyStageDescription* zweite = register_.GetStageDescription("HALLE", 1);
+        ASSERT_TRUE(zweite);
+        EXPECT_EQ(zweite->GetNameID(), fall.bleibt ? "7" : "3");
+        EXPECT_EQ(register_.GetStageDescription("HALLE", 2) != nullptr, fall.bleibt);
+    }
+    register_.Clear();
+}
+
 // A savegame writes the length of a kind's name and of a facility's instance name in a byte. A compound file's kind
 // whose name is longer is left out, and a facility whose instance name (the kind's name, an underscore and three
 // digits) would be longer is not placed: either would come back from the savegame cut short.
