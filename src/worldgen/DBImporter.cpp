@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/Log.h"
 #include "game/EntwicklerOptionen.h"
 #include "platform/Modul.h"
 #include "platform/System.h"
@@ -57,14 +58,26 @@ CDBLoader* GetDBLoader() {
 
 void ZerstoereDBLoader() { delete std::exchange(g_pLoader, nullptr); }
 
-CDBImporter::CDBImporter() : m_pDatenbank(GetDBLoader()->GetInterface()) { LadeLaender(); }
+CDBImporter::CDBImporter() : CDBImporter(GetDBLoader()->GetInterface()) {}
+
+CDBImporter::CDBImporter(IDBInterface* datenbank) : m_pDatenbank(datenbank) { LadeLaender(); }
 
 CDBImporter::~CDBImporter() { ZerstoereDBLoader(); }
 
 void CDBImporter::LadeLaender() {
     std::vector<SDBEintrag> liste;
     if (!m_pDatenbank || !m_pDatenbank->GetLaenderListe(liste)) return;
-    for (const SDBEintrag& eintrag : liste) m_pDatenbank->GetLand(eintrag.m_iId, m_vLaender.emplace_back());
+    for (const SDBEintrag& eintrag : liste) {
+        SDBLand land;
+        m_pDatenbank->GetLand(eintrag.m_iId, land);
+        // Each country's cache file is found by its type: a second country of the same type would never be written.
+        if (FindeLand(land.m_iLaenderTyp)) {
+            DebugLog("The world database lists a second country of type %d (%s): it is left out", land.m_iLaenderTyp,
+                     eintrag.m_strName);
+            continue;
+        }
+        m_vLaender.push_back(std::move(land));
+    }
 }
 
 SDBLand* CDBImporter::FindeLand(std::int32_t laenderTyp) {

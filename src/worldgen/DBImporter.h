@@ -13,6 +13,8 @@ class IDBInterface;
 class CDBImporter final {
 public:
     CDBImporter();
+    /// Reads that database instead of the library's.
+    explicit CDBImporter(IDBInterface* datenbank);
     CDBImporter(const CDBImporter&) = delete;
     CDBImporter& operator=(const CDBImporter&) = delete;
     /// Releases the library.

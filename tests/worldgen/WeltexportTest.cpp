@@ -425,3 +425,69 @@ TEST(Weltexport, ANewGameFromALeagueOfManyClubsEndsInAMoment) {
     EXPECT_NE(ergebnis, 0);
     EXPECT_LT(dauer, std::chrono::seconds(10));
 }
+
+namespace {
+
+/// A world database of countries alone, each ID naming its type and name.
+class CLaenderDatenbank final : public IDBInterface {
+public:
+    explicit CLaenderDatenbank(std::vector<std::pair<int, std::u16string>> laender) : m_Laender(std::move(laender)) {}
+
+    void GetStadionvorlagen(int, std::vector<SDBStadion>& vorlagen) override { vorlagen.clear(); }
+    void GetLand(int landId, SDBLand& land) override {
+        land = {};
+        land.m_iDBId = landId;
+        land.m_iLaenderTyp = m_Laender[static_cast<std::size_t>(landId)].first;
+        land.m_wstrName = m_Laender[static_cast<std::size_t>(landId)].second;
+    }
+    void GetLiga(int, SDBLiga& liga, std::vector<std::uint32_t>& keys) override {
+        liga = {};
+        keys.clear();
+    }
+    void GetVereine(int, std::vector<SDBVerein>& vereine, const SDBLand&) override { vereine.clear(); }
+    void GetKader(const std::vector<std::uint32_t>&, std::vector<SDBTeam>& teams,
+                  const std::vector<SDBKaderVorbereitung>&) override {
+        teams.clear();
+    }
+    void GetKaderVorbereitung(const std::vector<std::uint32_t>&, std::vector<SDBKaderVorbereitung>& v) override {
+        v.clear();
+    }
+    void GetSpielernamen(int, std::vector<SDBSpielername>& namen) override { namen.clear(); }
+    void GetVereinspersonen(int, std::vector<SDBVereinsperson>& personen) override { personen.clear(); }
+    void GetNamensPool(SDBNamensPool& pool) override { pool = {}; }
+    void GetLandEintraege(int, std::vector<SLandEintrag>& personen) override { personen.clear(); }
+    void GetSponsoren(int, std::vector<SDBSponsor>& sponsoren) override { sponsoren.clear(); }
+    void GetCities(std::vector<SDBCity>& cities) override { cities.clear(); }
+    bool GetLaenderListe(std::vector<SDBEintrag>& laender) override {
+        laender.clear();
+        for (std::size_t id = 0; id < m_Laender.size(); ++id)
+            laender.push_back({"L" + std::to_string(id), static_cast<std::int32_t>(id)});
+        return true;
+    }
+    void GetLigenListe(const SDBLandSchluessel&, std::vector<SDBEintrag>& ligen) override { ligen.clear(); }
+    void GetVerbaende(std::vector<SDBVerband>& verbaende) override { verbaende.clear(); }
+    void GetWelt(SDBWelt& welt) override { welt = {}; }
+
+private:
+    std::vector<std::pair<int, std::u16string>> m_Laender;
+};
+
+} // namespace
+
+// Each country's cache file is found by its type, so a database that lists a second country of a type already read
+// keeps the first: the second would never get a file of its own, and every start would export the caches again.
+TEST(Weltexport, ASecondCountryOfATypeInTheDatabaseIsLeftOut) {
+    const int oesterreich = Zahl(LaenderTyp::AUT), deutschland = Zahl(LaenderTyp::GER);
+    CLaenderDatenbank datenbank({{oesterreich, u"Erstes"},
+                                 {deutschland, u"Zweites"},
+                                 {oesterreich, u"Drittes"},
+                                 {deutschland, u"Viertes"},
+                                 {oesterreich, u"Fuenftes"}});
+    CDBImporter importer(&datenbank);
+    std::vector<std::pair<int, std::u16string>> gelesen;
+    for (const SDBLand& land : importer.GetLaender()) gelesen.emplace_back(land.m_iLaenderTyp, land.m_wstrName);
+    EXPECT_EQ(gelesen,
+              (std::vector<std::pair<int, std::u16string>>{{oesterreich, u"Erstes"}, {deutschland, u"Zweites"}}));
+    ASSERT_TRUE(importer.FindeLand(deutschland));
+    EXPECT_EQ(importer.FindeLand(deutschland)->m_iDBId, 1);
+}
