@@ -50,6 +50,9 @@ void CUser::VereinVerlassen(bool entlassen) {
         AddAuszeichnung(EhrungTyp::Abschiedsspiel, verein->GetId());
     }
     m_mSpielertabelle.clear();
+    // A question after a match of the club he leaves is no longer his to answer: its effects would land on the
+    // next club.
+    m_Interviews.LeereInterview();
     if (SKarriereStation* station = GetAktuelleStation())
         station->m_eEnde = entlassen                                     ? Ende::Entlassen
                            : vertrag && EndeVon(*vertrag) - Heute() == 0 ? Ende::VertragAbgelaufen

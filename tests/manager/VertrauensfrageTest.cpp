@@ -1,7 +1,9 @@
 #include "events/KarriereEreignisse.h"
+#include "foundation/Archiv.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,20 @@ TEST_F(Vertrauensfrage, TheBoardAnswersOnAMondayOrTwoOrFourDaysLater) {
     const std::uint32_t montag = CDatum(2007, 10, 8).GetJulianisch();
     EXPECT_EQ(antworttage(CDatum(2007, 10, 3, 9)), (std::set<std::uint32_t>{montag, montag + 2, montag + 4}));
     EXPECT_EQ(antworttage(CDatum(2007, 10, 8, 9)), (std::set<std::uint32_t>{montag, montag + 2, montag + 4}));
+}
+
+TEST_F(Vertrauensfrage, AnUnansweredInterviewGoesWithTheClubHeLeaves) {
+    SInterview interview;
+    interview.m_strFrage = "IV_TEST";
+    interview.m_astrAntwort = {"A0", "A1", "A2"};
+    interview.m_avecAuswirkungen[0] = {{"VERTRAUEN_VORSTAND", 30}};
+    const Bytes gestellt = Geschrieben([&](CSpielstand* s) { Schreibe(s, interview); });
+    for (const bool entlassen : {true, false}) {
+        CLesestrom strom(gestellt);
+        user->m_Interviews.LoadInterview(&strom);
+        ASSERT_EQ(user->GetInterviews()->m_strFrage, "IV_TEST");
+        user->VereinVerlassen(entlassen);
+        EXPECT_EQ(*user->GetInterviews(), SInterview{}) << (entlassen ? "dismissed" : "moving on");
+        user->SetVereinId(verein->GetId());
+    }
 }
