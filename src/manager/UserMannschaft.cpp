@@ -133,8 +133,14 @@ void CUser::BewerteAufstellung(CSpielbericht* spiel) {
         --ueberhang[vergleich->GetAufstellungsMannschaftsteil(seite(vergleich), i)];
     }
     for (const auto& [teil, anzahl] : ueberhang) abweichung += std::max(anzahl, 0);
-    m_i8Spieleruebereinstimmung =
-        std::clamp(m_i8Spieleruebereinstimmung + (treffer == 11 ? 2 : std::max(treffer / 2 - 5, -3)), 1, 10);
+    // Only a full eleven earns the board's approval; a line-up of more names than an eleven is as far off as one of
+    // fewer.
+    const int spieler = treffer == 11                  ? 2
+                        : treffer == 10                ? 0
+                        : treffer >= 8 && treffer <= 9 ? -1
+                        : treffer >= 6 && treffer <= 7 ? -2
+                                                       : -3;
+    m_i8Spieleruebereinstimmung = std::clamp(m_i8Spieleruebereinstimmung + spieler, 1, 10);
     Speichere(m_i8Systemuebereinstimmung,
               std::clamp(m_i8Systemuebereinstimmung + (abweichung == 0 ? 1 : std::max(-abweichung / 2, -3)), 1, 10));
 }

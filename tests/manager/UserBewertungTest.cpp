@@ -1,3 +1,5 @@
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
@@ -49,4 +51,43 @@ TEST_F(UserBewertungTest, TheImageIsTheFirstRuleThatApplies) {
     EXPECT_EQ(user->BestimmeImage(), 1);
     user->m_bKlassenerhalt = false;
     EXPECT_EQ(user->BestimmeImage(), 20);
+}
+
+// The player agreement moves by how many of the players he fielded the team's match of the day holds: all eleven
+// raise it by 2, ten keep it, and a line-up that is no eleven at all, longer as well as shorter, lowers it by 3.
+TEST_F(UserBewertungTest, ThePlayerAgreementFollowsHowManyOfTheElevenTheMatchOfTheDayHolds) {
+    CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    const int team = user->GetProfis()->GetId();
+    struct SFall {
+        int aufgestellt;
+        int vorher;
+        int nachher;
+    };
+    for (const SFall fall : {SFall{11, 5, 7},
+                             {11, 9, 10},
+                             {10, 5, 5},
+                             {9, 5, 4},
+                             {8, 5, 4},
+                             {7, 5, 3},
+                             {6, 5, 3},
+                             {5, 5, 2},
+                             {5, 3, 1},
+                             {0, 5, 2},
+                             {12, 5, 2},
+                             {13, 5, 2},
+                             {14, 5, 2}}) {
+        GetSpielberichte().Clear();
+        GetLogik()->LeereHeutigeSpiele();
+        CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+        spiel->SetTeam1Id(team);
+        spiel->SetTeam2Id(team + 1);
+        for (int i = 0; i < fall.aufgestellt; ++i)
+            spiel->AddAufstellungseintrag(0, 2'000'000'000 - i, MannschaftsteilTyp::Mittelfeld);
+        GetLogik()->SpielVorbereiten(spiel);
+        user->m_i8Spieleruebereinstimmung = static_cast<std::int8_t>(fall.vorher);
+        user->BewerteAufstellung(spiel);
+        EXPECT_EQ(user->m_i8Spieleruebereinstimmung, fall.nachher) << fall.aufgestellt << " fielded";
+    }
+    GetLogik()->LeereHeutigeSpiele();
+    GetSpielberichte().Clear();
 }
