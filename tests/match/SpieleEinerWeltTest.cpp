@@ -7,6 +7,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
@@ -1808,5 +1809,58 @@ TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSent
             if (!Enthaelt(sperren, id)) spieler->RemoveSperre(id);
         if (zumGegner) gast->RemoveSpieler(spieler, true);
         heim->AddSpieler(spieler, true);
+    }
+}
+
+// A player of a human manager's club sent off has his appeal heard on the evening of the coming Monday (two weeks on
+// in the British countries). The hearing goes into the manager's calendar when that evening is free; an appointment
+// that stands there keeps it, and its event.
+TEST(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersCalendar) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CUser* const user = ManagerDesErstenHeimteams();
+    ASSERT_TRUE(user && user->GetTermineObjekt());
+    CTermine& termine = *user->GetTermineObjekt();
+    const CSpielbericht& vorbild = *GespielteSpiele(SpielTyp::Liga).front();
+    const CLiga* const liga = Finde<CLiga>(vorbild.GetWettbewerbId());
+    ASSERT_TRUE(liga && liga->GetLand());
+    using enum LaenderTyp;
+    const bool britisch = IstEinsVon(liga->GetLand()->GetTyp(), ENG, IRL, SCO, NOI, WAL);
+    const CDatum anhoerung = Heute() + (britisch ? 14 : 7 - Heute().GetWochentagIndex());
+    for (const bool belegt : {false, true}) {
+        SCOPED_TRACE(belegt ? "evening taken" : "evening free");
+        termine.EntferneTermin({anhoerung, STerminPosition::kAbend});
+        if (belegt) {
+            ASSERT_TRUE(termine.AddTermin({anhoerung, STerminPosition::kAbend}, TerminArt::Autogrammstunde,
+                                          user->GetId(), 4711));
+        }
+        CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+        bericht->SetArt(SpielTyp::Liga);
+        bericht->SetWettbewerbId(vorbild.GetWettbewerbId());
+        CTeam* const heim = bericht->GetTeam(0);
+        ASSERT_EQ(heim->GetManager(), user);
+        CSpieler* const spieler = Finde<CSpieler>(bericht->GetAufstellung(0).back().m_iSpielerId);
+        ASSERT_TRUE(spieler);
+        CSpielerKarte karte;
+        karte.m_iTeamId = heim->GetId();
+        karte.m_iSpielerId = spieler->GetId();
+        karte.KarteTyp(KartenTyp::Rot);
+        bericht->SetMinute(60);
+        bericht->AddEreignis(&karte);
+        bericht->SetMinute(90);
+        bericht->ErgebnisFestschreiben(true);
+        const std::vector<int> sperren = spieler->GetSperren();
+        bericht->KartenAuswerten();
+        const STermin* abend = termine.FindTermin(anhoerung, STerminPosition::kAbend);
+        ASSERT_TRUE(abend);
+        if (belegt) {
+            EXPECT_EQ(abend->m_iArt, TerminArt::Autogrammstunde);
+            EXPECT_EQ(abend->m_iEreignis, 4711);
+        } else {
+            EXPECT_EQ(abend->m_iArt, TerminArt::Berufung);
+            EXPECT_EQ(abend->m_iReferenz, spieler->GetId());
+        }
+        termine.LoescheEintrag({anhoerung, STerminPosition::kAbend});
+        for (int id : spieler->GetSperren())
+            if (!Enthaelt(sperren, id)) spieler->RemoveSperre(id);
     }
 }
