@@ -1766,6 +1766,28 @@ TEST(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForThou
     *GetRandom() = davor;
 }
 
+namespace {
+
+/// A league match like the one given, in which the home side's last player of the line-up is sent off.
+CSpielbericht* LigaspielMitPlatzverweis(const CSpielbericht& vorbild, CSpieler*& spieler) {
+    CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+    bericht->SetArt(SpielTyp::Liga);
+    bericht->SetWettbewerbId(vorbild.GetWettbewerbId());
+    spieler = Finde<CSpieler>(bericht->GetAufstellung(0).back().m_iSpielerId);
+    if (!spieler) return bericht;
+    CSpielerKarte karte;
+    karte.m_iTeamId = bericht->GetTeam(0)->GetId();
+    karte.m_iSpielerId = spieler->GetId();
+    karte.KarteTyp(KartenTyp::Rot);
+    bericht->SetMinute(60);
+    bericht->AddEreignis(&karte);
+    bericht->SetMinute(90);
+    bericht->ErgebnisFestschreiben(true);
+    return bericht;
+}
+
+} // namespace
+
 // A player sent off in a league match is entered in the season statistics of the manager of the side he was sent off
 // for, also when he has left its squad since.
 TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSentOffFor) {
@@ -1782,22 +1804,12 @@ TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSent
     };
     for (const bool zumGegner : {false, true}) {
         SCOPED_TRACE(zumGegner ? "transferred to the opponent since" : "released since");
-        CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
-        bericht->SetArt(SpielTyp::Liga);
-        bericht->SetWettbewerbId(vorbild.GetWettbewerbId());
+        CSpieler* spieler = nullptr;
+        CSpielbericht* bericht = LigaspielMitPlatzverweis(vorbild, spieler);
         CTeam* const heim = bericht->GetTeam(0);
         CTeam* const gast = bericht->GetTeam(1);
         ASSERT_EQ(heim->GetManager(), user);
-        CSpieler* const spieler = Finde<CSpieler>(bericht->GetAufstellung(0).back().m_iSpielerId);
         ASSERT_TRUE(spieler);
-        CSpielerKarte karte;
-        karte.m_iTeamId = heim->GetId();
-        karte.m_iSpielerId = spieler->GetId();
-        karte.KarteTyp(KartenTyp::Rot);
-        bericht->SetMinute(60);
-        bericht->AddEreignis(&karte);
-        bericht->SetMinute(90);
-        bericht->ErgebnisFestschreiben(true);
         heim->RemoveSpieler(spieler, true);
         if (zumGegner) gast->AddSpieler(spieler, true);
         const std::size_t vorher = eintraege();
@@ -1833,21 +1845,10 @@ TEST(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersCal
             ASSERT_TRUE(termine.AddTermin({anhoerung, STerminPosition::kAbend}, TerminArt::Autogrammstunde,
                                           user->GetId(), 4711));
         }
-        CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
-        bericht->SetArt(SpielTyp::Liga);
-        bericht->SetWettbewerbId(vorbild.GetWettbewerbId());
-        CTeam* const heim = bericht->GetTeam(0);
-        ASSERT_EQ(heim->GetManager(), user);
-        CSpieler* const spieler = Finde<CSpieler>(bericht->GetAufstellung(0).back().m_iSpielerId);
+        CSpieler* spieler = nullptr;
+        CSpielbericht* bericht = LigaspielMitPlatzverweis(vorbild, spieler);
+        ASSERT_EQ(bericht->GetTeam(0)->GetManager(), user);
         ASSERT_TRUE(spieler);
-        CSpielerKarte karte;
-        karte.m_iTeamId = heim->GetId();
-        karte.m_iSpielerId = spieler->GetId();
-        karte.KarteTyp(KartenTyp::Rot);
-        bericht->SetMinute(60);
-        bericht->AddEreignis(&karte);
-        bericht->SetMinute(90);
-        bericht->ErgebnisFestschreiben(true);
         const std::vector<int> sperren = spieler->GetSperren();
         bericht->KartenAuswerten();
         const STermin* abend = termine.FindTermin(anhoerung, STerminPosition::kAbend);
