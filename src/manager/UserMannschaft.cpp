@@ -132,7 +132,10 @@ void CUser::BewerteAufstellung(CSpielbericht* spiel) {
         ++ueberhang[spiel->GetAufstellungsMannschaftsteil(seite(spiel), i)];
         --ueberhang[vergleich->GetAufstellungsMannschaftsteil(seite(vergleich), i)];
     }
-    for (const auto& [teil, anzahl] : ueberhang) abweichung += std::max(anzahl, 0);
+    // Only the four team parts count: an entry of no part, or of a byte that names none, is no surplus.
+    for (const auto& [teil, anzahl] : ueberhang)
+        abweichung +=
+            teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm ? std::max(anzahl, 0) : 0;
     // Only a full eleven earns the board's approval; a line-up of more names than an eleven is as far off as one of
     // fewer.
     const int spieler = treffer == 11                  ? 2

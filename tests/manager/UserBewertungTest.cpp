@@ -91,3 +91,51 @@ TEST_F(UserBewertungTest, ThePlayerAgreementFollowsHowManyOfTheElevenTheMatchOfT
     GetLogik()->LeereHeutigeSpiele();
     GetSpielberichte().Clear();
 }
+
+// The formation agreement counts, over goalkeeper, defence, midfield and attack, the players that the line-up
+// fielded beyond what the team's match of the day has in that part. An entry of no part, or of a part byte that
+// names none of the four, is no surplus.
+TEST_F(UserBewertungTest, TheFormationAgreementCountsOnlyTheSurplusInTheFourTeamParts) {
+    CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    const int team = user->GetProfis()->GetId();
+    using enum MannschaftsteilTyp;
+    const std::vector<MannschaftsteilTyp> grund{Torwart,    Abwehr,     Abwehr,     Abwehr, Abwehr, Mittelfeld,
+                                                Mittelfeld, Mittelfeld, Mittelfeld, Sturm,  Sturm};
+    const auto mit = [&](std::vector<std::pair<int, MannschaftsteilTyp>> aenderungen) {
+        std::vector<MannschaftsteilTyp> teile = grund;
+        for (const auto& [platz, teil] : aenderungen) teile[platz] = teil;
+        return teile;
+    };
+    const auto fremd = static_cast<MannschaftsteilTyp>(7);
+    struct SFall {
+        std::vector<MannschaftsteilTyp> gespielt;
+        int nachher;
+    };
+    const SFall faelle[] = {
+        {grund, 6},
+        {mit({{9, Abwehr}}), 5},
+        {mit({{9, Abwehr}, {10, Abwehr}}), 4},
+        {mit({{5, Abwehr}, {6, Abwehr}, {9, Abwehr}, {10, Abwehr}}), 3},
+        {mit({{5, Sturm}, {6, Sturm}, {7, Sturm}, {8, Sturm}, {1, Sturm}, {2, Sturm}}), 2},
+        {mit({{5, fremd}, {6, fremd}}), 6},
+        {mit({{0, Keiner}}), 6},
+    };
+    for (const SFall& fall : faelle) {
+        GetSpielberichte().Clear();
+        GetLogik()->LeereHeutigeSpiele();
+        const auto bericht = [&](const std::vector<MannschaftsteilTyp>& teile) {
+            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+            spiel->SetTeam1Id(team);
+            spiel->SetTeam2Id(team + 1);
+            for (int i = 0; i < 11; ++i) spiel->AddAufstellungseintrag(0, 2'000'000'000 - i, teile[i]);
+            return spiel;
+        };
+        GetLogik()->SpielVorbereiten(bericht(grund));
+        CSpielbericht* const gespielt = bericht(fall.gespielt);
+        user->m_i8Systemuebereinstimmung = 5;
+        user->BewerteAufstellung(gespielt);
+        EXPECT_EQ(user->m_i8Systemuebereinstimmung, fall.nachher) << &fall - faelle;
+    }
+    GetLogik()->LeereHeutigeSpiele();
+    GetSpielberichte().Clear();
+}
