@@ -298,7 +298,11 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
         auto* const start = AlsObjekt<spielstart_user>(bytes, groesse);
         return start ? NeuerManager(*start) : -1;
     }
-    case LogikBefehl::EntferneManager: return zahl && EntferneManager(*zahl);
+    case LogikBefehl::EntferneManager:
+        // Managers leave a network game by the server's word alone, which takes no peer's command for it: a client
+        // that removed one of its own would go on in a world that the server's is not.
+        if (g_Sync.client) return BEFEHL_ABGELEHNT;
+        return zahl && EntferneManager(*zahl);
     case LogikBefehl::SpielLaden:
     case LogikBefehl::SpielLadenAlle:
         if (daten.Groesse() < sizeof(char16_t)) break;

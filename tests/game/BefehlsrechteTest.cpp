@@ -132,6 +132,23 @@ TEST(Befehlsrechte, ThePeersMayNotGiveTheServersCommands) {
     }
 }
 
+// The server takes no peer's command to remove a manager, so a client does not remove its own either: both keep him.
+TEST(Befehlsrechte, AClientRemovesNoManagerOfItsOwnAccord) {
+    CTestwelt welt({NSpielkern_dll::LaenderTyp::AUT}, 0, "7");
+    ASSERT_TRUE(welt.bereit && welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+    std::int32_t id = welt.userId;
+    g_Sync.client = true;
+    const std::int32_t ergebnis = welt.Befehle().SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::EntferneManager), &id, sizeof id);
+    g_Sync.client = false;
+    EXPECT_EQ(ergebnis, BEFEHL_ABGELEHNT);
+    EXPECT_NE(welt.User(), nullptr);
+    EXPECT_EQ(welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::EntferneManager),
+                                         &id, sizeof id),
+              1);
+    EXPECT_EQ(welt.User(), nullptr);
+}
+
 namespace {
 
 /// Whose object a field names, as the attacker finds it: each kind has the objects of another manager to try.
