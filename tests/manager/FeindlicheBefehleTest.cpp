@@ -1060,3 +1060,40 @@ TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
     raeume();
     gespraechspartner->SetEinzelgespraechMitUser(false);
 }
+
+// A meeting of transfer talks set by the front end goes into the manager's calendar only when its slot is free: an
+// appointment that stands there keeps it, and its event.
+TEST_F(FeindlicheBefehle, ATalksMeetingLeavesAStandingAppointment) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTermine* const termine = user.GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    auto* const fremder = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_NE(fremder, nullptr);
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = Finde<CKader>(fremder->GetProfisId())->SpielerIds().back();
+    beginn.abgebendesTeam = fremder->GetProfisId();
+    beginn.aufnehmendesTeam = Welt().Verein()->GetProfisId();
+    const std::int32_t verhandlung =
+        Welt().befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+    ASSERT_NE(verhandlung, -1);
+    for (const bool belegt : {false, true}) {
+        SCOPED_TRACE(belegt ? "slot taken" : "slot free");
+        const CDatum treffen = (*Welt().Logik().GetDatum() + (belegt ? 12 : 11)).MitOrdnung(13);
+        const STerminPosition slot{treffen, STerminPosition::kMittag};
+        termine->EntferneTermin(slot);
+        if (belegt) {
+            ASSERT_TRUE(termine->AddTermin(slot, TerminArt::Autogrammstunde, user.GetId(), 4711));
+        }
+        Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::VereinbareTreffen, treffen);
+        const STermin* termin = termine->FindTermin(slot);
+        ASSERT_NE(termin, nullptr);
+        if (belegt) {
+            EXPECT_EQ(termin->m_iArt, TerminArt::Autogrammstunde);
+            EXPECT_EQ(termin->m_iEreignis, 4711);
+        } else {
+            EXPECT_EQ(termin->m_iArt, TerminArt::Spielerverhandlung);
+        }
+        termine->LoescheEintrag(slot);
+    }
+}
