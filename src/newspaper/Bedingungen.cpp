@@ -1,5 +1,6 @@
 #include "newspaper/Bedingungen.h"
 
+#include "foundation/Nachschlagen.h"
 #include "manager/UserListe.h"
 #include "newspaper/Themen.h"
 
@@ -104,8 +105,9 @@ CLiga* GetScopeLiga(const std::string& scope) {
 }
 
 std::string CBedingungen::EigenerText(const std::string& name, const char* vorgabe) {
-    const std::string& wert = m_Daten.m_Bedingungen[name];
-    return wert.empty() ? vorgabe : wert;
+    // Reading must not add the name: the conditions are saved and sent as they stand.
+    const std::string* wert = Eintrag(m_Daten.m_Bedingungen, name);
+    return wert && !wert->empty() ? *wert : vorgabe;
 }
 
 std::string CBedingungen::Text(const std::string& name, const char* vorgabe) {

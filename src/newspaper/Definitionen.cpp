@@ -2,6 +2,7 @@
 
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Nachschlagen.h"
 #include "foundation/Random.h"
 #include "foundation/Xml.h"
 #include "platform/Text.h"
@@ -113,12 +114,13 @@ void SGroupData::MarkUsed(SZeitungData& zeitung) {
     ++m_iAnzahlGesamt;
     ++m_iAnzahlDieseAusgabe;
     m_iLetzteAusgabe = zeitung.m_iAusgabe;
-    if (const std::string& sperre = m_GruppenBedingungen["sperre"];
+    // The group's conditions are saved as they stand: look them up without adding names.
+    if (const std::string sperre = WertOder(m_GruppenBedingungen, "sperre");
         !sperre.empty() && m_iAnzahlDieseAusgabe >= m_iCount) {
         const int hoechstens = LiesGanzzahl(sperre);
         m_iGesperrtBis = Auf32(std::int64_t{zeitung.m_iAusgabe} + (hoechstens >= 0 ? Zufall(hoechstens + 1u) : 0) + 1);
     }
-    const std::string& name = m_GruppenBedingungen["sperrt_gruppe"];
+    const std::string name = WertOder(m_GruppenBedingungen, "sperrt_gruppe");
     if (SGroupData* andere = name.empty() ? nullptr : zeitung.FindeGruppe(name)) andere->m_bGesperrt = true;
 }
 

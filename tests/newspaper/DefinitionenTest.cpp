@@ -168,3 +168,42 @@ TEST(Zeitungsdefinitionen, TheChecksumOfTheListedFilesIsThatOfTheirContentsJoine
     NPlattform::LoescheDatei(pfad);
     for (const SDatei& datei : dateien) NPlattform::LoescheDatei(NPlattform::ArbeitsPfad(datei.name));
 }
+
+// Reading the conditions, as every start and every run of a group does, leaves them as the files gave them: they are
+// saved and sent to the other players as they stand, so a name that was only looked up must not appear in them.
+TEST(Zeitungsdefinitionen, ReadingTheConditionsLeavesThemAsTheFilesGaveThem) {
+    const CEigeneDefinitionen dateien(
+        "<Defaults/>",
+        "<Meldungen><Gruppe name=\"erfolg\">" +
+            Meldung("mit_bedingung", "headline_erfolg", "<Paar typ=\"erfolg\" wert=\"meister\"/>") +
+            Meldung("ohne_bedingung", "headline_erfolg") + "</Gruppe><Gruppe name=\"werbung_frei\" count=\"1\">" +
+            Werbung() +
+            "</Gruppe><Gruppe name=\"werbung_gesperrt\" count=\"1\"><GruppenBedingungen><Paar typ=\"sperre\" "
+            "wert=\"0\"/></GruppenBedingungen>" +
+            Werbung() + "</Gruppe></Meldungen>");
+    // The group's own conditions are read when one of its items is used.
+    for (const char* gruppe : {"werbung_frei", "werbung_gesperrt"}) EXPECT_EQ(MeldungenJeAusgabe(gruppe, 1, 1)[0], 1);
+
+    struct SFall {
+        const char* gruppe;
+        const char* typ;
+        Paare bedingungen;
+        Paare gruppenBedingungen;
+    };
+    const SFall faelle[] = {
+        {"erfolg", "mit_bedingung", {{"erfolg", "meister"}}, {}},
+        {"erfolg", "ohne_bedingung", {}, {}},
+        {"werbung_frei", "werbung", {}, {}},
+        {"werbung_gesperrt", "werbung", {}, {{"sperre", "0"}}},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.gruppe) + "/" + fall.typ);
+        const SGroupData* gruppe = ZeitungsDaten().FindeGruppe(fall.gruppe);
+        ASSERT_NE(gruppe, nullptr);
+        EXPECT_EQ(gruppe->m_GruppenBedingungen, fall.gruppenBedingungen);
+        const auto definitionen = gruppe->m_Meldungen.find(fall.typ);
+        ASSERT_NE(definitionen, gruppe->m_Meldungen.end());
+        ASSERT_EQ(definitionen->second.size(), 1u);
+        EXPECT_EQ(definitionen->second[0].m_Bedingungen, fall.bedingungen);
+    }
+}
