@@ -11,6 +11,9 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
+#include <algorithm>
+#include <limits>
+
 using NSpielkern_dll::LaenderTyp;
 
 namespace {
@@ -49,7 +52,9 @@ void ZaehleSpiel(CSpielbericht& spiel, RundenTyp runde, SAuswertung& auswertung,
     });
     spiel.FuerJedes<NSpielberechnung::CSpielerKarte>(
         [&](const auto& karte) { bilanz.roteKarten += karte.KarteTyp() == NSpielberechnung::KartenTyp::Rot; });
-    bilanz.zuschauer += spiel.GetZuschauer56();
+    // The count holds 32 bits; a competition of many full grounds stops at the largest it can show.
+    bilanz.zuschauer = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{bilanz.zuschauer} + spiel.GetZuschauer56(), std::numeric_limits<std::int32_t>::max()));
     bilanz.toreGesamt += spiel.GetAnzahlTore();
     for (const auto& [spielerId, note] : spiel.Noten()) {
         auswertung.notensumme[spielerId] += note;

@@ -1,4 +1,5 @@
 #include "game/Logik.h"
+#include "cups/Pokal.h"
 #include "events/ScoutingEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -338,6 +340,48 @@ TEST(Logik, AMatchdayListsItsOpenMatchesAndTheSeasonOnlyItsResults) {
     GetLogik()->GetLigaSpiele(kLiga, -1, spiele);
     EXPECT_EQ(Ids(spiele), (std::vector{gespielt5, gespielt6}));
     GetSpielberichte().Clear();
+}
+
+TEST(Logik, ATournamentReviewCountsTheCrowdsOfAllPlayedMatchesUpToTheLargestCountItHolds) {
+    // A match holds two counts of three bytes each; 65 such matches at their most pass what the review's count holds.
+    constexpr int kVoll = 0xFFFFFF;
+    struct SFall {
+        int spiele;
+        int heim;
+        int gast;
+        std::int32_t erwartet;
+    };
+    constexpr SFall kFaelle[] = {
+        {3, 20000, 1500, 3 * 21500},
+        {64, kVoll, kVoll, 64 * 2 * kVoll},
+        {65, kVoll, kVoll, std::numeric_limits<std::int32_t>::max()},
+        {200, kVoll, kVoll, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const SFall& fall : kFaelle) {
+        LeereWelt();
+        GetSpielberichte().Clear();
+        CPokal* const pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+        ASSERT_NE(pokal, nullptr);
+        for (int i = 0; i < fall.spiele; ++i) {
+            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+            spiel->SetArt(SpielTyp::Pokal);
+            spiel->SetWettbewerbId(pokal->GetId());
+            spiel->SetRunde(0);
+            spiel->SetZuschauer5(fall.heim);
+            spiel->SetZuschauer6(fall.gast);
+            spiel->ErgebnisFestschreiben(true);
+        }
+        // An open match has no crowd yet.
+        CSpielbericht* const offen = GetSpielberichte().CreateSpielbericht();
+        offen->SetArt(SpielTyp::Pokal);
+        offen->SetWettbewerbId(pokal->GetId());
+        offen->SetZuschauer5(kVoll);
+        const STurnierbilanz* const bilanz = GetLogik()->BerechneTurnierbilanz(pokal->GetId());
+        ASSERT_NE(bilanz, nullptr);
+        EXPECT_EQ(bilanz->zuschauer, fall.erwartet) << fall.spiele;
+    }
+    GetSpielberichte().Clear();
+    LeereWelt();
 }
 
 TEST(Logik, ATeamsMatchOfTheDayIsTheFirstPreparedOfItsMatchesThatStillExists) {
