@@ -104,6 +104,8 @@ bool CPraesiAktivitaeten::Aktualisiere() {
 
 void CPraesiAktivitaeten::Verwerfen() {
     m_pVerein = nullptr;
+    // An ultimatum is the old president's: a defeat of the next club must not end it in a dismissal.
+    m_lUltimatumSpieltag = 0;
     if (m_pUser) m_pUser->MarkChanged();
 }
 

@@ -98,3 +98,22 @@ TEST_F(Vertrauensfrage, AnUnansweredInterviewGoesWithTheClubHeLeaves) {
         user->SetVereinId(verein->GetId());
     }
 }
+
+TEST_F(Vertrauensfrage, AnUltimatumStaysWithTheClubHeLeaves) {
+    // The record starts with its tag, then the season's ultimatum flag and the matchday of the ultimatum.
+    const std::size_t tag = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::PraesiAktivitaeten); }).size();
+    const Bytes spieltag = Geschrieben([](CSpielstand* s) { Schreibe(s, std::uint32_t{2454400}); });
+    Bytes gestellt = Gespeichert(user->m_PraesiAktivitaeten);
+    gestellt[tag] = 1;
+    std::ranges::copy(spieltag, gestellt.begin() + static_cast<std::ptrdiff_t>(tag + 1));
+    Bytes erwartet = gestellt;
+    std::ranges::fill_n(erwartet.begin() + static_cast<std::ptrdiff_t>(tag + 1), std::ssize(spieltag), 0);
+    for (const bool entlassen : {true, false}) {
+        CLesestrom strom(gestellt);
+        user->m_PraesiAktivitaeten.Load(&strom);
+        ASSERT_EQ(Gespeichert(user->m_PraesiAktivitaeten), gestellt);
+        user->VereinVerlassen(entlassen);
+        EXPECT_EQ(Gespeichert(user->m_PraesiAktivitaeten), erwartet) << (entlassen ? "dismissed" : "moving on");
+        user->SetVereinId(verein->GetId());
+    }
+}
