@@ -438,7 +438,8 @@ public:
     /// Saves on the calling thread, one save at a time. A failure leaves an earlier file of that name as it was, and
     /// the result says why.
     SSpeicherErgebnis SpeichereDirekt(const std::u16string& pfad);
-    /// Asked for during Tick, the save starts when Tick returns.
+    /// Asked for while a Tick or a command runs, the save starts when that returns: a slot of the load's or the new
+    /// game's would otherwise write their world half built.
     bool SpeichereImThread(const std::u16string& pfad);
     /// Saves to the next of the rotating autosave files.
     void Autosave();
@@ -454,7 +455,9 @@ public:
     class CBefehlLaeuft final {
     public:
         explicit CBefehlLaeuft(CLogik& logik) : m_Logik(logik) { ++m_Logik.m_iLaufendeBefehle; }
-        ~CBefehlLaeuft() { --m_Logik.m_iLaufendeBefehle; }
+        ~CBefehlLaeuft() {
+            if (--m_Logik.m_iLaufendeBefehle == 0) m_Logik.StarteVorgemerkteSpielstaende();
+        }
         CBefehlLaeuft(const CBefehlLaeuft&) = delete;
         CBefehlLaeuft& operator=(const CBefehlLaeuft&) = delete;
 
@@ -537,6 +540,8 @@ private:
     void BewegeMarktindizes();
     void HolePokale(PokalTyp typ);
     void StarteSpeichern(const std::u16string& pfad);
+    /// The saves asked for while the world was held, once it is no longer.
+    void StarteVorgemerkteSpielstaende();
     void SpeicherThreadProc(const std::u16string& pfad);
     void FuelleSavegameHeader();
     template <class Archiv>

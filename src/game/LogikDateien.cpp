@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 using NSpielkern_dll::LoadGame_e;
 
@@ -271,12 +272,17 @@ void CLogik::SpeicherThreadProc(const std::u16string& pfad) {
 }
 
 bool CLogik::SpeichereImThread(const std::u16string& pfad) {
-    // The event that asks for the save has yet to finish its run.
-    if (m_bImTick)
+    // The event or the command that asks for the save has yet to finish its run.
+    if (HaeltDieWelt())
         m_vVorgemerkteSpielstaende.push_back(pfad);
     else
         StarteSpeichern(pfad);
     return true;
+}
+
+void CLogik::StarteVorgemerkteSpielstaende() {
+    if (HaeltDieWelt()) return;
+    for (const std::u16string& pfad : std::exchange(m_vVorgemerkteSpielstaende, {})) StarteSpeichern(pfad);
 }
 
 void CLogik::StarteSpeichern(const std::u16string& pfad) {

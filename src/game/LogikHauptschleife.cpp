@@ -55,7 +55,7 @@ void CLogik::Tick(std::uint32_t jetzt) {
         FuehreEreignisseAus(beginn, inArbeit);
     }
     m_bImTick = false;
-    for (const std::u16string& pfad : std::exchange(m_vVorgemerkteSpielstaende, {})) StarteSpeichern(pfad);
+    StarteVorgemerkteSpielstaende();
 }
 
 bool CLogik::WartetAufClients() { return g_Sync.server && !GetZorna()->AllUsersReady(); }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -56,6 +57,18 @@ std::int32_t BeginneNeuesSpiel(CTestwelt& welt) {
     start.Laender = {kOesterreich};
     start.Unterligen = 0;
     return System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
+}
+
+/// The commands that build a world under a front end's slot: a load of the savegame at `pfad` and a new game, each
+/// with the progress signal that it sends while it builds.
+struct SLauf {
+    const char* fall;
+    Signal signal;
+    std::function<void(CTestwelt&)> befehl;
+};
+std::vector<SLauf> Laeufe(std::u16string pfad) {
+    return {{"a savegame loaded", Signal::LadeFortschritt, [pfad](CTestwelt& welt) { welt.Lade(pfad); }},
+            {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
 }
 
 /// The commands and calls of a slot that would end the game or put another in its place; each gives
@@ -124,13 +137,7 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefused
 // A Tick asked for from a slot while a command runs does nothing: neither the load's half-read world nor the new game's
 // half-built one runs an event, and the game that the command leaves is the one it leaves without the Ticks.
 TEST(SlotBefehle, ATickFromASlotWhileACommandRunsDoesNothing) {
-    const auto laden = [](CTestwelt& welt) { welt.Lade(u"save\\slot_tick.sav"); };
-    const struct {
-        const char* fall;
-        Signal signal;
-        std::function<void(CTestwelt&)> befehl;
-    } faelle[] = {{"a savegame loaded", Signal::LadeFortschritt, laden},
-                  {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
+    const std::vector<SLauf> faelle = Laeufe(u"save\\slot_tick.sav");
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         std::vector<char> spielstaende[2];
@@ -168,13 +175,7 @@ TEST(SlotBefehle, ATickFromASlotWhileACommandRunsDoesNothing) {
 // it leaves is the one it leaves without the slot. Carried out there, it freed the half-built world under the running
 // command, as it would free the manager under a script's display or a mail that a command is making.
 TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameWhileACommandRunsIsRefusedAndChangesNothing) {
-    const auto laden = [](CTestwelt& welt) { welt.Lade(u"save\\slot_befehl.sav"); };
-    const struct {
-        const char* fall;
-        Signal signal;
-        std::function<void(CTestwelt&)> befehl;
-    } laeufe[] = {{"a savegame loaded", Signal::LadeFortschritt, laden},
-                  {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
+    const std::vector<SLauf> laeufe = Laeufe(u"save\\slot_befehl.sav");
     std::u16string pfad = u"save\\slot_befehl.sav";
     const std::vector<SWeltWeg> faelle = NimmtWeltWeg(pfad);
     for (const auto& lauf : laeufe) {
@@ -206,6 +207,65 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameWhileACommandRunsIsR
             } else {
                 EXPECT_TRUE(Datei("save/slot_befehl_danach.sav") == ohne);
             }
+        }
+    }
+}
+
+// A save asked for from a slot while a load or a new game runs starts when the command ends: the file named holds the
+// game that the command leaves, as a save asked for afterwards writes it, and its report says saved. Started at once,
+// it wrote the half-read or half-built world, or found none, on a thread beside the command that was changing it.
+TEST(SlotBefehle, ASaveFromASlotWhileACommandRunsWritesTheGameThatTheCommandLeaves) {
+    const std::vector<SLauf> laeufe = Laeufe(u"save\\slot_speichern.sav");
+    // Each way of asking for a save; the file it writes, found after the command among those that did not exist.
+    const struct {
+        const char* fall;
+        std::function<void(CTestwelt&)> speichere;
+    } wege[] = {{"the save command",
+                 [](CTestwelt& welt) {
+                     std::u16string pfad = u"save\\slot_gespeichert.sav";
+                     System(welt, LogikBefehl::SpielSpeichern, pfad.data(),
+                            static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+                 }},
+                {"the autosave command", [](CTestwelt& welt) { System(welt, LogikBefehl::Autosave, nullptr, 0); }}};
+    const auto neueDateien = [] {
+        std::set<std::string> dateien;
+        for (const auto& eintrag : std::filesystem::directory_iterator("save")) {
+            const std::string name = eintrag.path().filename().string();
+            if (name == "slot_gespeichert.sav" || name.starts_with("autosave_"))
+                dateien.insert(eintrag.path().string());
+        }
+        return dateien;
+    };
+    for (const auto& lauf : laeufe) {
+        for (const auto& weg : wege) {
+            SCOPED_TRACE(std::string(lauf.fall) + ", " + weg.fall);
+            CTestwelt welt({kOesterreich}, 0, "7");
+            ASSERT_TRUE(welt.bereit);
+            ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+            welt.Spiele(3);
+            ASSERT_EQ(welt.Speichere(u"save\\slot_speichern.sav"), 0u);
+            for (const std::string& alt : neueDateien()) std::filesystem::remove(alt);
+            bool gefragt = false;
+            std::vector<std::uint32_t> berichte;
+            welt.Antwort = [&](Signal signal, void* daten) {
+                if (signal == Signal::SpeichernFertig && daten)
+                    berichte.push_back(*static_cast<const std::uint32_t*>(daten));
+                if (signal == lauf.signal && !std::exchange(gefragt, true)) weg.speichere(welt);
+                return false;
+            };
+            lauf.befehl(welt);
+            ASSERT_TRUE(gefragt);
+            WarteAufSpeicherbericht(welt.Logik(), [&] { return !berichte.empty(); });
+            welt.Antwort = nullptr;
+            EXPECT_EQ(berichte, std::vector<std::uint32_t>{SSpeicherErgebnis::GESPEICHERT});
+            const std::set<std::string> geschrieben = neueDateien();
+            ASSERT_EQ(geschrieben.size(), 1u);
+            ASSERT_EQ(welt.Speichere(u"save\\slot_speichern_danach.sav"), 0u);
+            const std::vector<char> danach = Datei("save/slot_speichern_danach.sav");
+            ASSERT_FALSE(danach.empty());
+            EXPECT_TRUE(Datei(*geschrieben.begin()) == danach);
+            // The autosave files are numbered from the first; later tests count them.
+            for (const std::string& neu : geschrieben) std::filesystem::remove(neu);
         }
     }
 }
