@@ -41,8 +41,8 @@ void PushTabelle(CZornaPacket& packet, const CTextTabelle::Texte& texte) {
     }
 }
 
+/// Reads into an empty table of the caller's, so that a table cut short leaves the one in use as it was.
 bool PopTabelle(CZornaPacket& packet, CTextTabelle& tabelle) {
-    tabelle.Clear();
     for (const bool index : {false, true}) {
         std::uint32_t anzahl = 0;
         if (!packet.Pop(anzahl)) return false;
@@ -241,8 +241,12 @@ void CZorna::SendeTextTabellen(std::uint32_t an) {
 void CZorna::EmpfangeTextTabellen(Daten daten) {
     if (!IsClient()) return;
     CZornaPacket packet(daten.data(), daten.size());
+    // The tables are taken whole or not at all: one cut short would leave texts of two worlds side by side.
+    std::array<CTextTabelle, std::size(GESENDETE_TABELLEN)> gelesen;
     bool lesbar = packet.UnpackData() && packet.GetRest() > 0;
-    for (const TextArt art : GESENDETE_TABELLEN) lesbar = lesbar && PopTabelle(packet, GetTextTabelle(art));
+    for (std::size_t i = 0; lesbar && i < gelesen.size(); ++i) lesbar = PopTabelle(packet, gelesen[i]);
+    if (!lesbar) return DebugLog("network: text tables of %d bytes refused", daten.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i) std::swap(GetTextTabelle(GESENDETE_TABELLEN[i]), gelesen[i]);
     Melde(Signal::TexteEmpfangen);
     SetSpielGeladen();
 }

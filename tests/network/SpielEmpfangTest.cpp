@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "economy/Werbepartner.h"
+#include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "network/Nachrichten.h"
 #include "people/Spieler.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -739,4 +741,72 @@ TEST_F(SpielEmpfang, AFoundSessionIsJoinedByAddressOnTheGamePortThatItNames) {
     ASSERT_TRUE(Warte([&] { return Zorna().GetSessionInfo("FREMD") != nullptr; }));
     ASSERT_TRUE(Zorna().JoinByAddress(127, 0, 0, 1, nullptr));
     EXPECT_TRUE(Warte([&] { return !protokoll.angemeldet.empty(); }));
+}
+
+// The server's text tables replace the client's all together or not at all: a message with one table cut short
+// within an entry leaves every table as it was, tells the front end of no texts and loads no game.
+TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
+    constexpr TextArt reihe[] = {TextArt::Land,
+                                 TextArt::FanClub,
+                                 TextArt::LandZweiterText,
+                                 TextArt::LandDritterText,
+                                 TextArt::LandVierterText,
+                                 TextArt::Verein,
+                                 TextArt::Logo,
+                                 TextArt::Wettbewerb,
+                                 TextArt::Bild,
+                                 TextArt::Stadion,
+                                 TextArt::Verband,
+                                 TextArt::System,
+                                 TextArt::Person,
+                                 TextArt::Praesident};
+    constexpr int ganz = static_cast<int>(std::size(reihe));
+    // Every table holds the one text "neu" under key 7; the table at `kaputt` ends after its entry's key.
+    const auto nachricht = [&](int kaputt) {
+        CZornaPacket packet;
+        for (int i = 0; i < ganz; ++i) {
+            packet.Push(std::uint32_t{1});
+            packet.Push(std::uint32_t{7});
+            if (i == kaputt) break;
+            packet.PushText({u"neu", 4});
+            packet.Push(std::uint32_t{1});
+            packet.PushText({u"neu", 4});
+            packet.Push(std::uint32_t{7});
+        }
+        packet.PackData(1);
+        return CZorna::Bytes(packet.GetDaten(), packet.GetDaten() + packet.GetGroesse());
+    };
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    const auto tabellen = [&] {
+        std::vector<std::map<std::uint32_t, std::u16string>> texte;
+        for (const TextArt art : reihe)
+            texte.emplace_back(GetTextTabelle(art).GetTexte().begin(), GetTextTabelle(art).GetTexte().end());
+        return texte;
+    };
+    const auto vorher = tabellen();
+    ASSERT_NE(vorher.front().size(), 1u);
+
+    for (const auto& [was, kaputt] :
+         {std::pair{"first", 0}, {"middle", ganz / 2}, {"last", ganz - 1}, {"none", ganz}}) {
+        SCOPED_TRACE(was);
+        frontend.signale.clear();
+        ASSERT_TRUE(Sende(NetzNachricht::TextTabellen, nachricht(kaputt)));
+        ASSERT_TRUE(Sende(NetzNachricht::SignalEingereiht, Signalpaket(static_cast<std::uint32_t>(Signal::Silvester))));
+        ASSERT_TRUE(Warte([&] {
+            logik->Tick(0);
+            return std::ranges::count(frontend.signale, Signal::Silvester) > 0;
+        }));
+        const bool angenommen = kaputt == ganz;
+        EXPECT_EQ(std::ranges::count(frontend.signale, Signal::TexteEmpfangen), angenommen ? 1 : 0);
+        const auto nachher = tabellen();
+        for (int i = 0; i < ganz; ++i) {
+            SCOPED_TRACE(i);
+            if (angenommen)
+                EXPECT_EQ(nachher[i], (std::map<std::uint32_t, std::u16string>{{7, u"neu"}}));
+            else
+                EXPECT_EQ(nachher[i], vorher[i]);
+        }
+    }
 }
