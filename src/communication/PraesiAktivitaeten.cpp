@@ -104,8 +104,19 @@ bool CPraesiAktivitaeten::Aktualisiere() {
 
 void CPraesiAktivitaeten::Verwerfen() {
     m_pVerein = nullptr;
-    // An ultimatum is the old president's: a defeat of the next club must not end it in a dismissal.
+    // What is running is the old club's: its president's ultimatum and bet, his advice and suggestion for its next
+    // match, its players' salary waiver and the affairs around its board. None of it may act on the next club. What
+    // has happened this season stays done.
     m_lUltimatumSpieltag = 0;
+    m_lDerbyDatum = 0;
+    m_u8GehaltsverzichtOffen = 0;
+    m_lAufstellungSpieltag = 0;
+    m_lVorschlagSpieltag = 0;
+    m_iVorschlagSpielerId = -1;
+    m_lEpisodeFaellig = 0;
+    m_iEpisodeStufe = Episode::Keine;
+    m_lSchwarzeKasseFaellig = 0;
+    m_iSchwarzeKasseStufe = Affaere::Keine;
     if (m_pUser) m_pUser->MarkChanged();
 }
 

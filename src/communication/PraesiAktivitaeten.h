@@ -28,7 +28,7 @@ public:
     /// Looks the club and its people up again; false when one is missing. The daily run and the answers do so
     /// themselves.
     bool Aktualisiere();
-    /// The manager has left his club: an ultimatum of its president lapses.
+    /// The manager has left his club: what its president has running lapses; what has happened this season stays.
     void Verwerfen();
     /// Clears what may happen once a season; the episodes that happen once in a game stay counted.
     void ResetSaison();

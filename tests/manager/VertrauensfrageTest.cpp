@@ -117,3 +117,92 @@ TEST_F(Vertrauensfrage, AnUltimatumStaysWithTheClubHeLeaves) {
         user->SetVereinId(verein->GetId());
     }
 }
+
+namespace {
+
+/// The president's record as it is stored, field by field in its order.
+struct SPraesiSatz {
+    std::uint8_t saisonUltimatum = 1;
+    std::uint32_t ultimatumSpieltag = 0;
+    std::uint8_t saisonKompetenzepisode = 1;
+    std::uint32_t episodeFaellig = 0;
+    std::int32_t episodeStufe = 0;
+    std::uint8_t jhvStrafe = 0;
+    std::uint8_t gehaltsverzichtOffen = 0;
+    std::uint8_t saisonSchwarzeKasse = 1;
+    std::uint32_t schwarzeKasseFaellig = 0;
+    std::int32_t schwarzeKasseStufe = 0;
+    std::uint8_t saisonZuVieleTore = 1, saisonNiederlagenserie = 1, saisonSkandalspieler = 1, saisonDerbyWette = 1;
+    std::uint32_t derbyDatum = 0;
+    std::uint8_t aufstellungArt = 1;
+    std::uint32_t aufstellungSpieltag = 0;
+    std::uint8_t saisonSpielerVorschlag = 1;
+    std::uint32_t vorschlagSpieltag = 0;
+    std::int32_t vorschlagSpielerId = -1;
+    std::uint8_t saisonAufAbstiegsplatz = 1;
+
+    Bytes Gespeichert() const {
+        return Geschrieben([&](CSpielstand* s) {
+            s->WriteTag(SpielstandTag::PraesiAktivitaeten);
+            Schreibe(s, saisonUltimatum, ultimatumSpieltag, saisonKompetenzepisode, episodeFaellig, episodeStufe,
+                     jhvStrafe, gehaltsverzichtOffen, saisonSchwarzeKasse, schwarzeKasseFaellig, schwarzeKasseStufe);
+            Schreibe(s, saisonZuVieleTore, saisonNiederlagenserie, saisonSkandalspieler, saisonDerbyWette, derbyDatum,
+                     aufstellungArt, aufstellungSpieltag, saisonSpielerVorschlag, vorschlagSpieltag, vorschlagSpielerId,
+                     saisonAufAbstiegsplatz);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(Vertrauensfrage, NothingHisPresidentHasRunningFollowsHimToTheNextClub) {
+    struct SFall {
+        const char* was;
+        void (*oeffne)(SPraesiSatz&);
+    };
+    // Each is open at the club he leaves; what has happened this season (the flags set above) stays done.
+    const SFall faelle[] = {
+        {"derby bet", [](SPraesiSatz& s) { s.derbyDatum = 2454400; }},
+        {"accepted salary waiver", [](SPraesiSatz& s) { s.gehaltsverzichtOffen = 1; }},
+        {"line-up advice", [](SPraesiSatz& s) { s.aufstellungSpieltag = 2454400; }},
+        {"player suggestion",
+         [](SPraesiSatz& s) {
+             s.vorschlagSpieltag = 2454400;
+             s.vorschlagSpielerId = 4711;
+         }},
+        {"staff episode waiting for the answer",
+         [](SPraesiSatz& s) {
+             s.episodeFaellig = 2454400;
+             s.episodeStufe = 3;
+         }},
+        {"staff episode answered",
+         [](SPraesiSatz& s) {
+             s.episodeFaellig = 2454400;
+             s.episodeStufe = 5;
+         }},
+        {"black money offered",
+         [](SPraesiSatz& s) {
+             s.schwarzeKasseFaellig = 2454400;
+             s.schwarzeKasseStufe = 1;
+         }},
+        {"black money denied",
+         [](SPraesiSatz& s) {
+             s.schwarzeKasseFaellig = 2454400;
+             s.schwarzeKasseStufe = 3;
+         }},
+    };
+    const Bytes erwartet = SPraesiSatz{}.Gespeichert();
+    for (const SFall& fall : faelle) {
+        for (const bool entlassen : {true, false}) {
+            SPraesiSatz offen;
+            fall.oeffne(offen);
+            const Bytes gestellt = offen.Gespeichert();
+            CLesestrom strom(gestellt);
+            user->m_PraesiAktivitaeten.Load(&strom);
+            ASSERT_EQ(Gespeichert(user->m_PraesiAktivitaeten), gestellt) << fall.was;
+            user->VereinVerlassen(entlassen);
+            EXPECT_EQ(Gespeichert(user->m_PraesiAktivitaeten), erwartet) << fall.was << (entlassen ? " dismissed" : "");
+            user->SetVereinId(verein->GetId());
+        }
+    }
+}
