@@ -3,6 +3,7 @@
 // What the network's source files share for building and reading payloads.
 
 #include "foundation/Archiv.h"
+#include "foundation/TextTabelle.h"
 #include "game/Logik.h"
 #include "network/Zorna.h"
 #include "spielkern/BefehlsDaten.h"
@@ -41,6 +42,22 @@ struct CPaketleser : CSpielstand {
 
 /// The rest of a plain packet's payload.
 inline Daten Rest(const CZornaPacket& packet) { return {packet.GetCursorDaten(), packet.GetRest()}; }
+
+/// The order in which the text tables travel.
+inline constexpr TextArt GESENDETE_TABELLEN[] = {TextArt::Land,
+                                                 TextArt::FanClub,
+                                                 TextArt::LandZweiterText,
+                                                 TextArt::LandDritterText,
+                                                 TextArt::LandVierterText,
+                                                 TextArt::Verein,
+                                                 TextArt::Logo,
+                                                 TextArt::Wettbewerb,
+                                                 TextArt::Bild,
+                                                 TextArt::Stadion,
+                                                 TextArt::Verband,
+                                                 TextArt::System,
+                                                 TextArt::Person,
+                                                 TextArt::Praesident};
 
 /// The type of the request for a text of that table; the answer's is 20 higher.
 NetzNachricht TextAnfrage(TextArt art);

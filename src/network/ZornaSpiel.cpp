@@ -13,22 +13,6 @@ namespace {
 
 constexpr int STAERKSTE_PACKSTUFE = 9;
 
-/// The order in which the text tables travel.
-constexpr TextArt GESENDETE_TABELLEN[] = {TextArt::Land,
-                                          TextArt::FanClub,
-                                          TextArt::LandZweiterText,
-                                          TextArt::LandDritterText,
-                                          TextArt::LandVierterText,
-                                          TextArt::Verein,
-                                          TextArt::Logo,
-                                          TextArt::Wettbewerb,
-                                          TextArt::Bild,
-                                          TextArt::Stadion,
-                                          TextArt::Verband,
-                                          TextArt::System,
-                                          TextArt::Person,
-                                          TextArt::Praesident};
-
 /// A table travels as its map and then its index, each text with its terminating zero.
 void PushTabelle(CZornaPacket& packet, const CTextTabelle::Texte& texte) {
     for (const bool index : {false, true}) {

@@ -746,21 +746,7 @@ TEST_F(SpielEmpfang, AFoundSessionIsJoinedByAddressOnTheGamePortThatItNames) {
 // The server's text tables replace the client's all together or not at all: a message with one table cut short
 // within an entry leaves every table as it was, tells the front end of no texts and loads no game.
 TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
-    constexpr TextArt reihe[] = {TextArt::Land,
-                                 TextArt::FanClub,
-                                 TextArt::LandZweiterText,
-                                 TextArt::LandDritterText,
-                                 TextArt::LandVierterText,
-                                 TextArt::Verein,
-                                 TextArt::Logo,
-                                 TextArt::Wettbewerb,
-                                 TextArt::Bild,
-                                 TextArt::Stadion,
-                                 TextArt::Verband,
-                                 TextArt::System,
-                                 TextArt::Person,
-                                 TextArt::Praesident};
-    constexpr int ganz = static_cast<int>(std::size(reihe));
+    constexpr int ganz = static_cast<int>(std::size(NNetz::GESENDETE_TABELLEN));
     // Every table holds the one text "neu" under key 7; the table at `kaputt` ends after its entry's key.
     const auto nachricht = [&](int kaputt) {
         CZornaPacket packet;
@@ -781,7 +767,7 @@ TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
     ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
     const auto tabellen = [&] {
         std::vector<std::map<std::uint32_t, std::u16string>> texte;
-        for (const TextArt art : reihe)
+        for (const TextArt art : NNetz::GESENDETE_TABELLEN)
             texte.emplace_back(GetTextTabelle(art).GetTexte().begin(), GetTextTabelle(art).GetTexte().end());
         return texte;
     };
