@@ -681,7 +681,10 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
     {
         SEinzelgespraechBefehl gespraech;
         gespraech.spielerId = eigene[1]->GetId();
-        gespraech.datum = tag(3, 13);
+        // A talk is booked only on a free midday: the first from the third day on.
+        int tage = 3;
+        while (tage < 17 && !user->GetTermineObjekt()->IstFrei(STerminPosition{Heute() + tage, 1}, 1)) ++tage;
+        gespraech.datum = tag(tage, 13);
         fall(EreignisTyp::EinzelgespraechMitSpieler, "command: book a talk with a player",
              Neues(userId, EreignisTyp::EinzelgespraechMitSpieler,
                    [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Einzelgespraech, gespraech); }),
@@ -711,7 +714,13 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
          Neues(userId, EreignisTyp::Veranstaltungen,
                [&] {
                    STerminBefehl veranstaltung;
-                   veranstaltung.position = morgens(5);
+                   // A whole day's event is booked only on a day free from morning to evening.
+                   int tage = 5;
+                   while (tage < 19 &&
+                          !user->GetTermineObjekt()->IstFrei(STerminPosition{Heute() + tage, STerminPosition::kMorgen},
+                                                             GetKalenderKategorie(TerminArt::ErsteVeranstaltung)))
+                       ++tage;
+                   veranstaltung.position = STerminPosition{Heute() + tage, STerminPosition::kMorgen};
                    veranstaltung.position.datum = veranstaltung.position.datum.MitOrdnung(0);
                    veranstaltung.wert = Zahl(TerminArt::ErsteVeranstaltung);
                    befehle.Sende(Adressat::User, userId, UserBefehl::Veranstaltung, veranstaltung);
