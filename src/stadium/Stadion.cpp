@@ -49,6 +49,11 @@ double MittleresAlter(const SStadionBlock& block) {
     return sektionen > 0 ? static_cast<double>(summe) / sektionen : 0.0;
 }
 
+/// The total of five counters of 32 bits each; beyond what the result holds, the greatest value it holds.
+int Summe(const std::array<std::uint32_t, 5>& zaehler) {
+    return Auf32(std::accumulate(zaehler.begin(), zaehler.end(), std::int64_t{0}));
+}
+
 int KategorieKapazitaet(const SStadionBlock& block, PlatzKategorie kategorie) {
     using enum PlatzKategorie;
     int plaetze = 0;
@@ -421,9 +426,7 @@ int CStadion::GetZuschauerKat(PlatzKategorie kategorie) const {
     return index >= 0 ? static_cast<int>(m_au32ZuschauerKat[index]) : 0;
 }
 
-int CStadion::GetZuschauerKategorien() const {
-    return std::accumulate(m_au32ZuschauerKat.begin(), m_au32ZuschauerKat.end(), 0);
-}
+int CStadion::GetZuschauerKategorien() const { return Summe(m_au32ZuschauerKat); }
 
 int CStadion::GetBlockZuschauer(int block, bool sitzend) const {
     return IstBlock(block) ? m_au16BlockZuschauer[block][sitzend ? 0 : 1] : 0;
@@ -440,9 +443,7 @@ void CStadion::SetDauerkarten(PlatzKategorie kategorie, std::uint32_t anzahl) {
     if (const int index = KartenIndex(kategorie); index >= 0) Setze(m_au32DauerkartenKat[index], anzahl, FELDER[index]);
 }
 
-int CStadion::GetDauerkartenGesamt() const {
-    return std::accumulate(m_au32DauerkartenKat.begin(), m_au32DauerkartenKat.end(), 0);
-}
+int CStadion::GetDauerkartenGesamt() const { return Summe(m_au32DauerkartenKat); }
 
 int CStadion::GetTerminWert(const CDatum& datum) const {
     const std::size_t index = std::find(m_vTermine.begin(), m_vTermine.end(), datum) - m_vTermine.begin();
@@ -453,10 +454,13 @@ int CStadion::GetFreierKartenwert() const {
     const CVerein* verein = GetVereinObjekt();
     const CVereinsbestandteileUser* teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
     if (!teile) return 0;
-    int wert = 0;
+    // A price may be anything up to 65,535: the terms are worked out wide, and the total kept within the result.
+    std::int64_t wert = 0;
     for (const PlatzKategorie kategorie : KARTENKATEGORIEN) {
-        wert += (GetKategorieKapazitaet(kategorie, -1, true) - GetDauerkarten(kategorie)) *
-                teile->GetKartenpreis(KartenIndex(kategorie), -1);
+        const int index = KartenIndex(kategorie);
+        const std::int64_t frei =
+            std::int64_t{GetKategorieKapazitaet(kategorie, -1, true)} - m_au32DauerkartenKat[index];
+        wert += frei * teile->GetKartenpreis(index, -1);
     }
-    return wert;
+    return Auf32(wert);
 }

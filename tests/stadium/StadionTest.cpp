@@ -7,6 +7,7 @@
 #include "foundation/Verwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -191,6 +194,103 @@ TEST(Stadion, RoofsSectionsAndRenovationsArePricedByTheSectionsThatTheBlockHas) 
 
     // Only the outermost section can be pulled down.
     EXPECT_EQ(stadion.ReisseAb(0, 1, false, true, nullptr, nullptr, true), BauErgebnis::NichtAeussersteSektion);
+}
+
+TEST_F(Stadionbau, TotalsOfPlacesTicketsAndPricesStayWithinWhatTheyAreCountedIn) {
+    constexpr int GROESSTE = std::numeric_limits<int>::max();
+    constexpr int KLEINSTE = std::numeric_limits<int>::min();
+    constexpr std::uint32_t HALB = 0x80000000u;
+    KartenPreiseStr preise;
+    preise.m_au16Preise = {20, 10, 30, 15, 100}; // in the order 4, 5, 2, 3, 6
+    // 1,000 open seats and 2,000 open standing places, and under a roof 500 seats of 30 seasons, 450 of them usable.
+    const auto kleines = [](CStadion& s) {
+        BaueFertig(s.GetBlock(0), 0, 1000, true);
+        BaueFertig(s.GetBlock(0), 1, 2000, false);
+        BaueFertig(s.GetBlock(1), 0, 500, true, 30);
+        s.GetBlock(1).m_u8Dach = 1;
+    };
+    // Six sections of 60,000 open seats in every block: 5,040,000 places of category 4.
+    const auto riesiges = [](CStadion& s) {
+        for (int block = 0; block < STADION_BLOECKE; ++block)
+            for (int sektion = 0; sektion < BLOCK_SEKTIONEN; ++sektion)
+                BaueFertig(s.GetBlock(block), sektion, 60000, true);
+    };
+    // Each counter is saved in 32 bits: a record may hold any value there.
+    const auto geladen = [](CStadion& s, std::uint32_t zuschauerJeKategorie) {
+        s.SetZuschauer(0xB2B2B2B2u);
+        Bytes satz = Gespeichert(s);
+        const std::uint8_t muster[] = {0xB2, 0xB2, 0xB2, 0xB2};
+        const auto stelle = std::search(satz.begin(), satz.end(), std::begin(muster), std::end(muster));
+        if (stelle == satz.end()) {
+            ADD_FAILURE() << "no spectators in the record";
+            return 0;
+        }
+        // The record goes on with the visitors and the home supporters, and then the five categories.
+        for (std::size_t i = 0; i < 20; ++i)
+            satz[static_cast<std::size_t>(stelle - satz.begin()) + 12 + i] =
+                static_cast<std::uint8_t>(zuschauerJeKategorie >> (8 * (i % 4)));
+        CLesestrom strom(satz);
+        CStadion kopie(&strom);
+        EXPECT_TRUE(strom.Ok());
+        return kopie.GetZuschauerKategorien();
+    };
+    using enum PlatzKategorie;
+    const struct {
+        const char* was;
+        std::function<int(CStadion&)> wert;
+        int erwartet;
+    } faelle[] = {
+        // (1,000 - 300) x 20 + 2,000 x 10 + (450 - 600) x 30: more season tickets than places lower the value.
+        {"unsold places",
+         [&](CStadion& s) {
+             kleines(s);
+             s.SetDauerkarten(SitzOffen, 300);
+             s.SetDauerkarten(SitzUeberdacht, 600);
+             return s.GetFreierKartenwert();
+         },
+         29500},
+        {"unsold places at the highest price",
+         [&](CStadion& s) {
+             riesiges(s);
+             preise.m_au16Preise = {65535, 65535, 65535, 65535, 65535};
+             club.teile->SetKartenpreise(-1, preise);
+             return s.GetFreierKartenwert();
+         },
+         GROESSTE},
+        // (1,000 - 4,000,000,000) x 20 alone lies far below.
+        {"unsold places with four billion season tickets",
+         [&](CStadion& s) {
+             kleines(s);
+             s.SetDauerkarten(SitzOffen, 4000000000u);
+             return s.GetFreierKartenwert();
+         },
+         KLEINSTE},
+        {"season tickets",
+         [&](CStadion& s) {
+             s.SetDauerkarten(SitzOffen, HALB);
+             s.SetDauerkarten(StehOffen, HALB);
+             return s.GetDauerkartenGesamt();
+         },
+         GROESSTE},
+        // So many season tickets leave no room for any block work.
+        {"block work with more season tickets than places",
+         [&](CStadion& s) {
+             kleines(s);
+             s.SetDauerkarten(SitzOffen, HALB);
+             s.SetDauerkarten(StehOffen, HALB);
+             return Zahl(s.BaueDach(0, true));
+         },
+         Zahl(BauErgebnis::ZuVieleDauerkarten)},
+        {"spectators of a loaded record", [&](CStadion& s) { return geladen(s, 0xFFFFFFFFu); }, GROESSTE},
+        {"spectators of a loaded record, in range", [&](CStadion& s) { return geladen(s, 1000); }, 5000},
+    };
+    for (const auto& fall : faelle) {
+        preise.m_au16Preise = {20, 10, 30, 15, 100};
+        club.teile->SetKartenpreise(-1, preise);
+        CStadion* const neues = CStadion::Create();
+        neues->SetVerein(club.verein->GetId());
+        EXPECT_EQ(fall.wert(*neues), fall.erwartet) << fall.was;
+    }
 }
 
 TEST_F(Stadionbau, AFacilityOrderedTwiceIsPaidOnceAndTheSecondOrderIsRefused) {
