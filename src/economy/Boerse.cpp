@@ -55,8 +55,8 @@ std::int32_t Streuung(std::uint32_t breite, std::int32_t von) {
 
 CTeam* Profis(const CVerein* verein) { return verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr; }
 
-std::uint32_t Marktwerte(const CKader* kader) {
-    std::uint32_t summe = 0;
+std::uint64_t Marktwerte(const CKader* kader) {
+    std::uint64_t summe = 0;
     if (!kader) return summe;
     std::vector<int> ids;
     kader->GetSpielerIds(ids);
@@ -148,29 +148,28 @@ bool CBoerse::UnterschreitetMindestanteil(std::int32_t anzahl) const {
     return std::int64_t{m_u8Anteile} - anzahl < MINDESTANTEILE;
 }
 
-std::uint32_t CBoerse::BerechneKaderwert() const {
+std::uint64_t CBoerse::BerechneKaderwert() const {
     const CVerein* verein = Finde<CVerein>(m_iVereinId);
     if (!verein) return 0;
     return Marktwerte(Finde<CKader>(verein->GetProfisId())) + Marktwerte(Finde<CKader>(verein->GetAmateureId()));
 }
 
-std::uint32_t CBoerse::BerechneGelaendewert() const {
+std::uint64_t CBoerse::BerechneGelaendewert() const {
     const CVerein* verein = Finde<CVerein>(m_iVereinId);
     if (!verein) return 0;
-    std::uint32_t wert = 0;
-    if (const CVereinsgelaende* gelaende = GetVereinsgelaende(verein))
-        wert += static_cast<std::uint32_t>(gelaende->GetConstructionValue());
+    std::uint64_t wert = 0;
+    if (const CVereinsgelaende* gelaende = GetVereinsgelaende(verein)) wert += gelaende->GetConstructionValue();
     if (const CStadion* stadion = Finde<CStadion>(verein->GetStadionId()))
-        wert += static_cast<std::uint32_t>(stadion->GetGelaende().GetConstructionValue());
+        wert += stadion->GetGelaende().GetConstructionValue();
     return wert;
 }
 
-std::uint32_t CBoerse::BerechneStadionwert() const {
+std::uint64_t CBoerse::BerechneStadionwert() const {
     const CVerein* verein = Finde<CVerein>(m_iVereinId);
     const CStadion* stadion = verein ? Finde<CStadion>(verein->GetStadionId()) : nullptr;
     if (!stadion) return 0;
     const auto plaetze = [stadion](PlatzKategorie kategorie) {
-        return static_cast<std::uint32_t>(stadion->GetKategorieKapazitaet(kategorie, -1, false));
+        return static_cast<std::uint64_t>(stadion->GetKategorieKapazitaet(kategorie, -1, false));
     };
     return 2000 * plaetze(PlatzKategorie::SitzUeberdacht) + 1200 * plaetze(PlatzKategorie::StehUeberdacht) +
            1000 * plaetze(PlatzKategorie::SitzOffen) + 1200 * plaetze(PlatzKategorie::StehOffen);
@@ -207,9 +206,9 @@ std::uint32_t CBoerse::BerechneSportwert() const {
 }
 
 std::uint64_t CBoerse::GetGesamtwert() const {
-    const std::uint32_t summe =
-        BerechneKaderwert() + BerechneGelaendewert() + BerechneStadionwert() + BerechneSportwert();
-    return summe;
+    // Summed in 64 bits: two squads of dear players, a ground of several costly facilities or the largest stadium
+    // each pass what 32 bits hold.
+    return BerechneKaderwert() + BerechneGelaendewert() + BerechneStadionwert() + BerechneSportwert();
 }
 
 void CBoerse::Notiere(Kursverlauf verlauf, float kurs) {
@@ -230,7 +229,9 @@ float Kurs(std::uint32_t wert, std::int32_t varianz) {
 void CBoerse::BerechneKurs() {
     const std::int32_t varianz = m_VarianzRandom.GetWert() + m_VarianzSpielausgang.GetWert() +
                                  m_VarianzTransfer.GetWert() + m_VarianzAusscheidung.GetWert();
-    Notiere(Kursverlauf::Tage, Kurs(static_cast<std::uint32_t>(GetGesamtwert()), varianz));
+    // The price is worked out from a 32-bit value: a club worth more is priced as one worth the most it holds.
+    const auto wert = static_cast<std::uint32_t>(std::min<std::uint64_t>(GetGesamtwert(), UINT32_MAX));
+    Notiere(Kursverlauf::Tage, Kurs(wert, varianz));
     const CDatum& heute = Heute();
     if (heute.GetTag() == heute.TageImMonat()) {
         Notiere(Kursverlauf::Monate, m_avKurse[Zahl(Kursverlauf::Tage)].back());

@@ -93,9 +93,9 @@ public:
     VerkaufsErgebnis VerkaufeAnteile(std::int32_t anzahl);
     void BerechneKurs();
     void ErfassePokalrunden();
-    std::uint32_t BerechneKaderwert() const;
-    std::uint32_t BerechneGelaendewert() const;
-    std::uint32_t BerechneStadionwert() const;
+    std::uint64_t BerechneKaderwert() const;
+    std::uint64_t BerechneGelaendewert() const;
+    std::uint64_t BerechneStadionwert() const;
     std::uint32_t BerechneSportwert() const;
     std::uint32_t BerechneLigawert() const;
 

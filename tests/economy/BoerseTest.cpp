@@ -6,14 +6,19 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "platform/Dateien.h"
+#include "stadium/Property.h"
+#include "stadium/Stadion.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 using NSpielkern_dll::CBoerse;
 using NSpielkern_dll::Kursverlauf;
@@ -304,4 +309,67 @@ TEST(Boersenkurs, IsWorkedOutInExtendedPrecisionOnEveryMachine) {
                 << wert << " " << varianz;
         }
     }
+}
+
+// A club's value adds up its stadium's places at their prices and the building prices of the facilities going up
+// in its stadium's grounds. The largest stadium, and a few of the dearest facilities, pass what 32 bits hold: the
+// value is their whole sum, and the price is that of a club worth the most that 32 bits hold.
+TEST_F(BoerseTest, AClubWorthMoreThan32BitsHoldIsValuedWhole) {
+    constexpr std::int32_t kTeuer = std::numeric_limits<std::int32_t>::max();
+    constexpr int kVoll = std::numeric_limits<std::uint16_t>::max();
+    const std::string eigenschaften = NPlattform::ArbeitsPfad("Properties/Properties.xml");
+    const std::string stadionanlagen = NPlattform::ArbeitsPfad("Properties/PropertiesStadium.xml");
+    ASSERT_TRUE(NPlattform::SchreibeDatei(
+        eigenschaften,
+        "<File Fileinfo=\"Property_Script\"><Objects ObjectCount=\"1\"><Data ObjectName=\"HALLE\" "
+        "MultiInstances=\"1\"><Stages StageCount=\"1\"><Stage NameID=\"n\" DescriptionID=\"d\" Price=\"" +
+            std::to_string(kTeuer) +
+            "\" Construction_Time=\"9\" SeasonIncome=\"0\" Income=\"0\" FileName=\"f\" "
+            "FileNameConst=\"f\" Vegetation=\"v\" Thumbnail=\"t\" ThumbnailInactive=\"t\" "
+            "FILE_3D_Positional_Audio=\"a\"/></Stages></Data></Objects></File>"));
+    ASSERT_TRUE(NPlattform::SchreibeDatei(stadionanlagen, "<File Fileinfo=\"Compound_Script\"><Objects "
+                                                          "ObjectCount=\"1\"><Data ObjectName=\"HALLE\" "
+                                                          "Category=\"1\"/></Objects></File>"));
+    GetPropertyRegistry()->Clear();
+    ASSERT_TRUE(GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml"));
+
+    struct SFall {
+        int sektionen; ///< open seated sections, filled block by block
+        int plaetze;   ///< places in each
+        int anlagen;   ///< facilities being built in the stadium's grounds
+        std::uint64_t wert;
+    };
+    constexpr int kAlleSektionen = STADION_BLOECKE * BLOCK_SEKTIONEN;
+    const SFall faelle[] = {
+        {1, 1000, 0, 1000u * 1000},
+        {kAlleSektionen, kVoll, 0, 1000ull * kAlleSektionen * kVoll},
+        {0, 0, 3, 3ull * kTeuer},
+        {kAlleSektionen, kVoll, 2, 1000ull * kAlleSektionen * kVoll + 2ull * kTeuer},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.sektionen << " sections, " << fall.anlagen << " facilities");
+        CStadion* stadion = CStadion::Create();
+        stadion->SetVerein(vereinId);
+        Finde<CVerein>(vereinId)->SetStadionId(stadion->GetId());
+        for (int n = 0; n < fall.sektionen; ++n) {
+            SStadionBlock& block = stadion->GetBlock(n / BLOCK_SEKTIONEN);
+            block.m_au16Plaetze[n % BLOCK_SEKTIONEN] = static_cast<std::uint16_t>(fall.plaetze);
+            block.m_au8Sitzplatz[n % BLOCK_SEKTIONEN] = 1;
+        }
+        for (int n = 0; n < fall.anlagen; ++n) {
+            std::string instanz;
+            ASSERT_TRUE(stadion->GetGelaende().AddProperty("HALLE", instanz, true, 0));
+        }
+        CBoerse* boerse = CBoerse::Boersengang(vereinId);
+        EXPECT_EQ(boerse->GetGesamtwert(), fall.wert);
+        EXPECT_EQ(boerse->GetWertAnteile(49), static_cast<std::int64_t>(fall.wert / 100 * 49));
+        // A price is a ten-millionth of the value, moved by at most a few percent.
+        const double kurs = static_cast<double>(std::min<std::uint64_t>(fall.wert, UINT32_MAX)) * 1e-7;
+        EXPECT_NEAR(boerse->GetAktuellerKurs(), kurs, kurs * 0.1);
+        boerse->Entfernen();
+        Verwaltung<CStadion>().Clear();
+    }
+    GetPropertyRegistry()->Clear();
+    NPlattform::LoescheDatei(eigenschaften);
+    NPlattform::LoescheDatei(stadionanlagen);
 }
