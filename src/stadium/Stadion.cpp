@@ -124,7 +124,8 @@ void CStadion::BaueFertigeSektion(int block, std::uint8_t stil, bool sitzplaetze
     SStadionBlock& ziel = m_aBlock[block];
     const int sektion = GetAnzahlSektionen(block);
     if (sektion == BLOCK_SEKTIONEN) return;
-    ++ziel.m_au8Rangsektionen[0];
+    // The tier's count is a byte that a savegame sets: at its top it stays there rather than wrapping to none.
+    if (ziel.m_au8Rangsektionen[0] < UINT8_MAX) ++ziel.m_au8Rangsektionen[0];
     ziel.m_au8Stil[sektion] = stil;
     ziel.m_au8Sitzplatz[sektion] = sitzplaetze;
     ziel.m_au16Plaetze[sektion] = static_cast<std::uint16_t>(plaetze);

@@ -301,7 +301,8 @@ CStadion::SSektionsplan CStadion::PlaneSektion(int block, int rang, std::uint8_t
     if (rang > 0 && entwurf.m_au8Rangsektionen[rang - 1] == 0) return {UngueltigerRang};
     if (sektion > 0 && Hoehenklasse(stil) < Hoehenklasse(entwurf.m_au8Stil[sektion - 1])) return {StilZuNiedrig};
 
-    ++entwurf.m_au8Rangsektionen[rang];
+    // A tier's count is a byte that a savegame sets: at its top it stays there rather than reading as an empty tier.
+    if (entwurf.m_au8Rangsektionen[rang] < UINT8_MAX) ++entwurf.m_au8Rangsektionen[rang];
     entwurf.m_au8Stil[sektion] = stil;
     if (plaetze == -1) plaetze = GetStandardPlaetze(entwurf, GetBlockForm(block), sektion, sitzplaetze);
     if (plaetze <= 0 || plaetze > UINT16_MAX) return {Unveraendert};
@@ -336,7 +337,7 @@ BauErgebnis CStadion::BaueSektion(int block, int rang, std::uint8_t stil, bool s
     if (plan.ergebnis != Ok) return plan.ergebnis;
 
     SStadionBlock& ziel = m_aBlock[block];
-    ++ziel.m_au8Rangsektionen[rang];
+    if (ziel.m_au8Rangsektionen[rang] < UINT8_MAX) ++ziel.m_au8Rangsektionen[rang];
     ziel.m_au8Stil[plan.sektion] = stil;
     ziel.m_au8Sitzplatz[plan.sektion] = sitzplaetze;
     ziel.m_au16Plaetze[plan.sektion] = static_cast<std::uint16_t>(plan.plaetze);

@@ -158,6 +158,34 @@ TEST(Stadion, ABlockOutsideTheFourteenIsAnEmptyRecordOfNoStadium) {
     EXPECT_EQ(stadion.GetBlock(0), SStadionBlock{});
 }
 
+// A tier's count of sections is a byte that a savegame or a template sets. A section built onto a tier already at
+// 255 is built, and the count stays at 255: wrapped to 0, the tier would read as empty.
+TEST(Stadion, ATiersCountOfSectionsStopsAtTheTopOfItsByte) {
+    struct SFall {
+        const char* wie;
+        int rang;
+        bool fertig; ///< finished at once, as a new club's standard stadium, or ordered for free
+        int plaetze;
+    };
+    constexpr SFall kFaelle[] = {
+        {"finished", 0, true, 1000}, {"ordered, ground tier", 0, false, 2000}, {"ordered, upper tier", 1, false, 2000}};
+    for (const SFall& fall : kFaelle) {
+        SCOPED_TRACE(fall.wie);
+        CStadion stadion;
+        SStadionBlock& block = stadion.GetBlock(5);
+        BaueFertig(block, 0, 1000, true);
+        block.m_au8Rangsektionen[0] = 1;
+        block.m_au8Rangsektionen[fall.rang] = 255;
+        if (fall.fertig)
+            stadion.SetStandardAusbau();
+        else
+            ASSERT_EQ(stadion.BaueSektion(5, fall.rang, 0, true, 2000, true, nullptr, nullptr, nullptr),
+                      BauErgebnis::Ok);
+        EXPECT_EQ(stadion.GetPlaetze(5, 1), fall.plaetze);
+        EXPECT_EQ(stadion.GetRangsektionen(5, fall.rang), 255);
+    }
+}
+
 TEST(Stadion, RoofsSectionsAndRenovationsArePricedByTheSectionsThatTheBlockHas) {
     CStadion stadion;
     SStadionBlock& block = stadion.GetBlock(0);
