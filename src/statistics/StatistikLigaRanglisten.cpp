@@ -205,21 +205,32 @@ void Saison::GetTopElf(std::vector<int>& spielerIds) const {
 }
 
 std::vector<Saison::SHeimzuschauer> Saison::Heimzuschauer() const {
-    std::map<int, SHeimzuschauer> werte;
+    // Summed in 64 bits, and ranked by the average of the whole sum: a team's home matches at the largest crowds
+    // pass what the list's count holds, which then stops at the largest it can show.
+    struct SSumme {
+        SHeimzuschauer eintrag;
+        std::int64_t zuschauer = 0;
+    };
+    std::map<int, SSumme> werte;
     for (CSpielbericht* spiel : Spiele()) {
         if (!spiel->IsErgebnisFest()) continue;
-        auto& e = werte[spiel->GetTeam1Id()];
-        ++e.Heimspiele;
-        e.Zuschauer += spiel->GetZuschauer56();
-        e.LetztesHeimspiel = spiel;
+        SSumme& summe = werte[spiel->GetTeam1Id()];
+        ++summe.eintrag.Heimspiele;
+        summe.zuschauer += spiel->GetZuschauer56();
+        summe.eintrag.LetztesHeimspiel = spiel;
     }
-    std::vector<SHeimzuschauer> liste;
-    for (auto& [id, e] : werte)
-        if ((e.Team = Finde<CTeam>(id))) liste.push_back(e);
-    SortiereAbsteigend(liste, [](const SHeimzuschauer& e) {
-        return std::pair(e.Heimspiele > 0 ? e.Zuschauer / e.Heimspiele : 0, -e.Team->GetId());
+    std::vector<std::pair<SHeimzuschauer, std::int64_t>> liste;
+    for (auto& [id, summe] : werte) {
+        summe.eintrag.Zuschauer = Auf32(summe.zuschauer);
+        if ((summe.eintrag.Team = Finde<CTeam>(id))) liste.emplace_back(summe.eintrag, summe.zuschauer);
+    }
+    SortiereAbsteigend(liste, [](const std::pair<SHeimzuschauer, std::int64_t>& e) {
+        return std::pair(e.first.Heimspiele > 0 ? e.second / e.first.Heimspiele : 0, -e.first.Team->GetId());
     });
-    return liste;
+    std::vector<SHeimzuschauer> teams;
+    teams.reserve(liste.size());
+    for (const auto& [eintrag, zuschauer] : liste) teams.push_back(eintrag);
+    return teams;
 }
 
 void Saison::GetZuschauerRekorde(SZuschauerRekorde& listen) const {
@@ -237,8 +248,10 @@ void Saison::GetZuschauerStatistik(SZuschauerStatistik& listen) const {
         if (!spiel->IsErgebnisFest()) continue;
         const auto tag = static_cast<std::size_t>(spiel->GetRunde());
         if (listen.Spieltage.size() <= tag) listen.Spieltage.resize(tag + 1);
-        listen.Spieltage[tag].Zuschauer += spiel->GetZuschauer56();
-        ++listen.Spieltage[tag].Spiele;
+        // A round of many matches at the largest crowds stops at the largest count the list can show.
+        SSpieltagszuschauer& runde = listen.Spieltage[tag];
+        runde.Zuschauer = Auf32(std::int64_t{runde.Zuschauer} + spiel->GetZuschauer56());
+        ++runde.Spiele;
     }
     listen.Teams = Heimzuschauer();
 }

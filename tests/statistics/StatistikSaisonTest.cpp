@@ -556,3 +556,37 @@ TEST(Teamsaison, ASharedCupGateWhoseHomeSideIsGoneIsPricedAsATeamWithoutALeague)
     EXPECT_EQ(gruppen[0].Eintraege[0].Gegner, nullptr);
     EXPECT_EQ(gruppen[0].Eintraege[0].Zuschauer, 161);
 }
+
+// A season's crowd lists add up the crowds of its matches: per home team, ranked by the average, and per round. A
+// match holds two crowds of three bytes each; 65 matches at their most pass what the lists' counts hold, which then
+// stop at the largest they show, and the team still ranks by its true average.
+TEST(Zuschauerlisten, TheCrowdsOfARoundAndOfATeamsHomeMatchesStopAtTheLargestCountTheListsHold) {
+    constexpr int kVoll = 0xFFFFFF;
+    constexpr std::int32_t kHoechstens = std::numeric_limits<std::int32_t>::max();
+    constexpr std::pair<int, std::int32_t> kFaelle[] = {
+        {1, 2 * kVoll}, {64, 64 * 2 * kVoll}, {65, kHoechstens}, {200, kHoechstens}};
+    for (const auto& [spiele, summe] : kFaelle) {
+        SCOPED_TRACE(spiele);
+        SKleineLiga welt;
+        for (int n = 0; n < spiele; ++n) {
+            CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Ende();
+            spiel->SetZuschauer5(kVoll);
+            spiel->SetZuschauer6(kVoll);
+        }
+        // Another home team of small crowds on the next round.
+        CSpiel(welt, 2, 3, 1).Ende()->SetZuschauer5(1000);
+
+        IStatistikLigaSaison::SZuschauerStatistik listen;
+        welt.Saison().GetZuschauerStatistik(listen);
+        ASSERT_EQ(listen.Spieltage.size(), 2u);
+        EXPECT_EQ(listen.Spieltage[0].Zuschauer, summe);
+        EXPECT_EQ(listen.Spieltage[0].Spiele, spiele);
+        EXPECT_EQ(listen.Spieltage[1].Zuschauer, 1000);
+        ASSERT_EQ(listen.Teams.size(), 2u);
+        EXPECT_EQ(listen.Teams[0].Team, welt.teams[0]);
+        EXPECT_EQ(listen.Teams[0].Zuschauer, summe);
+        EXPECT_EQ(listen.Teams[0].Heimspiele, spiele);
+        EXPECT_EQ(listen.Teams[1].Team, welt.teams[2]);
+        EXPECT_EQ(listen.Teams[1].Zuschauer, 1000);
+    }
+}
