@@ -111,7 +111,8 @@ std::vector<SMeldungData*> SGroupData::Alle() {
 }
 
 void SGroupData::MarkUsed(SZeitungData& zeitung) {
-    ++m_iAnzahlGesamt;
+    // A count that a savegame brings at its top stays there.
+    if (m_iAnzahlGesamt < INT32_MAX) ++m_iAnzahlGesamt;
     ++m_iAnzahlDieseAusgabe;
     m_iLetzteAusgabe = zeitung.m_iAusgabe;
     // The group's conditions are saved as they stand: look them up without adding names.

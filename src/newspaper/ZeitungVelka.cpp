@@ -148,7 +148,8 @@ std::unique_ptr<CMeldung> CZeitungVelka::CreateMeldung(SGroupData& gruppe, const
             if (!gelungen) continue;
             daten->m_iLetzteAusgabe = ausgabe;
             ++daten->m_iAnzahlDieseAusgabe;
-            ++daten->m_iAnzahlGesamt;
+            // A count that a savegame brings at its top stays there.
+            if (daten->m_iAnzahlGesamt < INT32_MAX) ++daten->m_iAnzahlGesamt;
             // A block longer than the issue numbers reach keeps the definition out for good.
             if (daten->m_iSperre > 0) daten->m_iGesperrtBis = Auf32(std::int64_t{ausgabe} + daten->m_iSperre + 1);
             return meldung;
@@ -255,7 +256,10 @@ void CZeitungVelka::BeginneAusgabe() {
     }
     ClearRubriken();
     SammleThemen();
-    ++m_pDaten->m_iAusgabe;
+    // The issue number of a savegame may stand at the largest that 32 bits hold: the issues after it keep that
+    // number, so that what has not yet appeared in it still can. Wrapped to a negative number, it would leave every
+    // definition unavailable for two billion issues.
+    if (m_pDaten->m_iAusgabe < INT32_MAX) ++m_pDaten->m_iAusgabe;
 }
 
 void CZeitungVelka::BuildAusgabe() {

@@ -207,3 +207,38 @@ TEST(Zeitungsdefinitionen, ReadingTheConditionsLeavesThemAsTheFilesGaveThem) {
         EXPECT_EQ(definitionen->second[0].m_Bedingungen, fall.bedingungen);
     }
 }
+
+// The issue number and the counts of uses stop at the largest that their 32 bits hold: a savegame may bring them
+// there, and a wrapped one reads as a negative number.
+TEST(Zeitungsdefinitionen, TheIssueNumberAndTheCountsOfUsesStopAtTheLargestTheyHold) {
+    constexpr int GROESSTE = std::numeric_limits<std::int32_t>::max();
+    const CEigeneDefinitionen dateien("<Defaults/>", "<Meldungen><Gruppe name=\"probe\" count=\"1\">" + Werbung() +
+                                                         "</Gruppe></Meldungen>");
+    SZeitungData& zeitung = ZeitungsDaten();
+    const int ausgabeVorher = zeitung.m_iAusgabe;
+    SGroupData* gruppe = zeitung.FindeGruppe("probe");
+    ASSERT_NE(gruppe, nullptr);
+    ASSERT_EQ(gruppe->Alle().size(), 1u);
+    SMeldungData& definition = *gruppe->Alle().front();
+
+    struct SFall {
+        int vorher;
+        int nachher;
+    };
+    for (const SFall fall : {SFall{7, 8}, SFall{GROESSTE - 1, GROESSTE}, SFall{GROESSTE, GROESSTE}}) {
+        SCOPED_TRACE(fall.vorher);
+        zeitung.m_iAusgabe = fall.vorher;
+        CZeitungVelka::GetInstance()->BeginneAusgabe();
+        EXPECT_EQ(zeitung.m_iAusgabe, fall.nachher) << "issue number";
+
+        gruppe->m_iAnzahlGesamt = fall.vorher;
+        definition.m_iAnzahlGesamt = fall.vorher;
+        definition.m_iLetzteAusgabe = 0;
+        definition.m_iGesperrtBis = -1;
+        EXPECT_EQ(MeldungenJeAusgabe("probe", 1, 1), std::vector<int>{1});
+        EXPECT_EQ(gruppe->m_iAnzahlGesamt, fall.nachher) << "the group's uses";
+        EXPECT_EQ(definition.m_iAnzahlGesamt, fall.nachher) << "the definition's uses";
+    }
+    zeitung.m_Rubriken.clear();
+    zeitung.m_iAusgabe = ausgabeVorher;
+}
