@@ -643,3 +643,34 @@ TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
     ASSERT_NE(spiel, nullptr);
     EXPECT_TRUE(spiel->GetTeam1Id() == meister->GetId() || spiel->GetTeam2Id() == meister->GetId());
 }
+
+// The club story's calendar window holds from its first day to its last, both included, wherever the two days lie:
+// one that reaches into a year millions away is open today.
+TEST(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
+    Saison();
+    const CDatum heute = *Welt().logik->GetDatum();
+    const auto tag = [](const CDatum& datum) {
+        return std::to_string(datum.GetTag()) + "." + std::to_string(datum.GetMonat()) + "." +
+               std::to_string(datum.GetJahr());
+    };
+    struct SFall {
+        std::string von;
+        std::string bis;
+        bool offen;
+    };
+    const SFall faelle[] = {
+        {tag(heute), tag(heute), true},           {tag(heute + 1), tag(heute + 30), false},
+        {tag(heute - 30), tag(heute - 1), false}, {"1.1.2000", "1.1.7000000", true},
+        {"1.1.7000000", "2.1.7000000", false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.von + " to " + fall.bis);
+        const CRandom vorher = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("headline_verein");
+        daten.m_Bedingungen = {{"once", "nein"}, {"land", "de"}, {"datum_min", fall.von}, {"datum_max", fall.bis}};
+        daten.ReadConditions();
+        EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.offen);
+        g_Random = vorher;
+    }
+}

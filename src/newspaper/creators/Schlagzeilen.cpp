@@ -283,7 +283,11 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
     }
 
     bool WaehleThema(const Laender& scope) override {
-        if (m_bDatumGueltig && (Heute() - m_clDatumMin < 0 || Heute() - m_clDatumMax > 0)) return false;
+        // The window is compared by day numbers: those of a far year lie further from today than their difference
+        // in 32 signed bits can hold.
+        const std::uint32_t heute = Heute().GetJulianisch();
+        if (m_bDatumGueltig && (heute < m_clDatumMin.GetJulianisch() || heute > m_clDatumMax.GetJulianisch()))
+            return false;
         m_pVerein = Lose(SammleVereine(m_eUserVerein, scope, [this](CVerein* verein) { return VereinPasst(verein); }));
         m_pAngestellter = m_pVerein && m_Teamfaehigkeit.Gesetzt() ? ZufallsAngestellter(m_pVerein) : nullptr;
         return m_pVerein != nullptr;
