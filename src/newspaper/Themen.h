@@ -27,6 +27,11 @@ CLand* UserHeimat();
 bool IstVereinEinesUsers(const CVerein* verein);
 
 inline CTeam* ProfisVon(const CVerein* verein) { return verein ? GetTeam(verein->GetProfisId()) : nullptr; }
+/// The team when it is a club's; a national squad buys and signs nobody.
+inline CTeam* AlsVereinsteam(CTeam* team) {
+    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+}
+inline CTeam* VereinsteamVon(int teamId) { return AlsVereinsteam(GetTeam(teamId)); }
 inline CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 inline CLiga* LigaVon(const CTeam* team) { return team ? team->GetLigaObjekt() : nullptr; }
 inline CLand* LandVon(const CVerein* verein) { return verein ? Finde<CLand>(verein->GetLandId()) : nullptr; }

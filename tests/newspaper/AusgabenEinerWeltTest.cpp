@@ -575,6 +575,27 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(0)->GetName())), std::string::npos) << text;
     EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(1)->GetName())), std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("\\{(spieler|verein|zahl|wert):|%[1-9]"))) << text;
+
+    // The buyer is the club squad that the request names: a request that a savegame gives under a national squad's
+    // ID has no buyer, and makes no headline.
+    const CTeam* nationalteam = CLand::GetLandByTyp(CTestwelt::kDeutschland)->GetNationalTeam(KaderTyp::Nationalteam);
+    ASSERT_NE(nationalteam, nullptr);
+    auto& anfragen = const_cast<CTransferLogik::Anfragen&>(CTransferLogik::Instance()->GetAnfragen());
+    const CTransferLogik::Anfragen alle = anfragen;
+    for (const auto& [kaeuferId, berichtet] : {std::pair(anfrage.m_iTeamId, true), {nationalteam->GetId(), false}}) {
+        SCOPED_TRACE(kaeuferId);
+        STransferanfrage angefragt = anfrage;
+        angefragt.m_iTeamId = kaeuferId;
+        anfragen = {{spielerId, {angefragt}}};
+        const CRandom vorher = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("headline_transfer");
+        daten.m_Bedingungen = {{"land", "egal"}};
+        daten.ReadConditions();
+        EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), berichtet);
+        g_Random = vorher;
+    }
+    anfragen = alle;
 }
 
 TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlternativeIsEmpty) {

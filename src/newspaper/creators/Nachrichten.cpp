@@ -36,7 +36,7 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
 
     bool PruefeAnfrage(const CSpieler* spieler, const STransferanfrage& anfrage) const {
         const CTeam* altes = spieler->GetTeamObjekt();
-        const CTeam* neues = GetTeam(anfrage.m_iTeamId);
+        const CTeam* neues = VereinsteamVon(anfrage.m_iTeamId);
         const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
         if (m_iSpielerZufriedenheitKleiner != -1 &&
             (!vertrag || vertrag->GetZufriedenheit() * 100 / 4 > m_iSpielerZufriedenheitKleiner))
@@ -59,13 +59,13 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
                 kandidaten.emplace_back(thema.Spieler, *anfrage);
         }
         std::tie(m_pSpieler, m_Anfrage) = Lose(kandidaten);
-        return m_pSpieler && m_pSpieler->GetVerein() && VereinVon(GetTeam(m_Anfrage.m_iTeamId));
+        return m_pSpieler && m_pSpieler->GetVerein() && VereinVon(VereinsteamVon(m_Anfrage.m_iTeamId));
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         meldung.AddSpieler(m_pSpieler);
         meldung.AddVerein(m_pSpieler->GetVerein());
-        meldung.AddVerein(VereinVon(GetTeam(m_Anfrage.m_iTeamId)));
+        meldung.AddVerein(VereinVon(VereinsteamVon(m_Anfrage.m_iTeamId)));
         meldung.AddZahl(static_cast<std::int32_t>(m_Anfrage.m_u32Betrag));
         meldung.SetText(SetzeKurzmeldung(daten));
         return true;

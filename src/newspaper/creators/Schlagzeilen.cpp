@@ -388,9 +388,9 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
     }
 
     bool PruefeKandidat(const CSpieler* spieler, const STransferanfrage& anfrage) const {
-        const CTeam* kaeufer = GetTeam(anfrage.m_iTeamId);
+        const CTeam* kaeufer = VereinsteamVon(anfrage.m_iTeamId);
         const CSpielerVertrag* vertrag = spieler->GetNachfolgevertragObjekt();
-        return kaeufer && kaeufer != spieler->GetTeamObjekt() && !m_bNaechsteSaison &&
+        return kaeufer && kaeufer != AlsVereinsteam(spieler->GetTeamObjekt()) && !m_bNaechsteSaison &&
                Passt(m_eAbloese, anfrage.m_u32Betrag != 0 && anfrage.m_bAbloese) &&
                m_Staerke.Passt(spieler->GetStaerke()) && vertrag && vertrag->GetGrundgehalt() > 0;
     }
@@ -401,11 +401,11 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
         for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
             CSpieler* const spieler = Finde<CSpieler>(spielerId);
             if (!spieler || anfragen.empty() || !PruefeKandidat(spieler, anfragen.front())) continue;
-            const CTeam* team = spieler->GetTeamObjekt();
+            const CTeam* team = AlsVereinsteam(spieler->GetTeamObjekt());
             if (!team || LandInScope(team->GetLand(), scope)) kandidaten.emplace_back(spieler, anfragen.front());
         }
         std::tie(m_pSpieler, m_Anfrage) = Lose(kandidaten);
-        return m_pSpieler && m_pSpieler->GetTeamObjekt();
+        return m_pSpieler && AlsVereinsteam(m_pSpieler->GetTeamObjekt());
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
