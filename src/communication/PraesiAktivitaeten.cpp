@@ -109,7 +109,7 @@ void CPraesiAktivitaeten::Verwerfen() {
     // has happened this season stays done.
     m_lUltimatumSpieltag = 0;
     m_lDerbyDatum = 0;
-    m_u8GehaltsverzichtOffen = 0;
+    m_u8GehaltsverzichtOffen = Verzicht::Keiner;
     m_lAufstellungSpieltag = 0;
     m_lVorschlagSpieltag = 0;
     m_iVorschlagSpielerId = -1;
@@ -121,7 +121,8 @@ void CPraesiAktivitaeten::Verwerfen() {
 }
 
 void CPraesiAktivitaeten::ResetSaison() {
-    m_u8SaisonUltimatum = m_u8JHVStrafe = m_u8GehaltsverzichtOffen = m_u8SaisonSchwarzeKasse = 0;
+    m_u8SaisonUltimatum = m_u8JHVStrafe = m_u8SaisonSchwarzeKasse = 0;
+    m_u8GehaltsverzichtOffen = Verzicht::Keiner;
     m_u8SaisonZuVieleTore = m_u8SaisonNiederlagenserie = m_u8SaisonSpielerVorschlag = m_u8SaisonAufAbstiegsplatz = 0;
     m_lUltimatumSpieltag = 0;
     m_u8AufstellungArt = Ratschlag::Keiner;
@@ -314,7 +315,7 @@ void CPraesiAktivitaeten::AntwortKompetenzepisode(int antwort) {
 }
 
 void CPraesiAktivitaeten::Gehaltsverzicht() {
-    if (m_u8GehaltsverzichtOffen) return WerteGehaltsverzichtAus();
+    if (m_u8GehaltsverzichtOffen == Verzicht::Zugesagt) return WerteGehaltsverzichtAus();
     // The club's finance level as it stands today, not the one its books took at the season's start.
     const bool international = m_pLiga->GetStufe() == 0 && m_pVerein->FinanzStufe() >= 4;
     const CPokal* pokal = international ? m_pTeam->GetIntPokalObjekt() : Konkret(m_pTeam->IstImNatPokal());
@@ -333,12 +334,17 @@ void CPraesiAktivitaeten::Gehaltsverzicht() {
     if (m_pTeam->IstSaisonzielErreicht(international ? ZielBereich::InternationalerPokal : ZielBereich::NationalerPokal,
                                        0, false))
         return;
-    if (Prozentwurf() <= 5) Melde(Signal::GehaltsverzichtVorschlag);
+    if (Prozentwurf() > 5) return;
+    // The proposal stands until the manager answers it; the president may make it again meanwhile.
+    m_u8GehaltsverzichtOffen = Verzicht::Vorgeschlagen;
+    Melde(Signal::GehaltsverzichtVorschlag);
 }
 
 void CPraesiAktivitaeten::AntwortGehaltsverzicht(int antwort) {
-    if (!Aktualisiere()) return;
+    // Without the president's proposal there is nothing to agree to: an answer would cut his pay again and again.
+    if (m_u8GehaltsverzichtOffen != Verzicht::Vorgeschlagen || !Aktualisiere()) return;
     if (antwort != 1) {
+        m_u8GehaltsverzichtOffen = Verzicht::Keiner;
         Melde(Signal::GehaltsverzichtAbgelehnt);
         AendereVertrauen(-2);
         return;
@@ -354,12 +360,12 @@ void CPraesiAktivitaeten::AntwortGehaltsverzicht(int antwort) {
         v->SetZielpraemie3(Gekuerzt(v->GetZielpraemie3()));
     }
     AendereVertrauen(3);
-    m_u8GehaltsverzichtOffen = 1;
+    m_u8GehaltsverzichtOffen = Verzicht::Zugesagt;
     Melde(Signal::GehaltsverzichtAngenommen);
 }
 
 void CPraesiAktivitaeten::WerteGehaltsverzichtAus() {
-    m_u8GehaltsverzichtOffen = 0;
+    m_u8GehaltsverzichtOffen = Verzicht::Keiner;
     std::vector<int> verweigerer;
     for (const CSpieler* s : m_pTeam->Spieler())
         if (s->HatEigenschaft(Eigenschaft::Gierig) || s->HatEigenschaft(Eigenschaft::Ballverliebt) ||
@@ -397,6 +403,9 @@ void CPraesiAktivitaeten::SchwarzeKasse() {
 
 /// The answer needs only the club and its opposition leader: it also comes before the season's fixtures are made.
 void CPraesiAktivitaeten::AntwortSchwarzeKasse(int antwort) {
+    // Only the president's question is answered, and once: without it there is no affair to own up to or to deny,
+    // and a second answer would put off its end and cost trust again.
+    if (m_iSchwarzeKasseStufe != Affaere::Entdeckt) return;
     Aktualisiere();
     const bool gestanden = antwort == 1;
     if (!m_pVerein || (!gestanden && !m_pOpposition)) return;

@@ -38,9 +38,11 @@ public:
     void TaeglicheEMails();
     /// The manager's answer to the opposition's question: non-zero supports the campaign, 0 turns it down.
     void AntwortKompetenzepisode(int antwort);
-    /// The manager's answer to the proposed salary waiver: 1 accepts, any other value refuses.
+    /// The manager's answer to the proposed salary waiver: 1 accepts, any other value refuses. Only a proposal that
+    /// stands is answered, and once.
     void AntwortGehaltsverzicht(int antwort);
-    /// The manager's answer about the black money: 1 owns up, any other value denies.
+    /// The manager's answer about the black money: 1 owns up, any other value denies. Only the president's question
+    /// is answered, and once.
     void AntwortSchwarzeKasse(int antwort);
     /// The president's advice to field more defenders or more forwards. Not part of the daily run.
     void EMailZuWenigAbwehrSturm(bool abwehr);
@@ -71,6 +73,12 @@ private:
         Entdeckt,
         Gestanden,
         Geleugnet
+    };
+    /// The salary waiver: proposed and waiting for the manager's answer, or agreed and waiting for the squad's.
+    enum class Verzicht : std::uint8_t {
+        Keiner,
+        Zugesagt,
+        Vorgeschlagen
     };
     enum class Ratschlag : std::uint8_t {
         Keiner,
@@ -127,7 +135,7 @@ private:
     std::uint8_t m_u8SaisonSpielerVorschlag = 0;
     std::uint8_t m_u8SaisonAufAbstiegsplatz = 0;
     std::uint8_t m_u8JHVStrafe = 0;
-    std::uint8_t m_u8GehaltsverzichtOffen = 0;
+    Verzicht m_u8GehaltsverzichtOffen = Verzicht::Keiner;
 
     // The running affairs. Dates are day numbers, 0 for none.
     std::uint32_t m_lUltimatumSpieltag = 0;

@@ -1,9 +1,11 @@
 // The president's black-money affair at the start of a German game: the manager's answer, and how the affair ends.
 // Runs first in its program, while the manager is still at his club.
 
+#include "communication/Praesidentenstand.h"
 #include "support/Testwelt.h"
 
 #include "contracts/TrainerVertrag.h"
+#include "people/Angestellte.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -31,6 +33,9 @@ CVerein* SeinVerein(CTestwelt& welt) {
     return welt.User() ? welt.User()->GetVereinObjekt() : nullptr;
 }
 
+/// The president has asked him about the black money, as on 2 May or 4 November when the club holds some.
+void Gefragt(CUser& user) { praesidentenstand::Setze(user.m_PraesiAktivitaeten, praesidentenstand::kSchwarzeKasse, 1); }
+
 bool HatBetrag(const IEMail& mail, std::int64_t betrag) {
     return std::ranges::any_of(mail.GetParameterListe(), [&](const SEMailParameter& p) { return p.m_iWert == betrag; });
 }
@@ -46,6 +51,7 @@ TEST(SchwarzeKasse, OwningUpCostsTrustAndTheFineIsNamedWhenItComesOut) {
     CUser* user = welt.User();
     verein->SetVorstandsvertrauen(80);
     const std::uint32_t heute = welt.Tag();
+    Gefragt(*user);
     std::int32_t antwort = 1;
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::AntwortSchwarzeKasse, antwort);
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 74);
@@ -74,6 +80,7 @@ TEST(SchwarzeKasse, DenyingItStrengthensTheOppositionAndTheAffairEndsOneWayOrThe
     const int vorher = opposition->GetKompetenz();
     const std::uint32_t heute = welt.Tag();
     const int versandetVorher = welt.anzahl[Signal::SchwarzeKasseVersandet];
+    Gefragt(*user);
     std::int32_t antwort = 0;
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::AntwortSchwarzeKasse, antwort);
     const int danach = vorher + (80 - vorher) / 2;

@@ -1,19 +1,25 @@
 // The president's proposal of a salary waiver, three days after the first team went out of a cup while the club is
-// in the red. Runs on the manager's world after the tests that follow that manager.
+// in the red, and the manager's answers to his president's money questions. Runs on the manager's world after the
+// tests that follow that manager.
 
+#include "communication/Praesidentenstand.h"
 #include "support/Testwelt.h"
 
 #include "clubs/Verein.h"
+#include "contracts/TrainerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
+#include "people/Angestellte.h"
 #include "people/Praesident.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -93,8 +99,8 @@ TEST(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTheD
     ASSERT_FALSE(team->IstSaisonzielErreicht(ZielBereich::Liga, 0, false));
     ASSERT_FALSE(team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false));
 
-    // The proposal has no state and is drawn at 5 in 100 on each run; its signals reach the front end in the hours
-    // that follow.
+    // The proposal is drawn at 5 in 100 on each run, also while one stands; its signals reach the front end in the
+    // hours that follow.
     const auto vorschlaege = [&](int vermoegenDesPraesidenten) {
         praesident->SetPrivatvermoegen(vermoegenDesPraesidenten);
         spiel->SetDatum(welt.Tag() - 3);
@@ -104,5 +110,109 @@ TEST(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTheD
         return welt.anzahl[Signal::GehaltsverzichtVorschlag] - vorher;
     };
     EXPECT_GT(vorschlaege(vermoegen), 0) << "a club of level " << int{verein->FinanzStufe()} << " and its national cup";
+    EXPECT_EQ(praesidentenstand::Lies(user->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht), 2)
+        << "the proposal stands until he answers it";
     EXPECT_EQ(vorschlaege(4), 0) << "a club of level 5 has no international cup to answer for";
+}
+
+// An answer counts only while its question stands: not before it is asked, not a second time, not from another
+// manager, and not once it has lapsed. Each would otherwise cut his pay, or cost or win the board's trust, as often as
+// it came.
+TEST(Praesidentenfragen, OnlyAQuestionThatStandsIsAnsweredAndOnlyOnce) {
+    CTestwelt& welt = CTestwelt::Managerwelt();
+    std::array<CUser*, 2> user{};
+    std::array<CVerein*, 2> verein{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        verein[i] = Konkret(welt.BesterVerein(0, CTestwelt::Wahl::Renommee));
+        ASSERT_TRUE(verein[i]);
+        ASSERT_NE(welt.NeuerManager(*verein[i], i == 0 ? u"Gefragt" : u"Anders", u"Test"), -1);
+        user[i] = static_cast<CUser*>(welt.Logik().GetUser(verein[i]->GetUserId()));
+        ASSERT_TRUE(user[i] && user[i]->GetLaufenderVertrag());
+    }
+    CAngestellte* opposition = verein[0]->FindAngestellter(AufgabenTyp::Oppositionschef);
+    ASSERT_TRUE(opposition);
+    // The salary waiver is answered once the season's fixtures are made.
+    ASSERT_TRUE(welt.SpieleBis(
+        [&] { return user[0]->m_PraesiAktivitaeten.Aktualisiere() && user[1]->m_PraesiAktivitaeten.Aktualisiere(); },
+        120));
+
+    enum class Frage {
+        Gehaltsverzicht,
+        SchwarzeKasse
+    };
+    enum class An {
+        Ihn,
+        DenAnderen,
+        IhnNachDemAbschied,
+        IhnNachDemSaisonstart
+    };
+    struct SFall {
+        const char* was;
+        Frage frage;
+        std::uint8_t
+            stand; ///< Waiver: 0 none, 1 agreed, 2 proposed. Black money: 0 none, 1 asked, 2 owned up, 3 denied.
+        An an;
+        std::int32_t antwort;
+        int vertrauen;
+        bool gekuerzt;
+        bool oppositionGestaerkt;
+        std::uint8_t standDanach;
+    };
+    constexpr Frage G = Frage::Gehaltsverzicht;
+    constexpr Frage S = Frage::SchwarzeKasse;
+    const SFall faelle[] = {
+        {"waiver proposed, he agrees", G, 2, An::Ihn, 1, 53, true, false, 1},
+        {"waiver proposed, he refuses", G, 2, An::Ihn, 0, 48, false, false, 0},
+        {"no waiver proposed", G, 0, An::Ihn, 1, 50, false, false, 0},
+        {"waiver agreed before", G, 1, An::Ihn, 1, 50, false, false, 1},
+        {"waiver refused before", G, 0, An::Ihn, 0, 50, false, false, 0},
+        {"waiver proposed to him, answered for another manager", G, 2, An::DenAnderen, 1, 50, false, false, 2},
+        {"waiver proposed last season", G, 2, An::IhnNachDemSaisonstart, 1, 50, false, false, 0},
+        {"waiver proposed at the club he has left", G, 2, An::IhnNachDemAbschied, 1, 50, false, false, 0},
+        {"black money asked, he owns up", S, 1, An::Ihn, 1, 44, false, false, 2},
+        {"black money asked, he denies", S, 1, An::Ihn, 0, 50, false, true, 3},
+        {"nothing asked, he owns up", S, 0, An::Ihn, 1, 50, false, false, 0},
+        {"nothing asked, he denies", S, 0, An::Ihn, 0, 50, false, false, 0},
+        {"owned up before", S, 2, An::Ihn, 0, 50, false, false, 2},
+        {"denied before", S, 3, An::Ihn, 1, 50, false, false, 3},
+        {"black money asked of him, answered for another manager", S, 1, An::DenAnderen, 1, 50, false, false, 1},
+        {"black money asked at the club he has left", S, 1, An::IhnNachDemAbschied, 1, 50, false, false, 0},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::size_t stelle =
+            fall.frage == G ? praesidentenstand::kGehaltsverzicht : praesidentenstand::kSchwarzeKasse;
+        std::array<std::int32_t, 2> gehalt{};
+        for (std::size_t i = 0; i < 2; ++i) {
+            verein[i]->SetVorstandsvertrauen(50);
+            gehalt[i] = user[i]->GetLaufenderVertrag()->GetGrundgehalt();
+            praesidentenstand::Setze(user[i]->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht, 0);
+            praesidentenstand::Setze(user[i]->m_PraesiAktivitaeten, praesidentenstand::kSchwarzeKasse, 0);
+        }
+        praesidentenstand::Setze(user[0]->m_PraesiAktivitaeten, stelle, fall.stand);
+        opposition->SetKompetenzDirekt(40);
+        if (fall.an == An::IhnNachDemAbschied) user[0]->m_PraesiAktivitaeten.Verwerfen();
+        if (fall.an == An::IhnNachDemSaisonstart) user[0]->m_PraesiAktivitaeten.ResetSaison();
+
+        std::int32_t antwort = fall.antwort;
+        welt.befehle->Sende(Adressat::User, user[fall.an == An::DenAnderen ? 1 : 0]->GetId(),
+                            fall.frage == G ? UserBefehl::AntwortGehaltsverzicht : UserBefehl::AntwortSchwarzeKasse,
+                            antwort);
+
+        // A waiver cuts his pay by 15 %; denying the black money takes the opposition leader half the way to 80.
+        const auto gekuerzt = static_cast<std::int32_t>(static_cast<double>(gehalt[0]) * 0.85f);
+        EXPECT_EQ(user[0]->GetLaufenderVertrag()->GetGrundgehalt(), fall.gekuerzt ? gekuerzt : gehalt[0]);
+        EXPECT_EQ(verein[0]->GetVorstandsvertrauen(), fall.vertrauen);
+        EXPECT_EQ(opposition->GetKompetenz(), fall.oppositionGestaerkt ? 60 : 40);
+        EXPECT_EQ(praesidentenstand::Lies(user[0]->m_PraesiAktivitaeten, stelle), fall.standDanach);
+        EXPECT_EQ(user[1]->GetLaufenderVertrag()->GetGrundgehalt(), gehalt[1]);
+        EXPECT_EQ(verein[1]->GetVorstandsvertrauen(), 50);
+        EXPECT_EQ(praesidentenstand::Lies(user[1]->m_PraesiAktivitaeten, stelle), 0);
+    }
+    for (CUser* u : user) {
+        praesidentenstand::Setze(u->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht, 0);
+        praesidentenstand::Setze(u->m_PraesiAktivitaeten, praesidentenstand::kSchwarzeKasse, 0);
+        std::int32_t id = u->GetId();
+        welt.befehle->Sende(Adressat::System, 0, LogikBefehl::EntferneManager, id);
+    }
 }

@@ -825,8 +825,8 @@ TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) 
         EXPECT_EQ(User().GetTermine()->FindTermin(kontakt.datum, kontakt.teil)->m_iArt, TerminArt::JohnDoe);
     }
 
-    // The president: an answer to an episode that he has not raised changes nothing; turning down a pay cut costs
-    // two points of the board's confidence.
+    // The president: an answer to an episode that he has not raised, or to a pay cut that he has not proposed, changes
+    // nothing.
     // The president's record needs the league's fixtures, which the season start makes.
     ASSERT_TRUE(Welt().SpieleBis([&] { return user.GetLiga()->GetSpielplan() != nullptr; }, 60));
     CVerein* verein = user.GetVereinObjekt();
@@ -834,7 +834,7 @@ TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) 
     Sende(UserBefehl::AntwortKompetenzepisode, std::int32_t{1});
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
     Sende(UserBefehl::AntwortGehaltsverzicht, std::int32_t{0});
-    EXPECT_EQ(verein->GetVorstandsvertrauen(), 88);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
 }
 
 // While he has agreed to move, the present club's contracts are no longer his to change: ending one at the season's
