@@ -177,6 +177,9 @@ void CWerbeangebot::VerarbeiteAntwort() {
 }
 
 void CWerbeangebot::Annehmen() {
+    // Only an offer that stands is taken: one accepted before would pay the manager's signing bonus again, and one
+    // that he declined or the firm withdrew is no longer made.
+    if (m_bAngenommen || m_bAbgelehnt) return;
     Setze(m_bAngenommen, true);
     Setze(m_bBedenkzeit, false);
     CTeam* team = FindeTeam();

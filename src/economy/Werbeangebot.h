@@ -54,7 +54,7 @@ public:
     void UebernimmAntwort(const SSponsorAntwort& antwort);
     /// May delete the offer.
     void VerarbeiteAntwort();
-    /// May delete the offer.
+    /// Takes an offer that stands, neither accepted nor declined; may delete it.
     void Annehmen();
 
     static void PruefeOffeneAngebote();

@@ -380,3 +380,74 @@ TEST_F(WerbeangebotListeTest, AnOfferThatIsGoneLeavesTheListBeforeItsIdNamesAnot
     EXPECT_EQ(zweiter.user->GetAnzahlEMails(), mailsZweiter + 1);
     EXPECT_EQ(erster.user->GetAnzahlEMails(), mailsErster);
 }
+
+// The front end's yes takes an offer that stands, and once: a second yes to an offer that waits for its slot would pay
+// the manager's signing bonus again, and a yes to one that the firm has withdrawn would sign what it no longer offers.
+TEST_F(WerbeangebotListeTest, TheAcceptCommandTakesOnlyAnOfferThatStandsAndOnlyOnce) {
+    // Spring: the first club's perimeter contract is in its last season, the second club has none.
+    GetLogik()->SetDatum(CDatum(2008, 4, 10));
+    std::array<SManagerverein*, 2> vereine{&erster, &zweiter};
+    std::array<CTeam*, 2> teams{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        teams[i] = static_cast<CTeam*>(vereine[i]->verein->ErzeugeKader(KaderTyp::Profis));
+        teams[i]->SetTeamTyp(TeamTyp::UserProfis);
+    }
+    CWerbevertrag* alt = CWerbevertrag::Create();
+    alt->SetArt(WerbevertragArt::BANDENWERBUNG);
+    alt->SetTeamId(teams[0]->GetId());
+    alt->SetLaufzeit(1);
+    teams[0]->SetBandenwerbungVertrag(alt->GetId());
+
+    // Each manager keeps an offer with a signing bonus open; the firm withdraws the second one, which leaves it
+    // declined and still kept open.
+    const auto offen = [](bool zurueckgezogen) {
+        SSponsorAntwort antwort;
+        antwort.m_iBetrag = 90000;
+        antwort.m_u8Laufzeit = 2;
+        antwort.m_iZusatzleistung = Zusatzleistung::ManagerHandgeld;
+        antwort.m_iManagerHandgeld = 1000;
+        antwort.m_bBedenkzeit = 1;
+        antwort.m_bAbgelehnt = zurueckgezogen ? 1 : 0;
+        return antwort;
+    };
+    std::array<std::int32_t, 2> ids{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        CWerbeangebot* angebot =
+            CWerbeangebot::ErstelleAngebot(teams[i]->GetId(), WerbevertragArt::BANDENWERBUNG, vereine[i]->userId);
+        ASSERT_NE(angebot, nullptr);
+        angebot->UebernimmAntwort(offen(false));
+        angebot->VerarbeiteAntwort();
+        ids[i] = angebot->GetId();
+    }
+    Finde<CWerbeangebot>(ids[1])->UebernimmAntwort(offen(true));
+
+    struct SFall {
+        const char* was;
+        std::size_t verein;
+        std::int32_t handgeld;
+        bool angenommen;
+    };
+    const SFall faelle[] = {
+        {"kept open, then accepted", 0, 1000, true},
+        {"accepted before", 0, 0, true},
+        {"withdrawn by the firm", 1, 0, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        CUser& user = *vereine[fall.verein]->user;
+        const std::int32_t vorher = user.GetPrivatvermoegen();
+        std::int32_t id = ids[fall.verein];
+        GetLogik()->GetBefehlsHandler()->SendeBefehl(
+            Adressat::Logik, 0, static_cast<std::uint32_t>(LogikBefehl::WerbeangebotAuswerten), &id, sizeof id);
+        EXPECT_EQ(user.GetPrivatvermoegen(), vorher + fall.handgeld);
+        ASSERT_NE(Finde<CWerbeangebot>(id), nullptr);
+        EXPECT_EQ(Finde<CWerbeangebot>(id)->IstAngenommen(), fall.angenommen);
+    }
+    // The first waits for its slot; no contract is signed for the second.
+    EXPECT_EQ(teams[0]->GetBandenwerbungVertragId(), alt->GetId());
+    EXPECT_EQ(teams[1]->GetBandenwerbungVertragId(), -1);
+
+    Verwaltung<CWerbevertrag>().Clear();
+    Verwaltung<CWerbepartner>().Clear();
+    Verwaltung<CKader>().Clear();
+}
