@@ -129,6 +129,7 @@ void CLogik::ClearGameData() {
     m_iStandardManagerId = -1;
     m_pTransfermarkt->Clear();
     m_Optionen.Werte() = {};
+    StelleWeltOptionenWieder();
     // A server's newspapers of a loaded networked savegame would otherwise go to the users of the next game.
     if (m_pZorna) m_pZorna->LeereGespeicherteZeitungen();
 

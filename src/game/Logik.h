@@ -400,8 +400,12 @@ public:
     /// Adds a country once; 0 is no country.
     void AddLandId(std::int32_t landId);
     void RemoveLandId(std::int32_t landId) { std::erase(m_LaenderIds, landId); }
-    /// Reads the developer options file, if there is one.
+    /// Reads the developer options file, if there is one, and notes the options that travel with a game as it left
+    /// them.
     void LoadEntwicklerOptionen();
+    /// The developer options that travel with a game are again those that the options file left: a game loaded or
+    /// received sets its own, and the next game begun is built as the file says, not as that game was.
+    void StelleWeltOptionenWieder();
     /// Loads what every game needs once: the scripting, the name pool, the squad make-up.
     void InitialisiereDaten();
     /// Empties every registry and table of the game; nothing happens while a save is running.
@@ -614,6 +618,8 @@ private:
 
     // Settings
     COptionen m_Optionen;
+    /// The cups, the championships and the whole world of the developer options as the options file left them.
+    std::array<bool, 3> m_abWeltOptionenDerDatei{true, true, true};
     /// Three signed 3-bit fields.
     std::uint32_t m_u32Einstellungen = 1 << 6;
     NSpielkern_dll::LaenderTyp m_eStandardLandTyp = NSpielkern_dll::LaenderTyp::GER;

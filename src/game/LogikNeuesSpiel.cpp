@@ -115,6 +115,8 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
         ClearGameData();
         m_Optionen.Werte() = optionen;
     }
+    // Also after a load that was refused before it read a country.
+    StelleWeltOptionenWieder();
     const COptionenWerte optionen = m_Optionen.Werte();
     const CRandom zufall = g_Random;
     bool gebaut = Weltstart(daten);

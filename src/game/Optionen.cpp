@@ -156,12 +156,20 @@ void SEntwicklerOptionen::SetzeDatensatz(std::string name) {
 }
 
 void CLogik::LoadEntwicklerOptionen() {
-    CIniFile datei;
-    if (!datei.Open("save\\SpielkernOptions.ini")) return;
-    while (datei.NextLine()) LiesZeile(datei);
-
-    // A division cannot exist without the one above it.
     SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
-    if (!optionen.m_bLiga2) optionen.m_bLiga3 = false;
-    if (!optionen.m_bLiga3) optionen.m_bLiga4 = false;
+    CIniFile datei;
+    if (datei.Open("save\\SpielkernOptions.ini")) {
+        while (datei.NextLine()) LiesZeile(datei);
+        // A division cannot exist without the one above it.
+        if (!optionen.m_bLiga2) optionen.m_bLiga3 = false;
+        if (!optionen.m_bLiga3) optionen.m_bLiga4 = false;
+    }
+    m_abWeltOptionenDerDatei = {optionen.m_bPokale, optionen.m_bMeisterschaften, optionen.m_bKomplettewelt};
+}
+
+void CLogik::StelleWeltOptionenWieder() {
+    SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    optionen.m_bPokale = m_abWeltOptionenDerDatei[0];
+    optionen.m_bMeisterschaften = m_abWeltOptionenDerDatei[1];
+    optionen.m_bKomplettewelt = m_abWeltOptionenDerDatei[2];
 }

@@ -2,6 +2,7 @@
 // process of its own.
 
 #include "foundation/Random.h"
+#include "game/EntwicklerOptionen.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Altstand.h"
 #include "support/Testwelt.h"
@@ -74,6 +75,20 @@ TEST(ZweitesSpiel, AGameBegunAfterAnotherGoesAsItDoesBegunFirst) {
              welt.Spiele(60);
              if (welt.Speichere(u"save\\vorher.sav") != 0 || welt.Lade(u"save\\vorher.sav") != 0) return false;
              welt.Spiele(10);
+             return true;
+         }},
+        // The developer options of cups, championships and the whole world travel with a game: those of a game
+        // saved where the options file switched them off come with its load, and go with the next game begun.
+        {"after a loaded game whose developer options were others",
+         [](CTestwelt& welt) {
+             if (!Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG}, 0, 5)) return false;
+             welt.Spiele(5);
+             SEntwicklerOptionen& entwickler = GetEntwicklerOptionen();
+             entwickler.m_bPokale = entwickler.m_bMeisterschaften = entwickler.m_bKomplettewelt = false;
+             const bool gespeichert = welt.Speichere(u"save\\ohne_pokale.sav") == 0;
+             entwickler.m_bPokale = entwickler.m_bMeisterschaften = entwickler.m_bKomplettewelt = true;
+             if (!gespeichert || welt.Lade(u"save\\ohne_pokale.sav") != 0 || entwickler.m_bPokale) return false;
+             welt.Spiele(5);
              return true;
          }},
     };
