@@ -609,13 +609,7 @@ void CEigenerVerein::BaueStadion(std::int32_t massnahme) {
     if (!stadion) return;
     switch (static_cast<AnlagenArt>(massnahme)) {
     case AnlagenArt::Anlage1:
-        if (stadion->HatAnlage1()) stadion->BauzustandZuruecksetzen(AnlagenArt::Anlage1);
-        stadion->StarteBau();
-        break;
-    case AnlagenArt::Anlage3:
-        if (stadion->HatAnlage3()) stadion->BauzustandZuruecksetzen(AnlagenArt::Anlage3);
-        stadion->StarteBau3();
-        break;
+    case AnlagenArt::Anlage3: stadion->BaueNeu(static_cast<AnlagenArt>(massnahme)); break;
     case AnlagenArt::Anlage18: {
         const int stufe = stadion->GetAnlage18Stufe();
         if (stufe > 0) stadion->BauzustandZuruecksetzen(AnlagenArt::Anlage18);

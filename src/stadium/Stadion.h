@@ -215,6 +215,8 @@ public:
     BauErgebnis SetAusbau18(int stufe);
     /// Removes a facility without refund.
     BauErgebnis BauzustandZuruecksetzen(AnlagenArt art);
+    /// Builds facility 1 or 3 anew: the one that stands is pulled down only when the new works begin.
+    BauErgebnis BaueNeu(AnlagenArt art);
 
     // The weeks and the seasons.
     void RasenWoche();

@@ -217,6 +217,16 @@ BauErgebnis CStadion::BauzustandZuruecksetzen(AnlagenArt art) {
     }
 }
 
+BauErgebnis CStadion::BaueNeu(AnlagenArt art) {
+    if (!IstEinsVon(art, AnlagenArt::Anlage1, AnlagenArt::Anlage3)) return UnbekannteAnlage;
+    bool& anlage = art == AnlagenArt::Anlage1 ? m_bAnlage1 : m_bAnlage3;
+    const bool stand = anlage;
+    if (stand) BauzustandZuruecksetzen(art);
+    const BauErgebnis ergebnis = art == AnlagenArt::Anlage1 ? StarteBau() : StarteBau3();
+    if (ergebnis != Ok && stand) Setze(anlage, true);
+    return ergebnis;
+}
+
 BauErgebnis CStadion::PruefeBlockarbeit(int block) const {
     if (!IstBlock(block)) return UngueltigerBlock;
     if (GetKapazitaet(true) < GetDauerkartenGesamt()) return ZuVieleDauerkarten;

@@ -1,7 +1,10 @@
 #include "clubs/Verein.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
 #include "manager/EigenerVerein.h"
 #include "stadium/Stadion.h"
+#include "teams/Kader.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@ struct EigenesStadion : testing::Test {
     }
     void TearDown() override {
         Verwaltung<CStadion>().Clear();
+        Verwaltung<CKader>().Clear();
         Verwaltung<CVerein>().Clear();
     }
 
@@ -86,4 +90,29 @@ TEST_F(EigenesStadion, ANewSectionGoesToAnOpenBlockAndOnlyTheFirstProposalBuilds
     eigener.VorschlagTribuene(vorschlag, 1, 0);
     EXPECT_EQ(vorschlag.iBlock, 6);
     EXPECT_NE(stadion->GetBlock(6).m_au16Plaetze[1], 0);
+}
+
+// Facility 1 is built anew on the owner's word, but no works begin with a league or cup match less than two weeks
+// ahead: then the facility that stands stays, and nothing is paid.
+TEST_F(EigenesStadion, AFacilityIsPulledDownOnlyForWorksThatBegin) {
+    ASSERT_EQ(stadion->StarteBau(), BauErgebnis::Ok);
+    for (int woche = 0; woche < 2 && !stadion->HatAnlage1(); ++woche) stadion->Wochenwechsel();
+    ASSERT_TRUE(stadion->HatAnlage1());
+    CTeam* const team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    ASSERT_NE(team, nullptr);
+    struct SFall {
+        int tage; ///< Days to the cup match.
+        bool baut;
+    };
+    for (const SFall fall : {SFall{13, false}, SFall{0, false}, SFall{14, true}}) {
+        SSpielTermin termin;
+        termin.m_Datum = Heute() + fall.tage;
+        termin.m_iHeimId = team->GetId();
+        termin.m_eArt = SpielTyp::Pokal;
+        team->AddTermin(termin);
+        eigener.BaueStadion(1);
+        EXPECT_EQ(stadion->HatMassnahme(AnlagenArt::Anlage1), fall.baut) << fall.tage;
+        EXPECT_EQ(stadion->HatAnlage1(), !fall.baut) << fall.tage;
+        team->EntferneTermin(termin.m_Datum.GetJulianisch());
+    }
 }
