@@ -85,6 +85,11 @@ IAngestellter* CEigenerVerein::GetManager() const {
 }
 
 void CEigenerVerein::Start(std::int32_t vereinId) {
+    // What he put into a club he owned before, promised its team or noted for it, and its places, stay with that club.
+    LeereListen();
+    m_iInvestiertesPrivatgeld = 0;
+    m_iPraemie = 0;
+    m_DatumLetzteVorgabe = *GetLogik()->GetDatum2();
     SetVerein(vereinId);
     m_iVorgabeWert1 = 10;
     m_iVorgabeWert2 = 10;

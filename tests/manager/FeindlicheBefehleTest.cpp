@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -49,6 +50,21 @@ namespace {
 class FeindlicheBefehle : public TManagerwelt<FeindlicheBefehle> {
 protected:
     static CTestwelt& Welt() { return *s_pWelt; }
+
+    /// Has the manager buy the first league club that a computer runs and no one owns, other than `ausser`; null
+    /// when he does not come to own it.
+    static CVerein* KaufeVerein(CUser& user, const CVerein* ausser = nullptr) {
+        CVerein* kauf = nullptr;
+        for (CVerein* v : Verwaltung<CVerein>())
+            if (!kauf && v != ausser && v->GetLiga() && v->IstComputer() && !v->HatUser() &&
+                v->GetVereinsBesitzer() == -1)
+                kauf = v;
+        if (!kauf) return nullptr;
+        SVereinskaufBefehl kaufen{user.GetId(), 0};
+        Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(),
+                                    static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+        return user.GetBesitzvereinObjekt() == kauf ? kauf : nullptr;
+    }
 };
 
 constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
@@ -683,15 +699,8 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
     const auto reich = [&] { sende(UserBefehl::Privatvermoegen, Zahlen({kGroesste})); };
     const NSpielkern_dll::IIllegales& fonds = *user.GetIllegales();
     // A club of his own, for what he puts into it.
-    CVerein* kauf = nullptr;
-    for (CVerein* v : Verwaltung<CVerein>())
-        if (!kauf && v->GetLiga() && v->IstComputer() && !v->HatUser() && v->GetVereinsBesitzer() == -1) kauf = v;
-    ASSERT_NE(kauf, nullptr);
     reich();
-    SVereinskaufBefehl kaufen{user.GetId(), 0};
-    Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(), static_cast<std::uint32_t>(VereinBefehl::VereinKaufen),
-                                &kaufen, sizeof kaufen);
-    ASSERT_EQ(user.GetBesitzvereinObjekt(), kauf);
+    ASSERT_NE(KaufeVerein(user), nullptr);
     const NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
     struct SSumme {
         std::string name;
@@ -734,6 +743,44 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
             EXPECT_EQ(user.GetPrivatvermoegen(), kGroesste) << summe.name << " " << betrag;
         }
     }
+    sende(UserBefehl::VereinAufgeben, {});
+    user.SetPrivatvermoegen(privat);
+}
+
+// What an owner put into a club, promised its team, noted for it and its places stay with that club when he gives it
+// up: the next club that he buys starts with none of them.
+TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const std::int32_t privat = user.GetPrivatvermoegen();
+    const auto sende = [&](UserBefehl code, Bytes daten) {
+        return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code), daten.data(),
+                                           static_cast<std::uint32_t>(daten.size()));
+    };
+    const NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
+    sende(UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
+    const CVerein* const erster = KaufeVerein(user);
+    ASSERT_NE(erster, nullptr);
+    const std::int32_t spieler = Finde<CKader>(erster->GetProfisId())->SpielerIds().front();
+    sende(UserBefehl::Investieren, Zahlen({1'000'000}));
+    sende(UserBefehl::Praemie, Zahlen({50'000}));
+    sende(UserBefehl::Beobachten, Roh(SBeobachtung{spieler, 0, 0}));
+    sende(UserBefehl::SpielerVormerken, Zahlen({spieler}));
+    ASSERT_EQ(eigener.GetInvestiertesPrivatgeld(), 1'000'000);
+    ASSERT_EQ(eigener.GetPraemie(), 50'000);
+    ASSERT_EQ(eigener.GetBeobachtungsliste().size(), 1u);
+    ASSERT_EQ(eigener.GetSpielerIds().size(), 1u);
+    sende(UserBefehl::VereinAufgeben, {});
+    sende(UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
+    ASSERT_NE(KaufeVerein(user, erster), nullptr);
+    EXPECT_EQ(eigener.GetInvestiertesPrivatgeld(), 0);
+    EXPECT_EQ(eigener.GetPraemie(), 0);
+    EXPECT_TRUE(eigener.GetBeobachtungsliste().empty());
+    EXPECT_TRUE(eigener.GetSpielerIds().empty());
+    // The places are the new club's alone: its history begins once with the starting order.
+    const auto verlauf = eigener.GetPlatzierungsverlauf();
+    ASSERT_FALSE(verlauf.empty());
+    EXPECT_EQ(std::count_if(verlauf.begin(), verlauf.end(), [](const auto& paar) { return paar.first == 0; }), 1);
     sende(UserBefehl::VereinAufgeben, {});
     user.SetPrivatvermoegen(privat);
 }
