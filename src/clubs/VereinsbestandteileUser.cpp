@@ -542,6 +542,12 @@ void Teile::LeereGescouteteSpieler() {
     MarkChanged();
 }
 const SScoutbericht* Teile::GetScoutbericht(std::int32_t scoutId) const { return Eintrag(m_mapScoutberichte, scoutId); }
+void Teile::NummeriereUm(const CSerialTabelle& tabelle) {
+    for (auto& [scoutId, bericht] : m_mapScoutberichte)
+        if (bericht.m_iEreignis != -1) bericht.m_iEreignis = tabelle.Neu(bericht.m_iEreignis, -1);
+    MarkChanged();
+}
+
 void Teile::SetScoutbericht(std::int32_t scoutId, const SScoutbericht& bericht) {
     m_mapScoutberichte[scoutId] = bericht;
     MarkChanged();

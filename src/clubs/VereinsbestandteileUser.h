@@ -5,6 +5,7 @@
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/SpielTyp.h"
 
+class CSerialTabelle;
 class CJugendcamp;
 class CSpielbericht;
 class CTaktik;
@@ -266,6 +267,8 @@ public:
     void LeereGescouteteSpieler();
     /// A scout's latest report, replacing the one before.
     void SetScoutbericht(std::int32_t scoutId, const SScoutbericht& bericht);
+    /// Takes over the new serials of the events that bring the scouts' reports.
+    void NummeriereUm(const CSerialTabelle& tabelle);
     /// Dated today.
     void SetScoutauftrag(std::int32_t spielerId, Transferbereitschaft status);
     /// The doctor's findings from the trials; not saved.

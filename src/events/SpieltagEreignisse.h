@@ -158,6 +158,9 @@ public:
 
     bool Execute() override;
     void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    void NummeriereUm(const CSerialTabelle& tabelle) override {
+        m_Anfrage.m_u32EreignisSerial = tabelle.Neu(m_Anfrage.m_u32EreignisSerial, 0u);
+    }
 
     template <class Archiv>
     void Felder(Archiv& a) {

@@ -6,6 +6,22 @@
 #include "spielkern/ZornaPacket.h"
 
 #include <memory>
+#include <unordered_map>
+
+/// The new serials that the queued events take when the serials are numbered again, keeping their order.
+class CSerialTabelle {
+public:
+    /// The new serial of the event that had `alt`; `keiner` where no queued event had it.
+    template <class T>
+    T Neu(T alt, T keiner) const {
+        const auto neu = m_Neu.find(static_cast<std::int32_t>(alt));
+        return neu == m_Neu.end() ? keiner : static_cast<T>(neu->second);
+    }
+    void Setze(std::int32_t alt, std::int32_t neu) { m_Neu[alt] = neu; }
+
+private:
+    std::unordered_map<std::int32_t, std::int32_t> m_Neu;
+};
 
 /// Something that happens in the world at a date and hour. A queue owns it until it is done.
 class CEreignis : public CZornaEvent {
@@ -20,6 +36,8 @@ public:
     /// of GetFolgeEreignis. The queue then puts the event back as such a follow-up would be, with a new serial
     /// taken at that moment and the packet of a new event, so that the game goes on as with one made anew.
     virtual bool KehrtWieder(CDatum& /*datum*/) const { return false; }
+    /// Takes over the new serials of the events whose serials this event keeps.
+    virtual void NummeriereUm(const CSerialTabelle& /*tabelle*/) {}
     /// A value of the event's own for a front end that asks; 0 unless the class says otherwise.
     virtual std::uint32_t GetParameter(std::uint32_t /*nummer*/) const { return 0; }
 
@@ -30,6 +48,8 @@ public:
     EreignisTyp GetTyp() const { return m_eTyp; }
     /// Unique within a game; events of the same date and hour run in the order of their serials.
     std::int32_t GetSerial() const { return m_iSerial; }
+    /// The serial that the last event made took.
+    static std::int32_t GetLetzteSerial() { return s_iLetzteSerial; }
 
 protected:
     CEreignis(const CDatum& datum, EreignisTyp typ) : m_Datum(datum), m_eTyp(typ), m_iSerial(++s_iLetzteSerial) {}

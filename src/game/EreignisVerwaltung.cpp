@@ -218,6 +218,24 @@ void CEreignisVerwaltung::Clear() {
     m_vErledigt.clear();
 }
 
+CSerialTabelle CEreignisVerwaltung::NummeriereNeu(std::span<CEreignisVerwaltung* const> queues) {
+    std::vector<SEintrag*> eintraege;
+    for (CEreignisVerwaltung* queue : queues)
+        for (SEintrag& eintrag : queue->m_vHeap) eintraege.push_back(&eintrag);
+    std::ranges::sort(eintraege, {}, &SEintrag::Serial);
+    CSerialTabelle tabelle;
+    std::int32_t neu = 0;
+    for (SEintrag* eintrag : eintraege) {
+        tabelle.Setze(eintrag->Serial(), ++neu);
+        eintrag->ereignis->m_iSerial = neu;
+        // The new serials keep the order of the old, so that each heap stays ordered where it stands.
+        eintrag->rang = Rang(Zeitpunkt(eintrag->ereignis->GetDatum()), neu);
+    }
+    CEreignis::s_iLetzteSerial = neu;
+    for (SEintrag* eintrag : eintraege) eintrag->ereignis->NummeriereUm(tabelle);
+    return tabelle;
+}
+
 void CEreignisVerwaltung::Zuruecksetzen() {
     GibZurueckgezogenesFrei();
     g_u32Wiederholungen = 0;

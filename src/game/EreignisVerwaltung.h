@@ -3,6 +3,7 @@
 #include "game/Ereignis.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 /// A queue of game events, ordered by day, hour and serial. The game has one, and so has every human manager.
@@ -88,6 +89,9 @@ public:
 
     /// Reads an event's record. An unknown type fails the load; a retired one is read over. Both give null.
     static std::unique_ptr<CEreignis> CreateEreignis(CSpielstand* spielstand, EreignisTyp typ);
+    /// Numbers the events of all the queues again from 1, in the order of their serials, so that the events of one
+    /// hour keep their order; each event takes over the new serials of those it keeps. Gives the new serials.
+    static CSerialTabelle NummeriereNeu(std::span<CEreignisVerwaltung* const> queues);
     /// For a new world: starts the serials and the count of repeats again, and frees a withdrawn running event.
     static void Zuruecksetzen();
 

@@ -439,6 +439,10 @@ public:
     NSpielkern_dll::LoadGame_e OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand);
     /// Fills the header, creates the file under the system's name of it and writes the header; null on failure.
     std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::string& pfad);
+    /// Numbers the queued events again where their serials have come so far that a savegame's load would refuse
+    /// them, as it does with too little room left to count on. False where they have and are not numbered again:
+    /// in a networked game, whose clients keep the serials that they were sent.
+    bool HalteSerialsLadbar();
     /// Saves on the calling thread, one save at a time. A failure leaves an earlier file of that name as it was, and
     /// the result says why.
     SSpeicherErgebnis SpeichereDirekt(const std::u16string& pfad);

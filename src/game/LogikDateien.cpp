@@ -229,6 +229,11 @@ SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
     if (pfad.empty()) return Gescheitert("no file named");
     // Before the first game and after one has ended, the file named keeps the game it holds.
     if (!IstEinSpiel()) return Gescheitert("no game to save");
+    // A savegame whose serials its own load would refuse is not written: the serials are numbered again, where
+    // nothing is running that might keep one.
+    if (!g_bImSpeicherThread && !HaeltDieWelt()) HalteSerialsLadbar();
+    if (!CRegisterKern::LaesstRaum(std::int64_t{CEreignis::GetLetzteSerial()} + 1))
+        return Gescheitert("the events' serials have run out");
     // What the savegame writes is read as a front end looks: on the save thread a reading that sorted a table in
     // place would race with the front end's look at it, and on either thread it would leave the game changed.
     const CSpielArbeit::CBlick blick;
@@ -295,6 +300,7 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
     GetZorna()->SammleZeitungen();
     GetSignal();
     CRegisterKern::VerdichteAlle();
+    HalteSerialsLadbar();
     // The header is filled on the game's thread, so that the save thread only reads what the front end may read at
     // the same time.
     FuelleSavegameHeader();

@@ -1,5 +1,6 @@
 // The main loop: the game clock, and the choice of the event that runs next.
 
+#include "foundation/Register.h"
 #include "game/Logik.h"
 #include "game/SignalVerbindungen.h"
 #include "manager/User.h"
@@ -90,6 +91,10 @@ void CLogik::StelleUhrWeiter(std::uint32_t jetzt) {
 
 void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
     const CDatum uhr = m_Uhrdatum.MitOrdnung(m_u8Stunde);
+    // Between two events nothing holds a serial but the queues and the world's records: the place to number them
+    // again, long before they could run out.
+    if (!CRegisterKern::LaesstRaum(std::int64_t{CEreignis::GetLetzteSerial()} + 1) && !IstEreignisInArbeit())
+        HalteSerialsLadbar();
     m_bEreignisseLaufen = true;
     // A national call-up changes no fixture, so the call-ups that follow one another in a queue at the same hour
     // share one memo of the teams' next matches; any other event, hour or queue ends it.

@@ -215,6 +215,12 @@ bool CTermine::EntferneTermin(const STerminPosition& position) {
     return true;
 }
 
+void CTermine::NummeriereUm(const CSerialTabelle& tabelle) {
+    for (auto& [platz, termin] : m_Termine)
+        if (termin.m_iEreignis != -1) termin.m_iEreignis = tabelle.Neu(termin.m_iEreignis, -1);
+    MarkChanged();
+}
+
 void CTermine::EntferneTermineVonArt(TerminArt art) {
     std::vector<std::uint32_t> schluessel;
     for (auto eintrag = m_Termine.lower_bound(Schluessel(STerminPosition::ZurStunde(Heute())));

@@ -7,6 +7,7 @@
 #include <map>
 
 class CEreignisVerwaltung;
+class CSerialTabelle;
 class CSpielstand;
 
 /// The day parts that an appointment takes: 1 or 3, or 0 or -1 for a kind that is not entered.
@@ -46,6 +47,8 @@ public:
     const STermin* GetNaechsterTermin(TerminArt art, STerminPosition* position = nullptr) const;
     /// Cancels all appointments of a kind from the current day part on.
     void EntferneTermineVonArt(TerminArt art);
+    /// Takes over the new serials of the events that carry the appointments out.
+    void NummeriereUm(const CSerialTabelle& tabelle);
     // These three leave the events queued.
     /// Empties one slot; false when it was empty.
     bool LoescheEintrag(const STerminPosition& position);

@@ -20,6 +20,7 @@
 class CAngestellte;
 class CDateninitialisierung;
 class CEreignis;
+class CSerialTabelle;
 class CLand;
 class CLiga;
 class CPerson;
@@ -634,6 +635,8 @@ public:
     // Friendlies
     const std::vector<SSpielTermin>& GetFreundschaftsspiele() const { return m_vstTermine; }
     void AddTermin(const SSpielTermin& termin);
+    /// Takes over the new serials of the events that play the friendlies.
+    void NummeriereUm(const CSerialTabelle& tabelle);
     void EntferneTermin(std::uint32_t julianisch);
     /// The day kind that a league's calendar gives one date, kept for the teams that are asked about that date one
     /// after another: it holds the last league asked, and lives no longer than the question about one date.

@@ -378,6 +378,14 @@ CDatum CTeam::GetTerminDatum(int index) const {
     return termin.m_Datum;
 }
 
+void CTeam::NummeriereUm(const CSerialTabelle& tabelle) {
+    // Only a friendly's fixture keeps the serial of its event.
+    for (SSpielTermin& termin : m_vstTermine)
+        if (termin.m_eArt == SpielTyp::Freundschaft)
+            termin.m_iEreignisSerial = tabelle.Neu(termin.m_iEreignisSerial, 0);
+    MarkChanged();
+}
+
 void CTeam::AddTermin(const SSpielTermin& termin) {
     m_vstTermine.push_back(termin);
     MarkChanged();

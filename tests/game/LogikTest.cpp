@@ -1,4 +1,5 @@
 #include "game/Logik.h"
+#include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "events/ScoutingEreignisse.h"
 #include "foundation/Archiv.h"
@@ -8,12 +9,17 @@
 #include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
 #include "game/Optionen.h"
+#include "game/Termine.h"
 #include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
+#include "people/Trainer.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Managerverein.h"
+#include "support/Serials.h"
 #include "support/Strom.h"
 #include "support/Testuhr.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -638,5 +644,116 @@ TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
         ASSERT_EQ(GetLogik()->GetMarktindex2(), index2) << "week " << woche;
     }
     EXPECT_TRUE(obenGesehen && untenGesehen);
+    LeereWelt();
+}
+
+// A savegame's load refuses a count of serials that leaves too little room to count on. Where the game's count has
+// come so far, the queued events of every queue are numbered again from 1 in the order of their serials, so that the
+// events of one hour keep their order, and every record that names an event by its serial names the same event by
+// its new one; a record whose event is gone names none.
+TEST(Ereignisse, SerialsNearTheirTopAreNumberedAgainInTheirOrderAndEveryRecordFollows) {
+    LeereWelt();
+    SManagerverein club;
+    club.Erzeuge(kErsterJuli.MitOrdnung(10));
+    CEreignisVerwaltung& haupt = GetLogik()->GetEreignisse();
+    std::vector<std::int32_t> laeufe;
+    const auto plane = [&](CEreignisVerwaltung& queue, int stunde) {
+        auto ereignis = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(stunde), laeufe);
+        CEreignis* zeiger = ereignis.get();
+        EXPECT_TRUE(queue.AddEreignis(std::move(ereignis)));
+        return zeiger;
+    };
+    // An event of the old count, then ones at the top of the loadable count, in both queues and in one hour.
+    CEreignis* alt = plane(club.user->m_Ereignisse, 12);
+    SetzeLetzteSerial(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER - 3);
+    std::vector<CEreignis*> erwartet{alt};
+    for (int n = 0; n < 3; ++n) {
+        erwartet.push_back(plane(haupt, 12));
+        erwartet.push_back(plane(club.user->m_Ereignisse, 12));
+    }
+    CEreignis* weg = plane(haupt, 13);
+    const std::int32_t wegSerial = weg->GetSerial();
+    haupt.EntferneEreignis(weg);
+    ASSERT_FALSE(CRegisterKern::LaesstRaum(std::int64_t{CEreignis::GetLetzteSerial()} + 1));
+
+    // Each kind of record that keeps a serial, naming a queued event, and one naming the event that is gone.
+    const CEreignis* kalenderEreignis = erwartet[1];
+    const CEreignis* freundschaftsEreignis = erwartet[2];
+    const CEreignis* scoutEreignis = erwartet[3];
+    const CEreignis* trainerEreignis = erwartet[4];
+    const CEreignis* verhandlungsEreignis = erwartet[5];
+    CTermine* kalender = Verwaltung<CTermine>().AddNew(std::make_unique<CTermine>(club.userId));
+    ASSERT_TRUE(kalender->AddTermin({kErsterJuli + 3, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1,
+                                    kalenderEreignis->GetSerial()));
+    ASSERT_TRUE(kalender->AddTermin({kErsterJuli + 4, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1, wegSerial));
+    CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, club.verein->GetId()));
+    SSpielTermin freundschaftsspiel;
+    freundschaftsspiel.m_Datum = kErsterJuli + 5;
+    freundschaftsspiel.m_eArt = SpielTyp::Freundschaft;
+    freundschaftsspiel.m_iEreignisSerial = freundschaftsEreignis->GetSerial();
+    team->AddTermin(freundschaftsspiel);
+    SScoutbericht bericht;
+    bericht.m_iEreignis = scoutEreignis->GetSerial();
+    club.teile->SetScoutbericht(77, bericht);
+    auto* trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+    trainer->SetEreignisId(trainerEreignis->GetSerial());
+    auto* verhandlung = Verwaltung<NVerhandlung::CVerhandlung>().AddNew(std::make_unique<NVerhandlung::CVerhandlung>());
+    verhandlung->SetEreignisId(static_cast<std::uint32_t>(verhandlungsEreignis->GetSerial()));
+
+    ASSERT_TRUE(GetLogik()->HalteSerialsLadbar());
+
+    // Numbered from 1 in the old order: the count stands at the number of queued events.
+    EXPECT_EQ(CEreignis::GetLetzteSerial(),
+              static_cast<std::int32_t>(haupt.GetAnzahl() + club.user->m_Ereignisse.GetAnzahl()));
+    for (std::size_t n = 1; n < erwartet.size(); ++n)
+        EXPECT_EQ(erwartet[n]->GetSerial(), erwartet[0]->GetSerial() + static_cast<int>(n));
+    const auto nachSerial = [&](std::int32_t serial) -> const CEreignis* {
+        if (serial <= 0) return nullptr;
+        if (const CEreignis* e = haupt.FindeMitSerial(serial)) return e;
+        return club.user->m_Ereignisse.FindeMitSerial(serial);
+    };
+    const struct {
+        const char* wo;
+        std::int32_t serial;
+        const CEreignis* ereignis;
+    } faelle[] = {
+        {"calendar", kalender->FindTermin(kErsterJuli + 3, STerminPosition::kMorgen)->m_iEreignis, kalenderEreignis},
+        {"calendar, event gone", kalender->FindTermin(kErsterJuli + 4, STerminPosition::kMorgen)->m_iEreignis, nullptr},
+        {"friendly", team->GetFreundschaftsspiele().front().m_iEreignisSerial, freundschaftsEreignis},
+        {"scout's report", club.teile->GetScoutbericht(77)->m_iEreignis, scoutEreignis},
+        {"coach", trainer->GetEreignisId(), trainerEreignis},
+        {"negotiation", static_cast<std::int32_t>(verhandlung->GetEreignisId()), verhandlungsEreignis},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wo);
+        EXPECT_EQ(nachSerial(fall.serial), fall.ereignis);
+        if (!fall.ereignis) {
+            EXPECT_LE(fall.serial, 0) << "names no event";
+        }
+    }
+    EXPECT_EQ(kalender->FindTermin(kErsterJuli + 4, STerminPosition::kMorgen)->m_iEreignis, -1);
+
+    // The events of the hour run in their old order, across the two queues.
+    std::vector<std::int32_t> reihenfolge;
+    for (const CEreignis* ereignis : erwartet) reihenfolge.push_back(ereignis->GetSerial());
+    GetLogik()->SetDatum(kErsterJuli.MitOrdnung(12));
+    const auto zurStunde = [](const CEreignisVerwaltung& queue) {
+        const CEreignis* erstes = queue.GetErstes();
+        return erstes && erstes->GetDatum() == kErsterJuli.MitOrdnung(12) ? erstes : nullptr;
+    };
+    while (zurStunde(haupt) || zurStunde(club.user->m_Ereignisse)) {
+        const CEreignis* h = zurStunde(haupt);
+        const CEreignis* u = zurStunde(club.user->m_Ereignisse);
+        if (h && (!u || h->GetSerial() < u->GetSerial()))
+            haupt.ProcessNext();
+        else
+            club.user->m_Ereignisse.ProcessNext();
+    }
+    EXPECT_EQ(laeufe, reihenfolge);
+
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+    Verwaltung<CTermine>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
     LeereWelt();
 }

@@ -4,6 +4,7 @@
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -31,6 +32,7 @@
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
+#include "support/Serials.h"
 #include "support/Speicherbericht.h"
 #include "teams/Kader.h"
 #include "world/Land.h"
@@ -915,4 +917,35 @@ TEST(Spielstaende, ASaveWithoutAGameLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_TRUE(Inhalt("save/ohne.sav") == gespeichert);
     EXPECT_FALSE(std::filesystem::exists("save/autosave_1.sav") || std::filesystem::exists("save/autosave_2.sav"));
     EXPECT_EQ(frontend.Lade(u"save\\ohne.sav"), kErfolg);
+}
+
+// Every event takes the next serial, about two million a season in a world of every country, and a savegame's load
+// refuses a count that leaves too little room to count on. A game whose count comes there, or a savegame that stands
+// near it, plays on with its serials numbered again, and each save it makes is one that loads.
+TEST(Spielstaende, AGameWhoseSerialsComeNearTheirTopPlaysOnAndSavesGamesThatLoad) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(1);
+    const std::size_t ereignisse = GetLogik()->GetEreignisse().GetAnzahl();
+    ASSERT_GT(ereignisse, 0u);
+
+    // At the top of what loads, a day is played: its events pass the top.
+    SetzeLetzteSerial(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER - 1);
+    frontend.SpieleTage(1);
+    ASSERT_EQ(frontend.Speichere(u"save\\oben.sav"), kGespeichert) << frontend.Speichergrund();
+    const std::int32_t gespeichert = CEreignis::GetLetzteSerial();
+    EXPECT_LT(gespeichert, 1000000) << "numbered again from 1";
+    ASSERT_EQ(frontend.Lade(u"save\\oben.sav"), kErfolg);
+    EXPECT_EQ(CEreignis::GetLetzteSerial(), gespeichert);
+
+    // A savegame at the top of what loads plays on from it.
+    SetzeLetzteSerial(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER - 1);
+    ASSERT_EQ(frontend.Speichere(u"save\\oben.sav"), kGespeichert) << frontend.Speichergrund();
+    ASSERT_EQ(frontend.Lade(u"save\\oben.sav"), kErfolg);
+    EXPECT_EQ(CEreignis::GetLetzteSerial(), CRegisterKern::HOECHSTER_GELADENER_ZAEHLER - 1);
+    frontend.SpieleTage(2);
+    EXPECT_LT(CEreignis::GetLetzteSerial(), 1000000);
+    ASSERT_EQ(frontend.Speichere(u"save\\weiter.sav"), kGespeichert) << frontend.Speichergrund();
+    ASSERT_EQ(frontend.Lade(u"save\\weiter.sav"), kErfolg);
 }
