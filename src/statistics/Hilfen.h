@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <type_traits>
 
 /// The stream form of a plain record `e`.
 #define STATISTIK_FELDER(Typ, ...)                                                                                     \
@@ -23,6 +25,15 @@
     }
 
 STATISTIK_FELDER(SElfPosition, e.Spieler, e.TeamId, e.Wert)
+
+/// Adds to a count or sum of the season, which a savegame may bring to the top of its type: there it stops, where it
+/// would wrap to a small number.
+template <class T>
+void AddiereBegrenzt(T& summe, std::int64_t zuwachs) {
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
+    summe = static_cast<T>(std::clamp<std::int64_t>(std::int64_t{summe} + zuwachs, std::numeric_limits<T>::min(),
+                                                    std::numeric_limits<T>::max()));
+}
 
 /// Sorts by a key, the greatest first, and keeps at most so many. Ties keep their order.
 template <class T, class Schluessel>

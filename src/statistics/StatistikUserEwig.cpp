@@ -108,14 +108,19 @@ void Ewig::GetTransfers(std::vector<STransfer>& transfers) const {
 }
 
 void Ewig::GetFreundschaftsspielBilanz(SFreundschaftsspielBilanz& bilanz) const {
+    // Summed wide, shown as far as each count holds, and averaged from the whole sums: the friendlies of every season
+    // of a long career add up.
     bilanz = {};
+    std::int64_t zuschauer = 0;
     for (const auto& spiel : m_Freundschaftsspiele) {
-        ++bilanz.Spiele;
-        bilanz.Tore = static_cast<std::uint16_t>(bilanz.Tore + spiel.Tore);
-        bilanz.Gegentore = static_cast<std::uint16_t>(bilanz.Gegentore + spiel.Gegentore);
-        bilanz.Zuschauer += spiel.Zuschauer;
+        AddiereBegrenzt(bilanz.Spiele, 1);
+        AddiereBegrenzt(bilanz.Tore, spiel.Tore);
+        AddiereBegrenzt(bilanz.Gegentore, spiel.Gegentore);
+        zuschauer += spiel.Zuschauer;
     }
-    if (bilanz.Spiele) bilanz.Zuschauerschnitt = bilanz.Zuschauer / bilanz.Spiele;
+    AddiereBegrenzt(bilanz.Zuschauer, zuschauer);
+    if (!m_Freundschaftsspiele.empty())
+        bilanz.Zuschauerschnitt = static_cast<std::uint32_t>(zuschauer / std::ssize(m_Freundschaftsspiele));
 }
 
 void Ewig::GetRekordSerien(std::array<SSerienEintrag, kAnzahlSerienarten>& rekorde) const {
@@ -217,13 +222,13 @@ void Ewig::VerbucheSpiel(const CSpielbericht& spiel) {
     const bool heim = seite == 0;
     MarkChanged();
     if (heim) {
-        m_u32Zuschauer += static_cast<std::uint32_t>(spiel.GetZuschauer56());
-        ++m_u8Heimspiele;
+        AddiereBegrenzt(m_u32Zuschauer, spiel.GetZuschauer56());
+        AddiereBegrenzt(m_u8Heimspiele, 1);
     }
     if (IstLigaspiel(spiel)) {
         if (heim) {
-            m_u32LigaZuschauer += static_cast<std::uint32_t>(spiel.GetZuschauer56());
-            ++m_u8LigaHeimspiele;
+            AddiereBegrenzt(m_u32LigaZuschauer, spiel.GetZuschauer56());
+            AddiereBegrenzt(m_u8LigaHeimspiele, 1);
         }
         AktualisiereRekordSerien(spiel, seite);
     }

@@ -183,8 +183,10 @@ void Chronik::SpielAuswerten(const CSpielbericht* spiel) {
 }
 
 void Chronik::VerbucheSpiel(const CSpielbericht& spiel, int seite) {
-    m_u32ZuschauerSumme += seite == 0 ? spiel.GetZuschauer56() : 0;
-    m_u8Heimspiele += seite == 0;
+    if (seite == 0) {
+        AddiereBegrenzt(m_u32ZuschauerSumme, spiel.GetZuschauer56());
+        AddiereBegrenzt(m_u8Heimspiele, 1);
+    }
     AktualisiereBilanz(spiel, seite);
     AktualisiereRekorde(spiel, seite);
     MarkChanged();

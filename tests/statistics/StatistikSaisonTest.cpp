@@ -590,3 +590,32 @@ TEST(Zuschauerlisten, TheCrowdsOfARoundAndOfATeamsHomeMatchesStopAtTheLargestCou
         EXPECT_EQ(listen.Teams[1].Zuschauer, 1000);
     }
 }
+
+// A club's chronicle counts the season's home matches in a byte and their crowds in 32 bits, for the season's average
+// crowd. A season of very many home matches, or of the largest crowds a match holds (two of three bytes each), stops
+// them at their tops rather than wrapping them to small numbers.
+TEST(Vereinschronik, TheSeasonsHomeMatchesAndTheirCrowdsStopAtTheTopOfTheirCounts) {
+    constexpr int kVoll = 0xFFFFFF;
+    const struct {
+        int spiele;
+        int zuschauer; ///< in each of a match's two counts
+        int heimspiele;
+        std::uint32_t summe;
+    } faelle[] = {{3, 500, 3, 3000},
+                  {256, 500, 255, 256000},
+                  {128, kVoll, 128, 128u * 2 * kVoll},
+                  {129, kVoll, 129, std::numeric_limits<std::uint32_t>::max()}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.spiele);
+        SKleineLiga welt;
+        for (int n = 0; n < fall.spiele; ++n) {
+            CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Ende();
+            spiel->SetZuschauer5(fall.zuschauer);
+            spiel->SetZuschauer6(fall.zuschauer);
+            CStatistikManager::Instance()->SpielAuswerten(spiel);
+        }
+        EXPECT_EQ(welt.Verein(0).GetAnzahlHeimspiele(), fall.heimspiele);
+        EXPECT_EQ(welt.Verein(0).GetZuschauerSumme(), fall.summe);
+        EXPECT_EQ(welt.Verein(1).GetAnzahlHeimspiele(), 0);
+    }
+}
