@@ -64,6 +64,7 @@ private:
     void VerschiebeTreffen();
     void VereinbareTreffen(const CDatum& datum);
     void UebernimmFixeAbloese();
+    bool IstLeiheVereinbart() const;
     void SchliesseLeiheAb();
 
     std::int32_t m_iId = -1;

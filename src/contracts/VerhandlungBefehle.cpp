@@ -138,7 +138,10 @@ void CVerhandlung::FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten date
     case VerhandlungsBefehl::SetzeWechselbedingungen:
         if (const auto b = daten.Lies<SWechselbedingungen>()) SetzeWechselbedingungen(*b);
         break;
-    case VerhandlungsBefehl::SchliesseLeiheAb: SchliesseLeiheAb(); break;
+    case VerhandlungsBefehl::SchliesseLeiheAb:
+        if (!IstLeiheVereinbart()) return;
+        SchliesseLeiheAb();
+        break;
     case VerhandlungsBefehl::SendeGehaltsangebot:
         if (const auto angebot = daten.Lies<SGehaltsangebot>()) SendeGehaltsangebot(*angebot);
         break;
@@ -261,6 +264,15 @@ void CVerhandlung::UebernimmFixeAbloese() {
     if (!vertrag) return;
     m_stZahlungsbedingungen = {};
     m_stZahlungsbedingungen.abloese = vertrag->GetFixeAbloese();
+}
+
+/// A computer club lends a player once it has agreed to the request for a loan, and only a player who is not on loan
+/// already; the managers of two clubs agree between themselves.
+bool CVerhandlung::IstLeiheVereinbart() const {
+    const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
+    if (!spieler || spieler->GetVertragLeiheId() != -1) return false;
+    const CVerein* const geber = VereinVon(m_stDaten.abgebendesTeam);
+    return !geber || !geber->IstComputer() || (m_stTransferangebot.art != 0 && m_stDaten.phase == Phase::VereinEinig);
 }
 
 void CVerhandlung::SchliesseLeiheAb() {

@@ -64,10 +64,13 @@ void Vereinsantwort(CVerhandlung& v, const CUser& user) {
     if (v.GetTransferangebot()->art != 0) {
         const bool leihe =
             zustimmung && daten.naechsteSaison != 1 && (daten.naechsteSaison != 0 || phase != Saisonphase::Rueckrunde);
-        if (!leihe)
+        if (!leihe) {
             MerkeAbsage(v);
-        else if (daten.naechsteSaison == 0)
-            daten.kaderRolle = phase == Saisonphase::Hinrunde ? 0 : 2;
+        } else {
+            if (daten.naechsteSaison == 0) daten.kaderRolle = phase == Saisonphase::Hinrunde ? 0 : 2;
+            // The club has agreed, as to a fee: the loan may now be concluded.
+            daten.phase = Phase::VereinEinig;
+        }
         v.MarkChanged();
         SendeAnUser(leihe ? Signal::LeihanfrageZugestimmt : Signal::LeihanfrageAbgelehnt, user.GetId(), v.GetId());
     } else if (zustimmung) {
@@ -264,9 +267,10 @@ bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {
     if (anfrage.art != 0) return StimmtLeiheZu(*spieler, *team, anfrage.art);
 
     int bleiben = team->GetAnzahlSpielerImMannschaftsteil(spieler->GetMannschaftsteil()) - 1;
+    // The players whose sale the club has agreed to; an agreed loan does not count among them.
     for (CVerhandlung* andere : Verwaltung<CVerhandlung>())
         bleiben -= Abgeber(*andere) == team && SpielerVon(*andere) != spieler &&
-                   andere->GetDaten()->phase >= Phase::VereinEinig;
+                   andere->GetDaten()->phase >= Phase::VereinEinig && andere->GetTransferangebot()->art == 0;
     const bool genug = team->GetAnzahlSpieler() >= 17 &&
                        bleiben >= kMindestbesetzung[std::clamp(Zahl(spieler->GetMannschaftsteil()), 0, 3)];
     return (genug && StimmtVerkaufZu(*spieler, *team, Bieter(v))) ||

@@ -55,16 +55,29 @@ struct KaderTest : testing::Test {
         }
     }
 
-    /// A loan of the first player to the second club, concluded today.
-    CSpielerVertrag* Leihe(std::uint32_t naechsteSaison = 0) {
+    /// Talks about the first player with the second club; their ID.
+    int Verhandlung() {
         SVerhandlungsBeginn beginn;
         beginn.spielerId = spieler_[0]->GetId();
         beginn.abgebendesTeam = abgeber->GetId();
         beginn.aufnehmendesTeam = aufnehmer->GetId();
-        const int id =
-            HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn));
+        return HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn));
+    }
+    /// The club's answer to a request for a loan (art 1) or for a sale (art 0), as its talks record it.
+    static void Antwort(int verhandlungId, std::int32_t art, bool zugestimmt) {
+        CVerhandlung* const v = GetVerhandlung(verhandlungId);
+        v->GetTransferangebot()->art = art;
+        v->GetDaten()->phase = zugestimmt ? Phase::VereinEinig : Phase::VereinAngefragt;
+    }
+    static void SchliesseLeiheAb(int verhandlungId) {
+        HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::SchliesseLeiheAb), verhandlungId, {});
+    }
+    /// A loan of the first player to the second club, agreed and concluded today.
+    CSpielerVertrag* Leihe(std::uint32_t naechsteSaison = 0) {
+        const int id = Verhandlung();
         GetVerhandlung(id)->GetDaten()->naechsteSaison = naechsteSaison;
-        HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::SchliesseLeiheAb), id, {});
+        Antwort(id, 1, true);
+        SchliesseLeiheAb(id);
         return spieler_[0]->GetLeihvertragObjekt();
     }
 
@@ -95,6 +108,48 @@ TEST_F(KaderTest, ALoanInJanuaryStartsAtOnceAndEndsOn30June) {
     EXPECT_EQ(leihe->GetDatumBis(), CDatum(2007, 6, 30).GetJulianisch());
     EXPECT_EQ(leihe->GetGrundgehalt(), spieler_[0]->GetHauptvertragObjekt()->GetGrundgehalt());
     EXPECT_EQ(spieler_[0]->GetTeamId(), aufnehmer->GetId());
+}
+
+// A computer club lends a player only once it has agreed to lend him, and a player on loan is not lent again.
+TEST_F(KaderTest, ALoanIsConcludedOnlyOnceTheClubHasAgreedToIt) {
+    Besetze(1);
+    enum class Vorher {
+        NichtsGefragt,
+        LeiheAbgelehnt,
+        VerkaufVereinbart,
+        LeiheVereinbart,
+        SchonVerliehen
+    };
+    struct SFall {
+        const char* was;
+        Vorher vorher;
+        bool verliehen;
+    };
+    const SFall faelle[] = {
+        {"nothing asked", Vorher::NichtsGefragt, false},
+        {"the loan refused", Vorher::LeiheAbgelehnt, false},
+        {"a sale agreed, not a loan", Vorher::VerkaufVereinbart, false},
+        {"the loan agreed", Vorher::LeiheVereinbart, true},
+        {"concluded a second time", Vorher::SchonVerliehen, true},
+    };
+    std::int32_t ersteLeihe = -1;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const int id = Verhandlung();
+        if (fall.vorher == Vorher::LeiheAbgelehnt) Antwort(id, 1, false);
+        if (fall.vorher == Vorher::VerkaufVereinbart) Antwort(id, 0, true);
+        if (fall.vorher == Vorher::LeiheVereinbart || fall.vorher == Vorher::SchonVerliehen) Antwort(id, 1, true);
+        const auto vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+        SchliesseLeiheAb(id);
+
+        const bool neu = fall.vorher == Vorher::LeiheVereinbart;
+        EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege + (neu ? 1 : 0));
+        EXPECT_EQ(aufnehmer->EnthaeltSpieler(spieler_[0]->GetId()), fall.verliehen);
+        EXPECT_EQ(abgeber->EnthaeltSpieler(spieler_[0]->GetId()), !fall.verliehen);
+        if (neu) ersteLeihe = spieler_[0]->GetVertragLeiheId();
+        EXPECT_EQ(spieler_[0]->GetVertragLeiheId(), fall.verliehen ? ersteLeihe : -1);
+        HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Abbrechen), id, CBefehlsDaten::Aus(id));
+    }
 }
 
 TEST_F(KaderTest, ALoanAgreedInSeptemberWaitsForJanuary) {
