@@ -13,6 +13,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "network/Zorna.h"
+#include "newspaper/ZeitungVelka.h"
 #include "people/Aussehen.h"
 #include "people/Trainer.h"
 #include "platform/Speicher.h"
@@ -117,6 +118,7 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
     }
     // Also after a load that was refused before it read a country.
     StelleWeltOptionenWieder();
+    CZeitungVelka::GetInstance()->Zuruecksetzen();
     const COptionenWerte optionen = m_Optionen.Werte();
     const CRandom zufall = g_Random;
     bool gebaut = Weltstart(daten);

@@ -62,12 +62,25 @@ void CZeitungVelka::ClearGruppen() { m_pDaten->m_Gruppen.clear(); }
 
 bool CZeitungVelka::Init() {
     ClearRubriken();
+    LiesDefinitionen();
+    m_iSaisonDesInit = m_pDaten->m_iSaison = Saisonschluessel();
+    return true;
+}
+
+void CZeitungVelka::LiesDefinitionen() {
     m_pDaten->m_iDateiCrc = ReadFileList();
     ReadDefaults(VORGABEN);
     ReadMeldungen(DEFINITIONEN);
     ReadAllConditions();
-    m_pDaten->m_iSaison = Saisonschluessel();
-    return true;
+}
+
+void CZeitungVelka::Zuruecksetzen() {
+    // The issue number, the items of the last issue, each definition's use and the season's checks are those of the
+    // game before, and would choose the next game's items.
+    if (!m_iSaisonDesInit) return;
+    Clear();
+    LiesDefinitionen();
+    m_pDaten->m_iSaison = *m_iSaisonDesInit;
 }
 
 void CZeitungVelka::ReadAllConditions() {

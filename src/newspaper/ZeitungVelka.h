@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class CLand;
 class CLiga;
@@ -31,6 +32,9 @@ public:
     /// Reads the definition files. Always true: what is missing is left out of the paper.
     bool Init();
     void Clear();
+    /// The paper of a new game: as Init left it, its definitions read afresh with no issue written yet, and the season
+    /// that Init took. A paper that Init never read stays as it is.
+    void Zuruecksetzen();
 
     void BuildAusgabe() override;
     std::uint32_t GetAnzahlRubriken() const override;
@@ -75,8 +79,12 @@ private:
     std::vector<CTeam*> SammleTeamcheckKandidaten() const;
     void StelleLigaVor();
 
+    void LiesDefinitionen();
+
     std::unique_ptr<SZeitungData> m_pDaten;
     /// The definitions that the files have given since they were last read.
     int m_iGeleseneDefinitionen = 0;
+    /// The season that Init took, once it has run.
+    std::optional<std::int32_t> m_iSaisonDesInit;
 };
 SPIELKERN_KONKRET(IZeitung, CZeitungVelka);

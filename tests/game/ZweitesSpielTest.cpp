@@ -3,6 +3,7 @@
 
 #include "foundation/Random.h"
 #include "game/EntwicklerOptionen.h"
+#include "spielkern/IZeitung.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Altstand.h"
 #include "support/Testwelt.h"
@@ -76,6 +77,16 @@ TEST(ZweitesSpiel, AGameBegunAfterAnotherGoesAsItDoesBegunFirst) {
              if (welt.Speichere(u"save\\vorher.sav") != 0 || welt.Lade(u"save\\vorher.sav") != 0) return false;
              welt.Spiele(10);
              return true;
+         }},
+        {"after a game whose newspaper the front end read every week",
+         [](CTestwelt& welt) {
+             if (!Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG}, 0, 5)) return false;
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), false)) return false;
+             for (int woche = 0; woche < 3; ++woche) {
+                 welt.Spiele(7);
+                 welt.Logik().GetZeitung()->BuildAusgabe();
+             }
+             return welt.Logik().GetZeitung()->GetAnzahlRubriken() > 0;
          }},
         // The developer options of cups, championships and the whole world travel with a game: those of a game
         // saved where the options file switched them off come with its load, and go with the next game begun.
