@@ -3,17 +3,25 @@
 
 #include "foundation/Random.h"
 #include "game/EntwicklerOptionen.h"
+#include "spielkern/ILiga.h"
 #include "spielkern/IZeitung.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Altstand.h"
 #include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -222,5 +230,239 @@ TEST(ZweitesSpiel, AGameBegunOrEndedAfterALoadedOneKeepsNoThirdDateOfIt) {
         ASSERT_EQ(bytes(*welt.Logik().GetDatum3()), gesetzt);
         ASSERT_TRUE(fall.danach(welt));
         EXPECT_EQ(bytes(*welt.Logik().GetDatum3()), keines);
+    }
+}
+
+namespace {
+
+/// The folder in which a process of its own loads a savegame for the test below, and the test that does it.
+constexpr const char* kKindOrdner = "SPIELKERN_FRISCH_LADEN";
+constexpr int kWoche = 7;
+
+/// Saves as a front end does: the clock starts again at the game date first. The file's bytes, empty when the save
+/// failed.
+std::vector<char> SpeichereWie(CTestwelt& welt, const std::string& name) {
+    SUhrMeldung uhr{welt.Zeit(), -1};
+    welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrNeuStellen), &uhr,
+                               sizeof uhr);
+    if (welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != 0) return {};
+    return Datei("save/" + name + ".sav");
+}
+
+/// Loads as a front end does: the clock goes on where it stood, its hours counted from the front end's time.
+std::int32_t LadeWie(CTestwelt& welt, const std::string& name) {
+    const std::int32_t ergebnis = welt.Lade(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav");
+    SUhrMeldung uhr{welt.Zeit(), -1};
+    welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrFortsetzen), &uhr,
+                               sizeof uhr);
+    return ergebnis;
+}
+
+/// What a front end reads of the world it holds: the header of the savegame it loaded, the date, every country,
+/// league with its places, and club.
+std::string Ansicht(CTestwelt& welt) {
+    std::string s;
+    const auto text = [&s](const std::u16string& t) {
+        s += '"';
+        for (const char16_t c : t) s += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\u" + std::to_string(c);
+        s += "\" ";
+    };
+    const auto zahl = [&s](std::int64_t z) { s += std::to_string(z) + ' '; };
+    ILogik& logik = welt.Logik();
+    const CSavegameHeader& kopf = *logik.GetSavegameHeader();
+    s += "header ";
+    for (const std::int64_t z : {std::int64_t{kopf.m_u32Datum}, std::int64_t{kopf.m_iEinstellung},
+                                 std::int64_t{kopf.m_u32Version}, std::int64_t{kopf.m_bEndetMitPruefsumme}})
+        zahl(z);
+    for (const SSavegameEintrag& e : kopf.m_vEintraege) {
+        s += "\n  ";
+        for (const std::int64_t z : {std::int64_t{e.m_u8Platz}, std::int64_t{e.m_u8Spieltag},
+                                     std::int64_t{e.m_iPersonId}, std::int64_t{e.m_iVereinsId}})
+            zahl(z);
+        s += e.m_strLoginName + ' ';
+        for (const std::u16string* t :
+             {&e.m_wstrNachname, &e.m_wstrVorname, &e.m_wstrVerein, &e.m_wstrLiga, &e.m_wstrNaechsterGegner})
+            text(*t);
+    }
+    s += "\ndate ";
+    zahl(logik.GetDatum()->GetJulianisch());
+    zahl(logik.GetDatum()->GetOrdnung());
+    for (std::uint32_t i = 0; i < logik.GetLandAnzahl(); ++i) {
+        const ILand* land = logik.GetLand(static_cast<std::int32_t>(i));
+        s += "\ncountry ";
+        zahl(land->GetId());
+        zahl(static_cast<int>(land->GetTyp()));
+        text(land->GetName());
+    }
+    for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
+        const ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
+        s += "\nleague ";
+        zahl(liga->GetId());
+        text(liga->GetName());
+        for (int platz = 0; platz < liga->GetAnzahlPlatzierungen(); ++platz) zahl(liga->GetTeamIdAufPlatzierung(platz));
+    }
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+        const IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        s += "\nclub ";
+        zahl(verein->GetId());
+        text(verein->GetName());
+    }
+    return s + '\n';
+}
+
+/// A game loaded and the two things compared: the savegame that it writes and what the front end reads, at once and
+/// after a week played on.
+struct SGeladen {
+    std::vector<char> sofort, nachWoche;
+    std::string ansichtSofort, ansichtNachWoche;
+};
+
+/// Loads the savegame into the facade and plays it on for a week; empty when the load failed.
+SGeladen LadeUndSpiele(CTestwelt& welt, const std::string& name, const std::string& als) {
+    SGeladen geladen;
+    if (LadeWie(welt, name) != 0) return geladen;
+    geladen.ansichtSofort = Ansicht(welt);
+    geladen.sofort = SpeichereWie(welt, als + "0");
+    welt.Spiele(kWoche);
+    geladen.ansichtNachWoche = Ansicht(welt);
+    geladen.nachWoche = SpeichereWie(welt, als + std::to_string(kWoche));
+    return geladen;
+}
+
+void SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc).write(inhalt.data(), std::streamsize(inhalt.size()));
+}
+
+std::string Text(const std::string& pfad) {
+    const std::vector<char> bytes = Datei(pfad);
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+/// The savegames that the test below loads: of a game some weeks in, and of a new game saved before its first hour.
+const std::vector<std::string> kSpielstaende = {"wochen", "neu"};
+
+// Run by the test below in a process of its own, in that test's folder: loads each of its savegames there into a
+// facade that has neither begun nor loaded a game, and leaves what the test compares in files.
+TEST(ZweitesSpielKind, LoadsTheSavegamesInAProcessOfItsOwn) {
+    const char* ordner = std::getenv(kKindOrdner);
+    if (!ordner) GTEST_SKIP() << "run by ZweitesSpiel.ASavegameLoadedAfterAnythingGoesOnAsInAProcessOfItsOwn";
+    std::filesystem::current_path(ordner);
+    for (const std::string& name : kSpielstaende) {
+        CTestwelt welt(CTestwelt::SOhneSpiel{});
+        ASSERT_TRUE(welt.bereit);
+        const SGeladen geladen = LadeUndSpiele(welt, name, "frisch-" + name + "-");
+        ASSERT_FALSE(geladen.sofort.empty()) << name;
+        ASSERT_FALSE(geladen.nachWoche.empty()) << name;
+        SchreibeDatei("save/frisch-" + name + "-0.txt", geladen.ansichtSofort);
+        SchreibeDatei("save/frisch-" + name + "-" + std::to_string(kWoche) + ".txt", geladen.ansichtNachWoche);
+    }
+}
+
+// A savegame goes on as it does loaded in a process that has done nothing else, whatever the facade held or did
+// before the load: another game loaded and played, a new game begun and played, a load that was refused after it had
+// read half a world, or the same savegame loaded and played before. The savegame that it writes at once and after a
+// week, and what a front end reads of it, are those of the process of its own; and that week is the one that the game
+// that wrote the savegame played after the save. So for a game some weeks in and for one saved before its first hour,
+// whose first season start is still to come.
+TEST(ZweitesSpiel, ASavegameLoadedAfterAnythingGoesOnAsInAProcessOfItsOwn) {
+    const std::string woche = std::to_string(kWoche);
+    // The savegames, of a game with a human manager, and the week that its game played on after each save.
+    std::map<std::string, std::vector<char>> geschrieben;
+    for (const std::string& name : kSpielstaende) {
+        CTestwelt welt({kOesterreich}, 0, std::to_string(kSaat).c_str());
+        ASSERT_TRUE(welt.bereit);
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+        if (name == "wochen") welt.Spiele(kTage);
+        ASSERT_FALSE(SpeichereWie(welt, name).empty());
+        welt.Spiele(kWoche);
+        geschrieben[name] = SpeichereWie(welt, "geschrieben-" + name);
+        ASSERT_FALSE(geschrieben[name].empty());
+    }
+    // Another game, of other countries and another manager, and a damaged savegame of it: written unchunked, as a
+    // version before the checksum's did, and cut after more than half of its sections, so that the load reads half
+    // of that world and then refuses it.
+    {
+        CTestwelt welt({NSpielkern_dll::LaenderTyp::ENG}, 0, "5");
+        ASSERT_TRUE(welt.bereit);
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), false));
+        welt.Spiele(20);
+        ASSERT_FALSE(SpeichereWie(welt, "a").empty());
+        SpeichereAlsVersion(CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1, "save/a_alt.sav", false);
+        const std::string alt = Text("save/a_alt.sav");
+        SchreibeDatei("save/a_kaputt.sav", alt.substr(0, alt.size() * 3 / 5));
+    }
+
+    // The same savegames, loaded in a process of its own.
+    const std::string ordner = std::filesystem::current_path().string();
+    const pid_t kind = fork();
+    if (kind == 0) {
+        setenv(kKindOrdner, ordner.c_str(), 1);
+        execl("/proc/self/exe", "test_game", "--gtest_brief=1",
+              "--gtest_filter=ZweitesSpielKind.LoadsTheSavegamesInAProcessOfItsOwn", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(kind, 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::map<std::string, SGeladen> frisch;
+    for (const std::string& name : kSpielstaende) {
+        SCOPED_TRACE(name);
+        const std::string vorne = "save/frisch-" + name + "-";
+        frisch[name] = {Datei(vorne + "0.sav"), Datei(vorne + woche + ".sav"), Text(vorne + "0.txt"),
+                        Text(vorne + woche + ".txt")};
+        ASSERT_FALSE(frisch[name].sofort.empty());
+        ASSERT_FALSE(frisch[name].nachWoche.empty());
+        EXPECT_TRUE(frisch[name].nachWoche == geschrieben[name]);
+    }
+
+    const struct {
+        const char* fall;
+        std::function<bool(CTestwelt&, const std::string&)> vorher;
+    } faelle[] = {
+        {"another game loaded and played, its newspaper read",
+         [](CTestwelt& welt, const std::string&) {
+             if (LadeWie(welt, "a") != 0) return false;
+             welt.Spiele(3);
+             welt.Logik().GetZeitung()->BuildAusgabe();
+             return true;
+         }},
+        {"a new game begun and played",
+         [](CTestwelt& welt, const std::string&) {
+             if (!Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG}, 0, 5)) return false;
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), false)) return false;
+             welt.Spiele(10);
+             return true;
+         }},
+        {"a new game begun, not yet played",
+         [](CTestwelt& welt, const std::string&) { return Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG}, 0, 5); }},
+        {"a damaged savegame refused after another game",
+         [](CTestwelt& welt, const std::string&) {
+             if (LadeWie(welt, "a") != 0) return false;
+             welt.Spiele(2);
+             const std::int32_t ergebnis = LadeWie(welt, "a_kaputt");
+             return ergebnis != 0 && ergebnis != 1;
+         }},
+        {"the same savegame loaded and played",
+         [](CTestwelt& welt, const std::string& name) {
+             if (LadeWie(welt, name) != 0) return false;
+             welt.Spiele(3);
+             return true;
+         }},
+    };
+    for (const std::string& name : kSpielstaende) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(name + ": " + fall.fall);
+            CTestwelt welt(CTestwelt::SOhneSpiel{});
+            ASSERT_TRUE(welt.bereit);
+            ASSERT_TRUE(fall.vorher(welt, name));
+            const SGeladen geladen = LadeUndSpiele(welt, name, "danach");
+            EXPECT_EQ(geladen.ansichtSofort, frisch[name].ansichtSofort);
+            EXPECT_TRUE(geladen.sofort == frisch[name].sofort);
+            EXPECT_EQ(geladen.ansichtNachWoche, frisch[name].ansichtNachWoche);
+            EXPECT_TRUE(geladen.nachWoche == frisch[name].nachWoche);
+        }
     }
 }

@@ -86,6 +86,30 @@ public:
     explicit CTestwelt(std::vector<NSpielkern_dll::LaenderTyp> laender = {kDeutschland}, std::int32_t unterligen = 3,
                        const char* saat = "1", Fragen fragen = Fragen::Alle)
         : beantwortet(fragen) {
+        if (!Oeffne(saat)) return;
+        SSpielstartDaten start;
+        start.Laender = std::move(laender);
+        start.Unterligen = unterligen;
+        befehle->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start,
+                             sizeof start);
+        bereit = m_iNeuesSpiel == 0;
+    }
+
+    /// The facade as a front end has it before its first game: made, initialised, with no game begun or loaded.
+    struct SOhneSpiel {};
+    explicit CTestwelt(SOhneSpiel, const char* saat = "1") : beantwortet(Fragen::Alle) { bereit = Oeffne(saat); }
+
+    /// The world goes, so that the tests after it start from empty registries.
+    ~CTestwelt() {
+        if (s_pHalter == this) s_pHalter = nullptr;
+        if (!logik) return;
+        logik->Clear();
+        SpielkernRelease(&logik);
+    }
+
+private:
+    /// Makes and initialises the facade, its generators seeded from the seed; false when the world database failed.
+    bool Oeffne(const char* saat) {
         setenv("QUARVEL_RANDOM_SEED", saat, 1);
         // There is one facade, and making it anew ends the world that held it: that world gives it up, so that it
         // neither reaches the new one through its destructor nor lets a test go on with a pointer to the old one.
@@ -96,29 +120,17 @@ public:
         SpielkernRelease(&logik);
         SpielkernCreate(&logik);
         logik->ConnectSignal(sigc::mem_fun(*this, &CTestwelt::Empfange));
-        if (!InitExporter()) return;
+        if (!InitExporter()) return false;
         logik->Init(0, 0, nullptr);
         // The same world whichever tests of the program ran before it.
         const auto seed = static_cast<std::uint32_t>(std::strtoul(saat, nullptr, 0));
         GetRandom()->Seed(seed);
         NPlattform::srand(seed);
         befehle = logik->GetBefehlsHandler();
-        SSpielstartDaten start;
-        start.Laender = std::move(laender);
-        start.Unterligen = unterligen;
-        befehle->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start,
-                             sizeof start);
-        bereit = m_iNeuesSpiel == 0;
+        return true;
     }
 
-    /// The world goes, so that the tests after it start from empty registries.
-    ~CTestwelt() {
-        if (s_pHalter == this) s_pHalter = nullptr;
-        if (!logik) return;
-        logik->Clear();
-        SpielkernRelease(&logik);
-    }
-
+public:
     CTestwelt(const CTestwelt&) = delete;
     CTestwelt& operator=(const CTestwelt&) = delete;
 
