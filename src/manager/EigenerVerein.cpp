@@ -52,6 +52,137 @@ int GetTribuenenTyp(const CStadion& stadion, int block, int sektionen, bool inne
     return innen ? 0 : t2 != 0 ? 2 : t1 != 0 ? 1 : 0;
 }
 
+/// The block that a new section goes on, and its sections; -1 and six when no block may take one.
+struct STribuenenwahl {
+    bool alleMarkiert = true;
+    int block = -1;
+    int raenge = BLOCK_SEKTIONEN;
+};
+
+/// The block with the fewest sections that may be extended, preferring one beside a higher block. A block is kept
+/// free while works run on it, or when without it the stadium could not seat its season-ticket holders.
+STribuenenwahl WaehleTribuenenblock(const CStadion& stadion) {
+    STribuenenwahl wahl;
+    bool einerUnmarkiert = false;
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
+        einerUnmarkiert |= !IstMarkiert(stadion.GetBlock(b));
+        wahl.alleMarkiert &= IstMarkiert(stadion.GetBlock(b));
+    }
+    const int kapazitaet = stadion.GetKapazitaet(true);
+    const auto dauerkarten = static_cast<std::uint32_t>(stadion.GetDauerkartenGesamt());
+    std::vector<int> kandidaten;
+    int wenigste = BLOCK_SEKTIONEN;
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
+        const SStadionBlock& block = stadion.GetBlock(b);
+        const bool gesperrt =
+            block.m_u8ImBau != 0 || static_cast<std::uint32_t>(kapazitaet - Plaetze(block)) < dauerkarten;
+        if (gesperrt || (einerUnmarkiert && IstMarkiert(block))) continue;
+        const int raenge = Raenge(block);
+        if (raenge < wenigste) {
+            wenigste = raenge;
+            kandidaten.clear();
+        }
+        if (raenge == wenigste) kandidaten.push_back(b);
+    }
+    if (kandidaten.empty()) return wahl;
+    wahl.block = kandidaten.front();
+    wahl.raenge = wenigste;
+    for (std::size_t i = 1; i < kandidaten.size(); ++i) {
+        const int b = kandidaten[i];
+        if (Raenge(stadion.GetBlock((b + 1) % STADION_BLOECKE)) > wenigste ||
+            Raenge(stadion.GetBlock((b + STADION_BLOECKE - 1) % STADION_BLOECKE)) > wenigste) {
+            wahl.block = b;
+            break;
+        }
+    }
+    return wahl;
+}
+
+/// The facilities of the grounds, the fan shop in the stadium's and the others in the club's.
+constexpr std::array<const char*, 7> kGelaendeAnlagen = {"PROP_FANSHOP", "PROP_BORDINGSCHOOL", "PROP_CONDITIONPARCOURS",
+                                                         "PROP_GYM",     "PROP_TRAININGCOURT", "PROP_CLUBASYLUM",
+                                                         "PROP_HOSPITAL"};
+
+/// The works proposed for the grounds, given which facilities stand: now and then, or when all stand, the dearest
+/// next stage of one; otherwise a facility not yet built, in the order of need.
+void WaehleGelaendeBau(const std::array<bool, kGelaendeAnlagen.size()>& vorhanden, CCompound& stadiongelaende,
+                       CCompound& vereinsgelaende, SBauvorschlag& vorschlag) {
+    const auto gelaende = [&](std::size_t i) -> CCompound& { return i == 0 ? stadiongelaende : vereinsgelaende; };
+    const bool eins = std::find(vorhanden.begin(), vorhanden.end(), true) != vorhanden.end();
+    const bool alle = std::find(vorhanden.begin(), vorhanden.end(), false) == vorhanden.end();
+    const auto uebernimm = [&](const char* key, const CPropertyStageDescription* stufe) {
+        vorschlag.uiPreis = static_cast<std::uint32_t>(stufe->GetPrice());
+        vorschlag.u8Zusatz = static_cast<std::uint8_t>(stufe->GetConstructionTime());
+        std::strncpy(vorschlag.szSchluessel, key, sizeof vorschlag.szSchluessel - 1);
+    };
+    vorschlag.uiPreis = 0;
+    if ((Zufall(99) < 40 && eins) || alle) {
+        for (std::size_t i = 0; i < kGelaendeAnlagen.size(); ++i) {
+            const CProperty* property = gelaende(i).GetProperty(kGelaendeAnlagen[i]);
+            if (!vorhanden[i] || !property || property->IsUnderConstruction() ||
+                property->GetStage() >= property->GetStageCount() - 1)
+                continue;
+            const CPropertyStageDescription* stufe = GetPropertyRegistry()->GetStageDescription(
+                kGelaendeAnlagen[i], static_cast<std::uint8_t>(property->GetStage() + 1));
+            if (stufe && static_cast<std::uint32_t>(stufe->GetPrice()) > vorschlag.uiPreis)
+                uebernimm(kGelaendeAnlagen[i], stufe);
+        }
+        return;
+    }
+    for (const int nummer : {0, 4, 2, 5, 3, 1, 6}) {
+        const auto i = static_cast<std::size_t>(nummer);
+        if (vorhanden[i] || gelaende(i).GetProperty(kGelaendeAnlagen[i])) continue;
+        if (const CPropertyStageDescription* stufe =
+                GetPropertyRegistry()->GetStageDescription(kGelaendeAnlagen[i], 1)) {
+            uebernimm(kGelaendeAnlagen[i], stufe);
+            vorschlag.bNeubau = 1;
+        }
+        return;
+    }
+}
+
+/// The open blocks with the most sections to roof together: the first run of three neighbours, else the last pair,
+/// else the last single one. Returns 1 for a run of three, else whether works on an open block keep it out.
+std::uint8_t WaehleBlockgruppe(const CStadion& stadion, std::vector<SBlockvorschlag>& bloecke) {
+    std::uint8_t imBau = 0;
+    std::array<std::vector<SBlockvorschlag>, BLOCK_SEKTIONEN + 1> eimer;
+    int hoechste = -1;
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
+        const SStadionBlock& block = stadion.GetBlock(b);
+        if (IstMarkiert(block)) continue;
+        if (block.m_u8ImBau != 0) {
+            imBau = 1;
+            continue;
+        }
+        if (Plaetze(block) <= 0) continue;
+        SBlockvorschlag vorschlag;
+        vorschlag.iBlock = b;
+        vorschlag.iRaenge = Raenge(block);
+        vorschlag.u8Flag = 0;
+        vorschlag.iPlaetze = Plaetze(block);
+        eimer[vorschlag.iRaenge].push_back(vorschlag);
+        hoechste = std::max(hoechste, vorschlag.iRaenge);
+    }
+    bloecke.clear();
+    if (hoechste < 0) return imBau;
+    // Runs of neighbouring blocks; the first one of three wins.
+    std::vector<std::vector<SBlockvorschlag>> gruppen;
+    for (const SBlockvorschlag& kandidat : eimer[hoechste]) {
+        for (auto& gruppe : gruppen)
+            if (gruppe.back().iBlock == kandidat.iBlock - 1) gruppe.push_back(kandidat);
+        gruppen.push_back({kandidat});
+    }
+    for (const auto& gruppe : gruppen)
+        if (gruppe.size() > 2) {
+            bloecke.assign(gruppe.begin(), gruppe.begin() + 3);
+            return 1;
+        }
+    const std::vector<SBlockvorschlag>* wahl = &gruppen.back();
+    for (const auto& gruppe : gruppen)
+        if (gruppe.size() == 2) wahl = &gruppe;
+    bloecke = *wahl;
+    return imBau;
+}
 } // namespace
 
 // The club and its parts, looked up on each use.
@@ -529,46 +660,14 @@ void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzpl
     vorschlag = {};
     CStadion* stadion = GetStadion();
     if (!stadion) return;
-    // Choose the block with the fewest sections that may be extended, preferring one beside a higher block. A block
-    // is kept free while works run on it, or when without it the stadium could not seat its season-ticket holders.
-    bool einerUnmarkiert = false;
-    bool alleMarkiert = true;
-    for (int b = 0; b < STADION_BLOECKE; ++b) {
-        einerUnmarkiert |= !IstMarkiert(stadion->GetBlock(b));
-        alleMarkiert &= IstMarkiert(stadion->GetBlock(b));
-    }
-    const int kapazitaet = stadion->GetKapazitaet(true);
-    const auto dauerkarten = static_cast<std::uint32_t>(stadion->GetDauerkartenGesamt());
-    std::vector<int> kandidaten;
-    int wenigste = BLOCK_SEKTIONEN;
-    for (int b = 0; b < STADION_BLOECKE; ++b) {
-        const SStadionBlock& block = stadion->GetBlock(b);
-        const bool gesperrt =
-            block.m_u8ImBau != 0 || static_cast<std::uint32_t>(kapazitaet - Plaetze(block)) < dauerkarten;
-        if (gesperrt || (einerUnmarkiert && IstMarkiert(block))) continue;
-        const int raenge = Raenge(block);
-        if (raenge < wenigste) {
-            wenigste = raenge;
-            kandidaten.clear();
-        }
-        if (raenge == wenigste) kandidaten.push_back(b);
-    }
-    int gewaehlt = kandidaten.empty() ? -1 : kandidaten.front();
-    for (std::size_t i = 1; i < kandidaten.size(); ++i) {
-        const int b = kandidaten[i];
-        if (Raenge(stadion->GetBlock((b + 1) % STADION_BLOECKE)) > wenigste ||
-            Raenge(stadion->GetBlock((b + STADION_BLOECKE - 1) % STADION_BLOECKE)) > wenigste) {
-            gewaehlt = b;
-            break;
-        }
-    }
-    if (gewaehlt == -1) wenigste = BLOCK_SEKTIONEN;
+    const STribuenenwahl wahl = WaehleTribuenenblock(*stadion);
+    const int gewaehlt = wahl.block, wenigste = wahl.raenge;
     vorschlag.iStufe = wenigste;
     vorschlag.iBlock = gewaehlt;
     if (wenigste >= BLOCK_SEKTIONEN || gewaehlt == -1) return;
     const int rang = GetTribuenenTyp(*stadion, gewaehlt, wenigste, false);
     // With every block roofed, the new section needs its block's roof raised as well.
-    const int dach = alleMarkiert ? stadion->GetDachwert(gewaehlt) : 0;
+    const int dach = wahl.alleMarkiert ? stadion->GetDachwert(gewaehlt) : 0;
     int preis = 0;
     std::uint8_t wochen = 0;
     int plaetze = 0;
@@ -635,47 +734,13 @@ void CEigenerVerein::VorschlagGelaende(SBauvorschlag& vorschlag, std::int32_t ar
         return;
     }
     if (art != 1) return;
-    static const char* const kAnlagen[7] = {"PROP_FANSHOP", "PROP_BORDINGSCHOOL", "PROP_CONDITIONPARCOURS",
-                                            "PROP_GYM",     "PROP_TRAININGCOURT", "PROP_CLUBASYLUM",
-                                            "PROP_HOSPITAL"};
     CCompound* stadiongelaende = stadion ? &stadion->GetGelaende() : nullptr;
     CCompound* vereinsgelaende = static_cast<CVereinsgelaende*>(verein->GetVereinsgelaende());
     if (!stadiongelaende || !vereinsgelaende) return;
-    const auto gelaende = [&](int i) { return i == 0 ? stadiongelaende : vereinsgelaende; };
-    std::array<bool, 7> vorhanden{};
-    bool eins = false, alle = true;
-    for (int i = 0; i < 7; ++i) {
-        vorhanden[i] = gelaende(i)->HasProperty(kAnlagen[i]);
-        eins |= vorhanden[i];
-        alle &= vorhanden[i];
-    }
-    const auto uebernimm = [&](const char* key, const CPropertyStageDescription* stufe) {
-        vorschlag.uiPreis = static_cast<std::uint32_t>(stufe->GetPrice());
-        vorschlag.u8Zusatz = static_cast<std::uint8_t>(stufe->GetConstructionTime());
-        std::strncpy(vorschlag.szSchluessel, key, sizeof vorschlag.szSchluessel - 1);
-    };
-    vorschlag.uiPreis = 0;
-    if ((Zufall(99) < 40 && eins) || alle) {
-        for (int i = 0; i < 7; ++i) {
-            const CProperty* property = gelaende(i)->GetProperty(kAnlagen[i]);
-            if (!vorhanden[i] || !property || property->IsUnderConstruction() ||
-                property->GetStage() >= property->GetStageCount() - 1)
-                continue;
-            const CPropertyStageDescription* stufe = GetPropertyRegistry()->GetStageDescription(
-                kAnlagen[i], static_cast<std::uint8_t>(property->GetStage() + 1));
-            if (stufe && static_cast<std::uint32_t>(stufe->GetPrice()) > vorschlag.uiPreis)
-                uebernimm(kAnlagen[i], stufe);
-        }
-        return;
-    }
-    for (const int i : {0, 4, 2, 5, 3, 1, 6}) {
-        if (vorhanden[i] || gelaende(i)->GetProperty(kAnlagen[i])) continue;
-        if (const CPropertyStageDescription* stufe = GetPropertyRegistry()->GetStageDescription(kAnlagen[i], 1)) {
-            uebernimm(kAnlagen[i], stufe);
-            vorschlag.bNeubau = 1;
-        }
-        return;
-    }
+    std::array<bool, kGelaendeAnlagen.size()> vorhanden{};
+    for (std::size_t i = 0; i < kGelaendeAnlagen.size(); ++i)
+        vorhanden[i] = (i == 0 ? stadiongelaende : vereinsgelaende)->HasProperty(kGelaendeAnlagen[i]);
+    WaehleGelaendeBau(vorhanden, *stadiongelaende, *vereinsgelaende, vorschlag);
 }
 
 std::int32_t CEigenerVerein::VorschlagBloecke(std::vector<SBlockvorschlag>& bloecke, std::uint8_t& weitere) {
@@ -683,47 +748,7 @@ std::int32_t CEigenerVerein::VorschlagBloecke(std::vector<SBlockvorschlag>& bloe
     weitere = 0;
     CStadion* stadion = GetStadion();
     if (!stadion) return -1;
-    std::uint8_t imBau = 0;
-    std::array<std::vector<SBlockvorschlag>, BLOCK_SEKTIONEN + 1> eimer;
-    int hoechste = -1;
-    for (int b = 0; b < STADION_BLOECKE; ++b) {
-        const SStadionBlock& block = stadion->GetBlock(b);
-        if (IstMarkiert(block)) continue;
-        if (block.m_u8ImBau != 0) {
-            imBau = 1;
-            continue;
-        }
-        if (Plaetze(block) <= 0) continue;
-        SBlockvorschlag vorschlag;
-        vorschlag.iBlock = b;
-        vorschlag.iRaenge = Raenge(block);
-        vorschlag.u8Flag = 0;
-        vorschlag.iPlaetze = Plaetze(block);
-        eimer[vorschlag.iRaenge].push_back(vorschlag);
-        hoechste = std::max(hoechste, vorschlag.iRaenge);
-    }
-    weitere = imBau;
-    if (hoechste >= 0) {
-        // Runs of neighbouring blocks; the first one of three wins.
-        std::vector<std::vector<SBlockvorschlag>> gruppen;
-        for (const SBlockvorschlag& kandidat : eimer[hoechste]) {
-            for (auto& gruppe : gruppen)
-                if (gruppe.back().iBlock == kandidat.iBlock - 1) gruppe.push_back(kandidat);
-            gruppen.push_back({kandidat});
-        }
-        const std::vector<SBlockvorschlag>* wahl = nullptr;
-        for (const auto& gruppe : gruppen)
-            if (gruppe.size() > 2) {
-                wahl = &gruppe;
-                weitere = 1;
-                break;
-            }
-        if (!wahl)
-            for (const auto& gruppe : gruppen)
-                if (gruppe.size() == 2) wahl = &gruppe;
-        if (!wahl) wahl = &gruppen.back();
-        bloecke.assign(wahl->begin(), wahl->begin() + std::min<std::size_t>(3, wahl->size()));
-    }
+    weitere = WaehleBlockgruppe(*stadion, bloecke);
     static constexpr int kDauer[7] = {-1, 2, 6, 10, 14, 20, 26};
     int laengste = -1;
     for (SBlockvorschlag& vorschlag : bloecke) {
