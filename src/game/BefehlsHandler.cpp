@@ -45,12 +45,16 @@ std::int32_t An(T* adressat, Funktion befehl) {
 }
 
 std::int32_t UserBefehlAusfuehren(std::int32_t id, std::uint32_t code, CBefehlsDaten daten) {
+    // On a server a manager who leaves is taken out of the world with his person and his events, which the event or
+    // the command that sent a slot its signal may be working on: as with his removal, not while either runs.
+    const bool verlaesstWelt = code == Code(UserBefehl::SpielVerlassen) && g_Sync.server;
+    if (verlaesstWelt && GetLogik()->HaeltDieWeltNebenDemBefehl()) return BEFEHL_ABGELEHNT;
     CUser* user = GetUser(id);
     if (!user) return kNichtGefunden;
     const std::int32_t userId = user->GetId();
     const std::int32_t ergebnis = user->HandleBefehl(code, daten);
 
-    if (code == Code(UserBefehl::SpielVerlassen) && g_Sync.server && (user = GetUser(userId))) {
+    if (verlaesstWelt && (user = GetUser(userId))) {
         if (CVerein* verein = user->GetVereinObjekt()) verein->EntferneAngestellten(user, true);
         CLogik::EntferneAngestellten(userId);
         EntferneUserId(userId);
@@ -288,7 +292,7 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
     const CBefehlsDaten daten(bytes, groesse);
     const std::optional<std::int32_t> zahl = daten.Lies<std::int32_t>();
     // The command itself counts among those that run.
-    if ((m_bImTick || m_iLaufendeBefehle > 1) && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
+    if (HaeltDieWeltNebenDemBefehl() && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
 
     switch (static_cast<LogikBefehl>(code)) {
     case LogikBefehl::NeuesSpiel:

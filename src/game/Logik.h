@@ -458,6 +458,8 @@ public:
     /// A slot runs inside the Tick's event or the command that sent its signal, which goes on with the world once the
     /// slot returns: while either runs, the game is neither ended nor replaced, nor a manager taken out of it.
     bool HaeltDieWelt() const { return m_bImTick || m_iLaufendeBefehle > 0; }
+    /// Asked by a running command: whether a Tick's event or another command holds the world besides it.
+    bool HaeltDieWeltNebenDemBefehl() const { return m_bImTick || m_iLaufendeBefehle > 1; }
     /// Held while a command runs. A slot that its signals call must not run the game under it: a load's or a new
     /// game's world half built, or the objects that the command is working on.
     class CBefehlLaeuft final {

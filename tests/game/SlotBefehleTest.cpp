@@ -5,6 +5,7 @@
 #include "game/Ereignis.h"
 #include "game/Logik.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,15 @@ std::vector<SWeltWeg> NimmtWeltWeg(std::u16string& pfad) {
          [](CTestwelt& welt) {
              std::int32_t id = welt.userId;
              return System(welt, LogikBefehl::EntferneManager, &id, sizeof id);
+         }},
+        {"hand the manager over to the computer on a server",
+         [](CTestwelt& welt) {
+             // On a server the manager who leaves is taken out of the world with his person.
+             const bool server = std::exchange(g_Sync.server, true);
+             const std::int32_t ergebnis = welt.Befehle().SendeBefehl(
+                 Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::SpielVerlassen), nullptr, 0);
+             g_Sync.server = server;
+             return ergebnis;
          }},
         {"clear the facade",
          [](CTestwelt& welt) {
