@@ -397,15 +397,18 @@ void CPokal::AktualisiereGruppentabelle(int gruppe, const Spiele& spiele) {
 }
 
 void CPokal::FuehreInterviews(const Spiele& spiele) {
-    const CUser* letzter = nullptr;
+    // Every manager who is asked hears that his interview waits, each in the order in which he was asked.
+    std::vector<std::int32_t> gefragt;
     for (CSpielbericht* spiel : spiele) {
         if (spiel->IsGewertet() || (GetSpielGewicht() == 0 && !spiel->GetMerker6())) continue;
         for (const CTeam* team : {spiel->GetTeam1(), spiel->GetTeam2()}) {
             CUser* const user = IstUserProfis(team) ? UserVon(team) : nullptr;
-            if (user && user->m_Interviews.NachSpiel(spiel, SpielTyp::Pokal)) letzter = user;
+            if (user && user->m_Interviews.NachSpiel(spiel, SpielTyp::Pokal) && !Enthaelt(gefragt, user->GetId()))
+                gefragt.push_back(user->GetId());
         }
     }
-    if (letzter) GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, letzter->GetId()), TAGESENDE);
+    for (const std::int32_t userId : gefragt)
+        GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, userId), TAGESENDE);
 }
 
 // The end of a round

@@ -6,14 +6,17 @@
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/SpielerEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "manager/UserListe.h"
+#include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "stadium/Stadion.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Renomee.h"
 #include "teams/Team.h"
@@ -44,6 +47,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_bNationalmannschaften;
     using CPokal::m_mapSpieltageProRunde;
+    using CPokal::m_u8AktuelleRunde;
     using CPokal::m_u8AnzahlGruppenspieltage;
     using CPokal::m_u8AnzahlRunden;
     using CPokal::m_u8Spieltag;
@@ -421,6 +425,68 @@ TEST_F(PokalTest, EveryManagerHearsOfAQualifiersCallUpsOnEachComingEveWhoeverIsM
             {1, 23, 901, 2}, {1, 23, 902, 2}, {8, 23, 901, 2}, {8, 23, 902, 2}};
         EXPECT_EQ(meldungen, erwartet) << fall.name;
         for (const int user : {901, 902}) EntferneUserId(user);
+    }
+    GetLogik()->GetEreignisse().Clear();
+}
+
+// After a late round of a national cup every human manager who was asked after his match hears at the day's end
+// that his interview waits, one notice each in the order of the matches and their sides; a match that was awarded
+// asks nobody.
+TEST_F(PokalTest, EveryManagerAskedAfterACupMatchHearsThatHisInterviewWaits) {
+    struct SFall {
+        const char* name;
+        int manager;
+        // Pairings of managers by number, -1 for a computer club; and the matches that were awarded.
+        std::vector<std::pair<int, int>> paarungen;
+        std::vector<int> gewertet;
+        std::vector<int> erwartet;
+    };
+    for (const SFall& fall : {
+             SFall{"two managers in two matches", 2, {{0, -1}, {-1, 1}}, {}, {0, 1}},
+             SFall{"three managers, two of them facing each other", 3, {{2, -1}, {1, 0}}, {}, {2, 1, 0}},
+             SFall{"an awarded match between two of three", 3, {{0, 1}, {-1, 2}}, {0}, {2}},
+         }) {
+        GetLogik()->GetEreignisse().Clear();
+        std::vector<SManagerverein> manager(static_cast<std::size_t>(fall.manager));
+        std::vector<int> teamIds;
+        for (SManagerverein& m : manager) {
+            m.Erzeuge(CDatum(2007, 3, 14));
+            CTeam* const team = CTeam::Aus(m.verein->ErzeugeKader(KaderTyp::Profis));
+            team->SetTeamTyp(TeamTyp::UserProfis);
+            m.user->m_Interviews.Load(m.user);
+            teamIds.push_back(team->GetId());
+        }
+        auto* pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CTestPokal>(PokalTyp::DFBPokal));
+        pokal->SetLandId(manager.front().land->GetId());
+        pokal->m_u8AnzahlRunden = 6;
+        pokal->m_u8AktuelleRunde = 2;
+        std::vector<int> computer = Teams(2);
+        for (const auto& [heim, gast] : fall.paarungen) {
+            const int heimId = heim == -1 ? computer.back() : teamIds[static_cast<std::size_t>(heim)];
+            const int gastId = gast == -1 ? computer.front() : teamIds[static_cast<std::size_t>(gast)];
+            pokal->m_vPaarungen.push_back({0, heimId, gastId, -1, -1});
+        }
+        pokal->Spieltag(true);
+        const CPokal::Spiele spiele = pokal->GetHeutigeSpiele();
+        ASSERT_EQ(spiele.size(), fall.paarungen.size()) << fall.name;
+        for (CSpielbericht* spiel : spiele) spiel->SetElfmeterschiessen(true);
+        for (const int nummer : fall.gewertet) spiele[static_cast<std::size_t>(nummer)]->WerteKampflos(false);
+        pokal->NachSpieltag();
+
+        std::vector<int> gemeldet;
+        for (const CEreignis* ereignis :
+             GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp{CEreignisSignalSenden::kTyp})) {
+            const auto* signal = static_cast<const CEreignisSignalSenden*>(ereignis);
+            if (signal->m_u32SignalId != static_cast<std::uint32_t>(Signal::InterviewWartet)) continue;
+            EXPECT_EQ(signal->GetDatum().GetOrdnung(), 24) << fall.name;
+            ASSERT_EQ(signal->m_aiEmpfaenger.size(), 1u) << fall.name;
+            const auto wer = std::ranges::find(manager, signal->m_aiEmpfaenger[0], &SManagerverein::userId);
+            gemeldet.push_back(static_cast<int>(wer - manager.begin()));
+        }
+        EXPECT_EQ(gemeldet, fall.erwartet) << fall.name;
+        Verwaltung<CPokal>().Remove(pokal->GetId());
+        for (SManagerverein& m : manager) EntferneUserId(m.userId);
+        for (SManagerverein& m : manager) m.Abbauen();
     }
     GetLogik()->GetEreignisse().Clear();
 }
