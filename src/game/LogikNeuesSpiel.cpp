@@ -64,6 +64,9 @@ std::int32_t BitteUmManager(spielstart_user& daten) {
     const CZorna::Bytes paket = strom.GetNetworkPackage();
 
     CZorna* const zorna = GetLogik()->GetZorna();
+    // The command runs among the front end's calls, which hold objects of the world: the server's other messages, its
+    // sync packages and its game, wait for the answer.
+    const CZorna::CHalteNachrichten halten(zorna);
     const auto antwort = zorna->Request(NETZ_SERVER, paket.data(), paket.size(), NetzNachricht::ManagerHinzufuegen,
                                         NetzNachricht::UserId);
     const std::int32_t id =

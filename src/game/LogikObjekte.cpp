@@ -132,6 +132,8 @@ IPokal* CLogik::GetPokalVonLand(IVerein* verein) {
 void CLogik::HolePokale(PokalTyp typ) {
     // What the server sends goes into the cups that a save may be writing.
     if (!g_Sync.client || !WarteAufSpeichern()) return;
+    // A getter's caller holds objects of the world, which the server's other messages could change or delete.
+    const CZorna::CHalteNachrichten halten(GetZorna());
     const auto antwort =
         GetZorna()->Request(NETZ_SERVER, &typ, sizeof typ, NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale);
     CSpielstand paket;

@@ -42,6 +42,20 @@ public:
         CZorna* m_pZorna;
     };
 
+    /// Holds back every message that arrives while it lives, as a blocking request does, until the next poll after
+    /// the last hold has ended: for a caller that keeps objects of the world across a wait for a peer's answer, which
+    /// the peer's other messages could change or delete meanwhile.
+    class CHalteNachrichten {
+    public:
+        explicit CHalteNachrichten(CZorna* zorna) : m_pZorna(zorna) { ++m_pZorna->blockingDepth; }
+        ~CHalteNachrichten() { --m_pZorna->blockingDepth; }
+        CHalteNachrichten(const CHalteNachrichten&) = delete;
+        CHalteNachrichten& operator=(const CHalteNachrichten&) = delete;
+
+    private:
+        CZorna* m_pZorna;
+    };
+
     /// True when the session runs.
     bool Start(const SNetzwerkKonfiguration& konfiguration);
     /// Ends the session: the transport goes, and with it the sessions found and the peers known.

@@ -353,6 +353,8 @@ bool CZorna::RequestObject(NetzObjekt art, int id) {
     if (!IsStarted() || !IsClient()) return false;
     CZornaPacket anfrage;
     anfrage.Push(art, id);
+    // The front end asks for an object that it holds, among others that a sync package could delete meanwhile.
+    const CHalteNachrichten halten(this);
     const auto antwort = Request(NETZ_SERVER, anfrage.GetDaten(), anfrage.GetGroesse(), NetzNachricht::ObjektAnfrage,
                                  NetzNachricht::Objekt);
     if (antwort) ApplyObjectReply(*antwort);

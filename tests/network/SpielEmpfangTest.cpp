@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "economy/Werbepartner.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
@@ -10,6 +11,7 @@
 #include "spielkern/IZorna.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzgast.h"
@@ -40,6 +42,8 @@ struct SServer final : IWombatCallback {
     std::vector<std::uint32_t> angemeldet;
     /// A client has asked to be counted ready.
     std::atomic<bool> gefragt = false;
+    /// The type of the last message that came, -1 once the test has taken it.
+    std::atomic<int> empfangen = -1;
 
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
@@ -51,6 +55,7 @@ struct SServer final : IWombatCallback {
     void OnConnectionClosed(std::uint32_t) override {}
     void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t>) override {
         if (typ == NetzNachricht::Bereit) gefragt = true;
+        empfangen = static_cast<int>(typ);
     }
     void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
     void OnSessionFound(const SWombatSitzung&) override {}
@@ -58,6 +63,17 @@ struct SServer final : IWombatCallback {
     void OnSessionUpdated(const SWombatSitzung&) override {}
     void OnSearchDone() override {}
 };
+
+/// A bare server's session "PROBE" on this machine, with room for four clients; null where it cannot be opened.
+std::unique_ptr<IWombatApi> OeffneServer(SServer& protokoll, std::uint16_t port, std::uint16_t erster,
+                                         std::uint16_t letzter) {
+    auto server = Wombat_CreateAPI();
+    if (!server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) ||
+        !server->InitNetwork() || !server->OpenSession("PROBE"))
+        return nullptr;
+    server->SetClientPlaces(4);
+    return server;
+}
 
 /// Starts this process's network as the client "client" and joins the session of the server on this machine, whose
 /// game port and first session port are given.
@@ -133,10 +149,8 @@ protected:
 
         const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
         const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
-        server = Wombat_CreateAPI();
-        ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
-                    server->InitNetwork() && server->OpenSession("PROBE"));
-        server->SetClientPlaces(4);
+        server = OeffneServer(protokoll, port, erster, letzter);
+        ASSERT_TRUE(server);
         ASSERT_TRUE(TrittBei(*logik, *logik->GetZornaInterface(), port, erster));
         ASSERT_TRUE(Warte([&] { return !protokoll.angemeldet.empty(); }));
     }
@@ -570,11 +584,8 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
     SServer protokoll;
     std::atomic<bool> ende = false, bereit = false;
     std::thread serverThread([&] {
-        auto server = Wombat_CreateAPI();
-        if (!server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) ||
-            !server->InitNetwork() || !server->OpenSession("PROBE"))
-            return;
-        server->SetClientPlaces(4);
+        const auto server = OeffneServer(protokoll, port, erster, letzter);
+        if (!server) return;
         bereit = true;
         while (!ende) {
             server->Poll();
@@ -601,6 +612,111 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
     EXPECT_EQ(frontend.chats, 1);
     EXPECT_EQ(zorna.GetWartendeBytes(), 0u);
     EXPECT_EQ(zorna.GetWartendeBytesSpitze(), chat.size() + 20);
+
+    ende = true;
+    serverThread.join();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+}
+
+// While a client waits for its server's answer to a call that a front end makes among objects it holds, a sync package
+// that the server sends before the answer waits for the next poll: a club that it removes is there until the call has
+// returned, so that no pointer the front end or the call holds is left to a deleted object.
+TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheNextPoll) {
+    ILogik* logik = nullptr;
+    ASSERT_TRUE(NeuesSpielOesterreich(logik));
+    ASSERT_GE(Verwaltung<CVerein>().GetAnzahl(), 3u);
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::FACup), nullptr);
+    const CZorna::Bytes spiel = NNetz::Paket(
+        [](CSpielstand* strom) {
+            GetLogik()->SaveGame(strom);
+            GetLogik()->SchreibeEinstellungen(strom);
+        },
+        9);
+    const int kader = Verwaltung<CKader>().GetAt(0)->GetId();
+
+    struct SFall {
+        const char* was;
+        NetzNachricht anfrage, antwort;
+        CZorna::Bytes antwortDaten;
+        std::function<void()> aufruf;
+        int entfernt = -1;
+        CZorna::Bytes sync;
+    };
+    spielstart_user manager;
+    std::vector<SFall> faelle;
+    faelle.push_back({"a missing cup", NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale,
+                      NNetz::Paket([](CSpielstand* strom) { strom->WriteULong(0); }),
+                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }});
+    faelle.push_back({"an object", NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt, CZorna::Bytes{0},
+                      [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }});
+    faelle.push_back({"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId,
+                      CZorna::Bytes{0xff, 0xff, 0xff, 0xff}, [&] {
+                          EXPECT_EQ(logik->GetBefehlsHandler()->SendeBefehl(
+                                        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager),
+                                        &manager, sizeof manager),
+                                    -1);
+                      }});
+    // Each case removes a club of its own: the registries' bits follow the order of their list, in which clubs are
+    // the 18th.
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        faelle[i].entfernt = Verwaltung<CVerein>().GetAt(static_cast<std::uint32_t>(i))->GetId();
+        faelle[i].sync = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(0);
+            GetLogik()->SaveLogik(strom);
+            strom->WriteULong(1u << 17);
+            Schreibe(strom, std::vector<int>{faelle[i].entfernt});
+        });
+    }
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
+                                            nullptr, 0);
+
+    // The server runs on a thread of its own, for the client's request blocks this one. It sends the game once the
+    // client has logged in, and each case's sync package just before that case's answer.
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    SServer protokoll;
+    std::atomic<bool> ende = false, bereit = false;
+    std::atomic<std::size_t> fall = 0;
+    std::thread serverThread([&] {
+        const auto server = OeffneServer(protokoll, port, erster, letzter);
+        if (!server) return;
+        bereit = true;
+        bool gesendet = false;
+        while (!ende) {
+            server->Poll();
+            const std::uint32_t client = protokoll.angemeldet.empty() ? NETZ_NIEMAND : protokoll.angemeldet.front();
+            if (client != NETZ_NIEMAND && !std::exchange(gesendet, true))
+                server->Send(client, spiel, NetzNachricht::Spiel);
+            const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
+            if (protokoll.empfangen == static_cast<int>(jetzt.anfrage)) {
+                protokoll.empfangen = -1;
+                server->Send(client, jetzt.sync, NetzNachricht::SyncPaket);
+                server->Send(client, jetzt.antwortDaten, jetzt.antwort);
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    while (!bereit) std::this_thread::sleep_for(1ms);
+
+    CZorna& zorna = *GetLogik()->GetZorna();
+    ASSERT_TRUE(TrittBei(*logik, zorna, port, erster));
+    for (const auto frist = std::chrono::steady_clock::now() + 20s;
+         !zorna.IsGameStarted() && std::chrono::steady_clock::now() < frist;) {
+        zorna.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(zorna.IsGameStarted());
+
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(faelle[i].was);
+        fall = i;
+        ASSERT_NE(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
+        faelle[i].aufruf();
+        EXPECT_NE(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
+        zorna.Poll();
+        EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
+    }
 
     ende = true;
     serverThread.join();
