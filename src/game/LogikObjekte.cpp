@@ -131,7 +131,8 @@ IPokal* CLogik::GetPokalVonLand(IVerein* verein) {
 
 void CLogik::HolePokale(PokalTyp typ) {
     // What the server sends goes into the cups that a save may be writing.
-    if (!g_Sync.client || !WarteAufSpeichern()) return;
+    // Before the network game starts this world is not the server's, whose cups would land among other objects.
+    if (!g_Sync.client || !WarteAufSpeichern() || !GetZorna()->IsGameStarted()) return;
     // A getter's caller holds objects of the world, which the server's other messages could change or delete.
     const CZorna::CHalteNachrichten halten(GetZorna());
     const auto antwort =

@@ -137,6 +137,12 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
         }
         break;
     case BefehlAnfrage:
+        // As a command that needs no answer: a client asks only once it plays the game, which the server holds.
+        if (!IsGameLoaded() && !IsGameStarted()) {
+            DebugLog("network: command request of %u before the game refused", absender);
+            if (api) api->Decline(absender, BefehlErgebnis);
+            break;
+        }
         antwort.Push(
             GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size(), UserDesAbsenders(absender)).value_or(-1));
         // The client is to have the command's effects before its result.
@@ -198,6 +204,8 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         if (typ == DatumMitBestaetigung) Send(NETZ_SELBST, NETZ_SERVER, DatumBestaetigt, daten.data(), daten.size());
         break;
     case Pokale: {
+        // Before the network game starts this world is not the server's, whose cups would land among other objects.
+        if (!IsClient() || !IsGameStarted()) return DebugLog("network: cups before the game refused");
         CPaketleser strom(daten);
         for (std::uint32_t n = strom.ReadULong(); n > 0 && strom.Ok(); --n) CPokal::LoadPokal(&strom);
         break;

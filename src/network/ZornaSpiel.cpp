@@ -2,6 +2,7 @@
 #include "foundation/Log.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
+#include "game/EntwicklerOptionen.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "network/Nachrichten.h"
@@ -224,6 +225,9 @@ void CZorna::SendeTextTabellen(std::uint32_t an) {
 
 void CZorna::EmpfangeTextTabellen(Daten daten) {
     if (!IsClient()) return;
+    // A client asks for the tables once it holds the game, which they belong to; taken before, they would report the
+    // game loaded that this client has not received.
+    if (!IsGameStarted()) return DebugLog("network: text tables before the game refused");
     CZornaPacket packet(daten.data(), daten.size());
     // The tables are taken whole or not at all: one cut short would leave texts of two worlds side by side.
     std::array<CTextTabelle, std::size(GESENDETE_TABELLEN)> gelesen;
@@ -239,6 +243,12 @@ void CZorna::EmpfangeZeitung(Daten daten) {
     CZornaPacket packet(daten.data(), daten.size());
     std::uint32_t version = 0;
     if (!IsClient() || !packet.Pop(version)) return;
+    // The newspaper of the manager whom the game just handed this client: it belongs to that game.
+    if (!IsGameStarted()) return DebugLog("network: newspaper before the game refused");
+    // A newspaper is read by its savegame's layout, which only the versions that a load takes have.
+    const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;
+    if (version > CSavegameHeader::VERSION || (version < CSavegameHeader::AELTESTE_VERSION && !alterEgal))
+        return DebugLog("network: newspaper of savegame version %u refused", version);
     std::uint32_t& leseVersion = GetLogik()->GetSavegameHeader()->m_u32Version;
     std::swap(leseVersion, version);
     if (LadeZeitung(Rest(packet))) Melde(Signal::ZeitungFertig);

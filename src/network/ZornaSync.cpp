@@ -9,6 +9,7 @@
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "game/Termine.h"
 #include "match/Spielbericht.h"
@@ -380,6 +381,11 @@ void CZorna::BeantworteObjektanfrage(std::uint32_t absender, Daten daten) {
 }
 
 bool CZorna::ApplyObjectReply(Daten daten) {
+    // Before the network game starts this world is not the server's, whose record would overwrite another object.
+    if (!IsClient() || !IsGameStarted()) {
+        DebugLog("network: object before the game refused");
+        return false;
+    }
     CPaketleser strom(daten);
     NetzObjekt art{};
     int id = -1;

@@ -3,6 +3,7 @@
 #include "economy/Werbepartner.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
+#include "game/BefehlsHandler.h"
 #include "network/Nachrichten.h"
 #include "people/Spieler.h"
 #include "platform/Wombat.h"
@@ -137,15 +138,16 @@ protected:
                                                 groesse);
     }
 
-    /// Takes this process's world as the game to send, ends it here, and lets the client log in to the server.
-    void Verbinde() {
+    /// Takes this process's world as the game to send, ends it here unless the client is to keep a world of its own,
+    /// and lets the client log in to the server.
+    void Verbinde(bool eigeneWelt = false) {
         spiel = NNetz::Paket(
             [](CSpielstand* strom) {
                 GetLogik()->SaveGame(strom);
                 GetLogik()->SchreibeEinstellungen(strom);
             },
             9);
-        Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
+        if (!eigeneWelt) Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
 
         const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
         const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
@@ -157,6 +159,15 @@ protected:
 
     bool Sende(NetzNachricht typ, const CZorna::Bytes& daten) {
         return server->Send(protokoll.angemeldet.front(), daten, typ);
+    }
+
+    /// Whether the client has read what the server sent before: a chat line behind it has come, or the session ended.
+    bool Angekommen() {
+        const int vorher = frontend.chats;
+        CZornaChatMsg zeile(NETZ_SERVER);
+        zeile.SetText(u"weiter", false);
+        return Sende(NetzNachricht::Chat, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}) &&
+               Warte([&] { return frontend.chats > vorher || frontend.beendet; });
     }
 
     bool Warte(const std::function<bool()>& bedingung) {
@@ -465,13 +476,6 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
 
-    const auto angekommen = [&] {
-        const int vorher = frontend.chats;
-        CZornaChatMsg zeile(NETZ_SERVER);
-        zeile.SetText(u"weiter", false);
-        return Sende(NetzNachricht::Chat, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}) &&
-               Warte([&] { return frontend.chats > vorher || frontend.beendet; });
-    };
     // Whether every entry of every country's lists is an object of the registry, compared as addresses only.
     const auto nurVorhandene = [] {
         std::set<const void*> da;
@@ -518,26 +522,26 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
 
     CLiga* const liga = land->GetLigen().front();
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Liga, [&](CSpielstand* s) { liga->Save(s); })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     EXPECT_TRUE(nurVorhandene());
     EXPECT_EQ(land->GetLigen().size(), ligen);
 
     CVerein* const verein = land->GetVereine().front();
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Verein, [&](CSpielstand* s) { verein->Save(s); })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     EXPECT_TRUE(nurVorhandene());
     EXPECT_EQ(land->GetVereine().size(), vereine);
 
     CTeam* const team = land->GetTeams().front();
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Kader, [&](CSpielstand* s) { team->Save(s); })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     EXPECT_TRUE(nurVorhandene());
 
     CSponsor* const sponsor = land->GetSponsoren().front();
     const std::size_t sponsoren = land->GetSponsoren().size();
     ASSERT_TRUE(
         Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Werbepartner, [&](CSpielstand* s) { sponsor->Save(s); })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     EXPECT_TRUE(nurVorhandene());
     EXPECT_EQ(land->GetSponsoren().size(), sponsoren);
 
@@ -549,7 +553,7 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
                           strom->WriteULong(1u << 17);
                           Schreibe(strom, std::vector<int>{entfernt});
                       })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     EXPECT_EQ(Verwaltung<CVerein>().MitId(entfernt), nullptr);
     EXPECT_TRUE(nurVorhandene());
 
@@ -558,7 +562,7 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
     const int landId = land->GetId();
     ASSERT_EQ(CLand::GetLandByTyp(typ), land);
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Land, [&](CSpielstand* s) { land->Save(s); })));
-    ASSERT_TRUE(angekommen());
+    ASSERT_TRUE(Angekommen());
     land = Verwaltung<CLand>().MitId(landId);
     ASSERT_NE(land, nullptr);
     EXPECT_EQ(CLand::GetLandByTyp(typ), land);
@@ -911,4 +915,188 @@ TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
                 EXPECT_EQ(nachher[i], vorher[i]);
         }
     }
+}
+
+// What belongs to the game that the server plays is taken only once the client holds that game: before, the world of a
+// client that joined with a game of its own is not the server's, and the server's cups, an object's record, the text
+// tables or a newspaper would land among its objects. The same messages are taken once the game has come.
+TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt) {
+    Verbinde(true);
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::FACup), nullptr);
+    Zorna().ForwardPair(1000, static_cast<std::uint32_t>(TransportOption::Antwortfrist));
+    const auto signale = [&](Signal signal) { return std::ranges::count(frontend.signale, signal); };
+    // Each sends its message into the world as it stands and tells afterwards whether the message was taken.
+    struct SFall {
+        const char* was;
+        std::function<std::function<bool()>()> sende;
+    };
+    const SFall faelle[] = {
+        {"cups",
+         [&]() -> std::function<bool()> {
+             CPokal* const pokal = Verwaltung<CPokal>().GetAt(0);
+             const int id = pokal->GetId();
+             EXPECT_TRUE(Sende(NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
+                                   strom->WriteULong(1);
+                                   pokal->Save(strom);
+                               })));
+             // A cup read comes in the place of the one under its ID.
+             return [=] { return Verwaltung<CPokal>().MitId(id) != pokal; };
+         }},
+        {"an object",
+         [&]() -> std::function<bool()> {
+             std::vector<CKader*> kader;
+             for (CKader* k : Verwaltung<CKader>()) {
+                 if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam && k->GetAnzahlSpieler() > 0) kader.push_back(k);
+             }
+             EXPECT_GE(kader.size(), 2u);
+             const int id = kader[0]->GetId();
+             const std::vector<int> andere = kader[1]->SpielerIds();
+             // The second squad's record under the first one's ID.
+             EXPECT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
+                                   Schreibe(strom, NetzObjekt::Kader, id, true);
+                                   kader[1]->Save(strom);
+                               })));
+             return [=] { return Verwaltung<CKader>().MitId(id)->SpielerIds() == andere; };
+         }},
+        {"text tables",
+         [&]() -> std::function<bool()> {
+             CZornaPacket packet;
+             for (std::size_t i = 0; i < std::size(NNetz::GESENDETE_TABELLEN); ++i) {
+                 for (const bool index : {false, true}) {
+                     packet.Push(std::uint32_t{1});
+                     if (!index) packet.Push(std::uint32_t{7});
+                     packet.PushText({u"neu", 4});
+                     if (index) packet.Push(std::uint32_t{7});
+                 }
+             }
+             packet.PackData(1);
+             const auto vorher = signale(Signal::TexteEmpfangen);
+             EXPECT_TRUE(
+                 Sende(NetzNachricht::TextTabellen, {packet.GetDaten(), packet.GetDaten() + packet.GetGroesse()}));
+             return [=, this] { return signale(Signal::TexteEmpfangen) > vorher && Zorna().IsGameLoaded(); };
+         }},
+        {"asking for a missing cup",
+         [&]() -> std::function<bool()> {
+             protokoll.empfangen = -1;
+             // This server does not answer while the client waits.
+             EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr);
+             return [&] { return protokoll.empfangen == static_cast<int>(NetzNachricht::PokaleAnfrage); };
+         }},
+        {"a newspaper",
+         [&]() -> std::function<bool()> {
+             CZornaPacket packet;
+             packet.Push(CSavegameHeader::VERSION);
+             const CZorna::Bytes zeitung = NNetz::EigeneZeitung();
+             packet.PushData(zeitung.data(), zeitung.size());
+             packet.PackData(1);
+             const auto vorher = signale(Signal::ZeitungFertig);
+             EXPECT_TRUE(Sende(NetzNachricht::Zeitung, {packet.GetDaten(), packet.GetDaten() + packet.GetGroesse()}));
+             return [=] { return signale(Signal::ZeitungFertig) > vorher; };
+         }},
+    };
+    for (const bool spielDa : {false, true}) {
+        if (spielDa) {
+            ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+            ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+        }
+        for (const SFall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.was) + (spielDa ? " in the game" : " before the game"));
+            const std::function<bool()> genommen = fall.sende();
+            ASSERT_TRUE(Angekommen());
+            EXPECT_EQ(genommen(), spielDa);
+        }
+    }
+    EXPECT_FALSE(frontend.beendet);
+}
+
+// A newspaper is read by the layout of the savegame version that comes with it, which must be one that a load takes:
+// a newer one, or one older than the oldest, would be read by a layout that it does not have.
+TEST_F(SpielEmpfang, ANewspaperIsReadOnlyUnderASavegameVersionThatALoadTakes) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    const CZorna::Bytes zeitung = NNetz::EigeneZeitung();
+    for (const auto& [version, genommen] : {std::pair{CSavegameHeader::VERSION, true},
+                                            {CSavegameHeader::VERSION + 1, false},
+                                            {CSavegameHeader::AELTESTE_VERSION - 1, false},
+                                            {0u, false}}) {
+        SCOPED_TRACE(version);
+        CZornaPacket packet;
+        packet.Push(version);
+        packet.PushData(zeitung.data(), zeitung.size());
+        packet.PackData(1);
+        frontend.signale.clear();
+        ASSERT_TRUE(Sende(NetzNachricht::Zeitung, {packet.GetDaten(), packet.GetDaten() + packet.GetGroesse()}));
+        ASSERT_TRUE(Sende(NetzNachricht::SignalEingereiht, Signalpaket(static_cast<std::uint32_t>(Signal::Silvester))));
+        ASSERT_TRUE(Warte([&] {
+            logik->Tick(0);
+            return std::ranges::count(frontend.signale, Signal::Silvester) > 0;
+        }));
+        EXPECT_EQ(std::ranges::count(frontend.signale, Signal::ZeitungFertig), genommen ? 1 : 0);
+        EXPECT_EQ(GetLogik()->GetSavegameHeader()->m_u32Version, CSavegameHeader::VERSION);
+    }
+}
+
+// A client asks the server to carry out a command, as it sends one, only once it plays the server's game: before the
+// server holds a game, its world is none that a peer's command could be meant for, and the request is declined.
+TEST(Befehlsanfrage, IsAnsweredOnlyOnceTheServerHoldsAGame) {
+    ILogik* logik = nullptr;
+    ASSERT_TRUE(InitExporter());
+    SpielkernCreate(&logik);
+    logik->Init(0, 0, nullptr);
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 17) % 20000);
+    IZorna& zorna = StarteHost(*logik, port);
+    ASSERT_TRUE(zorna.IsServer());
+    ASSERT_FALSE(zorna.IsGameLoaded());
+
+    SMitschrift mitschrift;
+    auto client = Wombat_CreateAPI();
+    ASSERT_TRUE(client->Init({NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1),
+                              static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                             &mitschrift) &&
+                client->InitNetwork() && client->OpenSession("PROBE"));
+    ASSERT_NE(client->Connect(0x7f000001, port), NETZ_NIEMAND);
+    for (const auto ende = std::chrono::steady_clock::now() + 20s;
+         mitschrift.netzId == NETZ_NIEMAND && std::chrono::steady_clock::now() < ende;) {
+        client->Poll();
+        logik->NetzwerkOp118();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_NE(mitschrift.netzId, NETZ_NIEMAND);
+
+    // A command that no peer may give, which a server that takes the request answers with its refusal.
+    const CZorna::Bytes befehl = CBefehlsHandler::Paket(Adressat::Optionen, 0, 1, nullptr, 0);
+    for (const bool spielDa : {false, true}) {
+        SCOPED_TRACE(spielDa);
+        if (spielDa) {
+            SSpielstartDaten start;
+            start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+            start.Unterligen = 0;
+            logik->GetBefehlsHandler()->SendeBefehl(
+                Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+            ASSERT_TRUE(zorna.IsGameLoaded());
+        }
+        std::optional<CZorna::Bytes> antwort;
+        std::atomic<bool> fertig = false;
+        std::thread frage([&] {
+            antwort = client->Request(NETZ_SERVER, befehl, NetzNachricht::BefehlAnfrage, NetzNachricht::BefehlErgebnis);
+            fertig = true;
+        });
+        for (const auto ende = std::chrono::steady_clock::now() + 60s;
+             !fertig && std::chrono::steady_clock::now() < ende;) {
+            logik->NetzwerkOp118();
+            std::this_thread::sleep_for(1ms);
+        }
+        frage.join();
+        ASSERT_EQ(antwort.has_value(), spielDa);
+        if (!spielDa) continue;
+        CZornaPacket paket(antwort->data(), antwort->size());
+        std::int32_t ergebnis = 0;
+        EXPECT_TRUE(paket.UnpackData() && paket.Pop(ergebnis));
+        EXPECT_EQ(ergebnis, BEFEHL_ABGELEHNT);
+    }
+
+    client.reset();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
 }
