@@ -57,10 +57,11 @@ public:
     int GetAnzahl() const { return static_cast<int>(m_vEintraege.size() - m_iLuecken); }
     int GetNaechsteId() const { return m_iNaechsteId; }
     void SetNaechsteId(int id) { m_iNaechsteId = id; }
-    /// Hands out the next ID. A counter at the largest ID, which only a session that creates and drops objects by
-    /// the hundred million reaches, gives the lowest ID from the first on that no object holds: counting on would
-    /// leave what 32 bits hold and come round to the IDs in use.
-    int NeueId() { return m_iNaechsteId < LETZTE_ID ? m_iNaechsteId++ : FreieId(); }
+    /// Hands out the next ID. A counter at the most that a savegame's load accepts, which only a session that
+    /// creates and drops objects by the hundred million reaches, or a savegame that stood near it, gives the lowest
+    /// ID from the first on that no object holds: counting on would write a savegame that its own load refuses, and
+    /// then leave what 32 bits hold.
+    int NeueId() { return m_iNaechsteId < HOECHSTER_GELADENER_ZAEHLER ? m_iNaechsteId++ : FreieId(); }
 
     /// Removes and deletes the object; false when there is none.
     bool Remove(int id);

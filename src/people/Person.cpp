@@ -4,10 +4,15 @@
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
 #include "game/Logik.h"
+#include "people/Angestellte.h"
 #include "people/Berater.h"
 #include "people/Schiedsrichter.h"
+#include "people/Spieler.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -99,11 +104,40 @@ CPerson::CPerson(SWirdGeladen) {
     m_i16GeburtstagImJahr = vorgabe.tagImJahr;
 }
 
-CPerson::CPerson() : CPerson(SWirdGeladen{}) { m_iId = g_iPersonenzaehler++; }
+namespace {
+
+/// The lowest ID from the first on that no player, member of staff, referee or agent holds.
+std::int32_t FreiePersonenId() {
+    std::vector<std::int32_t> belegt;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) belegt.push_back(spieler->GetId());
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) belegt.push_back(angestellter->GetId());
+    for (const CSchiedsrichter* schiedsrichter : Verwaltung<CSchiedsrichter>())
+        belegt.push_back(schiedsrichter->GetId());
+    for (const CBerater* berater : Verwaltung<CBerater>()) belegt.push_back(berater->GetId());
+    std::ranges::sort(belegt);
+    std::int32_t id = CRegisterKern::ERSTE_ID;
+    for (const std::int32_t belegte : belegt) {
+        if (belegte > id) break;
+        if (belegte == id) ++id;
+    }
+    return id;
+}
+
+/// The next person's ID. A counter at the most that a savegame's load accepts stays there, and the ID is the lowest
+/// that no person holds: counting on would write a savegame that its own load refuses.
+std::int32_t NeuePersonenId() {
+    return g_iPersonenzaehler < CRegisterKern::HOECHSTER_GELADENER_ZAEHLER ? g_iPersonenzaehler++ : FreiePersonenId();
+}
+
+} // namespace
+
+CPerson::CPerson() : CPerson(SWirdGeladen{}) { m_iId = NeuePersonenId(); }
 
 CPerson::~CPerson() = default;
 
-void CPerson::VerbraucheId() { ++g_iPersonenzaehler; }
+void CPerson::VerbraucheId() {
+    if (g_iPersonenzaehler < CRegisterKern::HOECHSTER_GELADENER_ZAEHLER) ++g_iPersonenzaehler;
+}
 
 std::int32_t CPerson::GetPersonenzaehler() { return g_iPersonenzaehler; }
 

@@ -353,12 +353,13 @@ TEST(Register, ASavegameWhoseIdsLeaveNoRoomToCountOnIsDamaged) {
         std::vector<int> ids;
         bool beschaedigt;
         int naechsteDanach;
+        std::pair<int, int> neue{}; ///< The IDs of the next two new objects; at the top, the lowest free ones.
     };
     const SFall faelle[] = {
-        {ERSTE + 2, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
-        {ERSTE, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
-        {GRENZE, {ERSTE}, false, GRENZE},
-        {ERSTE + 1, {GRENZE - 1}, false, GRENZE},
+        {ERSTE + 2, {ERSTE, ERSTE + 1}, false, ERSTE + 2, {ERSTE + 2, ERSTE + 3}},
+        {ERSTE, {ERSTE, ERSTE + 1}, false, ERSTE + 2, {ERSTE + 2, ERSTE + 3}},
+        {GRENZE, {ERSTE}, false, GRENZE, {ERSTE + 1, ERSTE + 2}},
+        {ERSTE + 1, {GRENZE - 1}, false, GRENZE, {ERSTE, ERSTE + 1}},
         {GRENZE + 1, {ERSTE}, true, GRENZE + 1},
         {INT_MAX - 1, {ERSTE}, true, INT_MAX - 1},
         {INT_MAX, {ERSTE}, true, INT_MAX},
@@ -391,10 +392,12 @@ TEST(Register, ASavegameWhoseIdsLeaveNoRoomToCountOnIsDamaged) {
                 EXPECT_EQ(lade(strom), !f.beschaedigt) << f.naechsteId << " " << f.ids.back();
             }
             EXPECT_EQ(dinge.GetNaechsteId(), f.naechsteDanach) << f.naechsteId << " " << f.ids.back();
-            // A savegame that passes leaves room: new objects count on from its next ID.
+            // A savegame that passes leaves room: new objects count on from its next ID, and at the top take the
+            // lowest free ones, so that the next savegame passes too.
             if (!paket && !f.beschaedigt) {
-                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.naechsteDanach);
-                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.naechsteDanach + 1);
+                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.neue.first);
+                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.neue.second);
+                EXPECT_TRUE(CRegisterKern::LaesstRaum(dinge.GetNaechsteId()));
             }
         }
     }
@@ -452,15 +455,27 @@ TEST(Register, ASavegameWhoseCountersLeaveNoRoomToCountOnIsDamaged) {
         {"person",
          [&](std::int64_t naechster) {
              const std::int32_t zaehler = CPerson::GetPersonenzaehler();
-             CPerson::SetPersonenzaehler(static_cast<std::int32_t>(naechster - 1));
-             const Bytes bytes = Gespeichert(*std::make_unique<CBerater>());
+             // A record of an agent whose ID is the one before: a new person never takes one at the top, so the
+             // record's ID is written over.
+             constexpr std::int32_t kMuster = ERSTE + 0x123456;
+             CPerson::SetPersonenzaehler(kMuster);
+             Bytes bytes = Gespeichert(*std::make_unique<CBerater>());
+             const auto id = static_cast<std::int32_t>(naechster - 1);
+             const auto stelle =
+                 std::search(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t*>(&kMuster),
+                             reinterpret_cast<const std::uint8_t*>(&kMuster) + sizeof kMuster);
+             EXPECT_NE(stelle, bytes.end());
+             if (stelle != bytes.end()) std::memcpy(&*stelle, &id, sizeof id);
              CPerson::SetPersonenzaehler(ERSTE);
              CDateistrom strom(bytes);
              const CBerater geladen(&strom);
              const bool ok = strom.Ok();
-             // The next person takes the ID after his.
+             // The next person takes the ID after his; at the top, the counter stays there.
              if (ok) {
-                 EXPECT_EQ(CBerater().GetId(), naechster);
+                 EXPECT_EQ(CPerson::GetPersonenzaehler(), naechster);
+                 if (naechster < GRENZE) {
+                     EXPECT_EQ(CBerater().GetId(), naechster);
+                 }
              }
              CPerson::SetPersonenzaehler(zaehler);
              return ok;

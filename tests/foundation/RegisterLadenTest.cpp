@@ -119,29 +119,30 @@ TEST(Register, AWalkPeeksAtTheLivingObjectsAheadAndSeesGapsAsNull) {
     EXPECT_EQ(besucht.back(), ERSTE + 19);
 }
 
-// A counter at the largest ID cannot count on: the next ID would leave what 32 bits hold, and counting round would
-// come to IDs in use. The next new object takes the lowest ID from the first on that no object holds, the place of one
-// that has gone first, and every object keeps its ID.
-TEST(Register, ACounterAtTheLargestIdGivesTheLowestFreeIdAndNoLiveOne) {
+// A counter at the most that a savegame's load accepts cannot count on: the savegame would be refused, and further on
+// the next ID would leave what 32 bits hold. The next new object takes the lowest ID from the first on that no object
+// holds, the place of one that has gone first, every object keeps its ID, and the counter stays where a load takes it.
+TEST(Register, ACounterAtTheMostALoadAcceptsGivesTheLowestFreeIdAndNoLiveOne) {
     struct SObjekt {
         int id = 0;
         int GetId() const { return id; }
         void SetId(int neu) { id = neu; }
     };
-    constexpr int LETZTE = CRegisterKern::LETZTE_ID;
+    constexpr int OBEN = CRegisterKern::HOECHSTER_GELADENER_ZAEHLER;
     TRegister<SObjekt> register_;
     std::vector<SObjekt*> alte;
     for (int i = 0; i < 4; ++i) alte.push_back(register_.AddNew(std::make_unique<SObjekt>()));
     ASSERT_TRUE(register_.Remove(ERSTE + 1));
     alte.erase(alte.begin() + 1);
-    register_.SetNaechsteId(LETZTE - 1);
-    EXPECT_EQ(register_.AddNew(std::make_unique<SObjekt>())->GetId(), LETZTE - 1);
-    EXPECT_EQ(register_.GetNaechsteId(), LETZTE);
+    register_.SetNaechsteId(OBEN - 1);
+    EXPECT_EQ(register_.AddNew(std::make_unique<SObjekt>())->GetId(), OBEN - 1);
+    EXPECT_EQ(register_.GetNaechsteId(), OBEN);
     for (const int erwartet : {ERSTE + 1, ERSTE + 4, ERSTE + 5}) {
         SObjekt* neu = register_.AddNew(std::make_unique<SObjekt>());
         EXPECT_EQ(neu->GetId(), erwartet);
         EXPECT_EQ(register_.MitId(erwartet), neu);
-        EXPECT_EQ(register_.GetNaechsteId(), LETZTE);
+        EXPECT_EQ(register_.GetNaechsteId(), OBEN);
+        EXPECT_TRUE(CRegisterKern::LaesstRaum(register_.GetNaechsteId()));
     }
     for (SObjekt* alt : alte) EXPECT_EQ(register_.MitId(alt->GetId()), alt);
     EXPECT_EQ(register_.GetAnzahl(), 7);

@@ -1,9 +1,13 @@
 #include "people/Spieler.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
+#include "people/Angestellte.h"
+#include "people/Berater.h"
+#include "people/Schiedsrichter.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
@@ -65,6 +69,30 @@ std::int32_t LiesInt(const Bytes& bytes, std::size_t stelle) {
     std::int32_t wert = 0;
     std::memcpy(&wert, bytes.data() + stelle, sizeof wert);
     return wert;
+}
+
+// Players, staff, referees and agents draw their IDs from one counter. At the most that a savegame's load accepts the
+// counter stays, where counting on would write a savegame its own load refuses, and a new person takes the lowest ID
+// from the first on that no person holds.
+TEST_F(SpielerTest, APersonCounterAtTheMostALoadAcceptsGivesTheLowestFreeId) {
+    constexpr int ERSTE = CRegisterKern::ERSTE_ID;
+    constexpr int OBEN = CRegisterKern::HOECHSTER_GELADENER_ZAEHLER;
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CSchiedsrichter>().Clear();
+    Verwaltung<CBerater>().Clear();
+    const std::int32_t vorher = CPerson::GetPersonenzaehler();
+    CPerson::SetPersonenzaehler(ERSTE);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(Neu().GetId(), ERSTE + n);
+    ASSERT_TRUE(Verwaltung<CSpieler>().Remove(ERSTE + 1));
+
+    CPerson::SetPersonenzaehler(OBEN - 1);
+    EXPECT_EQ(Neu().GetId(), OBEN - 1);
+    for (const int erwartet : {ERSTE + 1, ERSTE + 3, ERSTE + 4}) {
+        EXPECT_EQ(Neu().GetId(), erwartet);
+        EXPECT_EQ(CPerson::GetPersonenzaehler(), OBEN);
+    }
+    EXPECT_TRUE(CRegisterKern::LaesstRaum(CPerson::GetPersonenzaehler()));
+    CPerson::SetPersonenzaehler(vorher);
 }
 
 TEST_F(SpielerTest, ANewPlayerMayBeCalledUpAndMayMoveAndIsContentWithHisMorales) {
