@@ -168,11 +168,6 @@ public:
                                     Suchauftrag& ergebnis) override;
     void BeauftrageSpielervermittler(const SVermittlerAuftrag& auftrag) override;
     std::int32_t SucheAblaufendeVertraege(std::int32_t mannschaftsteil, std::vector<ISpieler*>& spieler) const override;
-    /// The criteria that every player search shares, seen from the searching team.
-    static bool PruefeKriterien(const CSpieler& spieler, const CTeam* team, const SuchKriterien& kriterien);
-    /// Up to n / 2 + 1 random candidates of a search order; returns how many candidates there were.
-    static std::int32_t SucheImLand(std::int32_t n, const CTeam* team, const SuchauftragKriterien& kriterien,
-                                    std::vector<std::int32_t>& ids);
     CStandardSituation* GetStandardSituation(std::int32_t art) override { return Element(m_aStandardsituationen, art); }
     void SetStandardSituation(std::int32_t art, const CStandardSituation& standard) override;
     const SStandardOption* GetStandardOption(std::int32_t art) const override {

@@ -3,6 +3,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "foundation/Ziehungen.h"
+#include "manager/Quorb.h"
 #include "manager/UserUmfeld.h"
 #include "world/LandPerson.h"
 
@@ -69,7 +70,7 @@ std::u16string Grossschrift(std::u16string text) {
 
 } // namespace
 
-bool CUser::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const SuchKriterien& k) {
+bool CQuorb::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const SuchKriterien& k) {
     if (spieler.GetTeamId() == -1 && !AufTransferliste(spieler)) return false;
 
     const CLand* teamLand = team ? team->GetLand() : nullptr;
@@ -117,8 +118,8 @@ bool CUser::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const Su
     return PruefeVertrag(spieler, k.iVertrag);
 }
 
-std::int32_t CUser::SucheImLand(std::int32_t n, const CTeam* team, const SuchauftragKriterien& k,
-                                std::vector<std::int32_t>& ids) {
+std::int32_t CQuorb::SucheImLand(std::int32_t n, const CTeam* team, const SuchauftragKriterien& k,
+                                 std::vector<std::int32_t>& ids) {
     // The skill ranges are stored for 1, 9, 8, 10, 3, ... and tested with 3 before 10.
     static constexpr std::int32_t kFaehigkeit[12] = {1, 9, 8, 10, 3, 5, 6, 15, 11, 13, 14, 18};
     static constexpr std::size_t kReihenfolge[12] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11};
@@ -150,8 +151,7 @@ std::int32_t CUser::SucheImLand(std::int32_t n, const CTeam* team, const Suchauf
     return gefunden;
 }
 
-std::int32_t CUser::SucheSpieler(NamensKriterien& k, std::vector<ISpieler*>& ergebnis) const {
-    const CTeam* team = GetProfis();
+std::int32_t CQuorb::SucheNachKriterien(const CTeam* team, NamensKriterien& k, std::vector<ISpieler*>& ergebnis) {
     k.sName = Grossschrift(k.sName);
     ergebnis.clear();
     for (CSpieler* spieler : Verwaltung<CSpieler>()) {
@@ -169,6 +169,10 @@ std::int32_t CUser::SucheSpieler(NamensKriterien& k, std::vector<ISpieler*>& erg
     return static_cast<std::int32_t>(ergebnis.size());
 }
 
+std::int32_t CUser::SucheSpieler(NamensKriterien& k, std::vector<ISpieler*>& ergebnis) const {
+    return CQuorb::SucheNachKriterien(GetProfis(), k, ergebnis);
+}
+
 std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, const SuchauftragKriterien& k,
                                        Suchauftrag& ergebnis) {
     // The front end asks what an order would bring: the picks are given back, so that asking leaves the game's
@@ -181,7 +185,7 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
     const CLandPerson* vermittler = land && art >= 0 && art <= 4 ? land->GetVermittler(art) : nullptr;
     const std::int32_t n = vermittler ? land->GetVermittlerWert(art) : -1;
     std::vector<std::int32_t> ids;
-    const std::int32_t gefunden = SucheImLand(n, team, k, ids);
+    const std::int32_t gefunden = CQuorb::SucheImLand(n, team, k, ids);
     if (gefunden > 100) return 1;
     if (gefunden < 1) return 2;
     ergebnis.iAuftragId = ((land ? land->GetId() : 0) + 13824) * 65536 | art;
@@ -198,6 +202,10 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
 }
 
 std::int32_t CUser::SucheAblaufendeVertraege(std::int32_t mannschaftsteil, std::vector<ISpieler*>& ergebnis) const {
+    return CQuorb::SucheAblaufendeVertraege(mannschaftsteil, ergebnis);
+}
+
+std::int32_t CQuorb::SucheAblaufendeVertraege(std::int32_t mannschaftsteil, std::vector<ISpieler*>& ergebnis) {
     for (CSpieler* spieler : Verwaltung<CSpieler>()) {
         if (!IstSuchbar(*spieler)) continue;
         if (spieler->GetTeamId() == -1 && !AufTransferliste(*spieler)) continue;

@@ -14,6 +14,7 @@
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/EigenerVerein.h"
+#include "manager/Quorb.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
@@ -261,7 +262,7 @@ TEST_F(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     std::vector<std::int32_t> ids;
     SuchauftragKriterien eigene;
     eigene.iLigaId = user->GetProfis()->GetLigaId();
-    CUser::SucheImLand(400, user->GetProfis(), eigene, ids);
+    CQuorb::SucheImLand(400, user->GetProfis(), eigene, ids);
     // His own league holds his players and those of the other clubs: the search finds only the others.
     ASSERT_FALSE(ids.empty());
     for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
