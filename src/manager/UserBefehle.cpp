@@ -768,8 +768,11 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     case B::AufLeihliste: return transfer(TransferArt::Leihe);
     case B::AufLeihlisteLang: return transfer(TransferArt::LeiheMitKaufoption);
     // He agrees to a contract that a club offers him, and turns down one made out to him: another coach's contract,
-    // or one offered to another manager, is not his to agree or to refuse.
+    // or one offered to another manager, is not his to agree or to refuse. Once he has agreed to move, the agreed
+    // contract binds him: taking it back would leave him bound to a move without a contract, and marking another
+    // offer would take him to a club whose talks never agreed.
     case B::TrainervertragAnnehmen:
+        if (m_bVertragZugesagt) return 2;
         if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr;
             vertrag && IstAngebotFuerIhn(*vertrag)) {
             Speichere(m_iTrainerVertragId, vertrag->GetId());
@@ -777,6 +780,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         }
         return 0;
     case B::TrainervertragAblehnen:
+        if (m_bVertragZugesagt) return 2;
         if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr;
             vertrag && IstVertragFuerIhn(*vertrag)) {
             Speichere(m_iTrainerVertragId, -1);

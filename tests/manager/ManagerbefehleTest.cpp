@@ -965,6 +965,30 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
     Sende(UserBefehl::TrainervertragAblehnen, angebot->GetId());
     EXPECT_EQ(user.m_iTrainerVertragId, -1);
     EXPECT_FALSE(angebot->IstGueltig());
+
+    // Once the move is agreed, neither the agreed contract nor another offer is his to mark again.
+    CTrainerVertrag* zweites = Verwaltung<CTrainerVertrag>().AddNew(std::make_unique<CTrainerVertrag>());
+    zweites->SetTrainerId(user.GetTrainerObjekt()->GetId());
+    zweites->SetGueltig(false);
+    user.m_iTrainerVertragId = angebot->GetId();
+    user.m_bVertragZugesagt = true;
+    angebot->SetGueltig(true);
+    struct SFall {
+        const char* was;
+        UserBefehl befehl;
+        const CTrainerVertrag* vertrag;
+    };
+    for (const SFall& fall : {SFall{"the agreed contract taken back", UserBefehl::TrainervertragAblehnen, angebot},
+                              SFall{"another offer agreed", UserBefehl::TrainervertragAnnehmen, zweites}}) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(Sende(fall.befehl, fall.vertrag->GetId()), 2);
+        EXPECT_EQ(user.m_iTrainerVertragId, angebot->GetId());
+        EXPECT_TRUE(angebot->IstGueltig());
+        EXPECT_FALSE(zweites->IstGueltig());
+    }
+    user.m_bVertragZugesagt = false;
+    user.m_iTrainerVertragId = -1;
+    Verwaltung<CTrainerVertrag>().Remove(zweites->GetId());
     Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
 }
 
