@@ -25,11 +25,15 @@ bool CEreignisUserVerhandlung::Execute() {
     return true;
 }
 
-void CEreignisUserVerhandlung::Frage() const {
-    CZornaEvent paket(Signal::UserAbloeseverhandlung, true);
+void CEreignisUserVerhandlung::AdressiereAnBeideSeiten(CZornaEvent& paket) const {
     for (const std::int32_t vereinId : {m_iVerkaeuferId, m_iKaeuferId}) {
         if (const CVerein* verein = Finde<CVerein>(vereinId)) paket.AddEmpfaenger(verein->GetUserId());
     }
+}
+
+void CEreignisUserVerhandlung::Frage() const {
+    CZornaEvent paket(Signal::UserAbloeseverhandlung, true);
+    AdressiereAnBeideSeiten(paket);
     PushWert(paket, m_iKaeuferId);
     PushWert(paket, m_iVerkaeuferId);
     PushWert(paket, m_iBezugId);
@@ -48,7 +52,9 @@ void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
         (angebot->vereinId == m_iKaeuferId ? m_vKaeufer : m_vVerkaeufer).push_back(*angebot);
         if (angebot->IstAngenommen()) m_bWartet = false;
     }
+    // The offer is the two clubs' business: a third manager is not shown what they bid.
     CZornaEvent paket(Signal::AngebotKaeufer);
+    AdressiereAnBeideSeiten(paket);
     paket.Push(*angebot);
     ::GetSignal()->SendeSignalPaket(paket, true);
 }

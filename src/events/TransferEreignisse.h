@@ -103,6 +103,9 @@ public:
     }
 
 private:
+    /// Both clubs' managers become the packet's recipients.
+    void AdressiereAnBeideSeiten(CZornaEvent& paket) const;
+
     std::int32_t m_iVerkaeuferId = -1;
     std::int32_t m_iKaeuferId = -1;
     std::int32_t m_iBezugId = -1;

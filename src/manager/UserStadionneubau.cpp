@@ -172,8 +172,10 @@ void CUser::StadionneubauKredit() {
     // A club in debt cannot pay for a stadium, however large the debt.
     const std::int64_t vorhanden = finanzen->GetVermoegen() + std::int64_t{m_uiStadionneubauZuschuss};
     if (vorhanden >= std::int64_t{static_cast<std::uint32_t>(m_iStadionneubauKosten)}) {
-        // The club can pay for it by itself: the front end lets the manager go ahead.
-        NSpielkern_dll::CSignal::Instance()->PlaneDatenInStunden(Signal::StadionneubauBezahlbar, nullptr, 0, 1);
+        // The club can pay for it by itself: the front end lets the manager go ahead, and only him.
+        CZornaEvent paket(Signal::StadionneubauBezahlbar);
+        paket.AddEmpfaenger(GetId());
+        GetSignal()->PlaneSignalInStunden(paket, 1);
         return;
     }
     // Otherwise the bank sees him on a free morning from next Monday on.

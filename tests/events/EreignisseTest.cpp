@@ -5,6 +5,7 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
@@ -12,6 +13,8 @@
 #include "game/EntwicklerOptionen.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "game/SignalVerbindungen.h"
+#include "game/Termine.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
@@ -24,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -328,6 +333,77 @@ TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatH
         Verwaltung<CKader>().Clear();
         club.Abbauen();
     }
+}
+
+// A notice that is some managers' business reaches those managers and nobody else, whether it goes out at once or
+// later: an offer in two managers' fee talks goes to both sides, seller first, and the news that a manager's club can
+// pay for its new stadium by itself goes to him alone. A third manager is shown neither.
+TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
+    std::array<SManagerverein, 3> manager;
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    CUser& bauherr = *manager[2].user;
+    bauherr.m_iTermineId = Verwaltung<CTermine>().AddNew(std::make_unique<CTermine>(bauherr.GetId()))->GetId();
+
+    std::vector<std::pair<Signal, std::vector<std::int32_t>>> gesendet;
+    sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void* daten) {
+        const auto* bytes = static_cast<const std::uint8_t*>(daten);
+        if (!bytes) return 0;
+        // The header: compressed length, payload length, and whether the payload is compressed.
+        std::uint32_t laengen[2] = {};
+        std::memcpy(laengen, bytes, sizeof laengen);
+        const CZornaSignalPacket paket(bytes, CZornaPacket::KOPF + laengen[bytes[8] ? 0 : 1]);
+        gesendet.emplace_back(static_cast<Signal>(code), paket.m_aiEmpfaenger);
+        return 0;
+    });
+    const auto geplant = [&](Signal signal) {
+        for (const CEreignis* e : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::SignalSenden)) {
+            const auto* ereignis = static_cast<const CEreignisSignalSenden*>(e);
+            if (ereignis->m_u32SignalId == static_cast<std::uint32_t>(signal))
+                gesendet.emplace_back(signal, ereignis->m_aiEmpfaenger);
+        }
+    };
+
+    struct SFall {
+        const char* name;
+        Signal signal;
+        std::function<void()> ausloesen;
+        std::vector<int> erwartet;
+    };
+    const SFall faelle[] = {
+        {"an offer in two managers' fee talks",
+         Signal::AngebotKaeufer,
+         [&] {
+             CEreignisUserVerhandlung gespraech(Heute(), manager[1].verein->GetId(), manager[0].verein->GetId(), -1);
+             STransferAngebot angebot;
+             angebot.vereinId = manager[0].verein->GetId();
+             angebot.abloese = 2'000'000;
+             gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+         },
+         {1, 0}},
+        {"a new stadium that the club can pay for",
+         Signal::StadionneubauBezahlbar,
+         [&] {
+             bauherr.StadionneubauKredit();
+             geplant(Signal::StadionneubauBezahlbar);
+         },
+         {2}},
+    };
+    for (const SFall& fall : faelle) {
+        gesendet.clear();
+        GetLogik()->GetEreignisse().Clear();
+        fall.ausloesen();
+        std::vector<std::int32_t> erwartet;
+        for (const int nummer : fall.erwartet) erwartet.push_back(manager[static_cast<std::size_t>(nummer)].userId);
+        const auto eigene =
+            std::ranges::find(gesendet, fall.signal, &std::pair<Signal, std::vector<std::int32_t>>::first);
+        ASSERT_NE(eigene, gesendet.end()) << fall.name;
+        EXPECT_EQ(eigene->second, erwartet) << fall.name;
+    }
+    verbindung.disconnect();
+    GetLogik()->GetEreignisse().Clear();
+    Verwaltung<CTermine>().Clear();
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    manager.front().Abbauen();
 }
 
 // A manager who has lost his club has no season to close, and the managers after him still have theirs.
