@@ -64,9 +64,8 @@ std::int32_t BitteUmManager(spielstart_user& daten) {
     const CZorna::Bytes paket = strom.GetNetworkPackage();
 
     CZorna* const zorna = GetLogik()->GetZorna();
-    // The command runs among the front end's calls, which hold objects of the world: the server's other messages, its
-    // sync packages and its game, wait for the answer.
-    const CZorna::CHalteNachrichten halten(zorna);
+    // Not held back behind the request: the server sends the new manager's world before his ID, and the command returns
+    // with both.
     const auto antwort = zorna->Request(NETZ_SERVER, paket.data(), paket.size(), NetzNachricht::ManagerHinzufuegen,
                                         NetzNachricht::UserId);
     const std::int32_t id =

@@ -625,7 +625,8 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
 
 // While a client waits for its server's answer to a call that a front end makes among objects it holds, a sync package
 // that the server sends before the answer waits for the next poll: a club that it removes is there until the call has
-// returned, so that no pointer the front end or the call holds is left to a deleted object.
+// returned, so that no pointer the front end or the call holds is left to a deleted object. A new manager is the
+// exception: the server sends his world before his ID, and the command that asked for him returns with both.
 TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheNextPoll) {
     ILogik* logik = nullptr;
     ASSERT_TRUE(NeuesSpielOesterreich(logik));
@@ -644,6 +645,8 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         NetzNachricht anfrage, antwort;
         CZorna::Bytes antwortDaten;
         std::function<void()> aufruf;
+        /// Whether the sync package waits for the next poll, or has been read when the call returns.
+        bool gehalten;
         int entfernt = -1;
         CZorna::Bytes sync;
     };
@@ -651,16 +654,18 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
     std::vector<SFall> faelle;
     faelle.push_back({"a missing cup", NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale,
                       NNetz::Paket([](CSpielstand* strom) { strom->WriteULong(0); }),
-                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }});
+                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }, true});
     faelle.push_back({"an object", NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt, CZorna::Bytes{0},
-                      [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }});
-    faelle.push_back({"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId,
-                      CZorna::Bytes{0xff, 0xff, 0xff, 0xff}, [&] {
-                          EXPECT_EQ(logik->GetBefehlsHandler()->SendeBefehl(
-                                        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager),
-                                        &manager, sizeof manager),
-                                    -1);
-                      }});
+                      [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }, true});
+    faelle.push_back(
+        {"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId, CZorna::Bytes{0xff, 0xff, 0xff, 0xff},
+         [&] {
+             EXPECT_EQ(logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0,
+                                                               static_cast<std::uint32_t>(LogikBefehl::NeuerManager),
+                                                               &manager, sizeof manager),
+                       -1);
+         },
+         false});
     // Each case removes a club of its own: the registries' bits follow the order of their list, in which clubs are
     // the 18th.
     for (std::size_t i = 0; i < faelle.size(); ++i) {
@@ -717,7 +722,7 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         fall = i;
         ASSERT_NE(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
         faelle[i].aufruf();
-        EXPECT_NE(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
+        EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt) != nullptr, faelle[i].gehalten);
         zorna.Poll();
         EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
     }
