@@ -16,6 +16,11 @@ constexpr std::uint32_t VERSION_MIT_FRAGESTAND = 6000028;
 /// during the day's matches, a live match among them, goes on as the game that was not saved.
 constexpr std::uint32_t VERSION_MIT_LIVESTAND = 6000029;
 
+/// Savegames since this one hold the first title holders that the world database names, which the first season start
+/// gives the Champions League, the UEFA Cup and the Copa Libertadores, so that a game saved before it goes on as the
+/// game that was not saved.
+constexpr std::uint32_t VERSION_MIT_ERSTEN_TITELTRAEGERN = 6000030;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

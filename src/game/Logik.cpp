@@ -184,6 +184,8 @@ void CLogik::ClearGameData() {
     m_iZufallswort = -1;
     // Only a savegame gives the third date, so the next game has the one of a game never loaded.
     m_Datum3 = CDatum(0, 0, 0, 0);
+    // What the world database said of the game's world: a game loaded next has only what its savegame holds of it.
+    *m_pWelt = {};
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();

@@ -49,6 +49,7 @@
 #include "world/Spielplan.h"
 #include "world/Tabelle.h"
 #include "world/Verband.h"
+#include "worldgen/WeltDaten.h"
 
 namespace {
 
@@ -371,6 +372,9 @@ void CLogik::Felder(Archiv& a) {
     a(m_Verletzungen);
     // The autosave interval counts from the last autosave, across a save and load as well.
     if (!paket && (!Archiv::LIEST || GetSpielstandVersion() >= kVersionMitLetztemAutosave)) a(m_u32LetzterAutosave);
+    // Read by the first season start, which a game saved in its first hours has still to come to; only the server
+    // starts a season.
+    if (!paket && MitVersion(a, VERSION_MIT_ERSTEN_TITELTRAEGERN)) a(m_pWelt->m_aiErsteTiteltraeger);
 }
 
 void CLogik::SaveLogik(CSpielstand* spielstand) {

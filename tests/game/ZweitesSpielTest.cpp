@@ -1,20 +1,28 @@
 // A front end's user may begin or load one game after another without leaving it: each game goes as it would in a
 // process of its own.
 
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "cups/PokalHilfen.h"
 #include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
 #include "spielkern/ILiga.h"
+#include "spielkern/ITeam.h"
 #include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Altstand.h"
 #include "support/Testwelt.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -465,4 +473,54 @@ TEST(ZweitesSpiel, ASavegameLoadedAfterAnythingGoesOnAsInAProcessOfItsOwn) {
             EXPECT_TRUE(geladen.nachWoche == frisch[name].nachWoche);
         }
     }
+}
+
+// The first season start gives the Champions League, the UEFA Cup and the Copa Libertadores the first title holders
+// that the world database names, where their clubs are in the world. A game saved before it, in its first hours, and
+// loaded in a facade that has built no world gives them the same holders, and goes on as the game that was not saved.
+TEST(ZweitesSpiel, AGameSavedBeforeItsFirstSeasonStartGivesTheNamedFirstTitleHolders) {
+    const struct {
+        NPokal::Titeltraeger titel;
+        PokalTyp pokal;
+    } genannt[] = {{NPokal::Titeltraeger::ChampionsLeague, PokalTyp::ChampionsLeague},
+                   {NPokal::Titeltraeger::UEFACup, PokalTyp::UEFACup},
+                   {NPokal::Titeltraeger::CopaLibertadores, PokalTyp::CopaLibertadores}};
+    // The weakest first-division clubs by renown, so that none of them is the one that a holder would be without
+    // the names.
+    std::map<PokalTyp, std::int32_t> teams;
+    const auto halter = [&] {
+        std::map<PokalTyp, std::int32_t> halter;
+        for (const auto& g : genannt) halter[g.pokal] = CPokal::GetPokalByTyp(g.pokal)->GetTitelverteidiger();
+        return halter;
+    };
+    std::vector<char> geschrieben;
+    {
+        CTestwelt welt({kOesterreich}, 0, std::to_string(kSaat).c_str());
+        ASSERT_TRUE(welt.bereit);
+        std::vector<const CVerein*> vereine;
+        for (const CVerein* verein : Verwaltung<CVerein>())
+            if (verein->GetProfis() && verein->GetProfis()->GetLiga() &&
+                verein->GetProfis()->GetLiga()->GetStufe() == 0)
+                vereine.push_back(verein);
+        ASSERT_GE(vereine.size(), std::size(genannt));
+        std::stable_sort(vereine.begin(), vereine.end(), [](const CVerein* a, const CVerein* b) {
+            return a->GetProfis()->GetRenomeeSumme() < b->GetProfis()->GetRenomeeSumme();
+        });
+        for (std::size_t i = 0; i < std::size(genannt); ++i) {
+            GetLogik()->GetWelt().m_aiErsteTiteltraeger[static_cast<std::size_t>(genannt[i].titel)] =
+                vereine[i]->GetLookupKey();
+            teams[genannt[i].pokal] = vereine[i]->GetProfis()->GetId();
+        }
+        ASSERT_FALSE(SpeichereWie(welt, "vor_saisonstart").empty());
+        welt.Spiele(kWoche);
+        EXPECT_EQ(halter(), teams);
+        geschrieben = SpeichereWie(welt, "nach_saisonstart");
+    }
+    ASSERT_FALSE(geschrieben.empty());
+    CTestwelt welt(CTestwelt::SOhneSpiel{});
+    ASSERT_TRUE(welt.bereit);
+    ASSERT_EQ(LadeWie(welt, "vor_saisonstart"), 0);
+    welt.Spiele(kWoche);
+    EXPECT_EQ(halter(), teams);
+    EXPECT_TRUE(SpeichereWie(welt, "geladen_nach_saisonstart") == geschrieben);
 }
