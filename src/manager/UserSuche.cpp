@@ -189,15 +189,17 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
     if (gefunden > 100) return 1;
     if (gefunden < 1) return 2;
     ergebnis.iAuftragId = ((land ? land->GetId() : 0) + 13824) * 65536 | art;
+    std::int64_t preis = 0;
     for (std::int32_t& platz : ergebnis.aiSpielerIds) {
         if (ids.empty()) break;
         const std::size_t r = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(ids.size())));
         platz = ids[r];
         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(r));
         const CSpieler* spieler = Finde<CSpieler>(platz);
-        ergebnis.iPreis += vermittler ? vermittler->GetHonorar(spieler, team) : -1;
+        preis += vermittler ? vermittler->GetHonorar(spieler, team) : -1;
     }
-    ergebnis.iPreis *= 1000;
+    // The agents' fees are in thousands. Summed wide, a price beyond 32 bits is the nearest that they hold.
+    ergebnis.iPreis = Auf32(preis * 1000);
     return 0;
 }
 

@@ -39,6 +39,7 @@
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
+#include "world/LandPerson.h"
 #include "world/Liga.h"
 #include "world/Tabelle.h"
 #include "worldgen/WeltDaten.h"
@@ -266,6 +267,49 @@ TEST_F(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     // His own league holds his players and those of the other clubs: the search finds only the others.
     ASSERT_FALSE(ids.empty());
     for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
+}
+
+// A search order's price is its agent's fees for its players, in thousands, and the nearest that 32 bits hold: an agent
+// whose factor a savegame brought far beyond any fee makes it the dearest price, never one below nothing.
+TEST_F(ManagerSpiel, ASearchOrdersPriceIsTheNearestThatItsBitsHold) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const CLand* land = Konkret(user->GetVereinObjekt()->GetLand());
+    ASSERT_NE(land, nullptr);
+    auto* agent = const_cast<CLandPerson*>(land->GetVermittler(0));
+    ASSERT_NE(agent, nullptr);
+    const Bytes vorher = Gespeichert(*agent);
+    const auto mitFaktor = [&](float faktor) {
+        Bytes bytes = vorher;
+        std::memcpy(bytes.data() + 1, &faktor, sizeof faktor);
+        CLesestrom strom(bytes);
+        agent->Load(&strom);
+        return agent->GetFaktor() == faktor;
+    };
+    // One other club's player of his league, by his age.
+    const CSpieler* anderer = nullptr;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (!anderer && spieler->GetTeamObjekt() &&
+            spieler->GetTeamObjekt()->GetLigaId() == user->GetProfis()->GetLigaId() &&
+            spieler->GetKader()->GetVereinId() != welt.vereinId)
+            anderer = spieler;
+    ASSERT_NE(anderer, nullptr);
+    SuchauftragKriterien k;
+    k.iLigaId = user->GetProfis()->GetLigaId();
+    k.iAlterMin = k.iAlterMax = anderer->GetAlter();
+    for (const float faktor : {1e30f, 1.0f}) {
+        ASSERT_TRUE(mitFaktor(faktor));
+        Suchauftrag auftrag;
+        ASSERT_EQ(user->SucheSpielerImLand(land->GetId(), 0, k, auftrag), 0);
+        std::int64_t preis = 0;
+        for (const std::int32_t id : auftrag.aiSpielerIds)
+            if (id != -1) preis += agent->GetHonorar(Finde<CSpieler>(id), user->GetProfis());
+        EXPECT_EQ(auftrag.iPreis, std::min<std::int64_t>(preis * 1000, INT32_MAX)) << faktor;
+        EXPECT_GT(auftrag.iPreis, 0) << faktor;
+    }
+    CLesestrom strom(vorher);
+    agent->Load(&strom);
 }
 
 TEST_F(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
