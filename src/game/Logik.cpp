@@ -207,6 +207,7 @@ void CLogik::Clear() {
     g_Sync = {};
     m_EmpfangeneSignale.clear();
     m_vVorgemerkteSpielstaende.clear();
+    m_vVorgemerkteAbgaenge.clear();
     m_bSpeichernOffen = false;
 
     ClearGameData();

@@ -460,13 +460,16 @@ public:
     bool HaeltDieWelt() const { return m_bImTick || m_iLaufendeBefehle > 0; }
     /// Asked by a running command: whether a Tick's event or another command holds the world besides it.
     bool HaeltDieWeltNebenDemBefehl() const { return m_bImTick || m_iLaufendeBefehle > 1; }
+    /// Hands the manager over to the computer, on a server taking him out of the world: while the world is held, once
+    /// the event or the command that holds it has finished.
+    void UebergibAnComputer(std::int32_t userId);
     /// Held while a command runs. A slot that its signals call must not run the game under it: a load's or a new
     /// game's world half built, or the objects that the command is working on.
     class CBefehlLaeuft final {
     public:
         explicit CBefehlLaeuft(CLogik& logik) : m_Logik(logik) { ++m_Logik.m_iLaufendeBefehle; }
         ~CBefehlLaeuft() {
-            if (--m_Logik.m_iLaufendeBefehle == 0) m_Logik.StarteVorgemerkteSpielstaende();
+            if (--m_Logik.m_iLaufendeBefehle == 0) m_Logik.ErledigeVorgemerktes();
         }
         CBefehlLaeuft(const CBefehlLaeuft&) = delete;
         CBefehlLaeuft& operator=(const CBefehlLaeuft&) = delete;
@@ -550,8 +553,9 @@ private:
     void BewegeMarktindizes();
     void HolePokale(PokalTyp typ);
     void StarteSpeichern(const std::u16string& pfad);
-    /// The saves asked for while the world was held, once it is no longer.
-    void StarteVorgemerkteSpielstaende();
+    /// What was asked for while the world was held, once it is no longer: the managers handed over to the computer
+    /// leave, then the saves start.
+    void ErledigeVorgemerktes();
     void SpeicherThreadProc(const std::u16string& pfad);
     void FuelleSavegameHeader();
     template <class Archiv>
@@ -646,6 +650,7 @@ private:
     /// A save has been started whose end the front end has not been told yet.
     bool m_bSpeichernOffen = false;
     std::vector<std::u16string> m_vVorgemerkteSpielstaende;
+    std::vector<std::int32_t> m_vVorgemerkteAbgaenge;
     NPlattform::CThread m_SpeicherThread;
 
     // Network

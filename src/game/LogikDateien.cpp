@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "foundation/Register.h"
+#include "game/BefehlsHandler.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "manager/User.h"
@@ -14,6 +15,7 @@
 #include "people/Spieler.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "world/Tabelle.h"
@@ -285,8 +287,16 @@ bool CLogik::SpeichereImThread(const std::u16string& pfad) {
     return true;
 }
 
-void CLogik::StarteVorgemerkteSpielstaende() {
+void CLogik::UebergibAnComputer(std::int32_t userId) {
+    if (HaeltDieWelt())
+        m_vVorgemerkteAbgaenge.push_back(userId);
+    else
+        ::GetBefehlsHandler()->Sende(Adressat::User, userId, UserBefehl::SpielVerlassen);
+}
+
+void CLogik::ErledigeVorgemerktes() {
     if (HaeltDieWelt()) return;
+    for (const std::int32_t userId : std::exchange(m_vVorgemerkteAbgaenge, {})) UebergibAnComputer(userId);
     for (const std::u16string& pfad : std::exchange(m_vVorgemerkteSpielstaende, {})) StarteSpeichern(pfad);
 }
 

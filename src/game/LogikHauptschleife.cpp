@@ -56,7 +56,7 @@ void CLogik::Tick(std::uint32_t jetzt) {
         FuehreEreignisseAus(beginn, inArbeit);
     }
     m_bImTick = false;
-    StarteVorgemerkteSpielstaende();
+    ErledigeVorgemerktes();
 }
 
 bool CLogik::WartetAufClients() { return g_Sync.server && !GetZorna()->AllUsersReady(); }

@@ -5,7 +5,6 @@
 #include "network/Nachrichten.h"
 #include "platform/Text.h"
 #include "spielkern/SpielstartUser.h"
-#include "spielkern/befehle/UserBefehle.h"
 
 using namespace NNetz;
 
@@ -32,7 +31,8 @@ std::optional<SNetzwerkUser> LiesUser(Daten daten) {
     return user;
 }
 
-void UebergibAnComputer(int userId) { GetBefehlsHandler()->Sende(Adressat::User, userId, UserBefehl::SpielVerlassen); }
+// The manager of a peer that has gone may be in the middle of an event, and leaves once it has finished.
+void UebergibAnComputer(int userId) { GetLogik()->UebergibAnComputer(userId); }
 
 } // namespace
 

@@ -4,6 +4,9 @@
 #include "foundation/Random.h"
 #include "game/Ereignis.h"
 #include "game/Logik.h"
+#include "manager/UserListe.h"
+#include "people/Angestellte.h"
+#include "spielkern/IZorna.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "support/Testwelt.h"
@@ -142,6 +145,35 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefused
         EXPECT_EQ(ergebnisse, std::vector<std::int32_t>(gesendetIn.size(), BEFEHL_ABGELEHNT));
         EXPECT_TRUE(mit == ohne);
     }
+}
+
+// A manager handed over to the computer from a slot while a Tick runs an event, as a server does when his peer has
+// gone, leaves once the event has finished: the server takes him, his person and his events out of the world then, as
+// it does between two Ticks. Handed over at once, he was taken out of it under the event; refused, he stayed a human
+// manager whom nobody plays.
+TEST(SlotBefehle, AManagerHandedOverToTheComputerDuringATickLeavesTheWorldOnceTheEventHasFinished) {
+    CTestwelt welt({kOesterreich}, 0, "7");
+    ASSERT_TRUE(welt.bereit);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+    welt.Spiele(3);
+    const std::int32_t id = welt.userId;
+    const bool server = std::exchange(g_Sync.server, true);
+    bool uebergeben = false, unterDemEreignisDa = false;
+    welt.Antwort = [&](Signal, void*) {
+        if (uebergeben || !g_aktuellesEreignis) return false;
+        uebergeben = true;
+        // No peer plays him.
+        welt.Logik().GetZornaInterface()->ReleaseOrphanUsers();
+        unterDemEreignisDa = GetUser(id) && Finde<CAngestellte>(id);
+        return false;
+    };
+    welt.Spiele(2);
+    welt.Antwort = nullptr;
+    g_Sync.server = server;
+    EXPECT_TRUE(uebergeben);
+    EXPECT_TRUE(unterDemEreignisDa);
+    EXPECT_EQ(GetUser(id), nullptr);
+    EXPECT_EQ(Finde<CAngestellte>(id), nullptr);
 }
 
 // A Tick asked for from a slot while a command runs does nothing: neither the load's half-read world nor the new game's
