@@ -137,8 +137,9 @@ void CLogik::HolePokale(PokalTyp typ) {
     const CZorna::CHalteNachrichten halten(GetZorna());
     const auto antwort =
         GetZorna()->Request(NETZ_SERVER, &typ, sizeof typ, NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale);
+    if (!antwort || GetZorna()->StelleHinterGehaltene(NetzNachricht::Pokale, *antwort)) return;
     CSpielstand paket;
-    if (!antwort || !paket.SetNetworkPackage(antwort->data(), antwort->size())) return;
+    if (!paket.SetNetworkPackage(antwort->data(), antwort->size())) return;
     CLeser a(&paket);
     for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) CPokal::LoadPokal(&paket);
 }

@@ -256,6 +256,12 @@ std::optional<CZornaPacket> CZorna::RequestPacket(std::uint32_t an, const void* 
     return CZornaPacket(bytes->data(), bytes->size());
 }
 
+bool CZorna::StelleHinterGehaltene(NetzNachricht typ, const Bytes& antwort) {
+    if (queue.empty()) return false;
+    queue.push_back({NETZ_SERVER, typ, antwort, false});
+    return true;
+}
+
 std::optional<std::u16string> CZorna::RequestText(TextArt art, std::uint32_t key) {
     // The caller is in the middle of using an object, which a sync package could delete.
     ++blockingDepth;

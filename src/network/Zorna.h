@@ -56,6 +56,11 @@ public:
         CZorna* m_pZorna;
     };
 
+    /// For the answer to a request that held the server's other messages back: when some came meanwhile, the answer
+    /// is queued behind them, to be read at the next poll as the message of its type, so that the world takes the
+    /// server's messages in the order it sent them; false when none came, and the caller reads the answer at once.
+    bool StelleHinterGehaltene(NetzNachricht typ, const Bytes& antwort);
+
     /// True when the session runs.
     bool Start(const SNetzwerkKonfiguration& konfiguration);
     /// Ends the session: the transport goes, and with it the sessions found and the peers known.

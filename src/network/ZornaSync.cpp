@@ -358,7 +358,7 @@ bool CZorna::RequestObject(NetzObjekt art, int id) {
     const CHalteNachrichten halten(this);
     const auto antwort = Request(NETZ_SERVER, anfrage.GetDaten(), anfrage.GetGroesse(), NetzNachricht::ObjektAnfrage,
                                  NetzNachricht::Objekt);
-    if (antwort) ApplyObjectReply(*antwort);
+    if (antwort && !StelleHinterGehaltene(NetzNachricht::Objekt, *antwort)) ApplyObjectReply(*antwort);
     return false;
 }
 

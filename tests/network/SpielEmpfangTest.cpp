@@ -625,8 +625,9 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
 
 // While a client waits for its server's answer to a call that a front end makes among objects it holds, a sync package
 // that the server sends before the answer waits for the next poll: a club that it removes is there until the call has
-// returned, so that no pointer the front end or the call holds is left to a deleted object. A new manager is the
-// exception: the server sends his world before his ID, and the command that asked for him returns with both.
+// returned, so that no pointer the front end or the call holds is left to a deleted object, and the answer is read
+// behind it, in the order the server sent them. A new manager is the exception: the server sends his world before his
+// ID, and the command that asked for him returns with both.
 TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheNextPoll) {
     ILogik* logik = nullptr;
     ASSERT_TRUE(NeuesSpielOesterreich(logik));
@@ -638,7 +639,19 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
             GetLogik()->SchreibeEinstellungen(strom);
         },
         9);
-    const int kader = Verwaltung<CKader>().GetAt(0)->GetId();
+    // The object asked for, which the sync package gives another squad's record and the answer, sent after it, its own.
+    std::vector<CKader*> vereinsteams;
+    for (CKader* k : Verwaltung<CKader>()) {
+        if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam && k->GetAnzahlSpieler() > 0) vereinsteams.push_back(k);
+    }
+    ASSERT_GE(vereinsteams.size(), 2u);
+    const int kader = vereinsteams[0]->GetId();
+    const std::vector<int> eigene = vereinsteams[0]->SpielerIds(), andere = vereinsteams[1]->SpielerIds();
+    ASSERT_NE(eigene, andere);
+    const auto spielerIds = [&] { return Verwaltung<CKader>().MitId(kader)->SpielerIds(); };
+    // The cup that the answer brings again, which takes the place of the one under its ID once it is read.
+    CPokal* pokal = Verwaltung<CPokal>().GetAt(0);
+    const int pokalId = pokal->GetId();
 
     struct SFall {
         const char* was;
@@ -647,16 +660,36 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         std::function<void()> aufruf;
         /// Whether the sync package waits for the next poll, or has been read when the call returns.
         bool gehalten;
+        /// What else the case checks when the call has returned and after the next poll.
+        std::function<void(bool gepollt)> pruefe;
+        /// What the sync package writes before the removal of a club.
+        std::function<void(CSpielstand*)> aenderung;
         int entfernt = -1;
         CZorna::Bytes sync;
     };
     spielstart_user manager;
     std::vector<SFall> faelle;
     faelle.push_back({"a missing cup", NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale,
-                      NNetz::Paket([](CSpielstand* strom) { strom->WriteULong(0); }),
-                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }, true});
-    faelle.push_back({"an object", NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt, CZorna::Bytes{0},
-                      [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }, true});
+                      NNetz::Paket([&](CSpielstand* strom) {
+                          strom->WriteULong(1);
+                          pokal->Save(strom);
+                      }),
+                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }, true,
+                      [&](bool gepollt) {
+                          EXPECT_EQ(Verwaltung<CPokal>().MitId(pokalId) != pokal, gepollt);
+                          pokal = Verwaltung<CPokal>().MitId(pokalId);
+                      }});
+    faelle.push_back({"an object", NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt,
+                      NNetz::Paket([&](CSpielstand* strom) {
+                          Schreibe(strom, NetzObjekt::Kader, kader, true);
+                          vereinsteams[0]->Save(strom);
+                      }),
+                      [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }, true,
+                      [&](bool) { EXPECT_EQ(spielerIds(), eigene); },
+                      [&](CSpielstand* strom) {
+                          Schreibe(strom, std::uint32_t{1}, true, kader);
+                          vereinsteams[1]->Save(strom);
+                      }});
     faelle.push_back(
         {"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId, CZorna::Bytes{0xff, 0xff, 0xff, 0xff},
          [&] {
@@ -671,8 +704,9 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         faelle[i].entfernt = Verwaltung<CVerein>().GetAt(static_cast<std::uint32_t>(i))->GetId();
         faelle[i].sync = NNetz::Paket([&](CSpielstand* strom) {
-            strom->WriteULong(0);
+            strom->WriteULong(faelle[i].aenderung ? 1u << Zahl(SyncKlasse::Kader) : 0);
             GetLogik()->SaveLogik(strom);
+            if (faelle[i].aenderung) faelle[i].aenderung(strom);
             strom->WriteULong(1u << 17);
             Schreibe(strom, std::vector<int>{faelle[i].entfernt});
         });
@@ -716,6 +750,8 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_TRUE(zorna.IsGameStarted());
+    pokal = Verwaltung<CPokal>().MitId(pokalId);
+    ASSERT_NE(pokal, nullptr);
 
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         SCOPED_TRACE(faelle[i].was);
@@ -723,8 +759,10 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         ASSERT_NE(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
         faelle[i].aufruf();
         EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt) != nullptr, faelle[i].gehalten);
+        if (faelle[i].pruefe) faelle[i].pruefe(false);
         zorna.Poll();
         EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
+        if (faelle[i].pruefe) faelle[i].pruefe(true);
     }
 
     ende = true;
