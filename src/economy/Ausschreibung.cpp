@@ -70,6 +70,27 @@ const std::vector<std::int32_t>& Gelesen(const Listen& listen, std::int32_t schl
     return liste == listen.end() ? kLeer : liste->second;
 }
 
+/// The next tender's ID. At the most that a savegame's load accepts the counter stays, and the lowest ID that no
+/// entry, no hidden list, no contract and no bid holds is taken: counting on would write a savegame that its own
+/// load refuses, and an ID still listed would give the new tender the old one's state.
+std::int32_t NeueId() {
+    if (g_u32Zaehler < static_cast<std::uint32_t>(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER))
+        return static_cast<std::int32_t>(g_u32Zaehler++);
+    std::vector<std::int64_t> belegt;
+    for (const Ausschreibungen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (const auto& [schluessel, eintraege] : *ablage) {
+            for (const auto& [id, ausschreibung] : eintraege) {
+                belegt.push_back(id);
+                if (ausschreibung) belegt.push_back(ausschreibung->GetId());
+            }
+        }
+    }
+    for (const Listen* listen : {&g_Verborgen, &g_Vertraege, &g_Gebote}) {
+        for (const auto& [schluessel, liste] : *listen) belegt.insert(belegt.end(), liste.begin(), liste.end());
+    }
+    return static_cast<std::int32_t>(CRegisterKern::KleinsteFreie(std::move(belegt), 0));
+}
+
 bool InEinerListe(const Listen& listen, std::int32_t id) {
     return std::any_of(listen.begin(), listen.end(),
                        [id](const auto& eintrag) { return Enthaelt(eintrag.second, id); });
@@ -364,7 +385,7 @@ CAusschreibung* CAusschreibung::Erzeuge(FanartikelKategorie kategorie, std::int3
     if (kandidaten.empty()) return nullptr;
     neu->m_iAgenturId = kandidaten[Zufallswert() % kandidaten.size()]->GetId();
     neu->BerechneBetraege(verein, kategorie, bereich);
-    neu->m_iId = static_cast<std::int32_t>(g_u32Zaehler++);
+    neu->m_iId = NeueId();
 
     Ausschreibungen& ablage = bereich == AgenturBereich::User ? g_NachUser : g_NachBereich;
     auto& eintrag = ablage[schluessel][static_cast<std::uint32_t>(neu->m_iId)];

@@ -55,6 +55,20 @@ std::uint32_t NamensKey(NSpielkern_dll::LaenderTyp land) {
     return CNamenRegistry::GetKey(name);
 }
 
+/// The next agency's ID. At the most that a savegame's load accepts the counter stays, and the lowest ID that no
+/// entry holds is taken: counting on would write a savegame that its own load refuses.
+std::int32_t NeueId() {
+    if (g_u32Zaehler < static_cast<std::uint32_t>(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER))
+        return static_cast<std::int32_t>(g_u32Zaehler++);
+    std::vector<std::int64_t> belegt;
+    for (const Agenturen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (const auto& [schluessel, eintraege] : *ablage) {
+            for (const auto& [id, agentur] : eintraege) belegt.push_back(id);
+        }
+    }
+    return static_cast<std::int32_t>(CRegisterKern::KleinsteFreie(std::move(belegt), 0));
+}
+
 std::vector<CFanartikelagentur*> MitKategorie(Agenturen& agenturen, std::int32_t schluessel,
                                               FanartikelKategorie kategorie) {
     std::vector<CFanartikelagentur*> liste;
@@ -165,7 +179,7 @@ void CFanartikelagentur::Erzeuge(AgenturBereich bereich, std::int32_t schluessel
     agentur->m_i8Kategorie = static_cast<std::int8_t>(kategorie);
     agentur->m_iVariante = static_cast<std::int32_t>(Zufallswert() % varianten);
     agentur->m_i8Bereich = static_cast<std::int8_t>(bereich);
-    agentur->m_iId = static_cast<std::int32_t>(g_u32Zaehler++);
+    agentur->m_iId = NeueId();
     Agenturen& ablage = bereich == AgenturBereich::User ? g_NachUser : g_NachBereich;
     ablage[schluessel][agentur->m_iId] = std::move(agentur);
 }

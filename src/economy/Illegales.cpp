@@ -197,6 +197,15 @@ std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
     return serial;
 }
 
+std::int32_t CIllegales::NeueNummer() {
+    // A load takes a last number only with room for the next after it. There the last number stays, and the lowest
+    // number that no action holds is taken: counting on would write a savegame that its own load refuses.
+    if (std::int64_t{m_i32LetzteNummer} + 1 < CRegisterKern::HOECHSTER_GELADENER_ZAEHLER) return ++m_i32LetzteNummer;
+    std::vector<std::int64_t> belegt;
+    for (const SIllegaleAktion& aktion : m_vAktionen) belegt.push_back(aktion.m_i32Nummer);
+    return static_cast<std::int32_t>(CRegisterKern::KleinsteFreie(std::move(belegt), 1));
+}
+
 void CIllegales::PlaneAktion(SIllegaleAktion aktion) {
     if (!m_pUser || !IstArt(aktion.m_eArt)) return;
     if (!m_vAktionen.empty() && m_vAktionen.back().m_eStatus == IllegalesStatus::GEPLANT) return;
@@ -208,7 +217,7 @@ void CIllegales::PlaneAktion(SIllegaleAktion aktion) {
     if (tag < HeuteTag() || (tag == HeuteTag() && heute.GetOrdnung() >= LETZTE_STUNDE_HEUTE)) return;
     aktion.m_eStatus = IllegalesStatus::GEPLANT;
     aktion.m_i32Tag = tag;
-    aktion.m_i32Nummer = ++m_i32LetzteNummer;
+    aktion.m_i32Nummer = NeueNummer();
     m_vAktionen.push_back(aktion);
     MarkChanged();
     m_pUser->AddEreignis(

@@ -65,6 +65,8 @@ private:
     template <class Archiv>
     void Felder(Archiv& a);
     void MarkChanged();
+    /// The number of the next planned action.
+    std::int32_t NeueNummer();
     CVerein* GetVerein() const;
     void FuehreAktionAus(SIllegaleAktion& aktion, bool erfolg);
     void WendeErfolgAn(const SIllegaleAktion& aktion);

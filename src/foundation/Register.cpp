@@ -125,6 +125,15 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     }
 }
 
+std::int64_t CRegisterKern::KleinsteFreie(std::vector<std::int64_t> belegt, std::int64_t erste) {
+    std::ranges::sort(belegt);
+    for (const std::int64_t nummer : belegt) {
+        if (nummer > erste) break;
+        if (nummer == erste) ++erste;
+    }
+    return erste;
+}
+
 int CRegisterKern::FreieId() const {
     int id = ERSTE_ID;
     for (const SEintrag& eintrag : m_vEintraege) {

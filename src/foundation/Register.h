@@ -48,6 +48,9 @@ public:
         if (id >= static_cast<std::int64_t>(naechster)) naechster = static_cast<Zaehler>(id + 1);
         return true;
     }
+    /// The lowest number from `erste` on that `belegt` does not hold (in any order, repeats allowed): what a counter
+    /// at the most that a load accepts gives instead of counting on.
+    static std::int64_t KleinsteFreie(std::vector<std::int64_t> belegt, std::int64_t erste);
 
     constexpr CRegisterKern() = default;
     CRegisterKern(const CRegisterKern&) = delete;

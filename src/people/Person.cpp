@@ -12,6 +12,7 @@
 #include "worldgen/WeltDaten.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,19 +109,13 @@ namespace {
 
 /// The lowest ID from the first on that no player, member of staff, referee or agent holds.
 std::int32_t FreiePersonenId() {
-    std::vector<std::int32_t> belegt;
+    std::vector<std::int64_t> belegt;
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) belegt.push_back(spieler->GetId());
     for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) belegt.push_back(angestellter->GetId());
     for (const CSchiedsrichter* schiedsrichter : Verwaltung<CSchiedsrichter>())
         belegt.push_back(schiedsrichter->GetId());
     for (const CBerater* berater : Verwaltung<CBerater>()) belegt.push_back(berater->GetId());
-    std::ranges::sort(belegt);
-    std::int32_t id = CRegisterKern::ERSTE_ID;
-    for (const std::int32_t belegte : belegt) {
-        if (belegte > id) break;
-        if (belegte == id) ++id;
-    }
-    return id;
+    return static_cast<std::int32_t>(CRegisterKern::KleinsteFreie(std::move(belegt), CRegisterKern::ERSTE_ID));
 }
 
 /// The next person's ID. A counter at the most that a savegame's load accepts stays there, and the ID is the lowest

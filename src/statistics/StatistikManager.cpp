@@ -114,8 +114,18 @@ CStatistik* CStatistikManager::Registriere(std::unique_ptr<CStatistik> statistik
     return neu;
 }
 
+int CStatistikManager::NeueId() const {
+    if (m_iNaechsteId < CRegisterKern::HOECHSTER_GELADENER_ZAEHLER) return m_iNaechsteId;
+    // At the most that a savegame's load accepts the counter stays, and the lowest ID that no statistic holds is
+    // taken: counting on would write a savegame that its own load refuses. An ID whose removal a client has not
+    // heard of yet is still held there.
+    std::vector<std::int64_t> belegt(m_vEntfernteIds.begin(), m_vEntfernteIds.end());
+    for (const auto& [id, statistik] : m_NachId) belegt.push_back(id);
+    return static_cast<int>(CRegisterKern::KleinsteFreie(std::move(belegt), CRegisterKern::ERSTE_ID));
+}
+
 CStatistik* CStatistikManager::CreateStatistik(StatistikTyp typ, int besitzerId, bool flag) {
-    return CreateStatistikMitId(typ, besitzerId, m_iNaechsteId, flag);
+    return CreateStatistikMitId(typ, besitzerId, NeueId(), flag);
 }
 
 CStatistik* CStatistikManager::CreateStatistikMitId(StatistikTyp typ, int besitzerId, int id, bool flag) {

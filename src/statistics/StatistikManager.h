@@ -73,6 +73,8 @@ private:
     static std::unique_ptr<CStatistik> ErzeugeStatistik(StatistikTyp typ);
     CStatistik* Registriere(std::unique_ptr<CStatistik> statistik);
     void Entferne(int id);
+    /// The ID of the next statistic that this game makes.
+    int NeueId() const;
     void FuerAlle(void (CStatistik::*schritt)());
 
     std::array<TIdIndex<CStatistik*, nullptr>, kAnzahlTypen> m_NachBesitzer;

@@ -584,3 +584,96 @@ TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) 
     ereignisse.Load2(&strom);
     ereignisse.Clear();
 }
+
+// A counter that a savegame gave at the most that its load accepts stays there, and new objects take the lowest IDs
+// that none holds: counting on would write a savegame that its own load refuses.
+TEST_F(AusschreibungUserTest, ACounterAtTheTopGivesTheLowestFreeIdsAndTheNextSavegameLoads) {
+    constexpr std::int32_t kOben = CRegisterKern::HOECHSTER_GELADENER_ZAEHLER;
+    const std::size_t nachTag = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::Ausschreibungen); }).size();
+    auto* statistiken = CStatistikManager::Instance();
+    const struct {
+        const char* was;
+        std::function<Bytes()> speichere;
+        std::size_t stelle;
+        std::function<bool(const Bytes&)> lade;
+        std::function<const void*(std::int32_t)> finde;
+        std::int32_t erste;
+        // Makes new objects and gives their IDs.
+        std::function<std::vector<std::int32_t>()> neu;
+    } orte[] = {
+        {"tenders", [] { return Geschrieben(CAusschreibung::SaveAlle); }, nachTag,
+         [](const Bytes& bytes) {
+             CAusschreibung::ClearAll();
+             CLesestrom strom(bytes);
+             CAusschreibung::LoadAlle(&strom);
+             return strom.Ok();
+         },
+         [](std::int32_t id) -> const void* { return CAusschreibung::FindById(id); }, 0,
+         [&] {
+             std::vector<std::int32_t> ids;
+             for (const FanartikelKategorie kategorie : {FanartikelKategorie::Medien, FanartikelKategorie::Fashion}) {
+                 const CAusschreibung* neu = CAusschreibung::Erzeuge(kategorie, user->GetId(), false);
+                 EXPECT_NE(neu, nullptr);
+                 if (neu) ids.push_back(neu->GetId());
+             }
+             return ids;
+         }},
+        {"merchandise agencies", [] { return Geschrieben(CFanartikelagentur::SaveAlle); }, 0,
+         [](const Bytes& bytes) {
+             CFanartikelagentur::ClearAll();
+             CLesestrom strom(bytes);
+             CFanartikelagentur::LoadAlle(&strom);
+             return strom.Ok();
+         },
+         [](std::int32_t id) -> const void* { return CFanartikelagentur::FindById(id); }, 0,
+         [&] {
+             // A takeover brings national and international agencies too: all that a lookup by ID finds.
+             const auto alle = [] {
+                 std::vector<std::int32_t> ids;
+                 for (std::int32_t id = 0; id < 2000; ++id) {
+                     if (CFanartikelagentur::FindById(id)) ids.push_back(id);
+                 }
+                 return ids;
+             };
+             const std::vector<std::int32_t> vorher = alle();
+             CFanartikelagentur::ErzeugeFuerUser(land->GetTyp(), user->GetId());
+             std::vector<std::int32_t> ids = alle();
+             std::erase_if(ids, [&](std::int32_t id) { return Enthaelt(vorher, id); });
+             return ids;
+         }},
+        {"statistics", [&] { return Geschrieben([&](CSpielstand* s) { statistiken->Save(s); }); }, nachTag,
+         [&](const Bytes& bytes) {
+             CStatistikManager::Release();
+             statistiken = CStatistikManager::Instance();
+             CLesestrom strom(bytes);
+             statistiken->Load(&strom);
+             return strom.Ok();
+         },
+         [&](std::int32_t id) -> const void* { return statistiken->GetById(id); }, CRegisterKern::ERSTE_ID,
+         [&] {
+             return std::vector<std::int32_t>{statistiken->CreateStatistik(StatistikTyp::VereinEwig, 901)->GetId(),
+                                              statistiken->CreateStatistik(StatistikTyp::VereinEwig, 902)->GetId()};
+         }},
+    };
+    // A few objects of each kind before the savegame.
+    for (const FanartikelKategorie kategorie : {FanartikelKategorie::Fashion, FanartikelKategorie::Haushalt})
+        ASSERT_NE(CAusschreibung::Erzeuge(kategorie, user->GetId(), false), nullptr);
+    statistiken->CreateStatistik(StatistikTyp::VereinEwig, 900);
+    for (const auto& ort : orte) {
+        SCOPED_TRACE(ort.was);
+        Bytes bytes = ort.speichere();
+        for (int i = 0; i < 4; ++i) bytes.at(ort.stelle + i) = static_cast<std::uint8_t>(kOben >> 8 * i);
+        ASSERT_TRUE(ort.lade(bytes));
+        std::vector<std::int32_t> frei;
+        for (std::int32_t id = ort.erste; frei.size() < 400; ++id) {
+            if (!ort.finde(id)) frei.push_back(id);
+        }
+        std::vector<std::int32_t> ids = ort.neu();
+        EXPECT_FALSE(ids.empty()) << "no new object among the lowest IDs";
+        std::ranges::sort(ids);
+        EXPECT_EQ(ids, std::vector<std::int32_t>(frei.begin(), frei.begin() + std::ssize(ids)));
+        // Those objects are in the next savegame, which loads.
+        EXPECT_TRUE(ort.lade(ort.speichere()));
+        for (const std::int32_t id : ids) EXPECT_NE(ort.finde(id), nullptr) << id;
+    }
+}

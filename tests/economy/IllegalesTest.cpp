@@ -1,4 +1,5 @@
 #include "economy/Illegales.h"
+#include "foundation/Register.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "stadium/Stadion.h"
@@ -116,6 +117,31 @@ TEST_F(IllegalesTest, ANewActionAfterALoadTakesANumberOfItsOwn) {
     ASSERT_EQ(illegales.GetAktionen().size(), 2u);
     EXPECT_EQ(illegales.GetAktionen()[0].m_i32Nummer, 1);
     EXPECT_EQ(illegales.GetAktionen()[1].m_i32Nummer, 2);
+}
+
+// A last number that a savegame gave at the most that its load accepts stays there, and a new action takes the
+// lowest number that no action holds: counting on would write a savegame that its own load refuses.
+TEST_F(IllegalesTest, ALastNumberAtTheTopGivesTheLowestFreeNumberAndTheNextSavegameLoads) {
+    constexpr std::int32_t kOben = CRegisterKern::HOECHSTER_GELADENER_ZAEHLER;
+    illegales.PlaneAktion(Aktion(IllegalesArt::BILANZFAELSCHUNG));
+    GetLogik()->SetDatum(CDatum(2006, 9, 21, 6));
+    illegales.FuehreTerminAus(1);
+    for (const auto& [letzte, erwartet] : {std::pair{kOben - 2, kOben - 1}, {kOben - 1, 2}}) {
+        Bytes block = Gespeichert(illegales);
+        for (int i = 0; i < 4; ++i) block.at(block.size() - 4 + i) = static_cast<std::uint8_t>(letzte >> 8 * i);
+        CLesestrom strom(block);
+        illegales.Load(&strom);
+        ASSERT_TRUE(strom.Ok()) << letzte;
+        illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL));
+        ASSERT_EQ(illegales.GetAktionen().size(), 2u) << letzte;
+        EXPECT_EQ(illegales.GetAktionen()[1].m_i32Nummer, erwartet) << letzte;
+        CLesestrom wieder(Gespeichert(illegales));
+        illegales.Load(&wieder);
+        EXPECT_TRUE(wieder.Ok()) << letzte;
+        // Back to the one action carried out.
+        CLesestrom zurueck(block);
+        illegales.Load(&zurueck);
+    }
 }
 
 TEST_F(IllegalesTest, AConfirmedBriberyCostsThreeQuartersOfThePrivateWealth) {
