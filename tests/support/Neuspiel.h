@@ -98,6 +98,13 @@ public:
         }
         bereit = true;
     }
+    /// The world goes with the facade's registries, so that the tests after it start from empty ones and no signal
+    /// reaches it once it is gone.
+    ~CGespielteWelt() {
+        if (!m_pLogik) return;
+        m_pLogik->Clear();
+        SpielkernRelease(&m_pLogik);
+    }
     CGespielteWelt(const CGespielteWelt&) = delete;
     CGespielteWelt& operator=(const CGespielteWelt&) = delete;
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace NSpielberechnung;
@@ -25,10 +26,23 @@ namespace {
 /// records still exist.
 class CBundesliga {
 public:
-    static CBundesliga& Get() {
-        static CBundesliga saison;
-        return saison;
+    /// The season of the suite that runs: each run of the suite plays its own.
+    static CBundesliga& Get() { return *s_pSaison; }
+    static void Neu() {
+        // The old season gives up the facade before the new one takes it.
+        s_pSaison.reset();
+        s_pSaison.reset(new CBundesliga);
     }
+    static void Ende() { s_pSaison.reset(); }
+
+    /// The season goes with its facade and registries, so that no signal reaches it once it is gone.
+    ~CBundesliga() {
+        if (!m_pLogik) return;
+        m_pLogik->Clear();
+        SpielkernRelease(&m_pLogik);
+    }
+    CBundesliga(const CBundesliga&) = delete;
+    CBundesliga& operator=(const CBundesliga&) = delete;
 
     bool bereit = false;
     const CLiga* liga = nullptr;
@@ -62,9 +76,17 @@ private:
         return 0;
     }
 
+    static inline std::unique_ptr<CBundesliga> s_pSaison;
+
     ILogik* m_pLogik = nullptr;
     std::uint32_t m_u32Zeit = 0;
     std::int32_t m_iNeuesSpiel = -1;
+};
+
+class Bundesliga : public testing::Test {
+protected:
+    static void SetUpTestSuite() { CBundesliga::Neu(); }
+    static void TearDownTestSuite() { CBundesliga::Ende(); }
 };
 
 int Wochentag(std::int32_t tagesnummer) {
@@ -74,7 +96,7 @@ int Wochentag(std::int32_t tagesnummer) {
 } // namespace
 
 // A matchday that begins on a Friday is played from Friday to Sunday; the last two are played on one day.
-TEST(Bundesliga, AFridayMatchdayIsSpreadOverTheWeekendExceptTheLastTwo) {
+TEST_F(Bundesliga, AFridayMatchdayIsSpreadOverTheWeekendExceptTheLastTwo) {
     ASSERT_TRUE(CBundesliga::Get().bereit);
     std::map<int, std::set<std::int32_t>> tage;
     for (const CSpielbericht* spiel : CBundesliga::Get().Spiele()) tage[spiel->GetRunde()].insert(spiel->GetDatum());
@@ -94,7 +116,7 @@ TEST(Bundesliga, AFridayMatchdayIsSpreadOverTheWeekendExceptTheLastTwo) {
 }
 
 // In the German top division every fifth yellow card bans its player from his team's next league match.
-TEST(Bundesliga, TheFifthYellowCardSuspendsForTheNextLeagueMatch) {
+TEST_F(Bundesliga, TheFifthYellowCardSuspendsForTheNextLeagueMatch) {
     ASSERT_TRUE(CBundesliga::Get().bereit);
     const std::vector<const CSpielbericht*> spiele = CBundesliga::Get().Spiele();
     const int letzterSpieltag = CBundesliga::Get().liga->GetAnzahlSpieltage(false) - 1;

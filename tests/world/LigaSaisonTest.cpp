@@ -29,6 +29,7 @@
 #include <chrono>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <thread>
@@ -41,10 +42,30 @@ namespace {
 /// teams placed third to sixth.
 class CSaison {
 public:
+    /// The season of the suite that runs: each run of the suite plays its own, and a test that took it past the
+    /// season end has the next test play it anew.
     static CSaison& Get() {
-        static CSaison saison;
-        return saison;
+        if (!s_pSaison || s_pSaison->vorbei) Neu();
+        return *s_pSaison;
     }
+    static void Neu() {
+        // The old season gives up the facade before the new one takes it.
+        s_pSaison.reset();
+        s_pSaison.reset(new CSaison);
+    }
+    static void Ende() { s_pSaison.reset(); }
+
+    /// The season goes with its facade and registries, so that no signal reaches it once it is gone.
+    ~CSaison() {
+        if (!m_pLogik) return;
+        m_pLogik->Clear();
+        SpielkernRelease(&m_pLogik);
+    }
+    CSaison(const CSaison&) = delete;
+    CSaison& operator=(const CSaison&) = delete;
+
+    /// Set by a test that plays on past the end of May.
+    bool vorbei = false;
 
     bool bereit = false;
     CLiga* ersteLiga = nullptr;
@@ -139,6 +160,8 @@ private:
         return 0;
     }
 
+    static inline std::unique_ptr<CSaison> s_pSaison;
+
     ILogik* m_pLogik = nullptr;
     std::uint32_t m_u32Zeit = 0;
     std::int32_t m_iNeuesSpiel = -1;
@@ -147,9 +170,15 @@ private:
     bool m_bGespeichert = false;
 };
 
+class LigaSaison : public testing::Test {
+protected:
+    static void SetUpTestSuite() { CSaison::Neu(); }
+    static void TearDownTestSuite() { CSaison::Ende(); }
+};
+
 } // namespace
 
-TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
+TEST_F(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().zweiteLiga;
     ASSERT_EQ(liga.GetAnzahlTeams(), 18);
@@ -185,7 +214,7 @@ TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
 
 // The first pass of the fixtures fills the first-half view and the second pass the second-half view, each with the
 // goals and points the reports give; the two halves of the matches add up to the whole.
-TEST(LigaSaison, TheTableSplitsASeasonIntoItsFirstAndSecondHalf) {
+TEST_F(LigaSaison, TheTableSplitsASeasonIntoItsFirstAndSecondHalf) {
     using enum TabellenAnsicht;
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().zweiteLiga;
@@ -233,7 +262,7 @@ TEST(LigaSaison, TheTableSplitsASeasonIntoItsFirstAndSecondHalf) {
     }
 }
 
-TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
+TEST_F(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().ersteLiga;
     const CSpielplan* plan = liga.GetSpielplan();
@@ -260,7 +289,7 @@ TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
 
 // Both Swiss groups start with the main stage's points halved, rounded up; the main table keeps the main stage as
 // it was played.
-TEST(LigaSaison, TheSecondStageStartsFromHalfThePointsAndLeavesTheMainTableWhole) {
+TEST_F(LigaSaison, TheSecondStageStartsFromHalfThePointsAndLeavesTheMainTableWhole) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().ersteLiga;
     const int start = liga.GetSpielplan()->GetStartGruppeA();
@@ -323,7 +352,7 @@ TEST(LigaSaison, TheSecondStageStartsFromHalfThePointsAndLeavesTheMainTableWhole
     }
 }
 
-TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheLeagueWinner) {
+TEST_F(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheLeagueWinner) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().englischeZweiteLiga;
     ASSERT_TRUE(liga.IstSaisonBeendet());
@@ -359,7 +388,7 @@ TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheL
 // A top league's season ends after the Champions League final, when the country's list of entries is still this
 // season's. Its final places in the ranges of the European competitions are qualifiers all the same: the country's
 // statistic keeps the teams that finished in one of them.
-TEST(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEuropeanPlaces) {
+TEST_F(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEuropeanPlaces) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
     const auto* wertung = FindeStatistik<CStatistikInternational>(-1);
@@ -392,7 +421,7 @@ TEST(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEuro
 // The newspaper rates a top league's places by what they earn in the table also after the Champions League final,
 // when the country's list still holds the entries of the season under way: a topic that asks for a place in a
 // European zone, and the team check's verdicts on a last season's place and on a predicted one.
-TEST(LigaSaison, TheNewspaperRatesATopLeaguesPlacesByTheTableAfterTheChampionsLeagueFinal) {
+TEST_F(LigaSaison, TheNewspaperRatesATopLeaguesPlacesByTheTableAfterTheChampionsLeagueFinal) {
     using namespace NZeitung;
     ASSERT_TRUE(CSaison::Get().bereit);
     const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
@@ -447,11 +476,13 @@ TEST(LigaSaison, TheNewspaperRatesATopLeaguesPlacesByTheTableAfterTheChampionsLe
     EXPECT_GT(geprueft, 0);
 }
 
-// Played last: it takes the world past the season end. Between the last matchday and the season end the promotions
-// are decided but not yet carried out; a game saved then carries them out after a load as it would have.
-TEST(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
+// It takes the world past the season end, and the test after it plays the season anew. Between the last matchday and
+// the season end the promotions are decided but not yet carried out; a game saved then carries them out after a load as
+// it would have.
+TEST_F(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
     CSaison& saison = CSaison::Get();
     ASSERT_TRUE(saison.bereit);
+    saison.vorbei = true;
     const std::map<int, int> vorher = saison.Ligen();
     ASSERT_EQ(saison.Speichere(u"save\\vor_dem_saisonende.sav"), 0u);
     const CDatum sommer(GetLogik()->GetDatum()->GetJahr(), 7, 20);
@@ -467,7 +498,7 @@ TEST(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
     EXPECT_EQ(saison.Ligen(), nachher);
 }
 
-TEST(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlone) {
+TEST_F(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlone) {
     using enum TabellenAnsicht;
     ASSERT_TRUE(CSaison::Get().bereit);
     const CTabelle& quelle = *CSaison::Get().zweiteLiga->GetTabelle();
@@ -535,7 +566,7 @@ TEST(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlo
 // The set-up of a day's matches reads every league team's places in five views under one merker, with other readings
 // and results between two teams: each team's places and the order the readings leave are those of the same readings
 // without a merker.
-TEST(LigaSaison, EveryTeamsPlacesInFiveViewsReadUnderAMerkerAreThoseReadWithoutOne) {
+TEST_F(LigaSaison, EveryTeamsPlacesInFiveViewsReadUnderAMerkerAreThoseReadWithoutOne) {
     using enum TabellenAnsicht;
     ASSERT_TRUE(CSaison::Get().bereit);
     for (CLiga* liga : {CSaison::Get().zweiteLiga, CSaison::Get().ersteLiga, CSaison::Get().englischeZweiteLiga}) {

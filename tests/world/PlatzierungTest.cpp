@@ -11,21 +11,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
-/// A new game of Germany played through its first league rounds, so that the tables have places.
-CGespielteWelt& NeueWelt() {
-    static CGespielteWelt welt(30, 24 * 200);
-    return welt;
-}
+/// A new game of Germany played through its first league rounds, so that the tables have places: each run of the
+/// suite plays its own.
+class Platzierung : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_pWelt.reset();
+        s_pWelt = std::make_unique<CGespielteWelt>(30, 24 * 200);
+    }
+    static void TearDownTestSuite() { s_pWelt.reset(); }
+
+public:
+    static inline std::unique_ptr<CGespielteWelt> s_pWelt;
+};
+
+CGespielteWelt& NeueWelt() { return *Platzierung::s_pWelt; }
 
 } // namespace
 
 // The Champions League holder's title earns him his place even when he has gone down: his table place is read in his
 // country's top league, where he has none, and not as the place he holds in the division below.
-TEST(Platzierung, AChampionsLeagueHolderWhoHasGoneDownStillTakesAChampionsLeaguePlace) {
+TEST_F(Platzierung, AChampionsLeagueHolderWhoHasGoneDownStillTakesAChampionsLeaguePlace) {
     ASSERT_TRUE(NeueWelt().bereit);
     CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
     ASSERT_NE(land, nullptr);
