@@ -136,7 +136,12 @@ void CVerein::LadeVerein(CSpielstand* spielstand) {
 
     if (m_iVereinsbestandteileUserId == -1) {
         for (std::int32_t* jugend : {&m_stSquad.m_iAJugend, &m_stSquad.m_iBJugend}) {
-            if (*jugend != -1) Verwaltung<CKader>().Remove(std::exchange(*jugend, -1));
+            if (*jugend == -1) continue;
+            // Only the club's own youth squad goes with it: an ID that names another squad would take that one away.
+            const CKader* const kader = Finde<CKader>(*jugend);
+            a.Pruefe(!kader || (kader->GetKaderKlasse() == KaderKlasse::Jugend && kader->GetVereinId() == m_iId));
+            if (!a.Ok()) return;
+            Verwaltung<CKader>().Remove(std::exchange(*jugend, -1));
         }
     }
     if (CLand* const land = Finde<CLand>(m_iLand); land && !Enthaelt(land->GetVereine(), this)) land->AddVerein(this);

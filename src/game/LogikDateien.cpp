@@ -96,12 +96,23 @@ bool Loest(std::int32_t id) {
     return id == -1 || Finde<Klasse>(id);
 }
 
+/// Whether `id`, where the record names one, is a squad of the class that `typ`'s squads are: a club's first and
+/// second teams are club teams, its youth squads youth squads, and a national squad is neither.
+bool LoestAuf(std::int32_t id, KaderTyp typ) {
+    const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+    return id == -1 || (kader && kader->GetKaderKlasse() == KlasseVon(typ));
+}
+
 } // namespace
 
 std::string ToterVerweis() {
     if (!IstEinSpiel()) return "the world's clubs";
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-        if (!Loest<CKader>(spieler->GetTeamId()) || !Loest<CKader>(spieler->GetNationalteamId()))
+        // A player's own squad is one of his club's: a national squad only calls him up.
+        const CKader* const kader = spieler->GetTeamId() == -1 ? nullptr : Finde<CKader>(spieler->GetTeamId());
+        const bool eigener =
+            spieler->GetTeamId() == -1 || (kader && kader->GetKaderKlasse() != KaderKlasse::Nationalteam);
+        if (!eigener || !Loest<CKader>(spieler->GetNationalteamId()))
             return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),
                           spieler->GetNationalteamId());
     }
@@ -117,8 +128,12 @@ std::string ToterVerweis() {
         }
     }
     for (const CVerein* verein : Verwaltung<CVerein>()) {
-        if (!Loest<CTeam>(verein->GetProfisId()) || !Loest<CTeam>(verein->GetAmateureId()))
-            return Format("club %d: teams %d / %d", verein->GetId(), verein->GetProfisId(), verein->GetAmateureId());
+        if (!LoestAuf(verein->GetProfisId(), KaderTyp::Profis) ||
+            !LoestAuf(verein->GetAmateureId(), KaderTyp::Amateure) ||
+            !LoestAuf(verein->GetAJugendId(), KaderTyp::AJugend) ||
+            !LoestAuf(verein->GetBJugendId(), KaderTyp::BJugend))
+            return Format("club %d: squads %d / %d / %d / %d", verein->GetId(), verein->GetProfisId(),
+                          verein->GetAmateureId(), verein->GetAJugendId(), verein->GetBJugendId());
     }
     for (const CUser* user : AlleUser()) {
         if (!Loest<CVerein>(user->GetVereinId()) || (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))

@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
@@ -540,6 +541,63 @@ TEST(Spielstaende, ASavegameChangedOrCutAfterItWasWrittenLoadsAsDamagedAndOneOfA
         ASSERT_TRUE(frontend.m_pLogik->LeseSavegameHeader(u"save\\version.sav", kopf)) << version;
         EXPECT_EQ(kopf.m_u32Version, version);
     }
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+}
+
+// A club's first and second teams are club teams and its youth squads youth squads, and a player's own squad is one
+// of a club's: a savegame that names a national squad in any of these places is damaged, made to match its checksum
+// or not, and is refused as a whole.
+TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
+    const std::string heil = Inhalt("save/heil.sav");
+
+    const CKader* nationalteam = nullptr;
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam) nationalteam = kader;
+    }
+    const CVerein* verein = nullptr;
+    for (const CVerein* kandidat : Verwaltung<CVerein>()) {
+        if (kandidat->GetProfisId() != -1) {
+            verein = kandidat;
+            break;
+        }
+    }
+    ASSERT_NE(nationalteam, nullptr);
+    ASSERT_NE(verein, nullptr);
+    const std::int32_t national = nationalteam->GetId();
+    const std::int32_t profis = verein->GetProfisId();
+    // The club's records hold its four squads' IDs one after the other.
+    const std::int32_t kader[] = {verein->GetProfisId(), verein->GetAmateureId(), verein->GetAJugendId(),
+                                  verein->GetBJugendId()};
+    const std::string muster(reinterpret_cast<const char*>(kader), sizeof kader);
+    std::vector<std::size_t> stellen;
+    for (std::size_t stelle = heil.find(muster); stelle != std::string::npos; stelle = heil.find(muster, stelle + 1))
+        stellen.push_back(stelle);
+    ASSERT_FALSE(stellen.empty());
+
+    for (std::size_t platz = 0; platz < std::size(kader); ++platz) {
+        std::string datei = heil;
+        for (const std::size_t stelle : stellen) std::memcpy(datei.data() + stelle + platz * 4, &national, 4);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << "squad " << platz;
+    }
+
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    CSpieler* spieler = nullptr;
+    for (CSpieler* kandidat : Verwaltung<CSpieler>()) {
+        if (kandidat->GetTeamId() == profis) spieler = kandidat;
+    }
+    ASSERT_NE(spieler, nullptr);
+    spieler->SetzeTeamIdDirekt(national);
+    ASSERT_EQ(frontend.Speichere(u"save\\national.sav"), kGespeichert);
+    EXPECT_EQ(frontend.Lade(u"save\\national.sav"), kBeschaedigt);
+
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
