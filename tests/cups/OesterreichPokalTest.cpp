@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <chrono>
 #include <map>
 
@@ -28,10 +30,18 @@ using Teilnahmen = std::map<std::pair<int, int>, bool>;
 /// game is saved and loaded, and the cup is asked who takes part before and after.
 class COesterreichischeSaison : public CFrontendSeite {
 public:
-    static COesterreichischeSaison& Get() {
-        static COesterreichischeSaison saison;
-        return saison;
+    /// The season of the suite that runs: each run of the suite plays its own.
+    static COesterreichischeSaison& Get() { return *s_pSaison; }
+    static void Neu() {
+        // The old season gives up the facade before the new one takes it.
+        s_pSaison.reset();
+        // A facade that earlier tests made goes too, with what they left in the registries.
+        ILogik* frueher = GetLogik();
+        frueher->Clear();
+        SpielkernRelease(&frueher);
+        s_pSaison.reset(new COesterreichischeSaison);
     }
+    static void Ende() { s_pSaison.reset(); }
 
     struct SStufe {
         int runde = -1;
@@ -89,11 +99,18 @@ private:
     }
 
     std::uint32_t m_u32Zeit = 0;
+    static inline std::unique_ptr<COesterreichischeSaison> s_pSaison;
+};
+
+class OesterreichPokalWelt : public testing::Test {
+protected:
+    static void SetUpTestSuite() { COesterreichischeSaison::Neu(); }
+    static void TearDownTestSuite() { COesterreichischeSaison::Ende(); }
 };
 
 // The Austrian cup's fields of the first rounds are not in the savegame; a loaded game must still know who was drawn,
 // not work the field out afresh from today's strongest amateurs.
-TEST(OesterreichPokalWelt, WhoTakesPartOnEachCupDateIsTheSameAfterASaveAndALoad) {
+TEST_F(OesterreichPokalWelt, WhoTakesPartOnEachCupDateIsTheSameAfterASaveAndALoad) {
     const COesterreichischeSaison& saison = COesterreichischeSaison::Get();
     ASSERT_TRUE(saison.bereit);
     ASSERT_EQ(saison.stufen.size(), 4u);

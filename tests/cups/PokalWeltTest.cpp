@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <map>
 #include <set>
 
@@ -45,10 +47,18 @@ struct SPokalstand {
 /// replays; that savegame is loaded afterwards and played past the replays once more.
 class CEnglischeSaison : public CFrontendSeite {
 public:
-    static CEnglischeSaison& Get() {
-        static CEnglischeSaison saison;
-        return saison;
+    /// The season of the suite that runs: each run of the suite plays its own.
+    static CEnglischeSaison& Get() { return *s_pSaison; }
+    static void Neu() {
+        // The old season gives up the facade before the new one takes it.
+        s_pSaison.reset();
+        // A facade that earlier tests made goes too, with what they left in the registries.
+        ILogik* frueher = GetLogik();
+        frueher->Clear();
+        SpielkernRelease(&frueher);
+        s_pSaison.reset(new CEnglischeSaison);
     }
+    static void Ende() { s_pSaison.reset(); }
 
     bool bereit = false;
     IVerein* verein = nullptr;
@@ -160,12 +170,19 @@ private:
 
     std::map<std::pair<int, int>, int> m_mapPraemien, m_mapFernsehgeld;
     std::uint32_t m_u32Zeit = 0;
+    static inline std::unique_ptr<CEnglischeSaison> s_pSaison;
+};
+
+class PokalWelt : public testing::Test {
+protected:
+    static void SetUpTestSuite() { CEnglischeSaison::Neu(); }
+    static void TearDownTestSuite() { CEnglischeSaison::Ende(); }
 };
 
 } // namespace
 
 // What a cup pays a club is what the club's books show: prize money per kind of cup, and the European TV money.
-TEST(PokalWelt, CupPremiumsReachTheManagersBooks) {
+TEST_F(PokalWelt, CupPremiumsReachTheManagersBooks) {
     CEnglischeSaison& saison = CEnglischeSaison::Get();
     ASSERT_TRUE(saison.bereit);
     const std::int64_t national = saison.nationalePraemien;
@@ -180,7 +197,7 @@ TEST(PokalWelt, CupPremiumsReachTheManagersBooks) {
 
 // A level first-round tie is replayed at the other ground two days later; a game saved in between plays the same
 // replays, and one side of each goes through.
-TEST(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
+TEST_F(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
     CEnglischeSaison& saison = CEnglischeSaison::Get();
     ASSERT_TRUE(saison.bereit);
     const SPokalstand& vorher = saison.wiederholungen;

@@ -53,6 +53,14 @@ class CFrontendSeite {
 public:
     ILogik* logik = nullptr;
 
+    /// The front end goes with the facade's registries, so that the tests after it start from empty ones and no
+    /// signal reaches it once it is gone.
+    ~CFrontendSeite() {
+        if (!logik) return;
+        logik->Clear();
+        SpielkernRelease(&logik);
+    }
+
 protected:
     std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
         return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
