@@ -153,7 +153,8 @@ bool CEreignisTransferVollzug::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     const STransferanfrage* const gewaehlt = WaehleAnfrage(m_iSpielerId);
     CTeam* const team = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr;
-    if (!spieler || !team) {
+    // Only a club's team buys: a national squad signs nobody.
+    if (!spieler || !team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) {
         CTransferLogik::Instance()->EntferneAnfragen(m_iSpielerId);
         return false;
     }

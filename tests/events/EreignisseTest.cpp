@@ -19,6 +19,7 @@
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
@@ -750,6 +751,33 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
     Verwaltung<CSpielerVertrag>().Clear();
     Verwaltung<CKader>().Clear();
     CTransferLogik::Release();
+}
+
+// The buyer of a bid is a club's team: a bid that a savegame or a peer gives under a national squad's ID signs the
+// player to nobody, and is void, as a bid of a team that is gone is.
+TEST(Ereignisse, ABidUnderANationalSquadsIdSignsNobody) {
+    for (const bool national : {false, true}) {
+        SCOPED_TRACE(national);
+        const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+        ASSERT_NE(spieler, nullptr);
+        const CTeam* const auswahl = Verwaltung<CKader>().AddNew(
+            std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam));
+        const CTeam* const kaeuferteam = national ? auswahl : bieter;
+        Gebot(spieler->GetId(), kaeuferteam->GetId());
+
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        EXPECT_EQ(spieler->GetTeamId(), national ? seiner->GetId() : bieter->GetId());
+        EXPECT_EQ(auswahl->GetAnzahlSpieler(), 0);
+        if (national) {
+            EXPECT_EQ(CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()), nullptr);
+        }
+
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
 }
 
 // A fee bid is paid to the club that holds the player. Once his club has paid him off and let him go, he is free:
