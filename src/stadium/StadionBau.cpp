@@ -277,10 +277,13 @@ BauErgebnis CStadion::BaueDach(int block, bool ausfuehren, int* preis, int* woch
     if (const BauErgebnis hindernis = PruefeBlockarbeit(block); ausfuehren && hindernis != Ok) return hindernis;
     const int sektionen = GetAnzahlSektionen(block);
     if (sektionen == 0) return KeineSektion;
+    // A ready-made stadium has no kind of roof of its own yet.
+    const int dach = std::max<int>(m_u8NeuerDachtyp, 1);
+    // The block already has this roof (or it is being built): the owner does not pay for it again.
+    if (ausfuehren && GetDach(block) == dach) return Unveraendert;
     Gib(preis, DACHPREIS[sektionen]);
     Gib(wochen, DACHWOCHEN[sektionen]);
-    // A ready-made stadium has no kind of roof of its own yet.
-    Setze(m_aBlock[block].m_u8Dach, std::max<int>(m_u8NeuerDachtyp, 1), Feld::Bloecke);
+    Setze(m_aBlock[block].m_u8Dach, dach, Feld::Bloecke);
     if (ausfuehren) StarteBlockarbeit(block, DACHPREIS[sektionen], DACHWOCHEN[sektionen]);
     return Ok;
 }

@@ -116,3 +116,45 @@ TEST_F(EigenesStadion, AFacilityIsPulledDownOnlyForWorksThatBegin) {
         team->EntferneTermin(termin.m_Datum.GetJulianisch());
     }
 }
+
+TEST_F(EigenesStadion, ARoofIsPaidForOnceHoweverOftenItIsOrdered) {
+    using Bestellung = void (*)(NSpielkern_dll::CEigenerVerein&, CStadion&);
+    struct Fall {
+        const char* name;
+        Bestellung bestellen;
+        int block;
+        int kosten; // what the block's works cost in all
+    };
+    static const auto fuerBlock3Zweimal = [](NSpielkern_dll::CEigenerVerein& e, CStadion&) {
+        std::vector<SBlockvorschlag> v(2);
+        v[0].iBlock = v[1].iBlock = 3;
+        e.StarteBlockbau(v);
+    };
+    static const auto fuerDenGedecktenBlock = [](NSpielkern_dll::CEigenerVerein& e, CStadion&) {
+        std::vector<SBlockvorschlag> v(1);
+        v[0].iBlock = 4;
+        e.StarteBlockbau(v);
+    };
+    static const auto einzelnZweimal = [](NSpielkern_dll::CEigenerVerein&, CStadion& s) {
+        EXPECT_EQ(s.BaueDach(3, true), BauErgebnis::Ok);
+        EXPECT_EQ(s.BaueDach(3, true), BauErgebnis::Unveraendert);
+    };
+    const Fall faelle[] = {
+        {"the same block twice in one list", fuerBlock3Zweimal, 3, 1000000},
+        {"a block that has its roof", fuerDenGedecktenBlock, 4, 0},
+        {"one roof ordered twice", einzelnZweimal, 3, 1000000},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        for (int b : {3, 4}) Sektionen(b, 3);
+        stadion->GetBlock(4).m_u8Dach = 1;
+        fall.bestellen(eigener, *stadion);
+        int kosten = 0;
+        for (const SBaumeldung& m : stadion->GetMeldungen())
+            if (m.m_u8Blockarbeit && m.m_u8Block == fall.block) kosten += m.m_iKosten;
+        EXPECT_EQ(kosten, fall.kosten);
+        EXPECT_EQ(stadion->GetBlock(fall.block).m_u8Dach, 1);
+    }
+}
