@@ -199,9 +199,9 @@ enum class Signal : std::int32_t {
     Saisonstart = 97,
     /// A season has ended; packet without payload.
     Saisonende = 98,
-    /// The meeting about a new stadium; data: u32 0.
+    /// The meeting about a new stadium; packet: u32 0.
     StadionneubauTermin = 99,
-    /// The meeting about the loan for a new stadium; data: u32 0.
+    /// The meeting about the loan for a new stadium; packet: u32 0.
     StadionneubauKredit = 100,
     /// A new stadium can be paid without a credit; packet without payload.
     StadionneubauBezahlbar = 101,
@@ -217,7 +217,7 @@ enum class Signal : std::int32_t {
     StadionneubauRohbau = 106,
     /// A new stadium opens in three weeks; packet without payload.
     StadionneubauEndspurt = 107,
-    /// The new stadium is finished; data: u32 credit for the old one.
+    /// The new stadium is finished; packet: u32 credit for the old one.
     StadionneubauFertig = 108,
     /// A training camp is over; packet: camp ID. Any answer goes on.
     TrainingslagerEnde = 109,

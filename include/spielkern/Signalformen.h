@@ -108,11 +108,14 @@ constexpr SSignalform Signalform(Signal signal) {
     case NeueEMail:
     case Saisonstart:
     case Saisonende:
+    case StadionneubauTermin:
+    case StadionneubauKredit:
     case StadionneubauBezahlbar:
     case ZweiterSondertermin:
     case Sondertermin:
     case SponsorenterminGebucht:
     case StadionneubauHalbzeit:
+    case StadionneubauFertig:
     case StadionneubauRohbau:
     case StadionneubauEndspurt:
     case TrainingslagerEnde:
@@ -177,10 +180,7 @@ constexpr SSignalform Signalform(Signal signal) {
     case FortbildungGebucht:
     case TransferanfrageOhneVerhandlung: return {SignalArt::Paket, 0};
     case NeuesSpielFertig:
-    case LadenFertig:
-    case StadionneubauTermin:
-    case StadionneubauKredit:
-    case StadionneubauFertig: return {SignalArt::Daten, 4};
+    case LadenFertig: return {SignalArt::Daten, 4};
     // SSpeicherErgebnis
     case SpeichernFertig: return {SignalArt::Daten, 168};
     case NeuesSpielBeginnt:

@@ -21,9 +21,12 @@ namespace {
 
 constexpr int kWochenBisZurAbsage = 4;
 
-void SendeNull(Signal signal) {
-    const std::uint32_t null = 0;
-    GetSignal()->EmpfangeSignal(signal, &null, sizeof null);
+/// A stadium meeting is the business of the manager whose club builds: his front end alone is told of it.
+void SendeStadiontermin(Signal signal, std::int32_t userId) {
+    CZornaEvent paket(signal);
+    paket.AddEmpfaenger(userId);
+    paket.Push(std::uint32_t{0});
+    GetSignal()->SendeSignalPaket(paket);
 }
 
 void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
@@ -69,8 +72,8 @@ void CEreignisTermin::FuehreAus() {
     case TerminArt::Vereinstermin: SendeAnUser(Signal::Vereinstermin, m_iUserId); break;
     case TerminArt::Vereinsangebot: BieteVereinAn(); break;
     case TerminArt::Erinnerung: SendeAnUser(Signal::Terminerinnerung, m_iUserId, m_iReferenz); break;
-    case TerminArt::StadionneubauTermin: SendeNull(Signal::StadionneubauTermin); break;
-    case TerminArt::StadionneubauKredit: SendeNull(Signal::StadionneubauKredit); break;
+    case TerminArt::StadionneubauTermin: SendeStadiontermin(Signal::StadionneubauTermin, m_iUserId); break;
+    case TerminArt::StadionneubauKredit: SendeStadiontermin(Signal::StadionneubauKredit, m_iUserId); break;
     case TerminArt::Sondertermin: SendeAnUser(Signal::Sondertermin, m_iUserId); break;
     case TerminArt::ZweiterSondertermin: SendeAnUser(Signal::ZweiterSondertermin, m_iUserId); break;
     case TerminArt::AufAbwertung:

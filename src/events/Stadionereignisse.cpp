@@ -217,7 +217,11 @@ bool CEreignisUserStadionneubauFertigstellung::Execute() {
     neu->SetVerein(verein->GetId());
     BucheEinnahme(verein, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -1, gutschrift);
     Verwaltung<CStadion>().Remove(alt->GetId());
-    ::GetSignal()->EmpfangeSignal(Signal::StadionneubauFertig, &gutschrift, sizeof gutschrift);
+    // What the old stadium brought in is the builder's business, not the other managers'.
+    CZornaEvent fertig(Signal::StadionneubauFertig);
+    fertig.AddEmpfaenger(user->GetId());
+    fertig.Push(gutschrift);
+    ::GetSignal()->SendeSignalPaket(fertig);
     user->m_iNeuesStadionId = -1;
     user->MarkChanged();
     return false;

@@ -5,7 +5,9 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "events/KalenderEreignisse.h"
 #include "events/MeldungsEreignisse.h"
+#include "events/StadionEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
@@ -17,6 +19,8 @@
 #include "game/Termine.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
+#include "spielkern/Signalformen.h"
+#include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/NationalTeam.h"
@@ -349,6 +353,11 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
     sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void* daten) {
         const auto* bytes = static_cast<const std::uint8_t*>(daten);
         if (!bytes) return 0;
+        // A plain record names nobody.
+        if (Signalform(static_cast<Signal>(code)).art != SignalArt::Paket) {
+            gesendet.emplace_back(static_cast<Signal>(code), std::vector<std::int32_t>{});
+            return 0;
+        }
         // The header: compressed length, payload length, and whether the payload is compressed.
         std::uint32_t laengen[2] = {};
         std::memcpy(laengen, bytes, sizeof laengen);
@@ -388,6 +397,24 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
              geplant(Signal::StadionneubauBezahlbar);
          },
          {2}},
+        {"the meeting about a new stadium",
+         Signal::StadionneubauTermin,
+         [&] { CEreignisTermin(Heute(), TerminArt::StadionneubauTermin, bauherr.GetId()).Execute(); },
+         {2}},
+        {"the meeting about the loan for a new stadium",
+         Signal::StadionneubauKredit,
+         [&] { CEreignisTermin(Heute(), TerminArt::StadionneubauKredit, bauherr.GetId()).Execute(); },
+         {2}},
+        {"a new stadium finished",
+         Signal::StadionneubauFertig,
+         [&] {
+             CStadion* const alt = CStadion::Create();
+             alt->SetVerein(manager[2].verein->GetId());
+             manager[2].verein->SetStadionId(alt->GetId());
+             bauherr.m_iNeuesStadionId = CStadion::Create()->GetId();
+             CEreignisUserStadionneubauFertigstellung(Heute(), bauherr.GetId()).Execute();
+         },
+         {2}},
     };
     for (const SFall& fall : faelle) {
         gesendet.clear();
@@ -403,6 +430,7 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
     verbindung.disconnect();
     GetLogik()->GetEreignisse().Clear();
     Verwaltung<CTermine>().Clear();
+    Verwaltung<CStadion>().Clear();
     for (SManagerverein& m : manager) EntferneUserId(m.userId);
     manager.front().Abbauen();
 }
