@@ -14,6 +14,7 @@ namespace {
 /// Every country of the game, and the world's statistic read from the shipped ranking file.
 struct FuenfJahresWertung : testing::Test {
     static void SetUpTestSuite() {
+        Verwaltung<CLand>().Clear();
         for (int typ = 1; typ <= 145; ++typ) {
             SDBLand datensatz;
             datensatz.m_iLaenderTyp = typ;
@@ -24,6 +25,9 @@ struct FuenfJahresWertung : testing::Test {
             CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
         welt->LeseFuenfJahresWertung();
     }
+    static void TearDownTestSuite() { Verwaltung<CLand>().Clear(); }
+    /// The club ranking ranks every team there is: none that an earlier test made.
+    void SetUp() override { Verwaltung<CKader>().Clear(); }
     static int LandId(LaenderTyp typ) { return CLand::GetLandByTyp(typ)->GetId(); }
     static CStatistikInternational* welt;
 };
