@@ -169,7 +169,8 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
         const auto wechselVorher = Wechsel(bericht, team->GetId());
         CTeam* dritter = nullptr;
         for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
-            if (!dritter && !IstEinsVon(spiel->GetTeam1Id(), profis->GetId(), gegner->GetId()))
+            if (!dritter && !IstEinsVon(spiel->GetTeam1Id(), profis->GetId(), gegner->GetId()) &&
+                spiel->GetTeam1()->GetKaderKlasse() == KaderKlasse::Vereinsteam)
                 dritter = spiel->GetTeam1();
 
         switch (fall.was) {
