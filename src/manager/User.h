@@ -429,7 +429,13 @@ public:
     void SchliessePersoenlichenSponsorvertrag(const SPersoenlichesSponsorangebot& angebot);
     bool LerneSprache(std::int32_t sprache);
     bool SprichtLandesspracheDirekt(const CLand* land) const;
-    void SetLebensstil(std::int32_t stufe) { Speichere(m_iLebensstil, stufe); }
+    /// A lifestyle level: 0 to 4, each with its monthly cost.
+    static constexpr bool IstLebensstil(std::int32_t stufe) { return stufe >= 0 && stufe <= 4; }
+    /// A level outside them is not taken: the month would add it to the season's lifestyle points, and a savegame
+    /// with it is refused.
+    void SetLebensstil(std::int32_t stufe) {
+        if (IstLebensstil(stufe)) Speichere(m_iLebensstil, stufe);
+    }
     /// Status byte A, or B when `zweites` is set.
     void SetSchalter(bool zweites, std::uint8_t wert) { Speichere(zweites ? m_u8StatusB : m_u8StatusA, wert); }
     /// The private status goes from 0 to 1, and from any other value back to 0.

@@ -96,6 +96,8 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
 
     a(m_uiWochenImVerein);
     for (int kopie = 0; kopie < 2; ++kopie) a(m_iEMailAufbewahrung, m_iLebensstil, m_u16Statussymbole);
+    // The level picks the monthly cost and is added to the season's lifestyle points each month.
+    a.Pruefe(IstLebensstil(m_iLebensstil));
     a(m_u8Kennwert1, m_iKennwert2, m_aiWertblock, m_aiVerlaufManagerlevel, m_aiEinkommenssummen,
       m_aiEntlassendeVereine);
     a(m_u8Assistenten, m_u8Assistenten2, m_iAufstellungsoption1, m_iAufstellungsoption2, m_iAufstellungsoption3);

@@ -7,6 +7,8 @@
 #include "people/Verletzung.h"
 #include "teams/Jugendcamp.h"
 
+#include <algorithm>
+
 namespace {
 
 int WochenBisZumQuartal() { return CDatum::WochenDifferenz(Heute().NaechstesQuartal(), Heute()); }
@@ -377,7 +379,8 @@ void CUser::WocheBudgetpruefung() {
 void CUser::VereinsWoche(bool ersteWocheDesMonats) {
     m_u8VerhandlungsereignisseWoche = 0;
     if (ersteWocheDesMonats) {
-        m_u8Lebensstilpunkte += m_iLebensstil;
+        // A season's months give 48 points at most; a savegame's count near the top stays there instead of wrapping.
+        m_u8Lebensstilpunkte = static_cast<std::uint8_t>(std::min(m_u8Lebensstilpunkte + m_iLebensstil, 255));
         AddPrivatgeld(-GetLebensstilBetrag());
     }
     if (ersteWocheDesMonats && Heute() > *GetLogik()->GetDatum2() + 7) {

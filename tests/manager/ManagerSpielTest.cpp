@@ -52,6 +52,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <sys/resource.h>
 
@@ -1405,6 +1407,43 @@ TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMea
     EXPECT_FALSE(laedt(ausserhalb));
     user->m_iMassnahme = static_cast<CUser::Massnahme>(6);
     EXPECT_FALSE(laedt(Gespeichert(*user)));
+}
+
+// A lifestyle level is one of 0 to 4, each with its monthly cost, and each month adds it to the season's lifestyle
+// points, a byte. Another level neither comes from the front end nor passes a load, and the points stop at the top
+// of their byte.
+TEST_F(ManagerSpiel, ALifestyleLevelOutsideZeroToFourIsNeitherTakenNorLoaded) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto laedt = [&user](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        UeberliesAngestelltenKopf(&strom);
+        user->Load(&strom);
+        return strom.Ok();
+    };
+    const Bytes anfang = Gespeichert(*user);
+    constexpr std::int32_t kVorher = 2;
+    const auto sende = [&](std::int32_t stufe) {
+        welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::Lebensstil, stufe);
+    };
+    for (const auto& [stufe, gilt] :
+         {std::pair{0, true}, {4, true}, {5, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}}) {
+        sende(kVorher);
+        sende(stufe);
+        EXPECT_EQ(user->GetLebensstil(), gilt ? stufe : kVorher) << stufe;
+        user->m_iLebensstil = stufe;
+        EXPECT_EQ(laedt(Gespeichert(*user)), gilt) << stufe;
+        user->m_iLebensstil = kVorher;
+        ASSERT_TRUE(laedt(Gespeichert(*user)));
+    }
+    for (const auto& [punkte, stufe, danach] : {std::tuple{10, 4, 14}, {251, 4, 255}, {254, 4, 255}, {255, 1, 255}}) {
+        user->m_u8Lebensstilpunkte = static_cast<std::uint8_t>(punkte);
+        user->m_iLebensstil = stufe;
+        user->VereinsWoche(true);
+        EXPECT_EQ(user->m_u8Lebensstilpunkte, danach) << punkte << " " << stufe;
+    }
+    EXPECT_TRUE(laedt(anfang));
 }
 
 // What a manager's record says a measure gave a player is taken back from the player: more than a measure can give,
