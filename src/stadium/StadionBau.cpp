@@ -6,6 +6,9 @@
 #include "stadium/Stadion.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 using enum BauErgebnis;
@@ -431,9 +434,14 @@ int CStadion::GetRenovierungskosten(int block) const {
 
 BauErgebnis CStadion::RenoviereBlock(int block) {
     if (!IstBlock(block)) return UngueltigerBlock;
+    SStadionBlock& ziel = m_aBlock[block];
+    // A block as good as new (or being renovated) has nothing to renovate, and the owner does not pay again.
+    const bool neu = ziel.m_u8Zustand == 100 && std::ranges::all_of(std::views::iota(0, BLOCK_SEKTIONEN), [&](int s) {
+                         return ziel.m_au16Plaetze[s] == 0 || ziel.m_au8Alter[s] == 0;
+                     });
+    if (neu) return Unveraendert;
     const int wochen = RENOVIERUNGSWOCHEN[GetAnzahlSektionen(block)] + 4 * (HatLoge(block, 0) + HatLoge(block, 1));
     StarteBlockarbeit(block, GetRenovierungskosten(block), wochen, RENOVIERUNG);
-    SStadionBlock& ziel = m_aBlock[block];
     for (int s = 0; s < BLOCK_SEKTIONEN; ++s) {
         if (ziel.m_au16Plaetze[s] != 0) ziel.m_au8Alter[s] = 0;
     }

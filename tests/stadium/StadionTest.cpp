@@ -554,3 +554,22 @@ TEST_F(Stadionbau, TicketPricesFollowTheLeagueLevelUnlessTheManagersFirstTeamSet
     Verwaltung<CKader>().Clear();
     Verwaltung<CLiga>().Clear();
 }
+
+TEST_F(Stadionbau, ABlockAsGoodAsNewIsNotRenovatedAgain) {
+    SStadionBlock& block = stadion->GetBlock(0);
+    BaueFertig(block, 0, 1000, true, 20);
+    BaueFertig(block, 1, 1000, false, 20);
+    block.m_u8Zustand = 60;
+    const int kosten = stadion->GetRenovierungskosten(0);
+    ASSERT_GT(kosten, 0);
+    EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Ok);
+    EXPECT_EQ(block.m_u8Zustand, 100);
+    EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Unveraendert);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG), kosten);
+
+    // Worn by age alone, or by condition alone, a block is renovated.
+    block.m_au8Alter[1] = 5;
+    EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Ok);
+    block.m_u8Zustand = 99;
+    EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Ok);
+}
