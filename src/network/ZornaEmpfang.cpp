@@ -200,7 +200,12 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
     case SignalSofort: return EmpfangeSignal(typ == SignalSofort, daten);
     case Datum:
     case DatumMitBestaetigung:
-        if (const auto datum = Roh<CDatum>(daten)) GetLogik()->SetDatum(*datum);
+        // Before the network game starts this world is not the server's, whose date would move the client's own game;
+        // the confirmation is still owed, or the server would wait for it and drop this client.
+        if (!IsClient() || !IsGameStarted())
+            DebugLog("network: date before the game refused");
+        else if (const auto datum = Roh<CDatum>(daten))
+            GetLogik()->SetDatum(*datum);
         if (typ == DatumMitBestaetigung) Send(NETZ_SELBST, NETZ_SERVER, DatumBestaetigt, daten.data(), daten.size());
         break;
     case Pokale: {
@@ -229,11 +234,14 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         RemoveUser(*id);
         return Melde(Signal::NetzwerkUserGegangen, &*id);
     case UserId:
+        // A server hands out the managers' IDs with its game: before, they would name users of this client's own.
+        if (!IsClient() || !IsGameStarted()) return DebugLog("network: user ID before the game refused");
         if (!id || !ownUser) break;
         ownUser->m_iUserId = *id;
         return Melde(Signal::UserIdZugeteilt, &*id);
     case HostUserId:
-        if (!id || !IsClient()) break;
+        if (!IsClient() || !IsGameStarted()) return DebugLog("network: host's user ID before the game refused");
+        if (!id) break;
         if (SNetzwerkUser* const host = GetUserRecord(NETZ_SERVER)) host->m_iUserId = *id;
         if (ownUser && ownUser->m_iUserId == *id) Melde(Signal::UserIdZugeteilt, &*id);
         break;

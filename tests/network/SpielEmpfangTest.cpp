@@ -45,6 +45,8 @@ struct SServer final : IWombatCallback {
     std::atomic<bool> gefragt = false;
     /// The type of the last message that came, -1 once the test has taken it.
     std::atomic<int> empfangen = -1;
+    /// How often a client has confirmed a date.
+    std::atomic<int> datumBestaetigt = 0;
 
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
@@ -56,6 +58,7 @@ struct SServer final : IWombatCallback {
     void OnConnectionClosed(std::uint32_t) override {}
     void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t>) override {
         if (typ == NetzNachricht::Bereit) gefragt = true;
+        if (typ == NetzNachricht::DatumBestaetigt) ++datumBestaetigt;
         empfangen = static_cast<int>(typ);
     }
     void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
@@ -181,6 +184,21 @@ protected:
     }
 
     IZorna& Zorna() { return *logik->GetZornaInterface(); }
+
+    template <typename T>
+    static CZorna::Bytes Roh(const T& wert) {
+        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(&wert);
+        return {bytes, bytes + sizeof wert};
+    }
+
+    /// Sends a date a year after the client's own and tells afterwards whether the client's date became it.
+    std::function<bool()> SendeDatum(NetzNachricht typ) {
+        const CDatum jetzt = *logik->GetDatum();
+        CDatum neu(jetzt.GetJahr() + 1, jetzt.GetMonat(), 1);
+        neu.Normalisiere();
+        EXPECT_TRUE(Sende(typ, Roh(neu)));
+        return [=, this] { return *logik->GetDatum() == neu; };
+    }
 
     ILogik* logik = nullptr;
     SFrontend frontend;
@@ -958,7 +976,9 @@ TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
 
 // What belongs to the game that the server plays is taken only once the client holds that game: before, the world of a
 // client that joined with a game of its own is not the server's, and the server's cups, an object's record, the text
-// tables or a newspaper would land among its objects. The same messages are taken once the game has come.
+// tables or a newspaper would land among its objects, its date would move the client's game and the managers' IDs
+// would name its users. A date to confirm is confirmed all the same. The same messages are taken once the game has
+// come.
 TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt) {
     Verbinde(true);
     ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::FACup), nullptr);
@@ -1031,6 +1051,31 @@ TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt)
              const auto vorher = signale(Signal::ZeitungFertig);
              EXPECT_TRUE(Sende(NetzNachricht::Zeitung, {packet.GetDaten(), packet.GetDaten() + packet.GetGroesse()}));
              return [=] { return signale(Signal::ZeitungFertig) > vorher; };
+         }},
+        {"the date", [&] { return SendeDatum(NetzNachricht::Datum); }},
+        {"the date to confirm",
+         [&]() -> std::function<bool()> {
+             const int vorher = protokoll.datumBestaetigt;
+             const std::function<bool()> genommen = SendeDatum(NetzNachricht::DatumMitBestaetigung);
+             // Confirmed also when not taken: a server that waits in vain for it drops the client.
+             return [=, this] {
+                 EXPECT_TRUE(Warte([&] { return protokoll.datumBestaetigt > vorher; }));
+                 return genommen();
+             };
+         }},
+        {"the own user's ID",
+         [&]() -> std::function<bool()> {
+             const int neu = Zorna().GetOwnUser()->m_iUserId + 7;
+             EXPECT_TRUE(Sende(NetzNachricht::UserId, Roh(neu)));
+             return [=, this] { return Zorna().GetOwnUser()->m_iUserId == neu; };
+         }},
+        {"the host's user ID",
+         [&]() -> std::function<bool()> {
+             // The host's ID told to the client whose own it is: taken, that client hears its ID given.
+             const int id = Zorna().GetOwnUser()->m_iUserId = 900 + static_cast<int>(frontend.signale.size());
+             const auto vorher = signale(Signal::UserIdZugeteilt);
+             EXPECT_TRUE(Sende(NetzNachricht::HostUserId, Roh(id)));
+             return [=] { return signale(Signal::UserIdZugeteilt) > vorher; };
          }},
     };
     for (const bool spielDa : {false, true}) {
