@@ -15,7 +15,9 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -38,10 +40,14 @@ constexpr std::array<float, 7> kWochentagsanteil{0.11f, 0.12f, 0.13f, 0.14f, 0.1
 /// Free tickets of the home-match promotion, by league level.
 constexpr std::array<int, 4> kAktionskarten{2000, 1000, 500, 250};
 
-int Verkauft(const SSpieltagseintrag& eintrag) {
-    int summe = 0;
+/// The tickets that the record counts, and `dazu`. A savegame's record may carry any counts: the sum is taken in 64
+/// bits, where 32 wrapped counts near the top to tickets still to sell, and what an int does not hold is sold out
+/// whatever the ground.
+int Verkauft(const SSpieltagseintrag& eintrag, std::int64_t dazu = 0) {
+    std::int64_t summe = dazu;
     for (const std::int32_t n : eintrag.m_aiVerkauft) summe += n;
-    return summe;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(summe, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Tagnummer(const CDatum& datum) { return static_cast<int>(datum.GetJulianisch()); }
@@ -157,7 +163,7 @@ private:
         const int stufe = liga->GetStufe();
         int extra = stufe >= 0 && stufe < std::ssize(kAktionskarten) ? kAktionskarten[stufe] : 0;
         m_Teile.SetKartenverkaufFlag(true);
-        if (verkauft + extra > kapazitaet) extra = kapazitaet - verkauft;
+        if (std::int64_t{verkauft} + extra > kapazitaet) extra = kapazitaet - verkauft;
         m_Stadion.SetZuschauer(static_cast<std::uint32_t>(std::max(extra, 0)));
         for (const SKategorie& k : kVerkaufsfolge) {
             int anzahl = 0;
@@ -208,7 +214,7 @@ private:
             }
             if (gegner->GetLandId() != m_Team.GetLandId()) anteil /= 2;
         }
-        const int gesamt = Verkauft(eintrag) + eintrag.m_iDauerkarten;
+        const int gesamt = Verkauft(eintrag, eintrag.m_iDauerkarten);
         const int gast = ZuInt(static_cast<float>(gesamt - basis) * anteil + 0.5f) + basis;
         eintrag.m_iZuschauerGast = gast;
         eintrag.m_iZuschauerHeim = gesamt - gast;

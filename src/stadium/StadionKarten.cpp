@@ -150,8 +150,10 @@ void CStadion::MarkiereZuschauer() {
 bool CStadion::VerkaufeVorab(SpielTyp art, int wettbewerbId, const CTeam* heim, float prozent, int spieltag,
                              const SSpieltagseintrag* vorverkauf) {
     const SSpieltagseintrag bisher = vorverkauf ? *vorverkauf : SSpieltagseintrag();
+    // A savegame's record may carry any counts: summed in 32 bits, counts near the top wrapped to tickets still to
+    // sell.
     if (GetZuschauer() <=
-        std::accumulate(bisher.m_aiVerkauft.begin(), bisher.m_aiVerkauft.end(), bisher.m_iDauerkarten)) {
+        std::accumulate(bisher.m_aiVerkauft.begin(), bisher.m_aiVerkauft.end(), std::int64_t{bisher.m_iDauerkarten})) {
         m_au32ZuschauerKat = {};
         m_u32Zuschauer = 0;
         return false;
@@ -161,10 +163,11 @@ bool CStadion::VerkaufeVorab(SpielTyp art, int wettbewerbId, const CTeam* heim, 
     const bool dauerkartenGelten = liga && liga->GetPlatzierungsArtTeam(heim->GetId()) == TabellenArt::Haupt;
     for (int i = 0; i < 5; ++i) {
         const PlatzKategorie kategorie = VERKAUFSREIHENFOLGE[i];
-        const int frei = GetKategorieKapazitaet(kategorie, -1, true) - bisher.m_aiVerkauft[i] -
-                         (dauerkartenGelten ? GetDauerkarten(kategorie) : 0);
+        const std::int64_t frei = std::int64_t{GetKategorieKapazitaet(kategorie, -1, true)} - bisher.m_aiVerkauft[i] -
+                                  (dauerkartenGelten ? GetDauerkarten(kategorie) : 0);
         m_au32ZuschauerKat[KartenIndex(kategorie)] = std::min<std::uint32_t>(
-            BerechneZuschauerKategorie(art, heim, kategorie, false, prozent, false, spieltag), std::max(frei, 0));
+            BerechneZuschauerKategorie(art, heim, kategorie, false, prozent, false, spieltag),
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(frei, 0, std::numeric_limits<std::uint32_t>::max())));
     }
     return true;
 }

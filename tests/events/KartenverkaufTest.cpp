@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -101,4 +103,31 @@ TEST_F(KartenverkaufTest, ADaysAdvanceSaleForALeagueHomeMatchBooksItsTicketsAsLe
     EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_LIGA), erwartet);
     EXPECT_EQ(eintrag.m_iEinnahmen, erwartet);
     EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES), 0);
+}
+
+// A record that a savegame gave may carry any counts. One whose tickets and season tickets come to the expected
+// crowd or more counts the ground as sold out, however far past what an int holds: the advance sale sells nothing.
+TEST_F(KartenverkaufTest, ARecordWhoseCountsComeToMoreThanAnIntHoldsSellsNothingMore) {
+    CStadion* const stadion = Finde<CStadion>(verein->GetStadionId());
+    ASSERT_NE(stadion, nullptr);
+    const auto verkaufe = [&](const std::array<std::int32_t, 5>& verkauft, std::int32_t dauerkarten) {
+        SSpieltagseintrag eintrag;
+        eintrag.m_Datum = Heute() + 10;
+        eintrag.m_iGegnerId = gaeste[0]->GetId();
+        eintrag.m_iArt = Zahl(SpielTyp::Freundschaft);
+        eintrag.m_aiVerkauft = verkauft;
+        eintrag.m_iDauerkarten = dauerkarten;
+        return stadion->BerechneZuschauer(SpielTyp::Freundschaft, -1, team, gaeste[0], true, false, 50.0f, &eintrag);
+    };
+    ASSERT_GT(verkaufe({}, 0), 0) << "an empty record sells tickets";
+    constexpr std::int32_t kOben = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::array<std::int32_t, 5> verkauft;
+        std::int32_t dauerkarten;
+    } faelle[] = {
+        {{kOben, 1, 0, 0, 0}, 0}, {{kOben, kOben, kOben, kOben, kOben}, 0}, {{0, 0, 0, 0, 1}, kOben},
+        {{1, 1, 1, 1, 1}, kOben}, {{kOben / 2, 0, kOben / 2, 0, 2}, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(verkaufe(f.verkauft, f.dauerkarten), 0) << f.verkauft[0] << " " << f.dauerkarten;
 }
