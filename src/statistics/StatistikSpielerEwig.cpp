@@ -172,42 +172,44 @@ SSpielerStation::SBilanz& Karriere::StationsBilanz(const CSpieler& s) {
 
 void Karriere::BucheKarte(NSpielberechnung::KartenTyp typ, Kategorie k) {
     if (k == Kategorie::Keine) return;
-    ++(typ == NSpielberechnung::KartenTyp::Gelb  ? AendereWerte().Gelb
-       : typ == NSpielberechnung::KartenTyp::Rot ? AendereWerte().Rot
-                                                 : AendereWerte().GelbRot)[k];
+    AddiereBegrenzt((typ == NSpielberechnung::KartenTyp::Gelb  ? AendereWerte().Gelb
+                     : typ == NSpielberechnung::KartenTyp::Rot ? AendereWerte().Rot
+                                                               : AendereWerte().GelbRot)[k],
+                    1);
 }
 void Karriere::BucheVorlage(Kategorie k) {
-    if (k != Kategorie::Keine) ++AendereWerte().Vorlagen[k];
+    if (k != Kategorie::Keine) AddiereBegrenzt(AendereWerte().Vorlagen[k], 1);
 }
 
 void Karriere::BucheTor(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
     // A match of a league or cup that is gone counts for no kind of match, but still at his club.
     auto& w = AendereWerte();
     if (k != Kategorie::Keine) {
-        ++w.Tore[k];
-        ++w.KarriereTore[k];
+        AddiereBegrenzt(w.Tore[k], 1);
+        AddiereBegrenzt(w.KarriereTore[k], 1);
     }
     if (k >= Kategorie::Nationalteam) return;
-    ++StationsBilanz(spieler).Tore;
+    AddiereBegrenzt(StationsBilanz(spieler).Tore, 1);
     spieler.ErhoeheTore();
     if (k != Kategorie::Liga) return;
     if (m_Werte.Einsaetze[k] > 10 && 4 * m_Werte.Tore[k] >= 3 * (m_Werte.Einsaetze[k] + 1))
         spieler.WuerfleFormLauf(FormGrund::LaufNachToren, 0);
-    m_Werte.ErstligaTore += spiel.GetLigaObjekt()->GetStufe() == 0;
+    AddiereBegrenzt(m_Werte.ErstligaTore, spiel.GetLigaObjekt()->GetStufe() == 0);
 }
 
 void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
     auto& w = AendereWerte();
     if (k != Kategorie::Keine) {
-        ++w.Einsaetze[k];
-        if (w.KarriereEinsaetze[k]++ == 0 && k == Kategorie::Nationalteam)
-            spieler.WuerfleFormLauf(FormGrund::LaufNachDebuet, 0);
+        AddiereBegrenzt(w.Einsaetze[k], 1);
+        const bool debuet = w.KarriereEinsaetze[k] == 0;
+        AddiereBegrenzt(w.KarriereEinsaetze[k], 1);
+        if (debuet && k == Kategorie::Nationalteam) spieler.WuerfleFormLauf(FormGrund::LaufNachDebuet, 0);
     }
     if (k >= Kategorie::Nationalteam) return;
-    ++StationsBilanz(spieler).Einsaetze;
+    AddiereBegrenzt(StationsBilanz(spieler).Einsaetze, 1);
     spieler.ErhoeheEinsaetze();
-    m_Werte.FormSumme += spieler.GetForm();
-    m_Werte.ErstligaEinsaetze += k == Kategorie::Liga && spiel.GetLigaObjekt()->GetStufe() == 0;
+    AddiereBegrenzt(m_Werte.FormSumme, spieler.GetForm());
+    AddiereBegrenzt(m_Werte.ErstligaEinsaetze, k == Kategorie::Liga && spiel.GetLigaObjekt()->GetStufe() == 0);
 }
 
 void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
@@ -251,27 +253,27 @@ CStatistikSpielerEwig* Karriere::Von(CSpieler& spieler) {
 
 void Karriere::BucheSchnellspiel(bool tor, bool gelb, bool vorlage) {
     constexpr auto k = Kategorie::Liga;
-    ++AendereWerte().Einsaetze[k];
-    ++m_Werte.KarriereEinsaetze[k];
-    m_Werte.Tore[k] += tor;
-    m_Werte.KarriereTore[k] += tor;
-    m_Werte.Gelb[k] += gelb;
-    m_Werte.Vorlagen[k] += vorlage;
+    AddiereBegrenzt(AendereWerte().Einsaetze[k], 1);
+    AddiereBegrenzt(m_Werte.KarriereEinsaetze[k], 1);
+    AddiereBegrenzt(m_Werte.Tore[k], tor);
+    AddiereBegrenzt(m_Werte.KarriereTore[k], tor);
+    AddiereBegrenzt(m_Werte.Gelb[k], gelb);
+    AddiereBegrenzt(m_Werte.Vorlagen[k], vorlage);
 }
 
 void Karriere::BucheTitel(const CLiga* liga, const CPokal* pokal) {
     using enum PokalTyp;
     auto& w = AendereWerte();
     const PokalTyp typ = pokal ? pokal->GetTyp() : Keiner;
-    w.Meisterschaften += liga != nullptr;
-    w.Pokalsiege += pokal && pokal->GetLandId() != -1;
-    w.Landesmeisterpokale += IstEinsVon(typ, CopaLibertadores, AfricanChampionsLeague, ChampionsLeague);
-    w.UEFACups += typ == UEFACup;
-    w.Weltpokale += typ == Weltpokal;
-    w.Supercups += typ == EuroSuperCup;
-    w.Weltmeisterschaften += typ == Weltmeisterschaft;
-    w.Kontinentalmeisterschaften +=
-        IstEinsVon(typ, Europameisterschaft, AfricanCupOfNations, CopaAmerica, Asiencup, GoldCup);
+    AddiereBegrenzt(w.Meisterschaften, liga != nullptr);
+    AddiereBegrenzt(w.Pokalsiege, pokal && pokal->GetLandId() != -1);
+    AddiereBegrenzt(w.Landesmeisterpokale, IstEinsVon(typ, CopaLibertadores, AfricanChampionsLeague, ChampionsLeague));
+    AddiereBegrenzt(w.UEFACups, typ == UEFACup);
+    AddiereBegrenzt(w.Weltpokale, typ == Weltpokal);
+    AddiereBegrenzt(w.Supercups, typ == EuroSuperCup);
+    AddiereBegrenzt(w.Weltmeisterschaften, typ == Weltmeisterschaft);
+    AddiereBegrenzt(w.Kontinentalmeisterschaften,
+                    IstEinsVon(typ, Europameisterschaft, AfricanCupOfNations, CopaAmerica, Asiencup, GoldCup));
 }
 
 void Karriere::BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const CPokal* pokal) {

@@ -143,9 +143,10 @@ void Auswahl::AktualisiereBilanz(const CSpielbericht& s, int seite) {
                                   CDatum::AusJulianisch(s.GetDatum())};
     const bool remis = s.GetSiegerId() == -1, sieg = s.GetSiegerId() == GetBesitzerId();
     auto& e = FindeBilanz(neu.GegnerId);
-    e.Tore += neu.Tore;
-    e.Gegentore += neu.Gegentore;
-    ++(remis ? e.Unentschieden : sieg ? e.Siege : e.Niederlagen);
+    // A savegame's record may stand near the top of its counts: they stay there instead of wrapping to nought.
+    AddiereBegrenzt(e.Tore, neu.Tore);
+    AddiereBegrenzt(e.Gegentore, neu.Gegentore);
+    AddiereBegrenzt(remis ? e.Unentschieden : sieg ? e.Siege : e.Niederlagen, 1);
     auto& rekord = sieg ? (seite ? m_Auswaertssieg : m_Heimsieg) : seite ? m_Auswaertsniederlage : m_Heimniederlage;
     // A tie won on aggregate after a lost second leg counts as a win, but a 1:2 is no record win.
     if (!remis && sieg == (neu.Tore > neu.Gegentore) && IstRekord(rekord, neu.Tore, neu.Gegentore)) rekord = neu;

@@ -110,11 +110,11 @@ void Chronik::AddPlatzierung(int ligaId, int platz) {
     MarkChanged();
 }
 void Chronik::ZaehleTitel(TitelKategorie k) {
-    if (k != TitelKategorie::Keine) ++m_TitelZaehler[Zahl(k)];
+    if (k != TitelKategorie::Keine) AddiereBegrenzt(m_TitelZaehler[Zahl(k)], 1);
     MarkChanged();
 }
 void Chronik::ErhoeheTrainerwechsel(bool amateure) {
-    ++(amateure ? m_u16TrainerwechselAmateure : m_u16TrainerwechselProfis);
+    AddiereBegrenzt(amateure ? m_u16TrainerwechselAmateure : m_u16TrainerwechselProfis, 1);
     MarkChanged();
 }
 
@@ -194,9 +194,13 @@ void Chronik::VerbucheSpiel(const CSpielbericht& spiel, int seite) {
 
 void Chronik::AktualisiereBilanz(const CSpielbericht& spiel, int seite) {
     auto& e = EintragFuer(m_Bilanzen, &SGegnerBilanz::GegnerId, spiel.GetGegnerId(seite));
-    e.Tore += spiel.GetToreMitElfmetern(seite);
-    e.Gegentore += spiel.GetToreMitElfmetern(1 - seite);
-    ++(spiel.GetSiegerId() == -1 ? e.Unentschieden : spiel.GetSiegerId() == e.GegnerId ? e.Niederlagen : e.Siege);
+    // A savegame's record may stand near the top of its counts: they stay there instead of wrapping to nought.
+    AddiereBegrenzt(e.Tore, spiel.GetToreMitElfmetern(seite));
+    AddiereBegrenzt(e.Gegentore, spiel.GetToreMitElfmetern(1 - seite));
+    AddiereBegrenzt(spiel.GetSiegerId() == -1           ? e.Unentschieden
+                    : spiel.GetSiegerId() == e.GegnerId ? e.Niederlagen
+                                                        : e.Siege,
+                    1);
 }
 
 void Chronik::AktualisiereRekorde(const CSpielbericht& spiel, int seite) {
@@ -219,8 +223,9 @@ void Chronik::AktualisiereRekorde(const CSpielbericht& spiel, int seite) {
     if (spiel.GetLigaObjekt()) AktualisiereLigaserien(spiel, seite, e.Saison);
     spiel.FuerJedes<NSpielberechnung::CSpielerKarte>(
         [&](const auto& k) {
-            if (k.IstPlatzverweis() && ++m_u16Platzverweise > r.Platzverweise.Wert)
-                r.Platzverweise = {m_u16Platzverweise, e.Saison};
+            if (!k.IstPlatzverweis()) return;
+            AddiereBegrenzt(m_u16Platzverweise, 1);
+            if (m_u16Platzverweise > r.Platzverweise.Wert) r.Platzverweise = {m_u16Platzverweise, e.Saison};
         },
         seite);
 }

@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
 using namespace NSpielberechnung;
 
 namespace {
@@ -617,5 +623,50 @@ TEST(Vereinschronik, TheSeasonsHomeMatchesAndTheirCrowdsStopAtTheTopOfTheirCount
         EXPECT_EQ(welt.Verein(0).GetAnzahlHeimspiele(), fall.heimspiele);
         EXPECT_EQ(welt.Verein(0).GetZuschauerSumme(), fall.summe);
         EXPECT_EQ(welt.Verein(1).GetAnzahlHeimspiele(), 0);
+    }
+}
+
+// A savegame's career or club record may stand at the top of a count's type: a match or a title leaves it there
+// instead of wrapping it to nought, and a count one below rises to the top.
+TEST(Spielerkarriere, CountsAtTheTopOfTheirTypeStayThere) {
+    constexpr auto L = EinsatzKategorie::Liga;
+    using Zeiger = std::variant<std::uint8_t*, std::uint16_t*>;
+    for (const int unten : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << unten << " below the top");
+        SKleineLiga welt;
+        const auto werte = [&](int team, int nummer) -> SSpielerSaisonwerte& {
+            return Finde<CSpieler>(welt.Id(team, nummer))->GetStatistikSpielerEwig()->AendereWerte();
+        };
+        SSpielerSaisonwerte &schuetze = werte(0, 5), &vorbereiter = werte(0, 3), &verwarnter = werte(1, 1);
+        const int form = Finde<CSpieler>(welt.Id(0, 5))->GetForm();
+        const struct {
+            const char* was;
+            Zeiger zaehler;
+            int zuwachs;
+        } zaehler[] = {
+            {"appearances", &schuetze.Einsaetze[L], 1},
+            {"career appearances", &schuetze.KarriereEinsaetze[L], 1},
+            {"goals", &schuetze.Tore[L], 1},
+            {"career goals", &schuetze.KarriereTore[L], 1},
+            {"assists", &vorbereiter.Vorlagen[L], 1},
+            {"yellow cards", &verwarnter.Gelb[L], 1},
+            {"form", &schuetze.FormSumme, form},
+            {"titles", &welt.Verein(0).GetTitelZaehler()[Zahl(TitelKategorie::Meisterschaft)], 1},
+        };
+        const auto oben = [](const Zeiger& z) {
+            return std::visit(
+                [](auto* p) { return std::int64_t{std::numeric_limits<std::remove_pointer_t<decltype(p)>>::max()}; },
+                z);
+        };
+        for (const auto& z : zaehler)
+            std::visit([&](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(oben(z.zaehler) - unten); },
+                       z.zaehler);
+        CStatistikManager::Instance()->SpielAuswerten(
+            CSpiel(welt, 0, 1, 0).Tor(10, 0, 5, 3).Karte(20, 1, 1, KartenTyp::Gelb).Ende());
+        welt.Verein(0).ZaehleTitel(TitelKategorie::Meisterschaft);
+        for (const auto& z : zaehler) {
+            const std::int64_t wert = std::visit([](auto* p) { return std::int64_t{*p}; }, z.zaehler);
+            EXPECT_EQ(wert, std::min(oben(z.zaehler), oben(z.zaehler) - unten + z.zuwachs)) << z.was;
+        }
     }
 }
