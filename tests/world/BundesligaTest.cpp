@@ -8,6 +8,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "support/Suitenwelt.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -24,26 +25,8 @@ namespace {
 
 /// Germany's top division alone, played from a new game to the end of May, when its season is over and its match
 /// records still exist.
-class CBundesliga {
+class CBundesliga : public CSuitenwelt<CBundesliga> {
 public:
-    /// The season of the suite that runs: each run of the suite plays its own.
-    static CBundesliga& Get() { return *s_pSaison; }
-    static void Neu() {
-        // The old season gives up the facade before the new one takes it.
-        s_pSaison.reset();
-        s_pSaison.reset(new CBundesliga);
-    }
-    static void Ende() { s_pSaison.reset(); }
-
-    /// The season goes with its facade and registries, so that no signal reaches it once it is gone.
-    ~CBundesliga() {
-        if (!m_pLogik) return;
-        m_pLogik->Clear();
-        SpielkernRelease(&m_pLogik);
-    }
-    CBundesliga(const CBundesliga&) = delete;
-    CBundesliga& operator=(const CBundesliga&) = delete;
-
     bool bereit = false;
     const CLiga* liga = nullptr;
 
@@ -60,6 +43,8 @@ public:
     }
 
 private:
+    friend class CSuitenwelt<CBundesliga>;
+
     CBundesliga() {
         if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CBundesliga::Empfange), {LaenderTyp::GER}, 0)) return;
         if (m_iNeuesSpiel != 0) return;
@@ -76,18 +61,11 @@ private:
         return 0;
     }
 
-    static inline std::unique_ptr<CBundesliga> s_pSaison;
-
-    ILogik* m_pLogik = nullptr;
     std::uint32_t m_u32Zeit = 0;
     std::int32_t m_iNeuesSpiel = -1;
 };
 
-class Bundesliga : public testing::Test {
-protected:
-    static void SetUpTestSuite() { CBundesliga::Neu(); }
-    static void TearDownTestSuite() { CBundesliga::Ende(); }
-};
+class Bundesliga : public CSuitentest<CBundesliga> {};
 
 int Wochentag(std::int32_t tagesnummer) {
     return CDatum::AusJulianisch(static_cast<std::uint32_t>(tagesnummer)).GetWochentag();

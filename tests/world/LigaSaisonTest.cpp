@@ -18,6 +18,7 @@
 #include "statistics/StatistikManager.h"
 #include "support/Neuspiel.h"
 #include "support/Speicherbericht.h"
+#include "support/Suitenwelt.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -40,29 +41,14 @@ namespace {
 /// the season's match records still exist. The Swiss top league plays a main stage, then a championship group of eight
 /// over two passes and a relegation group of four; the English second division ends with a promotion play-off of the
 /// teams placed third to sixth.
-class CSaison {
+class CSaison : public CSuitenwelt<CSaison> {
 public:
     /// The season of the suite that runs: each run of the suite plays its own, and a test that took it past the
     /// season end has the next test play it anew.
     static CSaison& Get() {
-        if (!s_pSaison || s_pSaison->vorbei) Neu();
-        return *s_pSaison;
+        if (!s_pWelt || s_pWelt->vorbei) Neu();
+        return *s_pWelt;
     }
-    static void Neu() {
-        // The old season gives up the facade before the new one takes it.
-        s_pSaison.reset();
-        s_pSaison.reset(new CSaison);
-    }
-    static void Ende() { s_pSaison.reset(); }
-
-    /// The season goes with its facade and registries, so that no signal reaches it once it is gone.
-    ~CSaison() {
-        if (!m_pLogik) return;
-        m_pLogik->Clear();
-        SpielkernRelease(&m_pLogik);
-    }
-    CSaison(const CSaison&) = delete;
-    CSaison& operator=(const CSaison&) = delete;
 
     /// Set by a test that plays on past the end of May.
     bool vorbei = false;
@@ -123,6 +109,8 @@ public:
     }
 
 private:
+    friend class CSuitenwelt<CSaison>;
+
     void Befehl(LogikBefehl code, const std::u16string& pfad) {
         m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
                                                    const_cast<char16_t*>(pfad.c_str()),
@@ -160,9 +148,6 @@ private:
         return 0;
     }
 
-    static inline std::unique_ptr<CSaison> s_pSaison;
-
-    ILogik* m_pLogik = nullptr;
     std::uint32_t m_u32Zeit = 0;
     std::int32_t m_iNeuesSpiel = -1;
     std::int32_t m_iGeladen = -1;
@@ -170,11 +155,7 @@ private:
     bool m_bGespeichert = false;
 };
 
-class LigaSaison : public testing::Test {
-protected:
-    static void SetUpTestSuite() { CSaison::Neu(); }
-    static void TearDownTestSuite() { CSaison::Ende(); }
-};
+class LigaSaison : public CSuitentest<CSaison> {};
 
 } // namespace
 
