@@ -179,7 +179,9 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     CTransferLogik& logik = *CTransferLogik::Instance();
     const STransferanfrage rivale =
         logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};
-    CTeam* const rivalenTeam = GetTeam(rivale.m_iTeamId);
+    // Only a club's team bids for him: a national squad's bid counts for nothing, as one of a team that is gone.
+    CTeam* rivalenTeam = GetTeam(rivale.m_iTeamId);
+    if (rivalenTeam && rivalenTeam->GetKaderKlasse() != KaderKlasse::Vereinsteam) rivalenTeam = nullptr;
     const std::uint32_t rivalenWert = rivalenTeam ? Angebotswert(spieler, *rivalenTeam, rivale) : 0;
     if (rivalenTeam && wert < rivalenWert) chance /= 2;
 
@@ -199,7 +201,8 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
         // The rival that signs him is the club with which his manager settled the fee, if any, and its talks with
         // his club set the terms, as when a computer club's transfer completes.
         const STransferanfrage* const gewaehlt = rivalenTeam ? WaehleAnfrage(spieler.GetId()) : nullptr;
-        if (CTeam* const kaeufer = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr) {
+        CTeam* const kaeufer = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr;
+        if (kaeufer && kaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
             const bool ersterBieter = gewaehlt == logik.GetBesteAnfrage(spieler.GetId());
             STransferanfrage anfrage = *gewaehlt;
             SVertragsdaten daten{.hauptzahlung = anfrage.m_bAbloese ? anfrage.m_u32Betrag : 0};

@@ -117,7 +117,10 @@ std::unique_ptr<CEreignis> CEreignisTransferLogik::GetFolgeEreignis() {
 bool CEreignisTransferanfrageUser::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     CTeam* const interessent = GetTeam(m_iTeamId);
-    if (!spieler || !interessent || !spieler->GetTeamObjekt()) return false;
+    // Only a club's team asks for a player: a national squad opens no talks with his club.
+    if (!spieler || !interessent || interessent->GetKaderKlasse() != KaderKlasse::Vereinsteam ||
+        !spieler->GetTeamObjekt())
+        return false;
     CVerein* const verein = spieler->GetVereinObjekt();
     if (const auto* teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
         teile && teile->IstAnfrageGesperrt(m_iSpielerId)) {

@@ -753,6 +753,41 @@ SVerkauf Computerverkauf() {
     return v;
 }
 
+/// A manager's first team on 10 August 2007 and a player of it whose contract ends next summer.
+struct SManagerspieler {
+    CTeam* seiner = nullptr;
+    CSpieler* spieler = nullptr; ///< Null when his contract could not be made.
+};
+
+SManagerspieler Managerspieler() {
+    Verwaltung<CKader>().Clear();
+    GetLogik()->SetDatum(CDatum(2007, 8, 10));
+    CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    SManagerspieler m{.seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))};
+    m.seiner->SetVereinId(verein->GetId());
+    m.seiner->SetTeamTyp(TeamTyp::UserProfis);
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetzeTeamIdDirekt(m.seiner->GetId());
+    spieler->CreateHauptvertrag();
+    if (!spieler->GetHauptvertragObjekt()) return m;
+    spieler->GetHauptvertragObjekt()->SetDatumBis(CDatum(2008, 6, 30).GetJulianisch());
+    m.spieler = spieler;
+    return m;
+}
+
+/// The player turns down the new contract his manager offers him; returns the ID of those talks.
+std::int32_t LehntVerlaengerungAb(const CSpieler& spieler) {
+    NVerhandlung::SVerhandlungsdaten daten;
+    daten.spieler = CSpielerReferenz(spieler.GetId());
+    daten.abgebendesTeam = spieler.GetTeamId();
+    daten.aufnehmendesTeam = spieler.GetTeamId();
+    NVerhandlung::CVerhandlung* const verlaengerung = NVerhandlung::CreateVerhandlung(daten);
+    verlaengerung->GetGehaltsangebot()->haltung = -2; // he never accepts
+    const std::int32_t id = verlaengerung->GetId();
+    CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+    return id;
+}
+
 } // namespace
 
 TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
@@ -1017,34 +1052,18 @@ TEST(Ereignisse, APlayerWhoTurnsDownHisManagerSignsForTheRivalOnTheTermsOfItsTal
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.gebote.size() << " " << fall.gespraechMit << " " << fall.vereinbart);
-        Verwaltung<CKader>().Clear();
-        GetLogik()->SetDatum(CDatum(2007, 8, 10));
-        CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        seiner->SetVereinId(verein->GetId());
-        seiner->SetTeamTyp(TeamTyp::UserProfis);
+        const auto [seiner, spieler] = Managerspieler();
+        ASSERT_NE(spieler, nullptr);
         CTeam* const bieter[] = {Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)),
                                  Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))};
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
-        spieler->SetzeTeamIdDirekt(seiner->GetId());
-        spieler->CreateHauptvertrag();
-        ASSERT_NE(spieler->GetHauptvertragObjekt(), nullptr);
-        spieler->GetHauptvertragObjekt()->SetDatumBis(CDatum(2008, 6, 30).GetJulianisch());
         std::vector<SKaufgebot> gebote(fall.gebote);
         for (std::size_t i = 0; i < gebote.size(); ++i) gebote[i].teamId = bieter[i]->GetId();
         Gebote(spieler->GetId(), gebote);
         const std::int32_t gespraech =
             fall.gespraechMit == -1 ? -1
                                     : Gespraech(*spieler, bieter[fall.gespraechMit]->GetId(), fall.vereinbart)->GetId();
-        NVerhandlung::SVerhandlungsdaten daten;
-        daten.spieler = CSpielerReferenz(spieler->GetId());
-        daten.abgebendesTeam = seiner->GetId();
-        daten.aufnehmendesTeam = seiner->GetId();
-        NVerhandlung::CVerhandlung* const verlaengerung = NVerhandlung::CreateVerhandlung(daten);
-        verlaengerung->GetGehaltsangebot()->haltung = -2; // he never accepts
-        const std::int32_t verlaengerungId = verlaengerung->GetId();
 
-        CEreignisVerhandlung(Heute(), verlaengerungId, VerhandlungsSchritt::Spielerentscheidung).Execute();
+        const std::int32_t verlaengerungId = LehntVerlaengerungAb(*spieler);
         const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
         ASSERT_NE(neuer, nullptr);
         EXPECT_EQ(neuer->GetTeamId(), bieter[fall.neuerVerein]->GetId());
@@ -1053,6 +1072,41 @@ TEST(Ereignisse, APlayerWhoTurnsDownHisManagerSignsForTheRivalOnTheTermsOfItsTal
         if (gespraech != -1) {
             EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(gespraech), nullptr);
         }
+        EXPECT_EQ(CTransferLogik::Instance()->GetAnzahlAnfragen(spieler->GetId()), 0);
+
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
+}
+
+// Only a club's team bids for a player. A request that a savegame or a peer gives under a national squad's ID
+// neither opens talks with his club nor, when he turns down his manager, signs him: it is void, as the request of a
+// team that is gone.
+TEST(Ereignisse, ARequestUnderANationalSquadsIdOpensNoTalksAndSignsNobody) {
+    for (const bool national : {false, true}) {
+        SCOPED_TRACE(national);
+        const auto [seiner, spieler] = Managerspieler();
+        ASSERT_NE(spieler, nullptr);
+        const CTeam* const club = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        const CTeam* const auswahl = Verwaltung<CKader>().AddNew(
+            std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam));
+        const CTeam* const bieter = national ? auswahl : club;
+
+        Gebot(spieler->GetId(), bieter->GetId());
+        CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
+        EXPECT_EQ(NVerhandlung::FindVerhandlung(spieler->GetId(), bieter->GetId()) != nullptr, !national);
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+
+        Gespraech(*spieler, bieter->GetId(), 750000);
+        LehntVerlaengerungAb(*spieler);
+        const CSpielerVertrag* const vertrag = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(vertrag, nullptr);
+        EXPECT_EQ(vertrag->GetTeamId(), national ? seiner->GetId() : club->GetId());
+        EXPECT_EQ(auswahl->GetAnzahlSpieler(), 0);
         EXPECT_EQ(CTransferLogik::Instance()->GetAnzahlAnfragen(spieler->GetId()), 0);
 
         Verwaltung<NVerhandlung::CVerhandlung>().Clear();
