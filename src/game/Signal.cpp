@@ -84,10 +84,22 @@ void ErwarteEmpfaenger(const CZornaSignalPacket& paket) {
     }
 }
 
-void SendeAnClients(const CZornaPacket& paket, bool sofort) {
-    GetLogik()->GetZorna()->Send(NETZ_SERVER, NETZ_ALLE,
-                                 sofort ? NetzNachricht::SignalSofort : NetzNachricht::SignalEingereiht,
-                                 paket.GetDaten(), paket.GetGroesse());
+/// A packet for everybody goes to every client; one that names its managers only to the clients that play them, for
+/// another manager's offers and meetings are none of a client's business. The server's own manager has it already.
+void SendeAnClients(const CZornaSignalPacket& paket, bool sofort) {
+    CZorna* const zorna = GetLogik()->GetZorna();
+    const NetzNachricht typ = sofort ? NetzNachricht::SignalSofort : NetzNachricht::SignalEingereiht;
+    const std::vector<std::int32_t>& empfaenger = paket.m_aiEmpfaenger;
+    if (empfaenger.empty() || std::ranges::find(empfaenger, kAnAlle) != empfaenger.end()) {
+        zorna->Send(NETZ_SERVER, NETZ_ALLE, typ, paket.GetDaten(), paket.GetGroesse());
+        return;
+    }
+    std::set<std::uint32_t> clients;
+    for (const std::int32_t userId : empfaenger) clients.insert(zorna->FindNetIdOfUser(userId));
+    for (const std::uint32_t netzId : clients) {
+        if (netzId != NETZ_NIEMAND && netzId != NETZ_SERVER)
+            zorna->Send(NETZ_SERVER, netzId, typ, paket.GetDaten(), paket.GetGroesse());
+    }
 }
 
 void HalteEreignisseAn() {

@@ -7,6 +7,7 @@
 #include "game/Ereignis.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "game/Signal.h"
 #include "manager/User.h"
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
@@ -148,12 +149,13 @@ protected:
     }
 
     /// The stranger asks on a thread of its own, for its requests block; meanwhile this thread serves them.
-    std::vector<std::int32_t> Frage(const std::vector<SAnfrage>& anfragen) {
+    std::vector<std::int32_t> Frage(const std::vector<SAnfrage>& anfragen, IWombatApi* api = nullptr) {
+        if (!api) api = fremd.get();
         std::vector<std::optional<Bytes>> antworten;
         std::atomic<bool> fertig = false;
         std::thread client([&] {
             for (const SAnfrage& anfrage : anfragen)
-                antworten.push_back(fremd->Request(NETZ_SERVER, anfrage.daten, anfrage.typ, anfrage.antwort));
+                antworten.push_back(api->Request(NETZ_SERVER, anfrage.daten, anfrage.typ, anfrage.antwort));
             fertig = true;
         });
         const bool rechtzeitig = Warte([&] { return fertig.load(); });
@@ -930,4 +932,90 @@ TEST(DediziertesProtokoll, APeersNameWritesNoLineAndNoCommandOfItsOwn) {
     EXPECT_NE(konsole.find("Client logged in: gast?AM : Stopped?[2J (ID: "), std::string::npos) << konsole;
     EXPECT_EQ(konsole.find("\nAM : Stopped"), std::string::npos);
     EXPECT_EQ(konsole.find('\x1b'), std::string::npos);
+}
+
+namespace {
+
+/// A client of the bare library that keeps the signals that reach it.
+struct SHoerer final : SStillerRueckruf {
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+    std::vector<Signal> signale;
+
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        if (typ != NetzNachricht::SignalSofort && typ != NetzNachricht::SignalEingereiht) return;
+        const CZornaSignalPacket paket(daten.data(), daten.size());
+        signale.push_back(paket.GetSignal());
+    }
+};
+
+} // namespace
+
+// A signal for one manager reaches only the client that plays it, one for several managers each of their clients
+// once, and one for all every client; the host's own manager is served by the server itself.
+TEST_F(FremderClient, AManagersSignalReachesOnlyTheClientsOfTheManagersItNames) {
+    std::vector<ITeam*> teams;
+    logik->GetLiga(0)->GetTeams(teams);
+    ASSERT_GE(teams.size(), 4u);
+    SHoerer erster, zweiter;
+    const auto ersterApi = Wombat_CreateAPI(), zweiterApi = Wombat_CreateAPI();
+    std::int32_t manager[2] = {-1, -1};
+    std::size_t n = 0;
+    for (auto [api, hoerer] : {std::pair{ersterApi.get(), &erster}, std::pair{zweiterApi.get(), &zweiter}}) {
+        ASSERT_TRUE(api->Init(Zugang(), hoerer) && api->InitNetwork() && api->OpenSession("FREMD"));
+        ASSERT_NE(api->Connect(kLoopback, port), NETZ_NIEMAND);
+        ASSERT_TRUE(Warte([&] {
+            api->Poll();
+            return hoerer->id != NETZ_NIEMAND;
+        }));
+        SNetzwerkUser selbst;
+        selbst.m_u32NetzId = hoerer->id;
+        const std::string name = "hoerer" + std::to_string(n);
+        selbst.SetLoginName(name.c_str());
+        ASSERT_TRUE(api->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
+                              NetzNachricht::UserRecord));
+        ASSERT_TRUE(Warte([&] {
+            api->Poll();
+            return logik->GetZornaInterface()->GetUserRecord(hoerer->id) != nullptr;
+        }));
+        const std::vector<std::int32_t> id = Frage({ManagerAnfrage(teams[2 + n]->GetVerein()->GetId())}, api);
+        ASSERT_EQ(id.size(), 1u);
+        ASSERT_GE(id[0], 0);
+        manager[n++] = id[0];
+    }
+
+    const struct {
+        const char* fall;
+        std::vector<std::int32_t> empfaenger;
+        std::size_t beimErsten, beimZweiten;
+    } faelle[] = {
+        {"the first's manager", {manager[0]}, 1, 0},
+        {"the second's manager", {manager[1]}, 0, 1},
+        {"the host's manager", {hostId}, 0, 0},
+        {"a manager that nobody plays", {999999}, 0, 0},
+        {"both, one twice, and the host", {manager[1], hostId, manager[0], manager[1]}, 1, 1},
+        {"all", {}, 1, 1},
+        {"one and all", {manager[0], kAnAlle}, 1, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        erster.signale.clear();
+        zweiter.signale.clear();
+        CZornaEvent paket(Signal::Sportgala, true);
+        paket.m_aiEmpfaenger = fall.empfaenger;
+        paket.Push(std::int32_t{7});
+        GetSignal()->SendeSignalPaket(paket, true);
+        // A signal for all behind it marks the end of what the first could bring.
+        CZornaEvent ende(Signal::Wochenwechsel, false);
+        GetSignal()->SendeSignalPaket(ende, true);
+        ASSERT_TRUE(Warte([&] {
+            ersterApi->Poll();
+            zweiterApi->Poll();
+            return !erster.signale.empty() && erster.signale.back() == Signal::Wochenwechsel &&
+                   !zweiter.signale.empty() && zweiter.signale.back() == Signal::Wochenwechsel;
+        }));
+        EXPECT_EQ(std::ranges::count(erster.signale, Signal::Sportgala), fall.beimErsten);
+        EXPECT_EQ(std::ranges::count(zweiter.signale, Signal::Sportgala), fall.beimZweiten);
+    }
 }
