@@ -436,9 +436,8 @@ BauErgebnis CStadion::RenoviereBlock(int block) {
     if (!IstBlock(block)) return UngueltigerBlock;
     SStadionBlock& ziel = m_aBlock[block];
     // A block as good as new (or being renovated) has nothing to renovate, and the owner does not pay again.
-    const bool neu = ziel.m_u8Zustand == 100 && std::ranges::all_of(std::views::iota(0, BLOCK_SEKTIONEN), [&](int s) {
-                         return ziel.m_au16Plaetze[s] == 0 || ziel.m_au8Alter[s] == 0;
-                     });
+    bool neu = ziel.m_u8Zustand == 100;
+    for (int s = 0; neu && s < BLOCK_SEKTIONEN; ++s) neu = ziel.m_au16Plaetze[s] == 0 || ziel.m_au8Alter[s] == 0;
     if (neu) return Unveraendert;
     const int wochen = RENOVIERUNGSWOCHEN[GetAnzahlSektionen(block)] + 4 * (HatLoge(block, 0) + HatLoge(block, 1));
     StarteBlockarbeit(block, GetRenovierungskosten(block), wochen, RENOVIERUNG);
