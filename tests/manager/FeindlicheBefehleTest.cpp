@@ -33,6 +33,7 @@
 #include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@
 
 namespace {
 
-class FeindlicheBefehle : public TManagerwelt<FeindlicheBefehle> {
+class FeindlicheBefehle : public TManagerweltJeTest<FeindlicheBefehle> {
 protected:
     static CTestwelt& Welt() { return *s_pWelt; }
 
@@ -758,6 +759,8 @@ TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
                                            static_cast<std::uint32_t>(daten.size()));
     };
     const NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
+    // A club's places are known once its league has its fixtures.
+    ASSERT_TRUE(Welt().SpieleBis([&] { return user.GetLiga()->GetSpielplan() != nullptr; }, 60));
     sende(UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
     const CVerein* const erster = KaufeVerein(user);
     ASSERT_NE(erster, nullptr);

@@ -46,7 +46,7 @@ namespace {
 /// The promise to the team is made once a season; the season's start makes it free again, as here.
 void NeueSaisonFuerVersprechen(CUser& user) { user.m_u8Zusatzflags &= ~CUser::kMannschaftsversprechenGegeben; }
 
-class Managerbefehle : public TManagerwelt<Managerbefehle> {
+class Managerbefehle : public TManagerweltJeTest<Managerbefehle> {
 protected:
     static CTestwelt& Welt() { return *s_pWelt; }
     static CUser& User() { return *s_pWelt->User(); }
@@ -1252,7 +1252,6 @@ TEST_F(Managerbefehle, DatesThatCommandsCarryCountByTheirDayNumbers) {
     EXPECT_EQ(Welt().Lade(u"save\\termine.sav"), 0);
 }
 
-// Last: he leaves the game.
 TEST_F(Managerbefehle, ThePresidentGrantsMoneyOnceASeasonHoweverOftenHeIsAsked) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();

@@ -22,3 +22,16 @@ public:
     }
     static inline CTestwelt* s_pWelt = nullptr;
 };
+
+/// The same world made anew for each test, for a suite whose tests leave the manager, his money or his club as the
+/// others must not find them.
+template <class Suite>
+class TManagerweltJeTest : public TManagerwelt<Suite> {
+public:
+    static void SetUpTestSuite() {}
+    static void TearDownTestSuite() {}
+
+protected:
+    void SetUp() override { TManagerwelt<Suite>::SetUpTestSuite(); }
+    void TearDown() override { TManagerwelt<Suite>::TearDownTestSuite(); }
+};
