@@ -34,14 +34,15 @@
 
 namespace {
 
+/// A world of its own for each test: the tests build, buy, hire and play on, and none may find what another left.
 class Vereinswelt : public testing::Test {
-public:
-    static void SetUpTestSuite() {
+protected:
+    void SetUp() override {
         // Two divisions; the manager takes the most renowned club of the top one.
         s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
         s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         delete s_pWelt;
         s_pWelt = nullptr;
     }
@@ -786,6 +787,8 @@ TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDa
         }
         return ohne;
     };
+    // The season's start, in the game's first days, dates the meetings.
+    welt.Spiele(2);
     const int saison = welt.logik->GetDatum()->GetJahr() + (welt.logik->GetDatum()->GetMonat() >= 7 ? 1 : 0);
     EXPECT_EQ(versammlungenIm(saison), 0);
 
