@@ -196,11 +196,11 @@ struct SWelt {
     }
 };
 
-/// One world for the suite, gone when the suite ends, before another program's world is built.
+/// One world for each test, which watches its calendar from the first day on, gone when the test ends.
 class WeltKondition : public testing::Test {
-public:
-    static void SetUpTestSuite() { s_pWelt = new SWelt; }
-    static void TearDownTestSuite() {
+protected:
+    void SetUp() override { s_pWelt = new SWelt; }
+    void TearDown() override {
         delete s_pWelt;
         s_pWelt = nullptr;
     }

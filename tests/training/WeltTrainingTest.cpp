@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -32,10 +33,8 @@ struct SWelt {
     std::int32_t userId = -1;
     IVerein* verein = nullptr;
 
-    static SWelt& Get() {
-        static SWelt w;
-        return w;
-    }
+    static inline std::unique_ptr<SWelt> s_pWelt;
+    static SWelt& Get() { return *s_pWelt; }
 
     SWelt() {
         if (!welt.bereit) return;
@@ -77,11 +76,18 @@ struct SWelt {
     }
 };
 
+/// A world of its own for each test, from the first day on.
+class WeltTraining : public testing::Test {
+protected:
+    void SetUp() override { SWelt::s_pWelt = std::make_unique<SWelt>(); }
+    void TearDown() override { SWelt::s_pWelt.reset(); }
+};
+
 } // namespace
 
 // The world starts on a Saturday: the camps and the plan are for the weeks ahead, the computer teams train at the
 // first week change.
-TEST(WeltTraining, AManagersCampsAndPlanAndTheComputerTeamsWeek) {
+TEST_F(WeltTraining, AManagersCampsAndPlanAndTheComputerTeamsWeek) {
     SWelt& w = SWelt::Get();
     ASSERT_TRUE(w.welt.bereit);
     ASSERT_NE(w.User(), nullptr);
@@ -188,9 +194,18 @@ TEST(WeltTraining, AManagersCampsAndPlanAndTheComputerTeamsWeek) {
 
 // A team outside the leagues loses five of its week's fitness base for each competition that lists it; the week's
 // change counts them from one table for all teams.
-TEST(WeltTraining, TheWeekCountsTheCompetitionsOfEveryTeamOutsideTheLeagues) {
+TEST_F(WeltTraining, TheWeekCountsTheCompetitionsOfEveryTeamOutsideTheLeagues) {
     SWelt& w = SWelt::Get();
     ASSERT_TRUE(w.welt.bereit);
+    // The competitions list their teams in the season's first weeks.
+    const auto einerGelistet = [] {
+        for (CKader* kader : Verwaltung<CKader>())
+            if (const CTeam* team = CTeam::Aus(kader); team && !team->GetLigaObjekt())
+                for (const CPokal* pokal : Verwaltung<CPokal>())
+                    if (pokal->IstTeilnehmer(team->GetId())) return true;
+        return false;
+    };
+    w.welt.SpieleBis(einerGelistet, 60);
     CTraining training;
     int teams = 0, gelistet = 0;
     for (CKader* kader : Verwaltung<CKader>()) {
