@@ -39,16 +39,29 @@
 
 namespace {
 
+/// A world of its own for each test: the tests play on to the dates they look at, and each starts from the first day.
 class WeltSpieler : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { welt = std::make_unique<CTestwelt>(); }
-    static void TearDownTestSuite() { welt.reset(); }
+    void SetUp() override { welt = std::make_unique<CTestwelt>(); }
+    void TearDown() override { welt.reset(); }
 
     static std::map<std::int32_t, std::array<std::uint8_t, 12>> FormVerlaeufe() {
         std::map<std::int32_t, std::array<std::uint8_t, 12>> verlaeufe;
         for (const CSpieler* spieler : Verwaltung<CSpieler>())
             verlaeufe[spieler->GetId()] = spieler->GetFormLetzte12Wochen();
         return verlaeufe;
+    }
+
+    /// Plays on into the afternoon of the last day of the year, the day before the winter window opens.
+    static void SpieleBisZumWinter() {
+        const CDatum heute = *welt->Logik().GetDatum();
+        welt->Bis(CDatum(heute.GetMonat() >= 7 ? heute.GetJahr() : heute.GetJahr() - 1, 12, 31).GetJulianisch());
+        for (int stunde = 0; stunde < 8; ++stunde) welt->Stunde();
+    }
+    /// Plays on into the next season: by then the players' forms have had their ups and downs.
+    static void SpieleEineSaison() {
+        const CDatum heute = *welt->Logik().GetDatum();
+        welt->Bis(CDatum(heute.GetJahr() + (heute.GetMonat() >= 7 ? 1 : 0), 7, 10).GetJulianisch());
     }
 
     static inline std::unique_ptr<CTestwelt> welt;
@@ -187,6 +200,8 @@ const CSpieler* FindeLigaspieler(bool ohneTermine) {
 // back into the order it reads once another view has moved it.
 TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldReadTheSame) {
     ASSERT_TRUE(welt->bereit);
+    // Half a season played: a player who has played league matches, with enough of the season left.
+    SpieleBisZumWinter();
     const CSpieler* spieler = FindeLigaspieler(false);
     ASSERT_NE(spieler, nullptr);
     CTeam& team = *spieler->GetTeamObjekt();
@@ -242,6 +257,8 @@ TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldRea
 // of them, gives it another next match: the next memo reads it, as a reading without any memo does.
 TEST_F(WeltSpieler, AStretchOfMatchdaysForgetsATeamsNextMatchWhenItsLeagueMatchOrAFriendlyIsSet) {
     ASSERT_TRUE(welt->bereit);
+    // Half a season played: a player who has played league matches, with enough of the season left.
+    SpieleBisZumWinter();
     const CSpieler* spieler = FindeLigaspieler(true);
     ASSERT_NE(spieler, nullptr);
     CTeam& team = *spieler->GetTeamObjekt();
@@ -746,8 +763,8 @@ TEST_F(WeltSpieler, NominierteUndGehalteneSpielerUeberstehenDenSaisonstart) {
 
 TEST_F(WeltSpieler, TheWeeksCloseOfEveryPlayerIsEachPlayersOwnCloseOneAfterAnother) {
     ASSERT_TRUE(welt->bereit);
-    // Last in the suite, as loading leaves the world a little changed; by then a season has been played, and the
-    // forwards' drought checks weigh their team-mates and draw.
+    // After a season, the forwards' drought checks weigh their team-mates and draw.
+    SpieleEineSaison();
     const std::u16string datei = u"save\\vor_dem_wochenabschluss.sav";
     ASSERT_EQ(welt->Speichere(datei), 0u);
 
@@ -788,7 +805,10 @@ TEST_F(WeltSpieler, TheWeeksCloseOfEveryPlayerIsEachPlayersOwnCloseOneAfterAnoth
 
 TEST_F(WeltSpieler, TheWeeksCloseGoesOnPastAForwardWhoLeftTheGameAfterHisSquadListedItsForwards) {
     ASSERT_TRUE(welt->bereit);
-    ASSERT_EQ(welt->Lade(u"save\\vor_dem_wochenabschluss.sav"), 0);
+    SpieleEineSaison();
+    const std::u16string datei = u"save\\nach_einer_saison.sav";
+    ASSERT_EQ(welt->Speichere(datei), 0u);
+    ASSERT_EQ(welt->Lade(datei), 0);
     // A forward without a national team in a squad of several forwards, whose list of them has been made.
     CTeam* team = nullptr;
     CSpieler* weg = nullptr;
