@@ -21,6 +21,17 @@ Daten AlsDaten(const void* daten, std::size_t groesse) {
     return {static_cast<const std::uint8_t*>(daten), daten ? groesse : 0};
 }
 
+/// What a server answers at once, even while its world is held: the requests that a client makes while it holds the
+/// server's own messages back, and that only read the world or move the ready count. Held here too, each end would
+/// wait for the other until one of them gave up and the server dropped the client. Such an answer may overtake the
+/// client's held commands, whose effects reach it by the sync packages that follow them.
+bool BeantwortetDerServerStets(NetzNachricht typ) {
+    using enum NetzNachricht;
+    return IstEinsVon(typ, PokaleAnfrage, ObjektAnfrage, LaufendeSpieleAnfrage, UserListeAnfrage, Bereit,
+                      NichtBereit) ||
+           (typ >= ErsteTextAnfrage && typ <= LetzteTextAnfrage);
+}
+
 } // namespace
 
 CZorna::CZorna() = default;
@@ -151,11 +162,20 @@ void CZorna::Poll() {
     if (const auto bibliothek = api) bibliothek->Poll();
 }
 
+bool CZorna::HaeltNachrichtenZurueck() const {
+    // A server's Tick runs an event, or a command runs, whose objects a peer's command could change or delete: a
+    // slot of theirs may poll, and the new day's wait takes the peers' messages while the event has begun.
+    return blockingDepth > 0 || (IsServer() && GetLogik()->HaeltDieWelt());
+}
+
 void CZorna::ProcessQueue() {
-    for (std::size_t n = queue.size(); n > 0 && blockingDepth == 0 && !queue.empty(); --n) {
+    for (std::size_t n = queue.size(); n > 0 && !HaeltNachrichtenZurueck() && !queue.empty(); --n) {
         const SNachricht nachricht = std::move(queue.front());
         queue.pop_front();
-        Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
+        if (nachricht.antwortAufEreignis)
+            BeantworteEreignis(nachricht.absender);
+        else
+            Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
         if (nachricht.gezaehlt) ZaehleWartend(nachricht.absender, nachricht.daten.size(), false);
     }
 }
@@ -193,16 +213,22 @@ void CZorna::VerlasseUeberlaeufer(std::uint32_t absender) {
 
 void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     Melde(Signal::Netzwerkaktivitaet);
+    if (IsServer() && BeantwortetDerServerStets(typ)) return Verarbeite(absender, typ, daten);
+    Reihe({absender, typ, {daten.begin(), daten.end()}, false});
+}
+
+void CZorna::Reihe(SNachricht nachricht) {
     // Always through the queue, so that no message overtakes one that was held back.
-    const bool wartet = blockingDepth > 0 || !queue.empty();
-    if (wartet) {
+    nachricht.gezaehlt = HaeltNachrichtenZurueck() || !queue.empty();
+    if (nachricht.gezaehlt) {
+        const std::uint32_t absender = nachricht.absender;
         const std::uint32_t grenze = absender == NETZ_SERVER ? MAX_WARTEND_VOM_SERVER : MAX_WARTEND_VOM_CLIENT;
         const auto vomAbsender = m_WartendJeAbsender.find(absender);
         const std::uint64_t schon = vomAbsender == m_WartendJeAbsender.end() ? 0 : vomAbsender->second;
-        if (schon + daten.size() + WARTEPLATZ > grenze) return VerlasseUeberlaeufer(absender);
+        if (schon + nachricht.daten.size() + WARTEPLATZ > grenze) return VerlasseUeberlaeufer(absender);
+        ZaehleWartend(absender, nachricht.daten.size(), true);
     }
-    queue.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
-    if (wartet) ZaehleWartend(absender, daten.size(), true);
+    queue.push_back(std::move(nachricht));
     ProcessQueue();
 }
 

@@ -176,6 +176,8 @@ private:
         Bytes daten;
         /// Held back behind a blocking request or an earlier message, and so counted in queuedBytes.
         bool gezaehlt;
+        /// A peer's notice that answers the running event, which has no payload.
+        bool antwortAufEreignis = false;
     };
     /// What a held-back message counts for: its payload and the room of its queue entry.
     static constexpr std::uint32_t WARTEPLATZ = 20;
@@ -211,7 +213,13 @@ private:
     bool SendePacket(std::uint32_t von, std::uint32_t an, NetzNachricht typ, CZornaPacket& packet);
 
     // Receiving
+    /// Whether a peer's message waits in the queue now rather than being carried out.
+    bool HaeltNachrichtenZurueck() const;
     void ProcessQueue();
+    /// Queues the message behind those held back, or carries it out when none are and nothing holds it.
+    void Reihe(SNachricht nachricht);
+    /// A peer's empty answer to the running event.
+    void BeantworteEreignis(std::uint32_t absender);
     /// Drops what a peer that has left still had waiting behind a blocking request.
     void VerwirfNachrichtenVon(std::uint32_t netzId);
     /// Counts a held-back message in or out, in all and for its sender.
@@ -281,7 +289,7 @@ private:
     std::map<std::uint32_t, Bytes> m_GesammelteZeitungen;
     /// By club: for the next save in the lobby, savedNewspapers in the layout of a savegame written now.
     std::map<int, Bytes> m_UmgeschriebeneZeitungen;
-    /// Messages wait here while blockingDepth is above 0.
+    /// Messages wait here while blockingDepth is above 0, and a server's peers' messages while its world is held.
     std::deque<SNachricht> queue;
     int blockingDepth = 0;
     std::uint32_t queuedBytes = 0;

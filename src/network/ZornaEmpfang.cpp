@@ -327,12 +327,11 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
     const bool vomServer = absender == NETZ_SERVER;
     switch (ereignis) {
     case NetzEreignis::EreignisBeantworten:
-        // An empty answer to the running event, which a peer gives only when the event asked its manager.
-        if (const auto user = vomServer ? std::nullopt : UserDesAbsenders(absender);
-            !user || DarfBefehlGeben(*user, Adressat::Antwort, -1, UINT32_MAX, {})) {
-            GetBefehlsHandler()->FuehreAus(Adressat::Antwort, -1, UINT32_MAX, nullptr, 0);
-        }
-        break;
+        // It answers the event that runs when it is carried out, and waits as a command does behind the messages held
+        // back: in the new day's wait it would answer the event that has just begun, not the one that asked. The host's
+        // own answer is its front end's, as a command of its own would be.
+        if (vomServer && IsServer()) return BeantworteEreignis(absender);
+        return Reihe({absender, NetzNachricht{}, {}, false, true});
     case NetzEreignis::ZustandErbeten:
         if (IsServer()) {
             const auto zustand = IsLoading()      ? ServerZustand_e::SpielWirdGeladen
@@ -372,6 +371,18 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
         break;
     default: break;
     }
+}
+
+void CZorna::BeantworteEreignis(std::uint32_t absender) {
+    if (sessionEnded) return;
+    ++inDispatch;
+    // An empty answer to the running event, which a peer gives only when the event asked its manager.
+    if (const auto user = absender == NETZ_SERVER ? std::nullopt : UserDesAbsenders(absender);
+        !user || DarfBefehlGeben(*user, Adressat::Antwort, -1, UINT32_MAX, {})) {
+        GetBefehlsHandler()->FuehreAus(Adressat::Antwort, -1, UINT32_MAX, nullptr, 0);
+    }
+    --inDispatch;
+    MeldeEnde();
 }
 
 bool CZorna::NotifyUser(NetzEreignis ereignis, std::uint32_t netzId) {

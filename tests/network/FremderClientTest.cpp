@@ -50,6 +50,18 @@ struct SAnfrage {
     Bytes daten;
 };
 
+/// The stranger's callback: it keeps its ID, and hands what reaches it to the test.
+struct SFremder final : SStillerRueckruf {
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+    /// Run for each message, on the thread that polls the stranger.
+    std::function<void(NetzNachricht, std::span<const std::uint8_t>)> beiNachricht;
+
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        if (beiNachricht) beiNachricht(typ, daten);
+    }
+};
+
 class FremderClient : public testing::Test, public sigc::trackable {
 protected:
     void SetUp() override {
@@ -203,7 +215,7 @@ protected:
     std::function<void(Signal)> beiSignal;
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
     ILogik* logik = nullptr;
-    SNetzgast fremder;
+    SFremder fremder;
     std::unique_ptr<IWombatApi> fremd;
     std::int32_t hostId = -1;
     std::int32_t hostVerein = -1;
@@ -681,6 +693,166 @@ TEST_F(FremderClient, AnEventWhoseManagerLeftWhileItsDayWasConfirmedIsNotRun) {
     client.join();
     EXPECT_EQ(Finde<CUser>(gastManager), nullptr);
     EXPECT_EQ(laeufe, std::vector<bool>{});
+}
+
+// While the server waits for its clients to confirm a new day, its Tick has begun the day's event, which a slot of its
+// signals may also poll in: a command of a client that comes meanwhile waits until the Tick has ended and is carried
+// out at the next poll, in the order it came, neither under the event nor refused because of it. A request that a
+// client makes while it holds the server's messages back, as it does for an object, is answered in the wait, as in the
+// wait for the newspapers before a save: held there too, each end would wait for the other until the server dropped the
+// client.
+TEST_F(FremderClient, ItsCommandsInTheNewDaysWaitAreCarriedOutOnceTheEventIsDone) {
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    ASSERT_TRUE(zorna.ForwardPair(5000, static_cast<std::uint32_t>(TransportOption::Antwortfrist)));
+    CVerein* const verein = Finde<CVerein>(gastVerein);
+    const auto befehl = [](Adressat adressat, std::int32_t id, auto code, auto daten) {
+        return CBefehlsHandler::Paket(adressat, id, static_cast<std::uint32_t>(code), &daten, sizeof daten);
+    };
+    const CZornaPacket objekt = [] {
+        CZornaPacket anfrage;
+        anfrage.Push(NetzObjekt::Kader, -1);
+        return anfrage;
+    }();
+
+    struct SFall {
+        const char* was;
+        /// What the stranger sends when the server asks it, before it answers.
+        std::vector<std::pair<NetzNachricht, Bytes>> befehle;
+        /// Whether the stranger first asks for an object and waits for the answer.
+        bool fragtObjekt = false;
+        /// The server's question: the new day's, or the one for the newspaper before a save.
+        NetzNachricht frage = NetzNachricht::DatumMitBestaetigung;
+        /// Whether the commands have been carried out.
+        std::function<bool()> ausgefuehrt = [] { return true; };
+    };
+    const int vertrauen = verein->GetVorstandsvertrauen();
+    CSpieler* const spieler = Konkret(verein->GetProfis()->GetSpieler(0));
+    ASSERT_NE(spieler, nullptr);
+    const std::int32_t spielerId = spieler->GetId();
+    const std::vector<SFall> faelle = {
+        {"the board's confidence, then a player dismissed",
+         {{NetzNachricht::Befehl,
+           befehl(Adressat::Verein, gastVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50})},
+          {NetzNachricht::Befehl, befehl(Adressat::Verein, gastVerein, VereinBefehl::SpielerEntlassen, spielerId)}},
+         false,
+         NetzNachricht::DatumMitBestaetigung,
+         [&] {
+             return verein->GetVorstandsvertrauen() < vertrauen &&
+                    Finde<CSpieler>(spielerId)->GetVereinId() != gastVerein;
+         }},
+        {"an object asked for in the new day's wait", {}, true},
+        {"an object asked for in the wait for the newspaper", {}, true, NetzNachricht::ZeitungAnfrage},
+    };
+    ASSERT_TRUE(fremd->SetOption(TransportOption::Antwortfrist, 5000));
+    std::uint32_t zeit = 0;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        std::atomic<bool> gefragt = false, beantwortet = false, objektErhalten = false, ende = false;
+        Bytes frage;
+        fremder.beiNachricht = [&](NetzNachricht typ, std::span<const std::uint8_t> daten) {
+            if (typ == NetzNachricht::DatumMitBestaetigung || typ == NetzNachricht::ZeitungAnfrage) {
+                frage.assign(daten.begin(), daten.end());
+                gefragt = true;
+            }
+        };
+        std::thread client([&] {
+            while (!ende) {
+                fremd->Poll();
+                if (gefragt.exchange(false)) {
+                    // The first question of the case gets the case's messages; each is answered.
+                    if (!beantwortet.exchange(true)) {
+                        for (const auto& [typ, daten] : fall.befehle) fremd->Send(NETZ_SERVER, daten, typ);
+                        if (fall.fragtObjekt)
+                            objektErhalten = fremd
+                                                 ->Request(NETZ_SERVER, {objekt.GetDaten(), objekt.GetGroesse()},
+                                                           NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt)
+                                                 .has_value();
+                    }
+                    const CZornaPacket zeitung;
+                    if (fall.frage == NetzNachricht::DatumMitBestaetigung)
+                        fremd->Send(NETZ_SERVER, frage, NetzNachricht::DatumBestaetigt);
+                    else
+                        fremd->Send(NETZ_SERVER, {zeitung.GetDaten(), zeitung.GetGroesse()},
+                                    NetzNachricht::ZeitungAntwort);
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        if (fall.frage == NetzNachricht::ZeitungAnfrage) {
+            GetLogik()->GetZorna()->SammleZeitungen();
+        } else {
+            for (int stunde = 0; stunde < 24 * 3 && !beantwortet; ++stunde) {
+                zeit += logik->GetWochendurchlauf() + 1;
+                // Both front ends go on at every pause.
+                for (const std::uint32_t netzId : {NETZ_SERVER, fremder.id.load()})
+                    zorna.GetUserRecord(netzId)->m_iBereit = 1;
+                logik->Tick(zeit);
+            }
+        }
+        EXPECT_TRUE(beantwortet);
+        EXPECT_EQ(objektErhalten, fall.fragtObjekt);
+        EXPECT_NE(zorna.GetUserRecord(fremder.id), nullptr) << "the server dropped the stranger";
+        if (!fall.befehle.empty()) {
+            EXPECT_FALSE(fall.ausgefuehrt()) << "carried out under the event";
+        }
+        for (int i = 0; i < 50 && !fall.ausgefuehrt(); ++i) {
+            logik->NetzwerkOp118();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(fall.ausgefuehrt());
+        ende = true;
+        client.join();
+        fremder.beiNachricht = nullptr;
+    }
+}
+
+// A slot of a command's signal that polls the network leaves what a client sends waiting until the command has
+// returned: a command of its own, and the empty answer to the running event that it gives by notice, which would
+// otherwise reach the event in the middle of the command.
+TEST_F(FremderClient, WhatItSendsWhileACommandRunsWaitsUntilTheCommandHasReturned) {
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    CVerein* const verein = Finde<CVerein>(gastVerein);
+    CZorna& server = *GetLogik()->GetZorna();
+    SFrage frage;
+    frage.m_aiEmpfaenger = {gastId};
+    g_aktuellesEreignis = &frage;
+    const int vertrauen = verein->GetVorstandsvertrauen();
+    struct SFall {
+        const char* was;
+        std::function<void()> sende;
+        std::function<bool()> ausgefuehrt;
+    };
+    const std::vector<SFall> faelle = {
+        {"a command",
+         [&] {
+             const std::int8_t weniger = -50;
+             fremd->Send(NETZ_SERVER,
+                         CBefehlsHandler::Paket(Adressat::Verein, gastVerein,
+                                                static_cast<std::uint32_t>(VereinBefehl::Vorstandsvertrauen), &weniger,
+                                                sizeof weniger),
+                         NetzNachricht::Befehl);
+         },
+         [&] { return verein->GetVorstandsvertrauen() < vertrauen; }},
+        {"the answer to the running event", [&] { fremd->Notify(NETZ_SERVER, NetzEreignis::EreignisBeantworten); },
+         [&] { return frage.antworten > 0; }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        fall.sende();
+        {
+            const CLogik::CBefehlLaeuft laeuft(*GetLogik());
+            ASSERT_TRUE(Warte([&] {
+                fremd->Poll();
+                return server.GetWartendeBytes() > 0 || fall.ausgefuehrt();
+            }));
+            EXPECT_FALSE(fall.ausgefuehrt()) << "carried out under the command";
+        }
+        EXPECT_TRUE(Warte([&] { return fall.ausgefuehrt(); }));
+    }
+    g_aktuellesEreignis = nullptr;
 }
 
 // A slot runs inside the session's call that sent its signal, a peer's chat line that the server carries out or the
