@@ -57,7 +57,7 @@ bool BereiteSeiteVor(CSpielbericht& spiel, int seite, CTeam& team, std::map<std:
     }
     if (user) {
         userSpiele[user->GetId()] = &spiel;
-        user->m_u8Abnutzung += kAbnutzungProSpiel;
+        AddiereBegrenzt(user->m_u8Abnutzung, kAbnutzungProSpiel);
         user->m_iLetztesSpielId = spiel.GetId();
         user->MarkChanged();
         for (int platz = 0; platz < CAufstellung::kElf; ++platz) {
@@ -98,7 +98,7 @@ void ZaehleZuschauer(CSpielbericht& spiel, CStadion& stadion, const CTeam& heim,
             karten = {stadion.GetDauerkartenKat4(), stadion.GetDauerkartenKat2(), stadion.GetDauerkartenKat5(),
                       stadion.GetDauerkartenKat3(), stadion.GetDauerkartenKat6()};
         }
-        for (std::size_t i = 0; i < karten.size(); ++i) karten[i] += vorverkauf->m_aiVerkauft[i];
+        for (std::size_t i = 0; i < karten.size(); ++i) AddiereBegrenzt(karten[i], vorverkauf->m_aiVerkauft[i]);
         spiel.SetZuschauer5(vorverkauf->m_iZuschauerHeim);
         spiel.SetZuschauer6(vorverkauf->m_iZuschauerGast);
     } else {

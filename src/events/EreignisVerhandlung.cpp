@@ -369,7 +369,7 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
         SendeAngebot(Signal::AngebotVerkaeufer, *angebot);
         return;
     }
-    ++m_u8Runde;
+    AddiereBegrenzt(m_u8Runde, 1);
     const bool userKauft = UserVon(Bieter(*v)) != nullptr;
     const bool gegenComputer = !angebot->IstAbgebrochen() && userKauft != (UserVon(Abgeber(*v)) != nullptr);
     STransferAngebot antwort = *angebot;
@@ -411,7 +411,8 @@ CEreignisVerhandlung::SReaktion CEreignisVerhandlung::Reagiere(std::int32_t entg
         indiskutabel ? 4
                      : (entgegenkommen <= 20) + (entgegenkommen <= 15) + (entgegenkommen <= 10) + (entgegenkommen <= 5);
     const int geduld = geschick / 2 + 12;
-    m_u8Aerger = static_cast<std::uint8_t>(m_u8Aerger + m_u8Runde / 2 + stufe);
+    // The anger stops at the most its byte holds: wrapped, it would let talks go on that patience had ended.
+    AddiereBegrenzt(m_u8Aerger, m_u8Runde / 2 + stufe);
     if (m_u8Aerger > geduld) antwort.BrichAb();
     antwort.reaktion = static_cast<std::uint8_t>(std::max(stufe, 1));
     return {std::min(ZufallVonBis(kNachlass[stufe].first, kNachlass[stufe].second) + geschick / 3, 100),
@@ -433,7 +434,7 @@ STransferAngebot CEreignisVerhandlung::AntwortVerkaeufer(CVerhandlung& v, const 
     int entgegenkommen =
         m_vKaeufer.empty() ? Zufall(15) + 7 : ZuInt(static_cast<double>(wert * 100 / Wert(v, m_vKaeufer.back()) - 100));
     if (marktwert / (2.2 - 0.3 * m_u8Runde) > static_cast<double>(wert)) {
-        m_u8Aerger += 2;
+        AddiereBegrenzt(m_u8Aerger, 2);
         entgegenkommen /= 2;
     }
     const SReaktion reaktion = Reagiere(
@@ -465,7 +466,7 @@ STransferAngebot CEreignisVerhandlung::AntwortKaeufer(CVerhandlung& v, STransfer
                              ? Zufall(15) + 7
                              : ZuInt(static_cast<double>(Wert(v, m_vVerkaeufer.back()) * 100 / wert - 100));
     if (marktwert * (2.2 - 0.3 * m_u8Runde) < static_cast<double>(wert)) {
-        m_u8Aerger += 2;
+        AddiereBegrenzt(m_u8Aerger, 2);
         entgegenkommen /= 2;
     }
     const SReaktion reaktion = Reagiere(

@@ -27,6 +27,20 @@ constexpr std::int32_t Auf32(std::int64_t wert) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+/// A value as one of a narrower integer type: beyond its range, the nearest value in range.
+template <class T>
+constexpr T Begrenzt(std::int64_t wert) {
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
+    return static_cast<T>(std::clamp<std::int64_t>(wert, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+/// Adds to a count or sum kept in the world, which a savegame may bring to the top of its type: there it stops, where
+/// it would wrap to a small number.
+template <class T>
+constexpr void AddiereBegrenzt(T& summe, std::int64_t zuwachs) {
+    summe = Begrenzt<T>(std::int64_t{summe} + zuwachs);
+}
+
 /// A value times a float constant, multiplied in double and truncated: Mal(1000000, 1.15f) is 1149999.
 template <class Ziel = std::int32_t>
 constexpr Ziel Mal(double wert, float faktor) {

@@ -602,11 +602,9 @@ public:
     void SetNotenTendenz(float tendenz) { m_fNotenTendenz = tendenz; }
     std::uint8_t GetWochenNichtGespielt() const { return m_u8WochenNichtGespielt; }
     std::uint8_t GetAnzahlEinberufungen() const { return m_u8AnzahlEinberufungenZumNationalteam; }
-    /// Stops at the most its byte holds: past it, a player who has not played for years would read as one who has
-    /// just played.
-    void ErhoeheWochenNichtGespielt() {
-        if (m_u8WochenNichtGespielt < UINT8_MAX) Zaehle(m_u8WochenNichtGespielt, Feld::WochenNichtGespielt);
-    }
+    /// Stops at the most its byte holds, as every count of his does: past it, a player who has not played for years
+    /// would read as one who has just played.
+    void ErhoeheWochenNichtGespielt() { Zaehle(m_u8WochenNichtGespielt, Feld::WochenNichtGespielt); }
     void ErhoeheEinberufungen() { Zaehle(m_u8AnzahlEinberufungenZumNationalteam, Feld::Einberufungen); }
     void ErhoeheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucEinsaetzeDieseSaison); }
     void ErhoeheMoeglicheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucMoeglicheEinsaetzeDieseSaison); }
@@ -1035,7 +1033,11 @@ private:
         m_tBools = wert ? m_tBools | Maske(flag) : m_tBools & ~Maske(flag);
         MarkChanged(Feld::Flags);
     }
-    void Zaehle(std::uint8_t& zaehler, Feld feld = Feld::Saisonstatistik) { Setze(zaehler, zaehler + 1, feld); }
+    /// One more, up to the most the byte holds: a savegame may bring a count to its top, and one more would wrap it to
+    /// nought.
+    void Zaehle(std::uint8_t& zaehler, Feld feld = Feld::Saisonstatistik) {
+        if (zaehler < UINT8_MAX) Setze(zaehler, zaehler + 1, feld);
+    }
     /// The value moved by `um` into 1 to 120, or left as it is for 0. The new value is chosen by a mask: the compiler
     /// makes a branch of a plain choice.
     void AendereUm(std::uint8_t& wert, int um) {

@@ -203,6 +203,9 @@ void CSpieler::SaisonstartZuruecksetzen(bool ersteSaison) {
 }
 
 void CSpieler::AddNote(int note) {
+    // A season's grades fit their sum and count many times over; where a savegame brought either near its top, a
+    // grade that does not fit is left out, so that the average stays a grade instead of wrapping.
+    if (m_u8NotenAnzahl == UINT8_MAX || m_u16Note + note > UINT16_MAX) return;
     m_u16Note = static_cast<std::uint16_t>(m_u16Note + note);
     ++m_u8NotenAnzahl;
     MarkChanged(Feld::Note, Feld::NotenAnzahl);

@@ -38,7 +38,7 @@ void CStadionnamevertrag::Abschliessen(const IVerein* verein, int jahresbetrag, 
 }
 
 void CStadionnamevertrag::Verlaengern() {
-    m_u8Restlaufzeit += m_u8Laufzeit;
+    AddiereBegrenzt(m_u8Restlaufzeit, m_u8Laufzeit);
     m_bNeu = true;
     MarkChanged();
 }

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
+#include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
@@ -25,15 +26,6 @@
     }
 
 STATISTIK_FELDER(SElfPosition, e.Spieler, e.TeamId, e.Wert)
-
-/// Adds to a count or sum of the season, which a savegame may bring to the top of its type: there it stops, where it
-/// would wrap to a small number.
-template <class T>
-void AddiereBegrenzt(T& summe, std::int64_t zuwachs) {
-    static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
-    summe = static_cast<T>(std::clamp<std::int64_t>(std::int64_t{summe} + zuwachs, std::numeric_limits<T>::min(),
-                                                    std::numeric_limits<T>::max()));
-}
 
 /// Sorts by a key, the greatest first, and keeps at most so many. Ties keep their order.
 template <class T, class Schluessel>

@@ -166,11 +166,12 @@ void CStatistikPokal::SpieltagFortschreiben(int id, const std::vector<ISpielberi
             for (auto& z : zeilen) {
                 z.Platz = static_cast<std::uint8_t>(tabelle->GetPlatz(z.TeamId));
                 if (const auto* t = tabelle->GetZeileByTeam(z.TeamId))
+                    // A row's figures beyond its bytes read as the most they hold, not as what is left of them.
                     z = {z.TeamId,
-                         static_cast<std::uint8_t>(t->GetWerte().GetSpiele()),
-                         static_cast<std::uint8_t>(t->GetPunkte()),
-                         static_cast<std::uint8_t>(t->GetTore()),
-                         static_cast<std::uint8_t>(t->GetGegentore()),
+                         Begrenzt<std::uint8_t>(t->GetWerte().GetSpiele()),
+                         Begrenzt<std::uint8_t>(t->GetPunkte()),
+                         Begrenzt<std::uint8_t>(t->GetTore()),
+                         Begrenzt<std::uint8_t>(t->GetGegentore()),
                          z.Platz};
             }
             SortiereAbsteigend(zeilen, [](const auto& z) { return -z.Platz; });

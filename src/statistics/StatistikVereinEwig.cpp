@@ -234,13 +234,22 @@ void Chronik::AktualisiereLigaserien(const CSpielbericht& spiel, int seite, std:
     auto& r = m_Rekorde;
     const bool sieg = spiel.GetSiegerId() == spiel.GetTeamId(seite), niederlage = !sieg && spiel.GetSiegerId() != -1;
     const int punkte = sieg ? spiel.GetPunkteSieg() : niederlage ? 0 : spiel.GetPunkteRemis();
-    m_u16SiegeInFolge = sieg ? m_u16SiegeInFolge + 1 : 0;
-    m_u16NiederlagenInFolge = niederlage ? m_u16NiederlagenInFolge + 1 : 0;
+    // A savegame may bring a series to the top of its count: there it stops instead of wrapping to nought, as the
+    // season's points stop one short of the mark of a season without a league match.
+    const auto fortsetzen = [](std::uint16_t& zaehler, bool weiter, int zuwachs) {
+        if (weiter)
+            AddiereBegrenzt(zaehler, zuwachs);
+        else
+            zaehler = 0;
+    };
+    fortsetzen(m_u16SiegeInFolge, sieg, 1);
+    fortsetzen(m_u16NiederlagenInFolge, niederlage, 1);
     if (m_u16SiegeInFolge > r.Siegesserie.Wert) r.Siegesserie = {m_u16SiegeInFolge, saison};
     if (m_u16NiederlagenInFolge > r.Niederlagenserie.Wert) r.Niederlagenserie = {m_u16NiederlagenInFolge, saison};
-    m_u16Saisonpunkte = (m_u16Saisonpunkte == kOhneLigaspiel ? 0 : m_u16Saisonpunkte) + punkte;
-    m_u16UngeschlagenPunkte = niederlage ? 0 : m_u16UngeschlagenPunkte + punkte;
-    m_u16UngeschlagenSpiele = niederlage ? 0 : m_u16UngeschlagenSpiele + 1;
+    m_u16Saisonpunkte = static_cast<std::uint16_t>(
+        std::min<int>((m_u16Saisonpunkte == kOhneLigaspiel ? 0 : m_u16Saisonpunkte) + punkte, kOhneLigaspiel - 1));
+    fortsetzen(m_u16UngeschlagenPunkte, !niederlage, punkte);
+    fortsetzen(m_u16UngeschlagenSpiele, !niederlage, 1);
     if (m_u16UngeschlagenPunkte > r.UngeschlagenPunkte)
         std::tie(r.UngeschlagenPunkte, r.UngeschlagenSpiele) =
             std::pair(m_u16UngeschlagenPunkte, m_u16UngeschlagenSpiele);
@@ -248,8 +257,8 @@ void Chronik::AktualisiereLigaserien(const CSpielbericht& spiel, int seite, std:
          {std::tuple(&m_OhneTor, &r.OhneTor, seite), std::tuple(&m_OhneGegentor, &r.OhneGegentor, 1 - seite)}) {
         const auto* tor =
             spiel.EreignisSuchen<NSpielberechnung::CSpielTorchance>(s, -1, [](const auto& c) { return c.IstTor(); });
-        serie->Spiele += !tor;
-        serie->Minuten += tor ? tor->m_u8Minute : spiel.GetMinute();
+        AddiereBegrenzt(serie->Spiele, !tor);
+        AddiereBegrenzt(serie->Minuten, tor ? tor->m_u8Minute : spiel.GetMinute());
         if (tor && serie->Spiele >= rekord->Spiele && serie->Minuten > rekord->Minuten) *rekord = *serie;
         if (tor) *serie = {};
     }

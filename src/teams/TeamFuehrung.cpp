@@ -66,7 +66,7 @@ void CTeam::SetKapitaen(int id) {
     if (CSpieler* alter = Finde<CSpieler>(m_iKapitaenId)) alter->SetMotivation(alter->GetMotivation() - 10);
     m_iKapitaenId = id;
     if (CSpieler* neuer = Finde<CSpieler>(id)) neuer->SetMotivation(neuer->GetMotivation() + 10);
-    ++m_u8Kapitaenswechsel;
+    AddiereBegrenzt(m_u8Kapitaenswechsel, 1);
     MarkChanged(Feld::Kapitaen, Feld::Kapitaenswechsel);
 }
 

@@ -129,10 +129,15 @@ void CTeamTabellendaten::SetWerte(TabellenAnsicht ansicht, const STabellenwerte&
 void CTeamTabellendaten::AddErgebnis(TabellenAnsicht ansicht, int tore, int gegentore, int siegpunkte,
                                      int remispunkte) {
     STabellenwerte werte = GetWerte(ansicht);
-    werte.m_i16Tore += tore;
-    werte.m_i16Gegentore += gegentore;
-    ++(tore > gegentore ? werte.m_u8Siege : tore == gegentore ? werte.m_u8Unentschieden : werte.m_u8Niederlagen);
-    werte.m_i16Punkte += tore > gegentore ? siegpunkte : tore == gegentore ? remispunkte : 0;
+    // A savegame's row may stand at the top of a count: it stays there, where a leader's goals or points would wrap
+    // to the bottom of the table.
+    AddiereBegrenzt(werte.m_i16Tore, tore);
+    AddiereBegrenzt(werte.m_i16Gegentore, gegentore);
+    AddiereBegrenzt(tore > gegentore    ? werte.m_u8Siege
+                    : tore == gegentore ? werte.m_u8Unentschieden
+                                        : werte.m_u8Niederlagen,
+                    1);
+    AddiereBegrenzt(werte.m_i16Punkte, tore > gegentore ? siegpunkte : tore == gegentore ? remispunkte : 0);
     SetWerte(ansicht, werte);
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 /// A manager's club in the top division of a country of the strongest class, whose fans come in numbers.
@@ -110,4 +112,16 @@ TEST_F(StadionnameTest, TheOldStadiumsNamingPartnerGetsBackTheMonthsStillToComeA
     EXPECT_EQ(Verwaltung<CStadionnamevertrag>().GetAnzahl(), 0);
     EXPECT_EQ(verein->GetStadionId(), neu->GetId());
     Verwaltung<CStadion>().Clear();
+}
+
+// A naming contract's seasons still to run are a byte: an extension that would carry them past it leaves them at
+// 255, where they wrapped to fewer seasons than the contract had before.
+TEST_F(StadionnameTest, AnExtensionStopsTheSeasonsLeftAtTheMostTheirByteHolds) {
+    for (const int saisons : {4, 127, 128, 200, 255}) {
+        CStadionnamevertrag* const vertrag = CStadionnamevertrag::Create();
+        vertrag->Abschliessen(verein, 120'000, 1'000'000, sponsor->GetId(), u"Nordwerk-Arena",
+                              static_cast<std::uint8_t>(saisons));
+        vertrag->Verlaengern();
+        EXPECT_EQ(vertrag->GetRestlaufzeit(), std::min(2 * saisons, 255)) << saisons << " seasons";
+    }
 }

@@ -1434,3 +1434,56 @@ TEST_F(SpielerTest, AGoalDroughtCountsTheMinutesPlayedBackToTheLastGoal) {
 }
 
 } // namespace
+
+// A player's counts of the season and of his call-ups are bytes that a savegame may bring to their top: each further
+// match, goal or call-up leaves them at 255 instead of wrapping them to nought.
+TEST_F(SpielerTest, HisCountsStopAtTheMostTheirBytesHold) {
+    CSpieler& spieler = Neu();
+    const SSpielerSaisonstatistik& s = *spieler.GetStatistikDieseSaison();
+    const struct {
+        const char* was;
+        void (CSpieler::*erhoehe)();
+        std::function<int()> wert;
+    } zaehler[] = {
+        {"appearances", &CSpieler::ErhoeheEinsaetze, [&] { return s.m_ucEinsaetzeDieseSaison; }},
+        {"possible appearances", &CSpieler::ErhoeheMoeglicheEinsaetze,
+         [&] { return s.m_ucMoeglicheEinsaetzeDieseSaison; }},
+        {"goals", &CSpieler::ErhoeheTore, [&] { return s.m_ucToreDieseSaison; }},
+        {"assists", &CSpieler::ErhoeheTorvorlagen, [&] { return s.m_ucTorvorlagenDieseSaison; }},
+        {"substitutions on", &CSpieler::ErhoeheEinwechslungen, [&] { return s.m_ucEinwechslungenDieseSaison; }},
+        {"substitutions off", &CSpieler::ErhoeheAuswechslungen, [&] { return s.m_ucAuswechslungenDieseSaison; }},
+        {"call-ups", &CSpieler::ErhoeheEinberufungen, [&] { return spieler.GetAnzahlEinberufungen(); }},
+        {"weeks without a match", &CSpieler::ErhoeheWochenNichtGespielt,
+         [&] { return spieler.GetWochenNichtGespielt(); }},
+    };
+    for (const auto& z : zaehler) {
+        for (int n = 0; n < 254; ++n) (spieler.*z.erhoehe)();
+        const int vorher = z.wert();
+        (spieler.*z.erhoehe)();
+        EXPECT_EQ(z.wert(), vorher + 1) << z.was;
+        (spieler.*z.erhoehe)();
+        (spieler.*z.erhoehe)();
+        EXPECT_EQ(z.wert(), 255) << z.was;
+    }
+}
+
+// The season's grades are summed in 16 bits and counted in a byte, for their average. A grade that the sum or the
+// count no longer holds is left out, so that the average stays the average of the grades it holds.
+TEST_F(SpielerTest, AGradeBeyondWhatItsSumOrCountHoldsIsLeftOut) {
+    const struct {
+        int note, anzahl;
+        int gezaehlt, schnitt;
+    } faelle[] = {
+        {100, 300, 255, 100}, // the count's top
+        {600, 120, 109, 600}, // the sum's: 109 x 600 = 65,400
+        {350, 40, 40, 350},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.anzahl << " grades of " << fall.note);
+        CSpieler& spieler = Neu();
+        for (int n = 0; n < fall.anzahl; ++n) spieler.AddNote(fall.note);
+        EXPECT_EQ(spieler.GetNotenAnzahl(), fall.gezaehlt);
+        EXPECT_EQ(spieler.GetNotensumme(), fall.gezaehlt * fall.note);
+        EXPECT_EQ(spieler.GetNotenschnitt(), fall.schnitt);
+    }
+}

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -668,5 +670,54 @@ TEST(Spielerkarriere, CountsAtTheTopOfTheirTypeStayThere) {
             const std::int64_t wert = std::visit([](auto* p) { return std::int64_t{*p}; }, z.zaehler);
             EXPECT_EQ(wert, std::min(oben(z.zaehler), oben(z.zaehler) - unten + z.zuwachs)) << z.was;
         }
+    }
+}
+
+// The running series of a club's chronicle (wins, defeats, unbeaten points and matches, the season's points, the
+// minutes without a goal) are 16-bit counts that a savegame may bring to their top. A match leaves them there instead
+// of wrapping them to nought, and the record that it sets holds the top. The season's points stop one short of it,
+// which marks a season without a league match.
+TEST(Vereinschronik, TheRunningSeriesStopAtTheTopOfTheirCounts) {
+    constexpr int kOben = std::numeric_limits<std::uint16_t>::max();
+    // Where each series lies from the record's end: then the three chronicle counts, the title counts and the amateur
+    // team's coach changes.
+    constexpr std::size_t kNachSerien = 2 + 2 + 2 + 14 + 2;
+    using R = SVereinRekorde;
+    const struct {
+        const char* was;
+        int team; ///< team 0 wins 1:0 with the goal in minute 10
+        std::size_t vomEnde;
+        int wert;
+        std::function<int(const R&)> rekord;
+        int erwartet;
+    } faelle[] = {
+        {"wins in a row", 0, kNachSerien + 14, kOben - 1, [](const R& r) { return r.Siegesserie.Wert; }, kOben},
+        {"wins in a row at the top", 0, kNachSerien + 14, kOben, [](const R& r) { return r.Siegesserie.Wert; }, kOben},
+        {"defeats in a row", 1, kNachSerien + 12, kOben, [](const R& r) { return r.Niederlagenserie.Wert; }, kOben},
+        {"unbeaten points", 0, kNachSerien - 2, kOben - 2, [](const R& r) { return r.UngeschlagenPunkte; }, kOben},
+        {"unbeaten matches", 0, kNachSerien - 4, kOben, [](const R& r) { return r.UngeschlagenSpiele; }, kOben},
+        {"minutes without a goal", 0, kNachSerien + 2, kOben - 5, [](const R& r) { return r.OhneTor.Minuten; }, kOben},
+        {"minutes without conceding", 1, kNachSerien + 6, kOben - 5, [](const R& r) { return r.OhneGegentor.Minuten; },
+         kOben},
+        {"the season's points", 0, kNachSerien + 10, kOben - 2, [](const R& r) { return r.MeistePunkte.Wert; },
+         kOben - 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        SKleineLiga welt;
+        CStatistikVereinEwig& chronik = welt.Verein(fall.team);
+        Bytes satz = Gespeichert(chronik);
+        ASSERT_EQ(satz[satz.size() - kNachSerien - 10], 0xFF) << "a new chronicle's season points mark no match";
+        const auto wert = static_cast<std::uint16_t>(fall.wert);
+        std::memcpy(satz.data() + satz.size() - fall.vomEnde, &wert, sizeof wert);
+        CLesestrom strom(satz);
+        CStatistik::LiesVorspann(&strom);
+        chronik.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        CStatistikManager::Instance()->SpielAuswerten(CSpiel(welt, 0, 1, 0).Tor(10, 0, 5).Ende());
+        chronik.SaisonAbschluss();
+        R rekorde;
+        chronik.GetRekorde(rekorde);
+        EXPECT_EQ(fall.rekord(rekorde), fall.erwartet);
     }
 }

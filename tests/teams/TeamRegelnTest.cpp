@@ -1047,3 +1047,16 @@ TEST_F(TeamRegeln, TheDefensiveAndOffensiveValuesStopAtNoneBelow) {
     }
     Verwaltung<CSpieler>().Clear();
 }
+
+// A team counts its changes of captain in a byte, which a savegame may bring to its top: further changes leave it
+// there instead of wrapping it to nought.
+TEST_F(TeamRegeln, ItsCountOfCaptainChangesStopsAtTheMostItsByteHolds) {
+    CTeam* team = NeuesTeam();
+    for (int n = 0; n < 254; ++n) team->SetKapitaen(1000 + n % 2);
+    EXPECT_EQ(team->GetByte35(), 254);
+    team->SetKapitaen(2000);
+    EXPECT_EQ(team->GetByte35(), 255);
+    team->SetKapitaen(2001);
+    team->SetKapitaen(2002);
+    EXPECT_EQ(team->GetByte35(), 255);
+}

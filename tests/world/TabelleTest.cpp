@@ -111,3 +111,23 @@ TEST(Tabelle, KeptOrdersFollowTheRowsBetweenViews) {
         EXPECT_EQ(gemerkt.GetZeilenTeams(), Reihenfolge(gemerkt)) << Zahl(ansicht);
     }
 }
+
+// A row's counts are as wide as a savegame keeps them: wins, draws and defeats a byte, goals and points 16 bits. A
+// savegame may bring them to the top; further results leave them there, where a leader's goals or points would wrap to
+// the bottom of the table.
+TEST(Tabelle, ARowsCountsStopAtTheMostTheirFieldsHold) {
+    CTeamTabellendaten zeile(1);
+    constexpr auto G = TabellenAnsicht::Gesamt;
+    for (int n = 0; n < 300; ++n) zeile.AddErgebnis(G, 200, 0, 3, 1);
+    EXPECT_EQ(zeile.GetSiege(G), 255);
+    EXPECT_EQ(zeile.GetTore(G), 32767);
+    EXPECT_EQ(zeile.GetPunkte(G), 300 * 3);
+    for (int n = 0; n < 300; ++n) zeile.AddErgebnis(G, 0, 200, 3, 1);
+    for (int n = 0; n < 300; ++n) zeile.AddErgebnis(G, 0, 0, 3, 1);
+    EXPECT_EQ(zeile.GetNiederlagen(G), 255);
+    EXPECT_EQ(zeile.GetUnentschieden(G), 255);
+    EXPECT_EQ(zeile.GetGegentore(G), 32767);
+    EXPECT_EQ(zeile.GetPunkte(G), 300 * 3 + 300);
+    for (int n = 0; n < 20000; ++n) zeile.AddErgebnis(G, 1, 0, 3, 1);
+    EXPECT_EQ(zeile.GetPunkte(G), 32767);
+}
