@@ -22,6 +22,7 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace NVereine;
@@ -70,6 +71,9 @@ template <class Archiv>
 static void Felder(Archiv& a, SSpieltagseintrag& e) {
     a(e.m_iGegnerId, e.m_Datum, e.m_aiVerkauft, e.m_iEinnahmen, e.m_iZuschauerHeim, e.m_iZuschauerGast, e.m_iArt,
       e.m_iWettbewerbId, e.m_iDauerkarten);
+    // Tickets sold are counts: a negative one would sell a category beyond its places and give the match a negative
+    // crowd.
+    a.Pruefe(e.m_iDauerkarten >= 0 && std::ranges::none_of(e.m_aiVerkauft, [](std::int32_t n) { return n < 0; }));
     if (AbVersion(a, 6000011)) a(e.m_iEinnahmenLetzterTag);
 }
 

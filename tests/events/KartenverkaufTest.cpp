@@ -6,6 +6,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +131,31 @@ TEST_F(KartenverkaufTest, ARecordWhoseCountsComeToMoreThanAnIntHoldsSellsNothing
     };
     for (const auto& f : faelle)
         EXPECT_EQ(verkaufe(f.verkauft, f.dauerkarten), 0) << f.verkauft[0] << " " << f.dauerkarten;
+}
+
+// Tickets sold and season tickets are counts. A savegame whose record of a home match holds a negative one, which
+// would sell a category beyond its places and give the match a negative crowd, is refused at its load.
+TEST_F(KartenverkaufTest, ASavegameWithANegativeTicketCountIsRefused) {
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 10;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_eSeite = Spielort::Heim;
+    teile->AddSpieltagseintrag(termin);
+    SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
+    const struct {
+        int zaehler; ///< 0 to 4 a category, 5 the season tickets
+        std::int32_t wert;
+        bool geladen;
+    } faelle[] = {{0, 0, true}, {2, 1000, true}, {0, -1, false}, {4, -60000, false}, {5, 0, true}, {5, -1, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.zaehler << ": " << fall.wert);
+        eintrag.m_aiVerkauft = {};
+        eintrag.m_iDauerkarten = 0;
+        (fall.zaehler < 5 ? eintrag.m_aiVerkauft[static_cast<std::size_t>(fall.zaehler)] : eintrag.m_iDauerkarten) =
+            fall.wert;
+        CLesestrom strom(Gespeichert(*teile));
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.geladen);
+    }
 }
