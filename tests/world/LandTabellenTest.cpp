@@ -1,12 +1,16 @@
 // The fixed rules of a country: its association's budget and shares, the yellow-card rules of its leagues, its daily
-// weather and the strength ranges of its league levels. Expected values follow the rules, not the tables of the code.
+// weather, the strength ranges of its league levels, and how its leagues spread, rank and relegate their teams.
+// Expected values follow the rules, not the tables of the code.
 
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "spielkern/LandDatensatz.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Spielplan.h"
+#include "world/Tabelle.h"
 #include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
 
@@ -31,12 +35,16 @@ CLand* NeuesLand(int typ, int kontinent, int klimazone = 1, bool nord = true, in
     return land;
 }
 
-CLiga* NeueLiga(LaenderTyp typ, int stufe) {
+/// A league of the country type with its rules and, when asked, its first teams.
+CLiga* NeueLiga(LaenderTyp typ, int stufe, int teams = 0, const SLigaKonfig& regeln = {}) {
     SDBLiga datensatz;
     datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
     datensatz.m_u8LaenderTyp = static_cast<std::uint8_t>(typ);
+    datensatz.m_stKonfig = regeln;
+    if (teams > 0) datensatz.m_stKonfig.m_iAnzahlTeams = teams;
     CLiga* liga = CLiga::Create();
     liga->InitAusDatenbank(datensatz);
+    for (int i = 0; i < teams; ++i) liga->AddTeam(CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 900000 + i)));
     return liga;
 }
 
@@ -223,4 +231,192 @@ TEST(LandKlassen, ALeagueLevelsStrengthRangeComesFromTheTypeElseFromTheLeagueCla
         EXPECT_FLOAT_EQ(land->GetMarktwertFaktor(), fall.marktwert);
         GetLogik()->Clear();
     }
+}
+
+TEST(Ligaregeln, AGermanMatchdaySpreadsItsMatchesOverTheWeekendByDivision) {
+    NeuesLand(12, 1);
+    NeuesLand(10, 1);
+    const CLiga* erste = NeueLiga(LaenderTyp::GER, 0, 18);
+    const CLiga* zweite = NeueLiga(LaenderTyp::GER, 1, 18);
+    const CLiga* dritte = NeueLiga(LaenderTyp::GER, 2, 18);
+    const CLiga* england = NeueLiga(LaenderTyp::ENG, 0, 20);
+    const int freitag = static_cast<int>(CDatum(2006, 8, 11).GetJulianisch());
+    const int dienstag = static_cast<int>(CDatum(2006, 8, 15).GetJulianisch());
+    // Match k of a matchday, counted from 1: the days after the matchday's date on which it is played.
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(erste->GetTagesversatz(freitag, 5, k) - freitag, k == 1 ? 0 : k <= 7 ? 1 : 2);
+        EXPECT_EQ(zweite->GetTagesversatz(freitag, 5, k) - freitag, k <= 3 ? 0 : k <= 8 ? 2 : 3);
+        // The last two matchdays kick off together.
+        EXPECT_EQ(erste->GetTagesversatz(freitag, 32, k) - freitag, 0);
+        EXPECT_EQ(zweite->GetTagesversatz(freitag, 33, k) - freitag, 1);
+        // An English week splits at the fifth match, to the end.
+        EXPECT_EQ(erste->GetTagesversatz(dienstag, 5, k) - dienstag, k >= 5 ? 1 : 0);
+        EXPECT_EQ(zweite->GetTagesversatz(dienstag, 33, k) - dienstag, k >= 5 ? 1 : 0);
+        EXPECT_EQ(dritte->GetTagesversatz(freitag, 5, k), freitag);
+        EXPECT_EQ(england->GetTagesversatz(freitag, 5, k), freitag);
+    }
+    GetLogik()->Clear();
+}
+
+// Four teams, two passes: six matchdays ahead, in which a team can still make up 18 points and 30 goals.
+TEST(Ligaregeln, ATitleIsSettledOnlyWhenTheRemainingMatchesCannotCloseTheGap) {
+    NeuesLand(12, 1);
+    SLigaKonfig regeln;
+    regeln.m_iDurchgaenge = 1;
+    regeln.m_iDirekteAbsteiger = 1;
+    CLiga* liga = NeueLiga(LaenderTyp::GER, 0, 4, regeln);
+    liga->StarteSaison();
+    ASSERT_EQ(liga->GetAnzahlPlatzierungen(), 4);
+    CTabelle* tabelle = liga->GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    const std::vector<int> ids = liga->GetTeamIds();
+    const auto setze = [tabelle](int team, int punkte, int tore) {
+        CTeamTabellendaten zeile(team);
+        zeile.SetWerte(TabellenAnsicht::Gesamt, {.m_i16Tore = static_cast<std::int16_t>(tore),
+                                                 .m_i16Punkte = static_cast<std::int16_t>(punkte)});
+        tabelle->SetZeile(zeile);
+    };
+    using enum PlatzStatus;
+    struct SFall {
+        int vorsprung;
+        int tore; // of the leader beyond the second, who has the same goals against
+        PlatzStatus erster;
+        PlatzStatus zweiter;
+    };
+    const std::vector<SFall> faelle = {
+        {19, 0, Sicher, Unerreichbar},
+        {18, 31, Sicher, Unerreichbar},
+        {18, 30, Offen, Offen},
+        {17, 60, Offen, Offen},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.vorsprung << " points, " << fall.tore << " goals");
+        setze(ids[0], 20 + fall.vorsprung, 40 + fall.tore);
+        setze(ids[1], 20, 40);
+        setze(ids[2], 10, 10);
+        setze(ids[3], 0, 0);
+        liga->AktualisierePlatzierung(true);
+        EXPECT_EQ(liga->PruefeMeisterschaft(ids[0]), fall.erster);
+        EXPECT_EQ(liga->PruefeMeisterschaft(ids[1]), fall.zweiter);
+    }
+    EXPECT_EQ(liga->PruefeAufstieg(ids[0]), Unerreichbar);
+    EXPECT_TRUE(liga->IstAbstiegsplatz(3));
+    EXPECT_FALSE(liga->IstAbstiegsplatz(2));
+    GetLogik()->Clear();
+}
+
+// Eighteen teams, two go down directly; the play-off takes four teams, two to a pair, or two, each against a team from
+// below.
+TEST(Ligaregeln, PlayOffPairsTakeTheSlotsAboveTheDirectRelegationPlaces) {
+    for (const bool einTeam : {false, true}) {
+        SCOPED_TRACE(einTeam);
+        NeuesLand(8, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDurchgaenge = 1;
+        regeln.m_iDirekteAbsteiger = 2;
+        regeln.m_iRelegationsteams = einTeam ? 2 : 4;
+        regeln.m_bRelegationEinTeam = einTeam;
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 0, 18, regeln);
+        liga->StarteSaison();
+        ASSERT_EQ(liga->GetAnzahlSpieltage(true), 36);
+        const CSpielplan* plan = liga->GetSpielplan();
+        ASSERT_EQ(plan->GetSpieltageHauptrunde(), 34);
+        for (const int tag : {34, 35}) {
+            int paare = 0;
+            int heim = -1, gast = -1;
+            bool hinspiel = false;
+            TabellenArt art = TabellenArt::Keine;
+            for (; plan->GetPaarung(tag, paare, &heim, &gast, &hinspiel, &art); ++paare) {
+                EXPECT_EQ(art, TabellenArt::Relegation);
+                EXPECT_EQ(hinspiel, tag == 34);
+                EXPECT_EQ(std::minmax(heim, gast), std::minmax(2 * paare, 2 * paare + 1));
+            }
+            EXPECT_EQ(paare, 2);
+        }
+        // A country outside Germany closes each matchday on its evening.
+        while (liga->GetAktuellerSpieltag() < 34) liga->NachSpieltag();
+        ASSERT_NE(liga->GetRelegation(), nullptr);
+        // The pairs' four places lie above the two direct ones: with a team from below in each pair, they take the
+        // two slots of this league's own teams and push the rest back.
+        const int erster = einTeam ? 14 : 12;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(liga->GetPlatzierungsSlot(erster + i), (SPlatzierungsSlot{TabellenArt::Relegation, i}));
+        EXPECT_EQ(liga->GetPlatzierungsSlot(erster + 4), (SPlatzierungsSlot{TabellenArt::Haupt, 16}));
+        EXPECT_EQ(liga->GetAnzahlPlatzierungen(), einTeam ? 20 : 18);
+        EXPECT_TRUE(liga->IstAbstiegsplatz(erster + 1));
+        GetLogik()->Clear();
+    }
+}
+
+TEST(Ligaregeln, GermanLeaguesSendDownTheirSurplusAndWhatTheRegionalCorrectionSays) {
+    struct SFall {
+        int stufe;
+        int teams;
+        int korrektur;
+        int absteiger;
+    };
+    // Three direct relegation places; a third division has one for each of its two regional leagues.
+    const std::vector<SFall> faelle = {
+        {0, 18, 0, 3}, {0, 20, 0, 5}, {2, 18, 0, 0}, {2, 18, 1, 1}, {2, 18, 2, 2},
+        {2, 18, 3, 2}, {3, 18, 0, 2}, {3, 18, 1, 3}, {3, 18, 2, 4}, {3, 16, 1, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "level " << fall.stufe << ", " << fall.teams << " teams, correction "
+                                        << fall.korrektur);
+        NeuesLand(12, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDirekteAbsteiger = 3;
+        CLiga* liga = NeueLiga(LaenderTyp::GER, fall.stufe, fall.teams, regeln);
+        if (fall.stufe == 2) {
+            for (int i = 0; i < 2; ++i) NeueLiga(LaenderTyp::GER, 3)->SetUebergeordneteLigaId(liga->GetId());
+        }
+        liga->StarteSaison();
+        for (int i = 0; i < fall.korrektur; ++i) liga->ErhoehePlatzkorrektur();
+        std::vector<CTeam*> absteiger;
+        std::vector<CTeam*> aufsteiger;
+        liga->ErmittleAbschluss(absteiger, aufsteiger);
+        ASSERT_EQ(std::ssize(absteiger), fall.absteiger);
+        for (int i = 0; i < fall.absteiger; ++i)
+            EXPECT_EQ(absteiger[i]->GetId(), liga->GetTeamIdAufPlatzierung(fall.teams - fall.absteiger + i));
+        EXPECT_TRUE(aufsteiger.empty());
+        GetLogik()->Clear();
+    }
+}
+
+TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMainTable) {
+    NeuesLand(8, 1);
+    SLigaKonfig playOff;
+    playOff.m_iDurchgaenge = 1;
+    playOff.m_BlockA.m_iModus = RundenModus::PlayOff;
+    playOff.m_BlockA.m_iErsterPlatz = 1;
+    CLiga* liga = NeueLiga(LaenderTyp::NED, 0, 18, playOff);
+    liga->StarteSaison();
+    ASSERT_EQ(liga->GetSpielplan()->GetStartGruppeA(), 34);
+    while (liga->GetAktuellerSpieltag() < 34) liga->NachSpieltag();
+    const CTabelle* gruppe = liga->GetTabelle(TabellenArt::GruppeA);
+    ASSERT_NE(gruppe, nullptr);
+    const int plaetze[] = {0, 3, 1, 2};
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(plaetze[slot]));
+    GetLogik()->Clear();
+
+    // Six teams from the fifteenth place on would run past the eighteenth: the group takes the last six.
+    NeuesLand(8, 1);
+    SLigaKonfig gruppeB;
+    gruppeB.m_iDurchgaenge = 1;
+    gruppeB.m_BlockB.m_iModus = RundenModus::Gruppe;
+    gruppeB.m_BlockB.m_iAnzahlTeams = 6;
+    gruppeB.m_BlockB.m_iEigeneTeams = 6;
+    gruppeB.m_BlockB.m_iErsterPlatz = 15;
+    liga = NeueLiga(LaenderTyp::NED, 0, 18, gruppeB);
+    liga->StarteSaison();
+    ASSERT_EQ(liga->GetSpielplan()->GetStartGruppeB(), 34);
+    while (liga->GetAktuellerSpieltag() < 34) liga->NachSpieltag();
+    gruppe = liga->GetTabelle(TabellenArt::GruppeB);
+    ASSERT_NE(gruppe, nullptr);
+    ASSERT_EQ(gruppe->GetAnzahlZeilen(), 6);
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(12 + slot));
+    GetLogik()->Clear();
 }
