@@ -41,6 +41,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -48,11 +49,16 @@ using namespace NSpielberechnung;
 
 namespace {
 
-/// A small real world, played through the first league rounds and the first cup round, once for all tests of this file.
-CGespielteWelt& KleineWelt() {
-    static CGespielteWelt welt(75, 24 * 400);
-    return welt;
-}
+/// A small real world, played through the first league rounds and the first cup round, anew for each test: the tests
+/// add matches and reports, send players off and move them, which the next one must not find.
+std::unique_ptr<CGespielteWelt> g_pKleineWelt;
+CGespielteWelt& KleineWelt() { return *g_pKleineWelt; }
+
+class SpieleEinerWelt : public testing::Test {
+protected:
+    void SetUp() override { g_pKleineWelt = std::make_unique<CGespielteWelt>(75, 24 * 400); }
+    void TearDown() override { g_pKleineWelt.reset(); }
+};
 
 std::vector<const CSpielbericht*> GespielteSpiele(SpielTyp art) {
     std::vector<const CSpielbericht*> spiele;
@@ -108,7 +114,7 @@ private:
 
 } // namespace
 
-TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
+TEST_F(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
     ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     ASSERT_GE(spiele.size(), 100u);
@@ -157,7 +163,7 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
     EXPECT_LT(gelbe / n, 5.0);
 }
 
-TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
+TEST_F(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
     ASSERT_TRUE(KleineWelt().bereit);
     int verglichen = 0, eingewechselt = 0;
     for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal})
@@ -184,7 +190,7 @@ TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
     EXPECT_GT(eingewechselt, verglichen);
 }
 
-TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
+TEST_F(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
     ASSERT_TRUE(KleineWelt().bereit);
     int verlaengerungen = 0, elfmeterschiessen = 0;
     for (const CSpielbericht* spiel : GespielteSpiele(SpielTyp::Pokal)) {
@@ -205,7 +211,7 @@ TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
 
 // In the German cup's first round the amateur sides play the top division's clubs at home, and the cup's sixty-four
 // teams make thirty-two ties.
-TEST(SpieleEinerWelt, TheGermanCupsFirstRoundPutsTheAmateursAtHomeAgainstTheTopDivision) {
+TEST_F(SpieleEinerWelt, TheGermanCupsFirstRoundPutsTheAmateursAtHomeAgainstTheTopDivision) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CPokal* pokal = CPokal::GetPokalByTyp(PokalTyp::DFBPokal);
     ASSERT_NE(pokal, nullptr) << "Germany has the pyramid of its own cup";
@@ -225,7 +231,7 @@ TEST(SpieleEinerWelt, TheGermanCupsFirstRoundPutsTheAmateursAtHomeAgainstTheTopD
 
 // A red card goes to the sports court on the first Monday after the match, which bans the player; a second yellow card
 // bans him at once, in Germany only in the top two divisions.
-TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing) {
+TEST_F(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing) {
     ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     int platzverweise = 0;
@@ -264,7 +270,7 @@ TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing
 
 // Forwards who outnumber the other side's defenders find room; at kick-off the home side must be measured against the
 // away side's real defence, not against one that has not yet been counted.
-TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEvaluatedFirst) {
+TEST_F(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEvaluatedFirst) {
     ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* gespielt : GespielteSpiele(SpielTyp::Liga)) {
@@ -288,7 +294,7 @@ TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEva
 
 // The rating every five minutes counts each event once and goes on from its earlier counts; it must give the grades
 // and tendencies of a rating that reads the match from its first event, and draw the same numbers.
-TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatCountsTheWholeMatch) {
+TEST_F(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatCountsTheWholeMatch) {
     ASSERT_TRUE(KleineWelt().bereit);
     int vergleiche = 0, mitWechsel = 0, benotet = 0;
     int gespielt = 0;
@@ -343,7 +349,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
 
 // A booking counts against the player booked alone: not against another player on the pitch whose ID leaves the same
 // remainder, which the rating looks its players up by first.
-TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhoseIdsShareARemainder) {
+TEST_F(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhoseIdsShareARemainder) {
     ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
@@ -408,7 +414,7 @@ TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhose
 
 // A player sent off, or injured when no substitute is left, leaves the pitch in a change without an incoming player:
 // he is taken off all the same, and his season counts it as for a player replaced.
-TEST(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsOneReplaced) {
+TEST_F(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsOneReplaced) {
     ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
@@ -449,7 +455,7 @@ TEST(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsO
 // A change that takes a player off and leaves his place empty can be completed in the same minute by the player who
 // comes on (the report fills him into the same event). A rating that goes on from earlier runs must then see him as
 // one that reads the match from its first event does.
-TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSameMinute) {
+TEST_F(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSameMinute) {
     ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
@@ -498,7 +504,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
 
 // An engine rates one match after another with the same rating, which forgets the last match at each kick-off: a
 // match of the same two teams must not be given the substitutes of the one before.
-TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) {
+TEST_F(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) {
     ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
@@ -544,7 +550,7 @@ TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) 
 // A match computed at once keeps each player's day form from the kick-off to the final whistle; that holds only
 // while nothing in the minutes (chances, cards, substitutions, ratings, incidents) changes what the day form reads.
 // An injured player leaves the eleven, and the kept values start afresh.
-TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
+TEST_F(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
     ASSERT_TRUE(KleineWelt().bereit);
     int gespielt = 0, wechsel = 0, karten = 0, verletzte = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
@@ -590,7 +596,7 @@ TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
 // Two matches make an English week only inside one calendar week of one year: a friendly fifty-two weeks after the
 // team's last match falls on the same week number of the next year, and its players lose one point of freshness, and
 // one more with the chance of their minutes, not the three of a second match in a week.
-TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfTheWeek) {
+TEST_F(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfTheWeek) {
     ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
@@ -623,7 +629,7 @@ TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfThe
     EXPECT_GT(unterDrei, 0);
 }
 
-TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
+TEST_F(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
     ASSERT_NE(land, nullptr);
@@ -703,7 +709,7 @@ TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
 
 // A side's bench reads the fitness to play that its line-up found only under the merker that both ran under: a
 // player banned after the line-up's merker ended is left off a bench chosen under a new one.
-TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRanUnder) {
+TEST_F(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRanUnder) {
     ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(spiele.empty());
@@ -750,7 +756,7 @@ TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRa
 
 // The crowd's mood is kept within a byte before the ground's limits act: a mood that works out below nothing is the
 // quietest crowd, not one wrapped round to the loudest, and one above a byte is the loudest, not a near silent one.
-TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAboveAByteAtItsLoudest) {
+TEST_F(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAboveAByteAtItsLoudest) {
     ASSERT_TRUE(KleineWelt().bereit);
     // What the ground makes of a mood already kept within a byte.
     const auto begrenzt = [](const CSpielberechnungLogik& engine, int stimmung) {
@@ -978,7 +984,7 @@ bool SpieleWechselfall(const SWechselfall& fall, const CSpielbericht& vorbild, i
 // Whoever comes on joins the counts of a rating that goes on from its earlier runs: in every one of these matches it
 // must rate as a count of the whole match from its first event does, after every step and every change, through to
 // the final whistle.
-TEST(SpieleEinerWelt, ARatingThatGoesOnThroughTheChangesOfAMatchGivesTheGradesOfOneThatCountsTheWholeMatch) {
+TEST_F(SpieleEinerWelt, ARatingThatGoesOnThroughTheChangesOfAMatchGivesTheGradesOfOneThatCountsTheWholeMatch) {
     ASSERT_TRUE(KleineWelt().bereit);
     // The matches below draw for the tests after this one as if they had not been played.
     const CRandom davor = *GetRandom();
@@ -1030,7 +1036,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnThroughTheChangesOfAMatchGivesTheGradesOf
 
 // The game's own rotation before a match measures the parts of both teams: a team outside the leagues whose eleven is
 // short gets its eleven from the assistant first, and keeps it for the match.
-TEST(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithAShortElevenItsEleven) {
+TEST_F(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithAShortElevenItsEleven) {
     ASSERT_TRUE(KleineWelt().bereit);
     CTeam* inLiga = nullptr;
     CTeam* ohneLiga = nullptr;
@@ -1085,7 +1091,7 @@ Bytes Wort(T wert) {
 // A match in progress, as a savegame holds it, reads back into an engine that writes the same record; a record whose
 // first player breaks a rule of the pitch is refused: a side has at most eleven on the pitch, each of them a player
 // of the world on that side, on a place of one of the four team parts and of one of the places that a pitch has.
-TEST(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitchCouldHoldIsRefused) {
+TEST_F(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitchCouldHoldIsRefused) {
     ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
@@ -1127,7 +1133,7 @@ TEST(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitc
 // A live match's record belongs to its match and its two teams: read as the engine of a match of other teams, or
 // naming a grade tendency that is no number, beyond the bound that a tendency keeps or of a player of another team, or
 // a strength that is no number, it is refused, and no player of the world takes the tendency.
-TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesOrRatesNoMatchCouldHave) {
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesOrRatesNoMatchCouldHave) {
     ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
@@ -1218,7 +1224,7 @@ void PlaneKartenminuten(std::unique_ptr<CSpielberechnungLogik>& engine, CSpielbe
 // because no hothead of the side is on the pitch: after the two sides' chances nothing more happens in it (no foul,
 // card, caution, injury, change, offside trap or set piece). Only the chances may have left a missed penalty or an
 // offside trap that failed.
-TEST(SpieleEinerWelt, APlannedSendingOffEndsItsMinuteAlsoWhenNoHotheadIsOnThePitchToBeSentOff) {
+TEST_F(SpieleEinerWelt, APlannedSendingOffEndsItsMinuteAlsoWhenNoHotheadIsOnThePitchToBeSentOff) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     const auto hitzkopf = [](const CSpielberechnungLogik& engine, int seite) {
@@ -1271,7 +1277,7 @@ TEST(SpieleEinerWelt, APlannedSendingOffEndsItsMinuteAlsoWhenNoHotheadIsOnThePit
 // followed match is named once; the next match to compute at once is at most one past the last, and each live match
 // has its engine while they run and none before. A record that breaks one of these is refused; one that names a match
 // that is not the day's is found out once the day's matches are known.
-TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnceAndHasAnEngineForEachLiveOne) {
+TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnceAndHasAnEngineForEachLiveOne) {
     ASSERT_TRUE(KleineWelt().bereit);
     ASSERT_GE(GetLogik()->GetSpielstandVersion(), VERSION_MIT_LIVESTAND);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
@@ -1347,7 +1353,7 @@ TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnce
 // shoot-out are taken by its own players; and an engine plays on only while its report's result is open, as the step
 // that ends a match (the final whistle, an abandonment, a side awarded the match) fixes the result. A record that
 // breaks one of these is refused; a taker of the shoot-out whom a change has taken off is not.
-TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrItsEndDisagreesWithItsReport) {
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrItsEndDisagreesWithItsReport) {
     ASSERT_TRUE(KleineWelt().bereit);
     // The matches below draw for the tests after this one as if they had not been played.
     const CRandom davor = *GetRandom();
@@ -1516,7 +1522,7 @@ CUser* ManagerDesErstenHeimteams() {
 // A live match's record holds a manager's tactic as it stood at the kick-off, which his team takes up again after the
 // final whistle: read in full, the record gives it to him; refused, even by its last check, it leaves his tactic as
 // it was.
-TEST(SpieleEinerWelt, ALiveMatchsRecordRefusedLeavesTheManagersTacticAsItWas) {
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordRefusedLeavesTheManagersTacticAsItWas) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     CUser* const user = ManagerDesErstenHeimteams();
@@ -1543,7 +1549,7 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordRefusedLeavesTheManagersTacticAsItWas) {
 
 // A manager's list of penalty takers is his front end's to write, with any IDs: in a shoot-out his side's kicks are
 // taken by the players of the list who stand on his side's pitch, never by an opponent the list names.
-TEST(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPlayFor) {
+TEST_F(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPlayFor) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     CUser* const user = ManagerDesErstenHeimteams();
@@ -1578,7 +1584,7 @@ TEST(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPla
 // its bench or its squad. A substitute released or transferred since the kick-off, a substitute of the opponent, or
 // a change that names nobody changes no eleven and records no change for either side; a substitute of the side comes
 // on as before. The same holds for the match read back from a savegame made at that moment.
-TEST(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPlayerLeaves) {
+TEST_F(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPlayerLeaves) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
@@ -1671,7 +1677,7 @@ SAbgepfiffen Abgepfiffen() {
 // home squad during the match (released, transferred to the away side or to a third club) counts for the home side in
 // the match's statistics, loses freshness and changes form by his rating, and has his appearance entered, as he would
 // had he stayed; the away side does not count him as one of its squad who did not play.
-TEST(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThoughHeHasLeftItsSquad) {
+TEST_F(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThoughHeHasLeftItsSquad) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     const SAbgepfiffen spiel = Abgepfiffen();
@@ -1732,7 +1738,7 @@ TEST(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThou
 // The eleven of a matchday names each player with the team he played for: one who has left its squad since the match
 // (released, transferred to the other side or to a third club) stands in it with that team, and counts towards its
 // three players at the most, as he would had he stayed.
-TEST(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForThoughHeHasLeftIt) {
+TEST_F(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForThoughHeHasLeftIt) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
     const SAbgepfiffen spiel = Abgepfiffen();
@@ -1790,7 +1796,7 @@ CSpielbericht* LigaspielMitPlatzverweis(const CSpielbericht& vorbild, CSpieler*&
 
 // A player sent off in a league match is entered in the season statistics of the manager of the side he was sent off
 // for, also when he has left its squad since.
-TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSentOffFor) {
+TEST_F(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSentOffFor) {
     ASSERT_TRUE(KleineWelt().bereit);
     CUser* const user = ManagerDesErstenHeimteams();
     ASSERT_TRUE(user);
@@ -1827,7 +1833,7 @@ TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSent
 // A player of a human manager's club sent off has his appeal heard on the evening of the coming Monday (two weeks on
 // in the British countries). The hearing goes into the manager's calendar when that evening is free; an appointment
 // that stands there keeps it, and its event.
-TEST(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersCalendar) {
+TEST_F(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersCalendar) {
     ASSERT_TRUE(KleineWelt().bereit);
     CUser* const user = ManagerDesErstenHeimteams();
     ASSERT_TRUE(user && user->GetTermineObjekt());
