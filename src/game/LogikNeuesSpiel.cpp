@@ -112,14 +112,11 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
         m_iBefehlsErgebnis = kWeltNichtGebaut;
         return;
     }
-    // What an earlier game or a failed start has left would mix with the new world.
-    if (Verwaltung<CLand>().GetAnzahl() > 0) {
-        const COptionenWerte optionen = m_Optionen.Werte();
-        ClearGameData();
-        m_Optionen.Werte() = optionen;
-    }
-    // Also after a load that was refused before it read a country.
-    StelleWeltOptionenWieder();
+    // What an earlier game, a failed start or a refused load has left would mix with the new world: a load refused
+    // before its countries has read staff and texts all the same.
+    const COptionenWerte vorher = m_Optionen.Werte();
+    ClearGameData();
+    m_Optionen.Werte() = vorher;
     CZeitungVelka::GetInstance()->Zuruecksetzen();
     const COptionenWerte optionen = m_Optionen.Werte();
     const CRandom zufall = g_Random;

@@ -9,6 +9,7 @@
 #include "platform/Speicher.h"
 #include "spielkern/Spielstand.h"
 #include "support/Testwelt.h"
+#include "support/Versiegelt.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,13 +50,6 @@ Bytes Inhalt(const std::string& pfad) {
 void Schreibe(const std::string& pfad, const Bytes& bytes) {
     std::ofstream(pfad, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-/// The checksum at the file's end, worked out anew for its changed bytes: "CRC " and the sum of every byte before.
-void Versiegle(Bytes& datei) {
-    constexpr std::size_t kSchluss = 8;
-    const std::uint32_t summe = CRC32Weiter(0, datei.data(), datei.size() - kSchluss);
-    std::memcpy(datei.data() + datei.size() - 4, &summe, sizeof summe);
 }
 
 struct CTagNamen : CSpielstand {
@@ -305,7 +300,7 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
         const Bytes& wert = faelle[i].wert;
         std::memcpy(datei.data() + faelle[i].feld.stelle, wert.data(),
                     std::min<std::size_t>(wert.size(), faelle[i].feld.bytes));
-        Versiegle(datei);
+        datei = Versiegelt(std::move(datei));
         const std::string name = "feind" + std::to_string(i) + ".sav";
         Schreibe("save/" + name, datei);
         laufend[LadeImKind(name)] = i;

@@ -35,6 +35,7 @@
 #include "support/Dateisystem.h"
 #include "support/Serials.h"
 #include "support/Speicherbericht.h"
+#include "support/Versiegelt.h"
 #include "teams/Kader.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -467,14 +468,6 @@ void Schreibe(const std::string& pfad, const std::string& inhalt) {
 }
 
 constexpr auto kBeschaedigt = static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt);
-
-/// The file with its checksum, the last of the eight bytes "CRC " and the sum, worked out again for the bytes before
-/// them as they now stand, as if it had been written so.
-std::string Versiegelt(std::string datei) {
-    const std::uint32_t summe = CRC32Weiter(0, datei.data(), datei.size() - 8);
-    std::memcpy(datei.data() + datei.size() - 4, &summe, 4);
-    return datei;
-}
 
 } // namespace
 

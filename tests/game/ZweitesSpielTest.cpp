@@ -5,6 +5,7 @@
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "foundation/Random.h"
+#include "foundation/SpielstandMitschrift.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
@@ -12,9 +13,11 @@
 #include "spielkern/ITeam.h"
 #include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
+#include "spielkern/SpielstandTag.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Altstand.h"
 #include "support/Testwelt.h"
+#include "support/Versiegelt.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,31 @@ TEST(ZweitesSpiel, AGameBegunAfterAnotherGoesAsItDoesBegunFirst) {
                  welt.Logik().GetZeitung()->BuildAusgabe();
              }
              return welt.Logik().GetZeitung()->GetAnzahlRubriken() > 0;
+         }},
+        // A savegame damaged where its referees begin is refused with its staff and texts read: the
+        // next game begun has none of them.
+        {"after a savegame refused past its staff, before its countries",
+         [](CTestwelt& welt) {
+             if (!Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG}, 0, 5)) return false;
+             welt.Spiele(5);
+             std::vector<SGelesen> gelesen;
+             LeseMit(&gelesen);
+             const bool gespeichert = welt.Speichere(u"save\\halb.sav") == 0 && welt.Lade(u"save\\halb.sav") == 0;
+             LeseMit(nullptr);
+             const std::vector<char> bytes = Datei("save/halb.sav");
+             std::string datei(bytes.begin(), bytes.end());
+             // The registries' sections in the order of the file: the staff's first, the referees' next.
+             std::vector<std::uint64_t> abschnitte;
+             for (const SGelesen& g : gelesen) {
+                 if (g.m_bTag &&
+                     static_cast<std::uint8_t>(datei[g.m_u64Stelle]) == Zahl(SpielstandTag::Datenverwaltung))
+                     abschnitte.push_back(g.m_u64Stelle);
+             }
+             if (!gespeichert || abschnitte.size() < 2) return false;
+             datei[abschnitte[1]] = static_cast<char>(Zahl(SpielstandTag::Liga));
+             std::ofstream("save/halb.sav", std::ios::binary | std::ios::trunc) << Versiegelt(datei);
+             return welt.Lade(u"save\\halb.sav") != 0 && welt.Logik().GetLandAnzahl() == 0 &&
+                    Verwaltung<CAngestellte>().GetAnzahl() > 0;
          }},
         // The developer options of cups, championships and the whole world travel with a game: those of a game
         // saved where the options file switched them off come with its load, and go with the next game begun.
