@@ -43,7 +43,9 @@ TEST(Skripte, AllKeysAreRegistered) {
 }
 
 TEST(Skripte, ScriptsGetRepliesAndTheirErrorsDoNotStopTheNextCall) {
-    NPlattform::SchreibeDatei("Skripte/Velka.py", R"(from PythonHandler import GetString as G, SetString as S
+    // Each module is imported once per process, so each test has its own.
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Rueckfrage.py", R"(from PythonHandler import GetString as G, SetString as S
 def Ende():
     raise SystemExit(3)
 def Probe(*argumente):
@@ -56,8 +58,8 @@ def Probe(*argumente):
     python.Clear();
     python.Init();
     EXPECT_FALSE(python.CallFunction("Unbekannt"));
-    EXPECT_TRUE(python.CallFunction("Velka:Ende"));
-    EXPECT_TRUE(python.CallFunction("Velka:Probe a  b "));
+    EXPECT_TRUE(python.CallFunction("Rueckfrage:Ende"));
+    EXPECT_TRUE(python.CallFunction("Rueckfrage:Probe a  b "));
     EXPECT_EQ(NPlattform::LiesDatei("antworten.txt"), "(('a', 'b', ''), [-1, -1, 'false', -1, 0])");
 }
 
@@ -89,8 +91,8 @@ def Hilfe(*argumente):
         datei.write(repr(argumente))
 Weitergereicht = call
 )");
-    NPlattform::SchreibeDatei("Skripte/ProbeEreignisse.py", R"(from Fremdes import Hilfe
-def Probe_Lauf(*argumente):
+    NPlattform::SchreibeDatei("Skripte/LaufEreignisse.py", R"(from Fremdes import Hilfe
+def Lauf_Probe(*argumente):
     with open("gelaufen.txt", "a") as datei:
         datei.write(repr(argumente))
 )");
@@ -103,6 +105,7 @@ def Probe_Lauf(*argumente):
 
 TEST(Skripte, OnlyTheGamesOwnScriptFunctionsCanBeCalledByName) {
     SchreibeSkripte();
+    for (const char* datei : {"hilfe.txt", "gelaufen.txt"}) std::remove(datei);
     CPythonHandler& python = *CPythonHandler::Instance();
     struct SFall {
         const char* aufruf;
@@ -141,8 +144,8 @@ TEST(Skripte, OnlyTheGamesOwnScriptFunctionsCanBeCalledByName) {
     EXPECT_FALSE(NPlattform::DateiExistiert("string.txt"));
 
     // A function that a script module takes from another script module is the game's own.
-    EXPECT_TRUE(python.CallFunction("ProbeEreignisse:Hilfe x"));
-    EXPECT_TRUE(python.CallFunction("ProbeEreignisse:Probe_Lauf 7"));
+    EXPECT_TRUE(python.CallFunction("LaufEreignisse:Hilfe x"));
+    EXPECT_TRUE(python.CallFunction("LaufEreignisse:Lauf_Probe 7"));
     EXPECT_EQ(NPlattform::LiesDatei("hilfe.txt"), "('x',)");
     EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('7',)");
 }
@@ -166,7 +169,7 @@ TEST(Skripte, AWeeklyEventFromASavegameRunsOnlyARegisteredScript) {
     EXPECT_FALSE(NPlattform::DateiExistiert("angriff.txt"));
     // The command names an event, which can only be a function of an event module.
     Debugzeilen([] { CPythonHandler::Instance()->CallEreignisFunction(3, "os_system"); });
-    geladen(NSkript::Aufruftext("Probe_Lauf"))->Execute();
+    geladen(NSkript::Aufruftext("Lauf_Probe"))->Execute();
     EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('3',)");
 }
 
@@ -380,6 +383,7 @@ def Tausch(name):
 }
 
 TEST(Skripte, AScriptThatRunsOnIsStoppedAfterItsTimeAndTheNextCallRuns) {
+    std::remove("kurz.txt");
     NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
     NPlattform::SchreibeDatei("Skripte/Dauer.py", R"(import time
 from time import sleep

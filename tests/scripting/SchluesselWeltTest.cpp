@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,8 +126,6 @@ std::vector<std::string> Zeilen(const std::string& datei) {
 class SchluesselWelt : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        CTestwelt& welt = CTestwelt::Managerwelt();
-        ASSERT_NE(welt.User(), nullptr);
         // The probe lies beside a start script in the working folder, which is searched first.
         NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
         NPlattform::SchreibeDatei("Skripte/Schluesselprobe.py", PROBE);
@@ -134,8 +133,19 @@ protected:
         NPlattform::SchreibeDatei("Skripte/EreignisHandler.py", WOCHE);
         CPythonHandler::Instance()->Init();
     }
+    static void TearDownTestSuite() { s_pWelt.reset(); }
 
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    /// A world of its own for each test, from the game's first day: the club that the forecast puts first, in the
+    /// hands of a manager whose assistants do his daily work.
+    static CTestwelt& NeueWelt() {
+        s_pWelt.reset();
+        s_pWelt = std::make_unique<CTestwelt>(std::vector{CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Amt);
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Prognose), true);
+        return *s_pWelt;
+    }
+    static inline std::unique_ptr<CTestwelt> s_pWelt;
+
+    CTestwelt& welt = NeueWelt();
     CUser& user = *welt.User();
     CVerein& verein = *welt.Verein();
     CTeam& team = *Finde<CTeam>(verein.GetProfisId());
@@ -788,6 +798,8 @@ TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
 
 TEST_F(SchluesselWelt, TheSeasonsKeysFollowItsMatches) {
     const CLiga& liga = *verein.GetLiga();
+    // The season's start, in the game's first days, dates its matchdays.
+    welt.SpieleBis([&] { return liga.GetErsterSpieltag().GetJulianisch() != 0; }, 30);
     ASSERT_NE(liga.GetErsterSpieltag().GetJulianisch(), 0u);
     welt.Bis(liga.GetErsterSpieltag().GetJulianisch() + 2);
     const CSpielbericht* const spiel = GetSpielberichte().GetLetztesSpiel(team.GetId());
