@@ -442,7 +442,10 @@ void CVerein::BeantworteBudgetanfrage(CBefehlsDaten daten) {
     std::int32_t wert1 = -1;
     std::int32_t wert2 = -1;
     const auto grund = Zahl(finanzen->BeantworteBudgetanfrage(static_cast<BudgetTyp>(*art), wert1, wert2));
-    SendeAnUser(Signal::Budgetantwort, m_iUser, std::vector<std::int32_t>{*art, grund, wert1, wert2});
+    // The board answers the man who runs the club: its manager, or the owner of his own club; nobody else.
+    const std::int32_t empfaenger = m_iUser != -1 ? m_iUser : IstEigenerVereinDesBesitzers() ? m_iVereinsBesitzer : -1;
+    if (empfaenger != -1)
+        SendeAnUser(Signal::Budgetantwort, empfaenger, std::vector<std::int32_t>{*art, grund, wert1, wert2});
 }
 
 std::int32_t CVerein::StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBefehlsDaten daten) {

@@ -118,9 +118,12 @@ bool CEreignisSaisonstartUser::Execute() {
     if (GetAnzahlUser() == 0) return false;
     m_bWartetAufAntwort = true;
     ::GetSignal()->SendeSignalPaket(frage);
-    if (GetAnzahlUser() > 0) {
-        SendeInEinerStunde(Signal::Saisonvorschau, kAnAlle);
-        SendeInEinerStunde(Signal::Saisonziele, kAnAlle);
+    // The season's preview and goals follow the question to the same managers: a client that plays none has no
+    // club whose season begins.
+    for (const Signal bildschirm : {Signal::Saisonvorschau, Signal::Saisonziele}) {
+        CZornaEvent paket(bildschirm, true);
+        paket.m_aiEmpfaenger = frage.m_aiEmpfaenger;
+        ::GetSignal()->PlaneSignalInStunden(paket, 1);
     }
     return m_bWartetAufAntwort;
 }

@@ -142,8 +142,11 @@ bool CEreignisTransferanfrageUser::Execute() {
             *verhandlung->GetZahlungsbedingungen() = {.abloese = laeuftAus ? 0 : vertrag->GetFixeAbloese()};
         verhandlung->FuehreBefehlAus(VerhandlungsBefehl::SendeTransferangebot, CBefehlsDaten::Aus(anfrage));
         if (!GetLogik()->IstAufTransferliste(m_iSpielerId)) {
-            SendeAnUser(abloeseSteht ? Signal::TransferanfrageOhneVerhandlung : Signal::Transferanfrage,
-                        verein ? verein->GetUserId() : kAnAlle, verhandlung->GetId());
+            // The request is for the manager of the player's club: a club that has lost its manager since the
+            // request was made tells nobody, least of all every other manager.
+            if (verein && verein->GetUserId() != -1)
+                SendeAnUser(abloeseSteht ? Signal::TransferanfrageOhneVerhandlung : Signal::Transferanfrage,
+                            verein->GetUserId(), verhandlung->GetId());
             return false;
         }
         verhandlung->FuehreBefehlAus(VerhandlungsBefehl::PlaneAbloesegespraech);
@@ -276,6 +279,8 @@ bool CEreignisKuendigung::Execute() {
 bool CEreignisReaktionRausschmissSpieler::Execute() {
     CVerein* const verein = Finde<CVerein>(m_iVereinsId);
     BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_VERTRAGSSTRAFE, -1, m_iAbfindung);
-    SendeAnUser(Signal::Spielerabfindung, verein ? verein->GetUserId() : kAnAlle, m_iSpielerId, m_iAbfindung);
+    // The severance is news for the manager of the club that pays it, and for nobody else when it has none.
+    if (verein && verein->GetUserId() != -1)
+        SendeAnUser(Signal::Spielerabfindung, verein->GetUserId(), m_iSpielerId, m_iAbfindung);
     return false;
 }

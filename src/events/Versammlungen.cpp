@@ -18,10 +18,14 @@ namespace {
 
 CVerband* VerbandVon(const CLiga* liga) { return liga && liga->GetLand() ? liga->GetLand()->GetVerband() : nullptr; }
 
+/// To the managers of the list; a club of the league without one adds nobody. A list that names no manager sends
+/// nothing, for a packet without recipients is one for every manager.
 template <class T>
 void SendeAnListe(Signal signal, const std::vector<std::int32_t>& user, const T& wert) {
-    CZornaEvent paket = Signalpaket(signal, kAnAlle, wert);
+    CZornaEvent paket(signal, true);
     for (const std::int32_t id : user) paket.AddEmpfaenger(id);
+    if (paket.m_aiEmpfaenger.empty()) return;
+    PushWert(paket, wert);
     GetSignal()->SendeSignalPaket(paket);
 }
 

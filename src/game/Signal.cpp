@@ -163,17 +163,8 @@ int CSignal::SendeEreignisSignal(CEreignis* ereignis, bool sofort) {
     return SendeSignal(ereignis->GetSignal(), ereignis->GetDaten());
 }
 
-int CSignal::EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groesse) {
-    if (g_Sync.server) {
-        CSpielstand paket;
-        paket.OpenForNetworkPackage();
-        if (!daten) groesse = 0;
-        Schreibe(&paket, static_cast<std::uint32_t>(signal), groesse);
-        if (groesse > 0) paket.Write(daten, groesse);
-        GetLogik()->GetZorna()->Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::SignalDaten, paket.GetNetworkPackage());
-    }
-    return SendeSignal(signal, daten);
-}
+// A received signal was meant for this front end: passed on, it would reach every client, whoever it was for.
+int CSignal::EmpfangeSignal(Signal signal, const void* daten, std::uint32_t) { return SendeSignal(signal, daten); }
 
 void CSignal::SendeSignal2(std::uint32_t wert) {
     const SBeimSenden senden;

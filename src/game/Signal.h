@@ -30,7 +30,7 @@ public:
     int SendeSignalPaket(CZornaEvent& paket, bool sofort = false);
     /// Sends the packet that an event carries; -1 for no event.
     int SendeEreignisSignal(CEreignis* ereignis, bool sofort = false);
-    /// A plain datum, to the front end and the clients.
+    /// A signal that this instance has received, to its own front end only.
     int EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groesse);
     /// Emits the one-value connection.
     void SendeSignal2(std::uint32_t wert);

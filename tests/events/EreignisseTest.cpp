@@ -6,6 +6,7 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "events/KalenderEreignisse.h"
+#include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/StadionEreignisse.h"
 #include "events/TransferEreignisse.h"
@@ -20,6 +21,7 @@
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "spielkern/Signalformen.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -378,6 +380,22 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         Signal signal;
         std::function<void()> ausloesen;
         std::vector<int> erwartet;
+        bool niemand = false; ///< Not sent at all: a packet that names nobody is one for every manager.
+    };
+    // A club that has lost its manager, or the club of manager n, with a player for whom a computer team asks.
+    const auto anfrage = [&](int n) {
+        CVerein* const verein = n == -1 ? Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())
+                                        : manager[static_cast<std::size_t>(n)].verein;
+        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        seiner->SetVereinId(verein->GetId());
+        seiner->SetTeamTyp(TeamTyp::UserProfis);
+        const CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetzeTeamIdDirekt(seiner->GetId());
+        CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
+    };
+    const auto abfindung = [&](const CVerein& verein) {
+        CEreignisReaktionRausschmissSpieler(Heute(), 77, 250000, verein.GetId()).Execute();
     };
     const SFall faelle[] = {
         {"an offer in two managers' fee talks",
@@ -415,6 +433,39 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
              CEreignisUserStadionneubauFertigstellung(Heute(), bauherr.GetId()).Execute();
          },
          {2}},
+        {"a request for a player of a club that has lost its manager",
+         Signal::Transferanfrage,
+         [&] { anfrage(-1); },
+         {},
+         true},
+        {"a request for a player of a manager's club", Signal::Transferanfrage, [&] { anfrage(1); }, {1}},
+        {"a severance paid by a club that nobody manages",
+         Signal::Spielerabfindung,
+         [&] { abfindung(*Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())); },
+         {},
+         true},
+        {"a severance paid by a manager's club", Signal::Spielerabfindung, [&] { abfindung(*manager[0].verein); }, {0}},
+        {"the board's answer on the club its owner runs himself",
+         Signal::Budgetantwort,
+         [&] {
+             CVerein* const eigener = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+             CVereinsbestandteileUser* const teile =
+                 Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+             teile->GetFinanzen().SetVereinsId(eigener->GetId());
+             eigener->SetVereinsbestandteileUserId(teile->GetId());
+             eigener->SetVereinsBesitzer(manager[1].userId);
+             manager[1].user->m_EigenerVerein.SetVerein(eigener->GetId());
+             eigener->HandleBefehl(VereinBefehl::Budgetanfrage, CBefehlsDaten::Aus(BudgetTyp::BUDGET_TRANSFER));
+             manager[1].user->m_EigenerVerein.SetVerein(-1);
+         },
+         {1}},
+        {"the season's goals",
+         Signal::Saisonziele,
+         [&] {
+             CEreignisSaisonstartUser(Heute()).Execute();
+             geplant(Signal::Saisonziele);
+         },
+         {0, 1, 2}},
     };
     for (const SFall& fall : faelle) {
         gesendet.clear();
@@ -424,6 +475,10 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         for (const int nummer : fall.erwartet) erwartet.push_back(manager[static_cast<std::size_t>(nummer)].userId);
         const auto eigene =
             std::ranges::find(gesendet, fall.signal, &std::pair<Signal, std::vector<std::int32_t>>::first);
+        if (fall.niemand) {
+            EXPECT_TRUE(eigene == gesendet.end()) << fall.name;
+            continue;
+        }
         ASSERT_NE(eigene, gesendet.end()) << fall.name;
         EXPECT_EQ(eigene->second, erwartet) << fall.name;
     }
@@ -431,6 +486,10 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
     GetLogik()->GetEreignisse().Clear();
     Verwaltung<CTermine>().Clear();
     Verwaltung<CStadion>().Clear();
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTransferLogik::Release();
     for (SManagerverein& m : manager) EntferneUserId(m.userId);
     manager.front().Abbauen();
 }

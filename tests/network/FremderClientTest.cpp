@@ -3,6 +3,9 @@
 // the server's clock. The server carries out what concerns the client's own club and refuses the rest unchanged.
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "events/KarriereEreignisse.h"
+#include "events/TransferEreignisse.h"
+#include "events/VereinsEreignisse.h"
 #include "game/BefehlsHandler.h"
 #include "game/Ereignis.h"
 #include "game/EreignisVerwaltung.h"
@@ -28,9 +31,12 @@
 #include "support/Netzgast.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -59,6 +65,22 @@ struct SFremder final : SStillerRueckruf {
     void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
     void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
         if (beiNachricht) beiNachricht(typ, daten);
+    }
+};
+
+/// A client of the bare library that keeps the signals that reach it, packets and plain records alike.
+struct SHoerer final : SStillerRueckruf {
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+    std::vector<Signal> signale;
+    std::size_t datensaetze = 0;
+
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        if (typ == NetzNachricht::SignalDaten) ++datensaetze;
+        if (typ != NetzNachricht::SignalSofort && typ != NetzNachricht::SignalEingereiht) return;
+        const CZornaSignalPacket paket(daten.data(), daten.size());
+        signale.push_back(paket.GetSignal());
     }
 };
 
@@ -187,6 +209,28 @@ protected:
             ergebnisse.push_back(ergebnis);
         }
         return ergebnisse;
+    }
+
+    /// Logs a listening client in under `name` and, for a club ID, gives it the manager of that club; his ID, or -1.
+    std::int32_t Hoere(IWombatApi& api, SHoerer& hoerer, const std::string& name, std::int32_t vereinId) {
+        EXPECT_TRUE(api.Init(Zugang(), &hoerer) && api.InitNetwork() && api.OpenSession("FREMD"));
+        EXPECT_NE(api.Connect(kLoopback, port), NETZ_NIEMAND);
+        EXPECT_TRUE(Warte([&] {
+            api.Poll();
+            return hoerer.id != NETZ_NIEMAND;
+        }));
+        SNetzwerkUser selbst;
+        selbst.m_u32NetzId = hoerer.id;
+        selbst.SetLoginName(name.c_str());
+        EXPECT_TRUE(api.Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
+                             NetzNachricht::UserRecord));
+        EXPECT_TRUE(Warte([&] {
+            api.Poll();
+            return logik->GetZornaInterface()->GetUserRecord(hoerer.id) != nullptr;
+        }));
+        if (vereinId == -1) return -1;
+        const std::vector<std::int32_t> id = Frage({ManagerAnfrage(vereinId)}, &api);
+        return id.size() == 1 ? id[0] : -1;
     }
 
     /// The stranger's manager on its own club, or -1.
@@ -1106,24 +1150,6 @@ TEST(DediziertesProtokoll, APeersNameWritesNoLineAndNoCommandOfItsOwn) {
     EXPECT_EQ(konsole.find('\x1b'), std::string::npos);
 }
 
-namespace {
-
-/// A client of the bare library that keeps the signals that reach it.
-struct SHoerer final : SStillerRueckruf {
-    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
-    std::vector<Signal> signale;
-
-    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
-
-    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
-        if (typ != NetzNachricht::SignalSofort && typ != NetzNachricht::SignalEingereiht) return;
-        const CZornaSignalPacket paket(daten.data(), daten.size());
-        signale.push_back(paket.GetSignal());
-    }
-};
-
-} // namespace
-
 // A signal for one manager reaches only the client that plays it, one for several managers each of their clients
 // once, and one for all every client; the host's own manager is served by the server itself.
 TEST_F(FremderClient, AManagersSignalReachesOnlyTheClientsOfTheManagersItNames) {
@@ -1132,30 +1158,10 @@ TEST_F(FremderClient, AManagersSignalReachesOnlyTheClientsOfTheManagersItNames) 
     ASSERT_GE(teams.size(), 4u);
     SHoerer erster, zweiter;
     const auto ersterApi = Wombat_CreateAPI(), zweiterApi = Wombat_CreateAPI();
-    std::int32_t manager[2] = {-1, -1};
-    std::size_t n = 0;
-    for (auto [api, hoerer] : {std::pair{ersterApi.get(), &erster}, std::pair{zweiterApi.get(), &zweiter}}) {
-        ASSERT_TRUE(api->Init(Zugang(), hoerer) && api->InitNetwork() && api->OpenSession("FREMD"));
-        ASSERT_NE(api->Connect(kLoopback, port), NETZ_NIEMAND);
-        ASSERT_TRUE(Warte([&] {
-            api->Poll();
-            return hoerer->id != NETZ_NIEMAND;
-        }));
-        SNetzwerkUser selbst;
-        selbst.m_u32NetzId = hoerer->id;
-        const std::string name = "hoerer" + std::to_string(n);
-        selbst.SetLoginName(name.c_str());
-        ASSERT_TRUE(api->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
-                              NetzNachricht::UserRecord));
-        ASSERT_TRUE(Warte([&] {
-            api->Poll();
-            return logik->GetZornaInterface()->GetUserRecord(hoerer->id) != nullptr;
-        }));
-        const std::vector<std::int32_t> id = Frage({ManagerAnfrage(teams[2 + n]->GetVerein()->GetId())}, api);
-        ASSERT_EQ(id.size(), 1u);
-        ASSERT_GE(id[0], 0);
-        manager[n++] = id[0];
-    }
+    const std::int32_t manager[2] = {Hoere(*ersterApi, erster, "hoerer0", teams[2]->GetVerein()->GetId()),
+                                     Hoere(*zweiterApi, zweiter, "hoerer1", teams[3]->GetVerein()->GetId())};
+    ASSERT_GE(manager[0], 0);
+    ASSERT_GE(manager[1], 0);
 
     const struct {
         const char* fall;
@@ -1189,5 +1195,115 @@ TEST_F(FremderClient, AManagersSignalReachesOnlyTheClientsOfTheManagersItNames) 
         }));
         EXPECT_EQ(std::ranges::count(erster.signale, Signal::Sportgala), fall.beimErsten);
         EXPECT_EQ(std::ranges::count(zweiter.signale, Signal::Sportgala), fall.beimZweiten);
+    }
+}
+
+// What a server tells one manager, or the managers of a few clubs, reaches only the clients that play them: a club
+// that nobody manages names nobody, and a client that plays no manager has no season to begin. A signal that the
+// server hands its own front end goes to no client at all.
+TEST_F(FremderClient, ANoticeForSomeManagersReachesNoOtherClient) {
+    std::vector<ITeam*> teams;
+    CLiga* const liga = Finde<CLiga>(logik->GetLiga(0)->GetId());
+    liga->GetTeams(teams);
+    ASSERT_GE(teams.size(), 6u);
+    std::array<SHoerer, 3> hoerer;
+    std::array<std::unique_ptr<IWombatApi>, 3> api = {Wombat_CreateAPI(), Wombat_CreateAPI(), Wombat_CreateAPI()};
+    const std::int32_t erster = Hoere(*api[0], hoerer[0], "hoerer0", teams[2]->GetVerein()->GetId());
+    ASSERT_GE(erster, 0);
+    ASSERT_GE(Hoere(*api[1], hoerer[1], "hoerer1", teams[3]->GetVerein()->GetId()), 0);
+    Hoere(*api[2], hoerer[2], "ohneManager", -1);
+
+    CTeam& ohneManager = *Finde<CTeam>(teams[4]->GetId());
+    ASSERT_EQ(ohneManager.GetVereinObjekt()->GetUserId(), -1);
+    ASSERT_FALSE(ohneManager.Spieler().empty());
+    const std::int32_t seinSpieler = ohneManager.Spieler().front()->GetId();
+    CTeam& ersterTeam = *Finde<CTeam>(teams[2]->GetId());
+    const std::int32_t ersterSpieler = ersterTeam.Spieler().front()->GetId();
+    const std::int32_t bieter = teams[5]->GetId();
+    ASSERT_FALSE(GetLogik()->IstAufTransferliste(seinSpieler));
+    ASSERT_FALSE(GetLogik()->IstAufTransferliste(ersterSpieler));
+
+    const auto abfindung = [](std::int32_t spielerId, const ITeam* team) {
+        CEreignisReaktionRausschmissSpieler(Heute(), spielerId, 250000, team->GetVerein()->GetId()).Execute();
+    };
+    const auto anfrage = [&](std::int32_t spielerId) {
+        CEreignisTransferanfrageUser(Heute(), spielerId, bieter).Execute();
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> ausloesen;
+        std::vector<Signal> signale; ///< None: the plain records are counted.
+        std::array<std::size_t, 3> erwartet;
+    } faelle[] = {
+        {"a severance paid by a club that nobody manages",
+         [&] { abfindung(seinSpieler, teams[4]); },
+         {Signal::Spielerabfindung},
+         {0, 0, 0}},
+        {"a severance paid by the first's club",
+         [&] { abfindung(ersterSpieler, teams[2]); },
+         {Signal::Spielerabfindung},
+         {1, 0, 0}},
+        {"a request for a player of a club that nobody manages",
+         [&] { anfrage(seinSpieler); },
+         {Signal::Transferanfrage, Signal::TransferanfrageOhneVerhandlung},
+         {0, 0, 0}},
+        {"a request for a player of the first's club",
+         [&] { anfrage(ersterSpieler); },
+         {Signal::Transferanfrage, Signal::TransferanfrageOhneVerhandlung},
+         {1, 0, 0}},
+        {"the conference of a league whose managed team has lost its manager",
+         [&] {
+             std::vector<std::pair<CTeam*, TeamTyp>> vorher;
+             for (ITeam* t : teams) {
+                 CTeam* const team = Finde<CTeam>(t->GetId());
+                 vorher.emplace_back(team, team->GetTeamTyp());
+                 team->SetTeamTyp(team == &ohneManager ? TeamTyp::UserProfis : TeamTyp::Computer);
+             }
+             CEreignisVerbandstagung tagung(Heute(), liga->GetId(), false);
+             tagung.Execute();
+             tagung.Execute();
+             for (auto [team, typ] : vorher) team->SetTeamTyp(typ);
+         },
+         {Signal::Verbandstagung, Signal::VerbandstagungEnde},
+         {0, 0, 0}},
+        {"the season's preview and goals",
+         [&] {
+             GetLogik()->GetEreignisse().Clear();
+             CEreignisSaisonstartUser(Heute()).Execute();
+             for (CEreignis* geplant : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::SignalSenden))
+                 geplant->Execute();
+             GetLogik()->GetEreignisse().Clear();
+         },
+         {Signal::Saisonvorschau, Signal::Saisonziele},
+         {2, 2, 0}},
+        {"a signal that the server hands its own front end",
+         [] { GetSignal()->EmpfangeSignal(Signal::SpielEmpfangen, nullptr, 0); },
+         {},
+         {0, 0, 0}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        for (SHoerer& h : hoerer) {
+            h.signale.clear();
+            h.datensaetze = 0;
+        }
+        fall.ausloesen();
+        // A signal for all behind it marks the end of what the case could bring.
+        CZornaEvent ende(Signal::Wochenwechsel, false);
+        GetSignal()->SendeSignalPaket(ende, true);
+        ASSERT_TRUE(Warte([&] {
+            for (auto& a : api) a->Poll();
+            return std::ranges::all_of(hoerer, [](const SHoerer& h) {
+                return !h.signale.empty() && h.signale.back() == Signal::Wochenwechsel;
+            });
+        }));
+        for (std::size_t i = 0; i < hoerer.size(); ++i) {
+            const std::size_t erhalten =
+                fall.signale.empty() ? hoerer[i].datensaetze
+                                     : static_cast<std::size_t>(std::ranges::count_if(hoerer[i].signale, [&](Signal s) {
+                                           return std::ranges::find(fall.signale, s) != fall.signale.end();
+                                       }));
+            EXPECT_EQ(erhalten, fall.erwartet[i]) << "client " << i;
+        }
     }
 }
