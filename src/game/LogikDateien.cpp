@@ -1,6 +1,7 @@
 // Savegame files: loading, their header, the save thread and the autosave.
 
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
@@ -13,6 +14,7 @@
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -105,38 +107,112 @@ bool LoestAuf(std::int32_t id, KaderTyp typ) {
 
 } // namespace
 
-std::string ToterVerweis() {
-    if (!IstEinSpiel()) return "the world's clubs";
+namespace {
+
+/// The squad that names the player: his own for a club's squad, or the one that calls him up for a national squad.
+std::int32_t KaderDesSpielers(const CSpieler& spieler, const CKader& kader) {
+    return kader.GetKaderKlasse() == KaderKlasse::Nationalteam ? spieler.GetNationalteamId() : spieler.GetTeamId();
+}
+
+/// Whether the squad `id`, where the player names one, lists him.
+bool ListetIhn(const CSpieler& spieler, std::int32_t id) {
+    const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+    return id == -1 || (kader && kader->EnthaeltSpieler(spieler.GetId()));
+}
+
+/// Whether the contract `id` that the player names is not another player's: one that names no player is his who
+/// holds it. A contract that has gone missing is given anew where the game needs one.
+bool IstSeiner(const CSpieler& spieler, std::int32_t id) {
+    const CSpielerVertrag* const vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id);
+    return !vertrag || IstEinsVon(vertrag->GetSpielerId(), -1, spieler.GetId());
+}
+
+/// What a player names that is not there, not of its class, or does not name him back.
+std::string FalscherSpielerVerweis() {
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-        // A player's own squad is one of his club's: a national squad only calls him up.
+        // A player's own squad is one of his club's: a national squad only calls him up. Each lists him, and he is in
+        // no other squad than these two.
         const CKader* const kader = spieler->GetTeamId() == -1 ? nullptr : Finde<CKader>(spieler->GetTeamId());
         const bool eigener =
             spieler->GetTeamId() == -1 || (kader && kader->GetKaderKlasse() != KaderKlasse::Nationalteam);
-        if (!eigener || !Loest<CKader>(spieler->GetNationalteamId()))
+        if (!eigener || !LoestAuf(spieler->GetNationalteamId(), KaderTyp::Nationalteam) ||
+            !ListetIhn(*spieler, spieler->GetTeamId()) || !ListetIhn(*spieler, spieler->GetNationalteamId()))
             return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),
                           spieler->GetNationalteamId());
+        // A contract pays the player that it names, and his club knows him by it.
+        if (!IstSeiner(*spieler, spieler->GetVertragHauptId()) || !IstSeiner(*spieler, spieler->GetVertragLeiheId()) ||
+            !IstSeiner(*spieler, spieler->GetVertragNachfolgeId()))
+            return Format("player %d: contracts %d / %d / %d", spieler->GetId(), spieler->GetVertragHauptId(),
+                          spieler->GetVertragLeiheId(), spieler->GetVertragNachfolgeId());
     }
+    return {};
+}
+
+/// What a squad or a team names that is not there or does not name it back: its club, its players, its league and
+/// its coach.
+std::string FalscherKaderVerweis() {
     for (const CKader* kader : Verwaltung<CKader>()) {
+        const std::int32_t id = kader->GetId();
+        const CVerein* const verein = kader->GetVereinId() == -1 ? nullptr : Finde<CVerein>(kader->GetVereinId());
+        const bool vereinNenntIhn = !verein || id == verein->GetProfisId() || id == verein->GetAmateureId() ||
+                                    id == verein->GetAJugendId() || id == verein->GetBJugendId();
         const CTeam* team = CTeam::Aus(const_cast<CKader*>(kader));
-        if (!Loest<CVerein>(kader->GetVereinId()) || (team && !Loest<CLiga>(team->GetLigaId())))
-            return Format("squad %d: club %d, league %d", kader->GetId(), kader->GetVereinId(),
-                          team ? team->GetLigaId() : -1);
+        const CLiga* const liga = team && team->GetLigaId() != -1 ? Finde<CLiga>(team->GetLigaId()) : nullptr;
+        if (!Loest<CVerein>(kader->GetVereinId()) || !vereinNenntIhn || (team && !Loest<CLiga>(team->GetLigaId())) ||
+            (liga && !Enthaelt(liga->GetTeamIds(), id)))
+            return Format("squad %d: club %d, league %d", id, kader->GetVereinId(), team ? team->GetLigaId() : -1);
+        for (const int spielerId : kader->SpielerIds()) {
+            const CSpieler* const spieler = Finde<CSpieler>(spielerId);
+            if (spieler && KaderDesSpielers(*spieler, *kader) != id)
+                return Format("squad %d: player %d", id, spielerId);
+        }
+        // A team and its coach name each other; a team without one finds a new one.
+        const CTrainer* const trainer =
+            team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
+        if (trainer && trainer->GetTeamId() != id) return Format("team %d: coach %d", id, team->GetTrainerId());
     }
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+        const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(angestellter));
+        const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;
+        if (team && team->GetTrainerId() != trainer->GetId())
+            return Format("coach %d: team %d", trainer->GetId(), trainer->GetTeamId());
+    }
+    return {};
+}
+
+} // namespace
+
+std::string ToterVerweis() {
+    if (!IstEinSpiel()) return "the world's clubs";
+    if (std::string verweis = FalscherSpielerVerweis(); !verweis.empty()) return verweis;
+    if (std::string verweis = FalscherKaderVerweis(); !verweis.empty()) return verweis;
+    // A league plays its own club teams, and each of them plays in no other league.
     for (const CLiga* liga : Verwaltung<CLiga>()) {
         for (const int id : liga->GetTeamIds()) {
-            if (!Finde<CTeam>(id)) return Format("league %d: team %d", liga->GetId(), id);
+            const CTeam* const team = Finde<CTeam>(id);
+            if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga->GetId())
+                return Format("league %d: team %d", liga->GetId(), id);
         }
     }
+    // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {
-        if (!LoestAuf(verein->GetProfisId(), KaderTyp::Profis) ||
-            !LoestAuf(verein->GetAmateureId(), KaderTyp::Amateure) ||
-            !LoestAuf(verein->GetAJugendId(), KaderTyp::AJugend) ||
-            !LoestAuf(verein->GetBJugendId(), KaderTyp::BJugend))
+        const auto seiner = [verein](std::int32_t id, KaderTyp typ) {
+            return LoestAuf(id, typ) && (id == -1 || Finde<CKader>(id)->GetVereinId() == verein->GetId());
+        };
+        // A manager runs the club that names him, and it names no other.
+        const CUser* const user = verein->GetUserId() == -1 ? nullptr : verein->GetUserObjekt();
+        if (!seiner(verein->GetProfisId(), KaderTyp::Profis) || !seiner(verein->GetAmateureId(), KaderTyp::Amateure) ||
+            !seiner(verein->GetAJugendId(), KaderTyp::AJugend) || !seiner(verein->GetBJugendId(), KaderTyp::BJugend))
             return Format("club %d: squads %d / %d / %d / %d", verein->GetId(), verein->GetProfisId(),
                           verein->GetAmateureId(), verein->GetAJugendId(), verein->GetBJugendId());
+        if (verein->GetUserId() != -1 &&
+            (!user || user->GetId() != verein->GetUserId() || user->GetVereinId() != verein->GetId()))
+            return Format("club %d: manager %d", verein->GetId(), verein->GetUserId());
     }
     for (const CUser* user : AlleUser()) {
-        if (!Loest<CVerein>(user->GetVereinId()) || (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
+        const CVerein* const verein = user->GetVereinId() == -1 ? nullptr : Finde<CVerein>(user->GetVereinId());
+        if (!Loest<CVerein>(user->GetVereinId()) || (verein && verein->GetUserId() != user->GetId()) ||
+            (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
     }
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.

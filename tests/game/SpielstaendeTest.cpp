@@ -10,6 +10,8 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
@@ -37,6 +39,7 @@
 #include "support/Speicherbericht.h"
 #include "support/Versiegelt.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -590,6 +593,140 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
     spieler->SetzeTeamIdDirekt(national);
     ASSERT_EQ(frontend.Speichere(u"save\\national.sav"), kGespeichert);
     EXPECT_EQ(frontend.Lade(u"save\\national.sav"), kBeschaedigt);
+
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+}
+
+// Where two objects both keep what belongs to what, a savegame in which they disagree is damaged: a league and its
+// teams, a club and its squads, a squad and its players, a player and his contracts, a team and its coach, a club and
+// its manager. Each case is one such disagreement made in a sound game before it is saved.
+TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    start.m_iVereinsId = -1;
+    ASSERT_NE(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
+
+    // What the cases take from the loaded world, found afresh after each load.
+    struct SWelt {
+        CLiga* liga = nullptr;
+        CTeam* team = nullptr;        ///< A first team of `liga`.
+        CTeam* anderesTeam = nullptr; ///< Another club's first team of `liga`.
+        CTeam* ohneLiga = nullptr;    ///< A club team that plays in no league.
+        CTeam* national = nullptr;
+        CSpieler* spieler = nullptr; ///< One of `team`'s.
+        CSpieler* anderer = nullptr; ///< One of `anderesTeam`'s.
+        CVerein* vereinOhneManager = nullptr;
+        CUser* user = nullptr;
+    };
+    const auto welt = [] {
+        SWelt w;
+        for (CLiga* liga : Verwaltung<CLiga>()) {
+            if (liga->GetTeamIds().size() >= 2) w.liga = liga;
+        }
+        if (w.liga) {
+            w.team = Finde<CTeam>(w.liga->GetTeamIds()[0]);
+            w.anderesTeam = Finde<CTeam>(w.liga->GetTeamIds()[1]);
+        }
+        for (CKader* kader : Verwaltung<CKader>()) {
+            CTeam* const team = CTeam::Aus(kader);
+            if (!team) continue;
+            if (team->GetKaderKlasse() == KaderKlasse::Nationalteam)
+                w.national = team;
+            else if (team->GetLigaId() == -1)
+                w.ohneLiga = team;
+        }
+        for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+            if (w.team && spieler->GetTeamId() == w.team->GetId() && spieler->GetVertragHauptId() != -1)
+                w.spieler = spieler;
+            if (w.anderesTeam && spieler->GetTeamId() == w.anderesTeam->GetId() && spieler->GetVertragHauptId() != -1)
+                w.anderer = spieler;
+        }
+        for (CVerein* verein : Verwaltung<CVerein>()) {
+            if (verein->GetUserId() == -1) w.vereinOhneManager = verein;
+        }
+        const std::vector<CUser*> user = AlleUser();
+        w.user = user.empty() ? nullptr : user.front();
+        return w;
+    };
+
+    const struct {
+        const char* fall;
+        std::function<void(SWelt&)> stoere;
+    } faelle[] = {
+        {"a league plays a national squad", [](SWelt& w) { w.liga->AddTeam(w.national); }},
+        {"a league lists a team that plays in no league", [](SWelt& w) { w.team->SetLigaId(-1); }},
+        {"a team names a league that does not list it", [](SWelt& w) { w.ohneLiga->SetLigaId(w.liga->GetId()); }},
+        {"a player is in two clubs' squads", [](SWelt& w) { w.anderesTeam->AddSpieler(w.spieler, true); }},
+        {"a player names a squad that does not list him",
+         [](SWelt& w) {
+             w.team->RemoveSpieler(w.spieler, true);
+             w.spieler->SetzeTeamIdDirekt(w.team->GetId());
+         }},
+        {"a player is called up to his club's team",
+         [](SWelt& w) { GetLogik()->SetNationalteamDesSpielers(w.spieler->GetId(), w.team->GetId()); }},
+        {"a national squad lists a player who is not called up",
+         [](SWelt& w) {
+             w.national->AddSpieler(w.spieler);
+             GetLogik()->SetNationalteamDesSpielers(w.spieler->GetId(), -1);
+         }},
+        {"a squad names a club that does not name it",
+         [](SWelt& w) { w.ohneLiga->SetVereinId(w.anderesTeam->GetVereinId()); }},
+        {"a player's contract is another player's",
+         [](SWelt& w) { w.spieler->SetVertragHauptId(w.anderer->GetVertragHauptId()); }},
+        {"a team's coach coaches another team", [](SWelt& w) { w.team->SetTrainerId(w.anderesTeam->GetTrainerId()); }},
+        {"a club names a manager who runs another club",
+         [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
+        {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
+    };
+    for (const auto& [fall, stoere] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+        SWelt w = welt();
+        const std::pair<const char*, const void*> teile[] = {{"league", w.liga},
+                                                             {"team", w.team},
+                                                             {"other team", w.anderesTeam},
+                                                             {"team without league", w.ohneLiga},
+                                                             {"national squad", w.national},
+                                                             {"player", w.spieler},
+                                                             {"other player", w.anderer},
+                                                             {"club without manager", w.vereinOhneManager},
+                                                             {"manager", w.user}};
+        for (const auto& [teil, da] : teile) ASSERT_NE(da, nullptr) << fall << ": " << teil;
+        ASSERT_NE(w.user->GetVereinObjekt(), nullptr) << fall;
+        ASSERT_NE(w.team->GetVereinId(), w.anderesTeam->GetVereinId()) << fall;
+        ASSERT_NE(w.anderesTeam->GetTrainerId(), -1) << fall;
+        stoere(w);
+        ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // A club's first team is one of another club's squads: its own still names it, and the club that named it does
+    // not. The club's record holds its four squads' IDs one after the other.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    const std::string heil = Inhalt("save/heil.sav");
+    const SWelt w = welt();
+    const CVerein* const verein = w.team->GetVereinObjekt();
+    ASSERT_NE(verein, nullptr);
+    const std::int32_t kader[] = {verein->GetProfisId(), verein->GetAmateureId(), verein->GetAJugendId(),
+                                  verein->GetBJugendId()};
+    const std::string muster(reinterpret_cast<const char*>(kader), sizeof kader);
+    std::string datei = heil;
+    const std::int32_t fremd = w.anderesTeam->GetId();
+    std::size_t gefunden = 0;
+    for (std::size_t stelle = datei.find(muster); stelle != std::string::npos;
+         stelle = datei.find(muster, stelle + 1)) {
+        std::memcpy(datei.data() + stelle, &fremd, 4);
+        ++gefunden;
+    }
+    ASSERT_GT(gefunden, 0u);
+    Schreibe("save/kaputt.sav", Versiegelt(datei));
+    EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt);
 
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
