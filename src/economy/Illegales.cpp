@@ -190,7 +190,7 @@ std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
     if (!termine || !termine->IstFrei(position, 1)) return -1;
     auto treffen = std::make_unique<CEreignisJohnDoe>(datum, m_pUser->GetId());
     const std::int32_t serial = treffen->GetSerial();
-    ++m_i32Kontakte;
+    AddiereBegrenzt(m_i32Kontakte, 1);
     MarkChanged();
     m_pUser->AddEreignis(std::move(treffen));
     termine->AddTermin(position, TerminArt::JohnDoe, m_pUser->GetId(), serial);

@@ -248,7 +248,7 @@ bool CUser::Spende(std::int32_t betrag) {
     m_iSpendenSumme += betrag;
     m_iSpendenSummeB += betrag;
     // The public only notices a habit: a season's first donation gains nothing.
-    ++m_iSpendenAnzahl;
+    AddiereBegrenzt(m_iSpendenAnzahl, 1);
     if (Zufall(100) < 100 / std::max(m_iSpendenAnzahl, 1)) return true;
     SLuxus gewinn{};
     for (const SLuxus& stufe : kStufen) {

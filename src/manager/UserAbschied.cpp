@@ -22,7 +22,7 @@ void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort)
     if (m_bRausschmissLaeuft || (gezaehlt && GetLogik()->GetByte3B5() % 2 != 0)) return;
     if (gezaehlt && GetLiga()) GetLiga()->GetStatistikLigaSaison()->AddTrainerwechsel(GetTrainerObjekt(), GetProfis());
     m_bRausschmissLaeuft = true;
-    ++m_aiKarrierezaehler[kEntlassungen];
+    AddiereBegrenzt(m_aiKarrierezaehler[kEntlassungen], 1);
     m_Ereignisse.Clear();
     if (sofort)
         VereinVerlassen(true);
@@ -237,13 +237,17 @@ void CUser::Saisonwechsel() {
     CTrainerVertrag* vertrag = WechsleVerein() ? nullptr : GetLaufenderVertrag();
     if (vertrag) {
         vertrag->SetLaufzeit(std::max(vertrag->GetLaufzeit() - 1, 0));
-        if (vertrag->GetLaufzeit() < 1)
+        if (vertrag->GetLaufzeit() < 1) {
             Rausschmiss(false);
-        else if (const int saisons = ++m_mTitelProVerein[GetVereinId()].m_u16Saisons; saisons > 15)
-            AddAuszeichnung(saisons >= 25   ? EhrungTyp::Treue25Jahre
-                            : saisons >= 20 ? EhrungTyp::Treue20Jahre
-                                            : EhrungTyp::Treue16Jahre,
-                            GetVereinId());
+        } else {
+            std::uint16_t& saisons = m_mTitelProVerein[GetVereinId()].m_u16Saisons;
+            AddiereBegrenzt(saisons, 1);
+            if (saisons > 15)
+                AddAuszeichnung(saisons >= 25   ? EhrungTyp::Treue25Jahre
+                                : saisons >= 20 ? EhrungTyp::Treue20Jahre
+                                                : EhrungTyp::Treue16Jahre,
+                                GetVereinId());
+        }
     }
     m_viAblehnendeVereine.clear();
     const int lebensstil = m_u8Lebensstilpunkte / 12;
@@ -257,7 +261,7 @@ void CUser::Saisonwechsel() {
     m_iLigaIdSaisonstart = -1;
     m_iAbstiegsplatzUebernahme = 0;
     m_mSkriptzaehlerSaison.clear();
-    ++m_aiKarrierezaehler[kSaisons];
+    AddiereBegrenzt(m_aiKarrierezaehler[kSaisons], 1);
     AktualisiereKarrierestation();
     if (CTermine* termine = GetTermineObjekt()) termine->EntferneVergangeneTermine();
     m_viVermittelteSpieler.clear();

@@ -131,8 +131,14 @@ void CUser::SetzeHoechsteNiederlage(int gegentore, int tore, std::int32_t gegner
 }
 
 void CUser::ZaehleSkriptEreignis(const std::string& key) {
-    m_mSkriptzaehlerWoche[key] = m_mSkriptzaehlerGesamt[key]++ == 0 ? 1 : m_mSkriptzaehlerWoche[key] + 1;
-    ++m_mSkriptzaehlerSaison[key];
+    // A savegame may bring a count to its top: there it stays, where it would wrap to a negative count.
+    const bool erstes = m_mSkriptzaehlerGesamt[key] == 0;
+    AddiereBegrenzt(m_mSkriptzaehlerGesamt[key], 1);
+    if (erstes)
+        m_mSkriptzaehlerWoche[key] = 1;
+    else
+        AddiereBegrenzt(m_mSkriptzaehlerWoche[key], 1);
+    AddiereBegrenzt(m_mSkriptzaehlerSaison[key], 1);
     MarkChanged();
 }
 
@@ -284,7 +290,7 @@ std::int32_t CUser::BestimmeImage() const {
 }
 
 void CUser::ZaehleTermin(const CDatum& datum) {
-    ++m_mTermineProWoche[datum.GetKalenderwoche()];
+    AddiereBegrenzt(m_mTermineProWoche[datum.GetKalenderwoche()], 1);
     MarkChanged();
 }
 

@@ -177,7 +177,7 @@ void CUser::Wochenroutine(bool ersteWocheDesMonats) {
     ErfasseTrainingsfortschritt();
     m_u8WocheA = m_u8WocheB = 0;
     if (team) PlaneSponsorverhandlungen(*this, *team);
-    ++m_uiWochenImVerein;
+    AddiereBegrenzt(m_uiWochenImVerein, 1);
     if (team && m_u8Unruhe > 14) {
         for (CSpieler* spieler : team->Spieler())
             spieler->SetMotivation(spieler->GetMotivation() - (m_u8Unruhe - 13) / 2);

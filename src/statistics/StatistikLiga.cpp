@@ -340,11 +340,13 @@ void Ewig::SpeichereTabelle(int saison) {
 }
 
 void Ewig::AddTabellenwerte(int teamId, int spiele, int punkte, int tore, int gegentore) {
+    // The all-time rows are 16 bits, which a great club's points and goals fill in some centuries: there they stop,
+    // where they would wrap to the bottom of the table.
     auto& z = m_EwigeTabelle[teamId];
-    z.Spiele += spiele;
-    z.Punkte += punkte;
-    z.Tore += tore;
-    z.Gegentore += gegentore;
+    AddiereBegrenzt(z.Spiele, spiele);
+    AddiereBegrenzt(z.Punkte, punkte);
+    AddiereBegrenzt(z.Tore, tore);
+    AddiereBegrenzt(z.Gegentore, gegentore);
     MarkChanged();
 }
 
@@ -364,20 +366,20 @@ void Ewig::AddSpieltagTabelle(CLiga& liga) {
             AddTabellenwerte(id, 1, sieger == id ? spiel->GetPunkteSieg() : sieger == -1, spiel->GetTore(seite),
                              spiel->GetTore(1 - seite));
             auto& z = m_EwigeTabelle[id];
-            ++(sieger == id ? z.Siege : sieger == -1 ? z.Unentschieden : z.Niederlagen);
+            AddiereBegrenzt(sieger == id ? z.Siege : sieger == -1 ? z.Unentschieden : z.Niederlagen, 1);
         }
 }
 
 void Ewig::ZaehleTabellenfuehrung(CLiga& liga) {
     if (const int id = liga.TeamIdAufPlatzierung(0); id != -1) {
-        ++m_Fuehrungen[id].Spieltage;
-        m_Fuehrungen[id].Titel += liga.GetAktuellerSpieltag() == liga.GetAnzahlSpieltage(false) - 1;
+        AddiereBegrenzt(m_Fuehrungen[id].Spieltage, 1);
+        AddiereBegrenzt(m_Fuehrungen[id].Titel, liga.GetAktuellerSpieltag() == liga.GetAnzahlSpieltage(false) - 1);
     }
     MarkChanged();
 }
 
 void Ewig::ZaehleTrainerwechsel(const CTeam* team) {
-    ++m_Trainerwechsel[GetSaisonjahr()];
+    AddiereBegrenzt(m_Trainerwechsel[GetSaisonjahr()], 1);
     if (auto* verein = team ? FindeStatistik<CStatistikVereinEwig>(team->GetVereinId()) : nullptr)
         verein->ErhoeheTrainerwechsel(team->IstAmateurteam());
     MarkChanged();

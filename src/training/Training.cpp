@@ -137,7 +137,7 @@ bool CTraining::KannStattfinden(CTeam& team, TrainingsTyp typ) const {
     if (team.IstAmateurteam() || !m_pUser || !m_pTrainer || !m_pTrainer->IstAbwesend()) return true;
     const bool fitness = typ >= TrainingsTyp::Gymnastik && typ <= TrainingsTyp::Aufbautraining;
     if (m_pUser->m_u8WocheA > 2 && ZufallProzent(fitness ? 10 : 5)) team.AendereStimmung(-1);
-    ++m_pUser->m_u8WocheA;
+    AddiereBegrenzt(m_pUser->m_u8WocheA, 1);
     m_pUser->MarkChanged();
     return m_pCotrainer &&
            (IstFrei(m_pCotrainer) || (typ == TrainingsTyp::Torwarttraining && IstFrei(m_pTorwarttrainer)) ||

@@ -1702,3 +1702,43 @@ TEST_F(ManagerSpiel, AClubsJobOfferIsAnnouncedByItsPresidentAtHomeAndOtherwiseBy
     }
     EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
 }
+
+// A manager's counts kept in his record (weeks at his club, the counts of scripted events and of appointments in a
+// week, the season's donations) stop at the top of their types, where a savegame may bring them: one more would wrap
+// them to nought or to a negative count.
+TEST_F(ManagerSpiel, AManagersCountsStopAtTheTopOfTheirTypes) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto wochen = user->m_uiWochenImVerein;
+    for (const std::uint32_t vorher : {UINT32_MAX - 1, UINT32_MAX}) {
+        user->m_uiWochenImVerein = vorher;
+        user->Wochenroutine(false);
+        EXPECT_EQ(user->m_uiWochenImVerein, UINT32_MAX) << "weeks at his club";
+    }
+    user->m_uiWochenImVerein = wochen;
+
+    const std::string key = "TEST_SKRIPTEREIGNIS_OBEN";
+    user->m_mSkriptzaehlerGesamt[key] = user->m_mSkriptzaehlerWoche[key] = user->m_mSkriptzaehlerSaison[key] = INT_MAX;
+    user->ZaehleSkriptEreignis(key);
+    EXPECT_EQ(std::tuple(user->m_mSkriptzaehlerWoche[key], user->m_mSkriptzaehlerSaison[key],
+                         user->m_mSkriptzaehlerGesamt[key]),
+              std::tuple(INT_MAX, INT_MAX, INT_MAX));
+    for (auto* zaehler : {&user->m_mSkriptzaehlerGesamt, &user->m_mSkriptzaehlerWoche, &user->m_mSkriptzaehlerSaison})
+        zaehler->erase(key);
+
+    const CDatum tag = Heute() + 400;
+    user->m_mTermineProWoche[tag.GetKalenderwoche()] = INT_MAX;
+    user->ZaehleTermin(tag);
+    EXPECT_EQ(user->m_mTermineProWoche[tag.GetKalenderwoche()], INT_MAX) << "appointments in a week";
+    user->m_mTermineProWoche.erase(tag.GetKalenderwoche());
+
+    const auto geld = user->m_iPrivatvermoegen;
+    const auto spenden = std::tuple(user->m_iSpendenAnzahl, user->m_iSpendenSumme, user->m_iSpendenSummeB);
+    user->m_iPrivatvermoegen = 1'000'000;
+    user->m_iSpendenAnzahl = INT_MAX;
+    ASSERT_TRUE(user->Spende(10'000));
+    EXPECT_EQ(user->m_iSpendenAnzahl, INT_MAX) << "the season's donations";
+    user->m_iPrivatvermoegen = geld;
+    std::tie(user->m_iSpendenAnzahl, user->m_iSpendenSumme, user->m_iSpendenSummeB) = spenden;
+}

@@ -332,6 +332,20 @@ TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {
     EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[1]->GetId()) << "2.5 points a match before 2.0";
 }
 
+// The all-time rows are 16 bits, which a great club's points and goals fill in some centuries: they stop at the top,
+// and the club stays at the head of the table instead of wrapping to its foot.
+TEST_F(Ligasaison, TheAllTimeTableStopsItsRowsAtTheTopOfTheirCounts) {
+    auto& ewig = welt->Ewig();
+    for (int n = 0; n < 2; ++n) ewig.AddTabellenwerte(welt->teams[3]->GetId(), 20000, 30000, 25000, 20000);
+    ewig.AddTabellenwerte(welt->teams[1]->GetId(), 4, 10, 8, 2);
+    std::vector<IStatistikLigaEwig::SZeile> tabelle;
+    ewig.GetEwigeTabelle(true, tabelle);
+    ASSERT_EQ(tabelle.size(), 2u);
+    EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[3]->GetId());
+    EXPECT_EQ(std::tuple(tabelle[0].Spiele, tabelle[0].Punkte, tabelle[0].Tore, tabelle[0].Gegentore),
+              std::tuple(32767, 32767, 32767, 32767));
+}
+
 TEST(Spielerkarriere, AMatchOfALeagueThatIsGoneStillCountsAtHisClub) {
     SKleineLiga welt;
     CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Tor(10, 0, 5, 3).Karte(20, 1, 1, KartenTyp::Gelb).Ende();
