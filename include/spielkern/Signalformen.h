@@ -19,124 +19,50 @@ enum class SignalArt : std::uint8_t {
 
 struct SSignalform {
     SignalArt art = SignalArt::Paket;
+    /// A record's bytes. A packet's payload, behind its recipients and signal: the bytes of its values, which a list
+    /// follows when `element` is not 0, a u32 count and that many elements of `element` bytes each; PAKET_FREI for a
+    /// payload of a shape of its own (maps, several lists, a question sheet), whose header alone tells its length.
     std::uint32_t groesse = 0;
+    std::uint32_t element = 0;
 };
+
+inline constexpr std::uint32_t PAKET_FREI = UINT32_MAX;
 
 constexpr SSignalform Signalform(Signal signal) {
     using enum Signal;
     switch (signal) {
-    case RueckennummerWaehlen:
+    // Packets by the bytes of the values that their signal's comment names.
     case InterviewWartet:
-    case NachDemSpiel:
     case Wochenmenue:
     case Spieltagsmenue:
     case Wochenwechsel:
-    case Freundschaftsspielanfrage:
-    case SponsorenterminErfolg:
-    case SponsorenterminAbgelehnt:
     case OhneVerein:
     case NaechsterVertragWartet:
-    case GelaendeVorschlag:
-    case LigawechselUser:
     case VertragsverlaengerungMoeglich:
-    case Vereinsverhandlung:
-    case Trainervertragsangebot:
-    case AufAbwertung:
     case LebensstilVerloren:
-    case Autogrammstunde:
-    case ProbetrainingEinladung:
-    case ProbetrainingSpielerAntwort:
-    case ProbetrainingVereinAntwort:
-    case Tageswechsel:
-    case DopingprobeKader:
-    case DopingPositiv:
-    case SpielBeginnt:
-    case Spieltagsergebnisse:
-    case Spieltagstabellen:
     case LiveBeginnt:
     case LiveBeendet:
-    case LiveSteht:
-    case LiveSpielBeendet:
-    case LiveMinute:
-    case LivePause:
-    case Operation:
-    case Jahreshauptversammlung:
-    case JahreshauptversammlungErgebnis:
     case KapitaenWaehlen:
-    case Trainerpruefung:
-    case SportgerichtUrteil:
-    case SportgerichtUrteilGemildert:
-    case BerufungErfolgreich:
-    case BerufungAbgewiesen:
-    case SportgerichtRechtskraeftig:
-    case BerufungAngesetzt:
-    case FortbildungBestanden:
-    case FortbildungNichtBestanden:
-    case EinzelgespraechThemen:
-    case EinzelgespraechErgebnis:
-    case TrainingAusgefallen:
-    case Verbandstagung:
-    case VerbandstagungEnde:
-    case Sponsorverhandlung:
-    case Krankenbesuch:
-    case Spielerabfindung:
-    case Trainingsverletzung:
-    case Mannschaftspraemien:
-    case Saisonbewertung:
     case SaisonendeOhneBewertung:
     case SaisonstartUser:
-    case PokalAuslosung:
     case PokalAuslosungenEnde:
-    case TrainerpruefungErgebnis:
     case FortbildungAngeboten:
-    case MannschaftspraemienReaktion:
     case FuenfJahresWertung:
     case Vereinstermin:
-    case StartplaetzeGeaendert:
-    case Fanclubtreffen:
-    case Sportgala:
-    case SpielerDesJahres:
-    case Torschuetzenkoenig:
-    case StadionnameAngebot:
-    case StadionnameVerlaengerung:
-    case AbstellungLaenderspiel:
-    case AbstellungTurnier:
-    case RueckkehrLaenderspiel:
-    case RueckkehrTurnier:
-    case Vereinsangebot:
-    case Terminerinnerung:
-    case NeueEMail:
     case Saisonstart:
     case Saisonende:
-    case StadionneubauTermin:
-    case StadionneubauKredit:
     case StadionneubauBezahlbar:
     case ZweiterSondertermin:
     case Sondertermin:
-    case SponsorenterminGebucht:
     case StadionneubauHalbzeit:
-    case StadionneubauFertig:
     case StadionneubauRohbau:
     case StadionneubauEndspurt:
-    case TrainingslagerEnde:
-    case LiveEreignis:
     case VertraegeLaufenAus:
     case Spielerrevolte:
     case Saisonvorschau:
-    case Budgetaenderung:
-    case BudgetaenderungBestaetigt:
-    case Neuzugangsreaktion:
     case Strafenkatalog:
-    case EigenerVereinUnzufrieden:
-    case EigenerVereinMisstrauen:
-    case Vertrauensfrage:
-    case Pokalfinale:
-    case Rausschmiss:
     case JohnDoe:
     case Saisonziele:
-    case Zwischenbewertung:
-    case EintrittspreiseFestlegen:
-    case BoersengangBudgets:
     case PraesidentUltimatum:
     case OppositionNachNiederlage:
     case OppositionImFruehjahr:
@@ -155,30 +81,113 @@ constexpr SSignalform Signalform(Signal signal) {
     case SchwarzeKasseVersandet:
     case SaisonendeEigenerVerein:
     case SaisonstartEigenerVerein:
-    case SkandalspielerAbgegeben:
+    case Silvester:
+    case Zeitung: return {SignalArt::Paket, 0};
+    case LivePause:
+    case MannschaftspraemienReaktion: return {SignalArt::Paket, 1};
+    case Vereinsverhandlung:
+    case Trainervertragsangebot:
+    case Autogrammstunde:
+    case Tageswechsel:
+    case SpielBeginnt:
+    case LiveSteht:
+    case LiveSpielBeendet:
+    case FortbildungBestanden:
+    case FortbildungNichtBestanden:
+    case VerbandstagungEnde:
+    case Sponsorverhandlung:
+    case Krankenbesuch:
+    case PokalAuslosung:
+    case Sportgala:
+    case SpielerDesJahres:
+    case Torschuetzenkoenig:
+    case Terminerinnerung:
+    case StadionneubauTermin:
+    case StadionneubauKredit:
+    case SponsorenterminGebucht:
+    case StadionneubauFertig:
+    case TrainingslagerEnde:
+    case EigenerVereinUnzufrieden:
+    case EigenerVereinMisstrauen:
+    case Vertrauensfrage:
+    case Pokalfinale:
     case DerbyWetteAngeboten:
     case DerbyWetteVerloren:
     case TurnierBeendet:
     case Weihnachten:
-    case Silvester:
-    case EigenerVereinAbgestiegen:
-    case UserAbloeseverhandlung:
-    case AngebotKaeufer:
-    case Abloeseverhandlung:
-    case AngebotVerkaeufer:
-    case Veranstaltung:
     case TransferanfrageZugestimmt:
-    case TransferanfrageAbgelehnt:
     case Verhandlungstermin:
     case Gehaltsverhandlung:
     case Transferanfrage:
     case LeihanfrageZugestimmt:
     case LeihanfrageAbgelehnt:
-    case SkriptEreignis:
-    case Zeitung:
-    case Budgetantwort:
-    case FortbildungGebucht:
-    case TransferanfrageOhneVerhandlung: return {SignalArt::Paket, 0};
+    case TransferanfrageOhneVerhandlung: return {SignalArt::Paket, 4};
+    case Rausschmiss: return {SignalArt::Paket, 6};
+    case RueckennummerWaehlen:
+    case ProbetrainingSpielerAntwort:
+    case LiveMinute:
+    case Spielerabfindung:
+    case TrainerpruefungErgebnis:
+    case SkandalspielerAbgegeben:
+    case EigenerVereinAbgestiegen: return {SignalArt::Paket, 8};
+    case EinzelgespraechErgebnis:
+    case FortbildungGebucht: return {SignalArt::Paket, 9};
+    case LigawechselUser:
+    case ProbetrainingEinladung:
+    case ProbetrainingVereinAntwort:
+    case SportgerichtUrteil:
+    case SportgerichtUrteilGemildert:
+    case BerufungErfolgreich:
+    case BerufungAbgewiesen:
+    case SportgerichtRechtskraeftig:
+    case TrainingAusgefallen:
+    case Trainingsverletzung: return {SignalArt::Paket, 12};
+    case SponsorenterminErfolg:
+    case SponsorenterminAbgelehnt: return {SignalArt::Paket, 13};
+    case Jahreshauptversammlung:
+    case JahreshauptversammlungErgebnis:
+    case BerufungAngesetzt:
+    case Verbandstagung:
+    case Neuzugangsreaktion: return {SignalArt::Paket, 16};
+    case Operation:
+    case Saisonbewertung:
+    case Zwischenbewertung:
+    case TransferanfrageAbgelehnt: return {SignalArt::Paket, 20};
+    case StartplaetzeGeaendert:
+    case AngebotKaeufer:
+    case AngebotVerkaeufer: return {SignalArt::Paket, 28};
+    case Veranstaltung: return {SignalArt::Paket, 32};
+    case Freundschaftsspielanfrage: return {SignalArt::Paket, 40};
+    case GelaendeVorschlag: return {SignalArt::Paket, 84};
+    case StadionnameAngebot:
+    case StadionnameVerlaengerung: return {SignalArt::Paket, 176};
+    case Budgetaenderung:
+    case BudgetaenderungBestaetigt: return {SignalArt::Paket, 232};
+    // Packets whose values a list follows, by the bytes of the values and of each entry; a text as a list of bytes.
+    case Fanclubtreffen:
+    case NeueEMail: return {SignalArt::Paket, 0, 1};
+    case NachDemSpiel:
+    case DopingprobeKader:
+    case DopingPositiv:
+    case Spieltagsergebnisse:
+    case Spieltagstabellen: return {SignalArt::Paket, 0, 4};
+    case Mannschaftspraemien: return {SignalArt::Paket, 0, 8};
+    case Budgetantwort: return {SignalArt::Paket, 0, 16};
+    case BoersengangBudgets: return {SignalArt::Paket, 0, 20};
+    case RueckkehrLaenderspiel: return {SignalArt::Paket, 0, 28};
+    case AbstellungLaenderspiel:
+    case AbstellungTurnier:
+    case RueckkehrTurnier: return {SignalArt::Paket, 0, 32};
+    case EinzelgespraechThemen: return {SignalArt::Paket, 4, 4};
+    case EintrittspreiseFestlegen: return {SignalArt::Paket, 5, 20};
+    // Packets of maps, several lists or a question sheet.
+    case AufAbwertung:
+    case Trainerpruefung:
+    case Vereinsangebot:
+    case LiveEreignis:
+    case UserAbloeseverhandlung:
+    case Abloeseverhandlung:
+    case SkriptEreignis: return {SignalArt::Paket, PAKET_FREI};
     case NeuesSpielFertig:
     case LadenFertig: return {SignalArt::Daten, 4};
     // SSpeicherErgebnis

@@ -5,13 +5,24 @@
 #include "foundation/Verwaltung.h"
 #include "game/Befehlsrechte.h"
 #include "network/Nachrichten.h"
+#include "spielkern/IEigenerVerein.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/Signalformen.h"
+#include "spielkern/TeamDaten.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/KaderSignale.h"
+#include "spielkern/signale/LigawechselSignale.h"
+#include "spielkern/signale/PraesidentSignale.h"
+#include "spielkern/signale/SpielSignale.h"
+#include "spielkern/signale/SpielerSignale.h"
 #include "spielkern/signale/SpielstandSignale.h"
+#include "spielkern/signale/TeamSignale.h"
+#include "spielkern/signale/VereinsSignale.h"
+#include "spielkern/signale/VerhandlungsSignale.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using namespace NNetz;
 using enum NetzNachricht;
@@ -19,6 +30,30 @@ using enum NetzNachricht;
 namespace {
 
 static_assert(sizeof(SSpeicherErgebnis) == Signalform(Signal::SpeichernFertig).groesse);
+// The records that packets carry whole, in the layout that a front end reads.
+static_assert(sizeof(SFreundschaftsspielAnfrage) == Signalform(Signal::Freundschaftsspielanfrage).groesse);
+static_assert(sizeof(SBauvorschlag) == Signalform(Signal::GelaendeVorschlag).groesse);
+static_assert(sizeof(SLigawechselSignal) == Signalform(Signal::LigawechselUser).groesse);
+static_assert(sizeof(SProbetrainingEinladung) == Signalform(Signal::ProbetrainingEinladung).groesse);
+static_assert(sizeof(SLiveMinuteSignal) == Signalform(Signal::LiveMinute).groesse);
+static_assert(sizeof(SOperationSignal) == Signalform(Signal::Operation).groesse);
+static_assert(sizeof(SVersammlungsergebnis) == Signalform(Signal::JahreshauptversammlungErgebnis).groesse);
+static_assert(sizeof(SSportgerichtUrteil) == Signalform(Signal::SportgerichtUrteil).groesse);
+static_assert(sizeof(SVerbandstagung) == Signalform(Signal::Verbandstagung).groesse);
+static_assert(sizeof(STrainingsverletzungSignal) == Signalform(Signal::Trainingsverletzung).groesse);
+static_assert(sizeof(SPruefungsergebnis) == Signalform(Signal::TrainerpruefungErgebnis).groesse);
+static_assert(sizeof(SStartplaetzeSignal) == Signalform(Signal::StartplaetzeGeaendert).groesse);
+static_assert(sizeof(SStadionnameAngebot) == Signalform(Signal::StadionnameAngebot).groesse);
+static_assert(sizeof(SNationalspielerAbstellung) == Signalform(Signal::AbstellungLaenderspiel).element);
+static_assert(sizeof(SFreundschaftsspielBilanz) == Signalform(Signal::RueckkehrLaenderspiel).element);
+static_assert(sizeof(STurnierBilanz) == Signalform(Signal::RueckkehrTurnier).element);
+static_assert(sizeof(SBudgetaenderung) == Signalform(Signal::Budgetaenderung).groesse);
+static_assert(sizeof(SNeuzugangsreaktion) == Signalform(Signal::Neuzugangsreaktion).groesse);
+static_assert(sizeof(SSkandalspielerSignal) == Signalform(Signal::SkandalspielerAbgegeben).groesse);
+static_assert(sizeof(STransferAngebot) == Signalform(Signal::AngebotKaeufer).groesse);
+static_assert(sizeof(SVeranstaltungsbericht) == Signalform(Signal::Veranstaltung).groesse);
+static_assert(sizeof(SHeimspielEintrag) == Signalform(Signal::EintrittspreiseFestlegen).element);
+static_assert(sizeof(CDatum) == Signalform(Signal::TrainingAusgefallen).groesse);
 
 /// The text tables in the order of their request types.
 constexpr TextArt ANGEFRAGTE_TABELLEN[] = {TextArt::Person,          TextArt::Land,
@@ -61,6 +96,19 @@ bool PasstAlsDatum(Signal signal, std::span<const std::uint8_t> inhalt) {
     case SignalArt::Eigen: return false;
     }
     return false;
+}
+
+/// Whether a signal packet's payload, behind its recipients and signal, has the length that its signal's form gives:
+/// a front end reads the values that the signal names, and a short packet would end before them.
+bool PasstZurForm(const CZornaSignalPacket& paket) {
+    const SSignalform form = Signalform(paket.GetSignal());
+    const std::uint32_t rest = paket.GetRest();
+    if (form.art != SignalArt::Paket || form.groesse == PAKET_FREI) return true;
+    if (form.element == 0) return rest == form.groesse;
+    std::uint32_t anzahl = 0;
+    if (rest < std::uint64_t{form.groesse} + sizeof anzahl) return false;
+    std::memcpy(&anzahl, paket.GetCursorDaten() + form.groesse, sizeof anzahl);
+    return rest == std::uint64_t{form.groesse} + sizeof anzahl + std::uint64_t{anzahl} * form.element;
 }
 
 } // namespace
@@ -288,6 +336,9 @@ void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
     // A packet that its header does not fit, or that cannot be unpacked, has no signal.
     if (const SignalArt art = Signalform(signal.GetSignal()).art; art != SignalArt::Paket && art != SignalArt::Nichts)
         return DebugLog("network: signal %d in a packet of %d bytes refused", signal.m_u32SignalId, daten.size());
+    if (!PasstZurForm(signal)) {
+        return DebugLog("network: signal %d with %d bytes of values refused", signal.m_u32SignalId, signal.GetRest());
+    }
     if (sofort)
         Melde(signal.GetSignal(), daten.data());
     else

@@ -15,6 +15,7 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/VereinsSignale.h"
 #include "support/Netzgast.h"
 #include "support/Netzserver.h"
 #include "teams/Kader.h"
@@ -479,6 +480,73 @@ TEST_F(SpielEmpfang, AServersSignalReachesTheFrontEndOnlyInTheFormThatItsTableGi
         }));
         EXPECT_EQ(std::ranges::count(frontend.signale, fall.signal), fall.ankommen ? 1 : 0);
         EXPECT_FALSE(frontend.beendet);
+    }
+}
+
+// A signal's packet carries the values that its comment names, and the front end reads them so: a packet whose values
+// are fewer or more than those, or whose list holds another number of entries than it announces, is refused, whatever
+// its header says. A payload of a shape of its own is taken as its header gives it.
+TEST_F(SpielEmpfang, AServersSignalPacketReachesTheFrontEndOnlyWithTheValuesItsSignalNames) {
+    constexpr auto Code = [](Signal signal) { return static_cast<std::uint32_t>(signal); };
+    const auto bytes = [](std::size_t n) { return std::vector<std::uint8_t>(n, 0); };
+    // A list: its u32 count, then so many entries of so many bytes.
+    const auto liste = [](std::uint32_t anzahl, std::size_t eintraege, std::size_t groesse) {
+        std::vector<std::uint8_t> daten(sizeof anzahl + eintraege * groesse, 0);
+        std::memcpy(daten.data(), &anzahl, sizeof anzahl);
+        return daten;
+    };
+    const auto verbunden = [](std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct SFall {
+        const char* was;
+        Signal signal;
+        std::vector<std::uint8_t> werte;
+        bool ankommen;
+    };
+    const SFall faelle[] = {
+        {"no payload", Signal::Wochenmenue, {}, true},
+        {"no payload, but a byte", Signal::Wochenmenue, bytes(1), false},
+        {"two i32", Signal::RueckennummerWaehlen, bytes(8), true},
+        {"two i32, one missing", Signal::RueckennummerWaehlen, bytes(4), false},
+        {"two i32 and more", Signal::RueckennummerWaehlen, bytes(12), false},
+        {"a u8", Signal::LivePause, bytes(1), true},
+        {"a u8 as u32", Signal::LivePause, bytes(4), false},
+        {"a club ID and 12 zero bytes", Signal::Jahreshauptversammlung, bytes(16), true},
+        {"a club ID alone", Signal::Jahreshauptversammlung, bytes(4), false},
+        {"a record", Signal::StadionnameAngebot, bytes(sizeof(SStadionnameAngebot)), true},
+        {"a record cut short", Signal::StadionnameAngebot, bytes(sizeof(SStadionnameAngebot) - 1), false},
+        {"a list of IDs", Signal::NachDemSpiel, liste(2, 2, 4), true},
+        {"an empty list", Signal::NachDemSpiel, liste(0, 0, 4), true},
+        {"a list with fewer IDs than it counts", Signal::NachDemSpiel, liste(3, 2, 4), false},
+        {"a list with more IDs than it counts", Signal::NachDemSpiel, liste(1, 2, 4), false},
+        {"a list without its count", Signal::NachDemSpiel, {}, false},
+        {"an ID, a u8 and a list of records", Signal::EintrittspreiseFestlegen,
+         verbunden(bytes(5), liste(2, 2, sizeof(SHeimspielEintrag))), true},
+        {"an ID, a u8 and a list of records cut short", Signal::EintrittspreiseFestlegen,
+         verbunden(bytes(5), liste(2, 1, sizeof(SHeimspielEintrag))), false},
+        {"an ID and the list without its u8", Signal::EintrittspreiseFestlegen,
+         verbunden(bytes(4), liste(1, 1, sizeof(SHeimspielEintrag))), false},
+        {"a text key with its length", Signal::NeueEMail, liste(3, 3, 1), true},
+        {"a text key longer than its length", Signal::NeueEMail, liste(1, 3, 1), false},
+        {"a shape of its own", Signal::SkriptEreignis, bytes(3), true},
+    };
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frontend.signale.clear();
+        CZornaSignalPacket paket(fall.signal);
+        paket.PushData(fall.werte.data(), fall.werte.size());
+        paket.PackData(1);
+        ASSERT_TRUE(
+            Sende(NetzNachricht::SignalSofort, CZorna::Bytes(paket.GetDaten(), paket.GetDaten() + paket.GetGroesse())));
+        // Whatever came before the next signal has been passed on by the time that one is.
+        ASSERT_TRUE(Sende(NetzNachricht::SignalSofort, Signalpaket(Code(Signal::Silvester))));
+        ASSERT_TRUE(Warte([&] { return std::ranges::count(frontend.signale, Signal::Silvester) > 0; }));
+        EXPECT_EQ(std::ranges::count(frontend.signale, fall.signal), fall.ankommen ? 1 : 0);
     }
 }
 
