@@ -233,8 +233,13 @@ void CZorna::EmpfangeTextTabellen(Daten daten) {
     std::array<CTextTabelle, std::size(GESENDETE_TABELLEN)> gelesen;
     bool lesbar = packet.UnpackData() && packet.GetRest() > 0;
     for (std::size_t i = 0; lesbar && i < gelesen.size(); ++i) lesbar = PopTabelle(packet, gelesen[i]);
-    if (!lesbar) return DebugLog("network: text tables of %d bytes refused", daten.size());
-    for (std::size_t i = 0; i < gelesen.size(); ++i) std::swap(GetTextTabelle(GESENDETE_TABELLEN[i]), gelesen[i]);
+    if (lesbar) {
+        for (std::size_t i = 0; i < gelesen.size(); ++i) std::swap(GetTextTabelle(GESENDETE_TABELLEN[i]), gelesen[i]);
+    } else {
+        DebugLog("network: text tables of %d bytes refused", daten.size());
+    }
+    // The game is loaded all the same: a text that the tables lack is asked of the server when it is wanted, and
+    // nobody sends the tables again.
     Melde(Signal::TexteEmpfangen);
     SetSpielGeladen();
 }

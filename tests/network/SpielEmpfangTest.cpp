@@ -990,7 +990,7 @@ TEST_F(SpielEmpfang, AFoundSessionIsJoinedByAddressOnTheGamePortThatItNames) {
 
 // The server's text tables replace the client's all together or not at all: a message with one table cut short
 // within an entry leaves every table as it was, tells the front end of no texts and loads no game.
-TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
+TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWasAndStillEndTheStart) {
     constexpr int ganz = static_cast<int>(std::size(NNetz::GESENDETE_TABELLEN));
     // Every table holds the one text "neu" under key 7; the table at `kaputt` ends after its entry's key.
     const auto nachricht = [&](int kaputt) {
@@ -1030,7 +1030,9 @@ TEST_F(SpielEmpfang, TextTablesWithOneCutShortLeaveEveryTableAsItWas) {
             return std::ranges::count(frontend.signale, Signal::Silvester) > 0;
         }));
         const bool angenommen = kaputt == ganz;
-        EXPECT_EQ(std::ranges::count(frontend.signale, Signal::TexteEmpfangen), angenommen ? 1 : 0);
+        // Taken or not, the tables end the client's start: no second copy comes, and a missing text is asked for.
+        EXPECT_EQ(std::ranges::count(frontend.signale, Signal::TexteEmpfangen), 1);
+        EXPECT_TRUE(Zorna().IsGameLoaded());
         const auto nachher = tabellen();
         for (int i = 0; i < ganz; ++i) {
             SCOPED_TRACE(i);
