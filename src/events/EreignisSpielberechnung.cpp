@@ -390,7 +390,9 @@ void CEreignisSpielberechnung::SchliesseAb() {
             if (verein) nachDemSpiel.AddEmpfaenger(verein->GetUserId());
         }
     }
-    ::GetSignal()->PlaneSignalZurStunde(nachDemSpiel, 21);
+    // For the managers of the clubs that played: when none is left (he who followed his team has just left it),
+    // it is nobody's news, and a packet that names nobody would be every manager's.
+    if (!nachDemSpiel.m_aiEmpfaenger.empty()) ::GetSignal()->PlaneSignalZurStunde(nachDemSpiel, 21);
     ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagsergebnisse, kAnAlle, m_vVerfolgt), 22);
     ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagstabellen, kAnAlle, m_vVerfolgt), 23);
 }

@@ -567,10 +567,19 @@ TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
         SCOPED_TRACE("loaded");
         pruefe();
     }
-    for (int stunde = 0; stunde < 48 && !GetLogik()->GetHeutigeSpiele().empty(); ++stunde) {
+    // The news that the match is over is for the managers of its clubs, and neither has one now.
+    std::vector<std::vector<std::int32_t>> nachDemSpiel;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        if (signal == Signal::NachDemSpiel && daten) nachDemSpiel.push_back(CTestwelt::Paket(daten).m_aiEmpfaenger);
+        return false;
+    };
+    const std::uint32_t spieltag = welt.Tag();
+    for (int stunde = 0; stunde < 48 && (!GetLogik()->GetHeutigeSpiele().empty() || welt.Tag() == spieltag); ++stunde) {
         welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
         welt.Stunde();
     }
+    EXPECT_TRUE(nachDemSpiel.empty()) << "sent to " << nachDemSpiel.size() << " lists, the first with "
+                                      << nachDemSpiel.front().size() << " managers";
     EXPECT_FALSE(CEreignisSpielberechnung::LaufendesLivespiel(teamId));
     const CSpielbericht* const bericht = Finde<CSpielbericht>(spielId);
     ASSERT_TRUE(bericht);
