@@ -1742,3 +1742,20 @@ TEST_F(ManagerSpiel, AManagersCountsStopAtTheTopOfTheirTypes) {
     user->m_iPrivatvermoegen = geld;
     std::tie(user->m_iSpendenAnzahl, user->m_iSpendenSumme, user->m_iSpendenSummeB) = spenden;
 }
+
+// Each match of his team adds its wear to the coach's wear that the manager last saw, a byte that the monthly check
+// fills with at most 255: at its top it stays, where it wrapped to a small value and the next check mailed a rise of
+// the wear that had not happened.
+TEST_F(ManagerSpiel, TheCoachWearTheManagerSawStopsAtTheTopOfItsByte) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTrainer* trainer = user->GetTrainerObjekt();
+    ASSERT_NE(trainer, nullptr);
+    trainer->SetAbnutzung(511);
+    user->m_u8Abnutzung = 254;
+    const std::int32_t spiel = user->m_iLetztesSpielId;
+    for (int tag = 0; tag < 40 && user->m_iLetztesSpielId == spiel; ++tag) welt.Spiele(1);
+    ASSERT_NE(user->m_iLetztesSpielId, spiel) << "his team played";
+    EXPECT_EQ(user->m_u8Abnutzung, 255);
+}
