@@ -5,7 +5,9 @@
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "spielkern/IEMail.h"
 #include "spielkern/LandDatensatz.h"
+#include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -418,5 +420,37 @@ TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMai
     ASSERT_EQ(gruppe->GetAnzahlZeilen(), 6);
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(12 + slot));
+    GetLogik()->Clear();
+}
+
+// A first team that tops its top league, which sends nobody down, after agreeing a title premium and one for staying
+// up: a club that its manager runs for someone else pays the first premium earned, cut to whole money, and tells him.
+// Its second team takes no part.
+TEST(Ligaregeln, AManagersClubPaysOnlyTheFirstPremiumItsFirstTeamHasEarned) {
+    SManagerverein manager;
+    manager.Erzeuge(CDatum(2007, 5, 20));
+    NeuesLand(12, 1);
+    SLigaKonfig regeln;
+    regeln.m_iDirekteAbsteiger = 0;
+    CLiga* liga = NeueLiga(LaenderTyp::GER, 0, 0, regeln);
+    CTeam* erste = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, manager.verein->GetId()));
+    erste->SetTeamTyp(TeamTyp::UserProfis);
+    CTeam* zweite = CTeam::Aus(CKader::Erzeuge(KaderTyp::Amateure, manager.verein->GetId()));
+    zweite->SetTeamTyp(TeamTyp::UserAmateure);
+    liga->AddTeam(erste);
+    liga->AddTeam(zweite);
+    liga->StarteSaison();
+    ASSERT_EQ(liga->GetTeamIdAufPlatzierung(0), erste->GetId());
+    for (CTeam* team : {erste, zweite}) {
+        team->AddPraemie(MannschaftspraemieTyp::Meisterschaft, 500000.9f);
+        team->AddPraemie(MannschaftspraemieTyp::Klassenerhalt, 100000.0f);
+    }
+    ASSERT_FALSE(liga->IstAbstiegsplatzTeam(zweite->GetId()));
+    const std::int64_t vorher = manager.teile->GetFinanzen().GetKontostand();
+    for (CTeam* team : {erste, zweite, static_cast<CTeam*>(nullptr)}) liga->ZahleMannschaftspraemien(team);
+    EXPECT_EQ(vorher - manager.teile->GetFinanzen().GetKontostand(), 500000);
+    ASSERT_EQ(manager.user->GetAnzahlEMails(), 1);
+    EXPECT_EQ(manager.user->GetEMail(0)->GetKey(), "EMAIL_MANNSCHAFTSPRAEMIEN_AUSSCHUETTUNG");
+    manager.Abbauen();
     GetLogik()->Clear();
 }
