@@ -78,30 +78,10 @@ void SchreibeLaufendeSpiele(CSpielstand* strom) {
     for (const ISpielbericht* spiel : spiele) Schreibe(strom, spiel->GetId());
 }
 
-/// Whether a signal that a server passes on as a plain datum can be read as the front end reads that signal: a packet
-/// whose header the bytes hold (the front end gets them with zeros behind up to a header), a record of its size (or
-/// none, which reads as zeros), or nothing at all. What only this instance can say never comes from a peer.
-bool PasstAlsDatum(Signal signal, std::span<const std::uint8_t> inhalt) {
-    const SSignalform form = Signalform(signal);
-    switch (form.art) {
-    case SignalArt::Paket: {
-        std::array<std::uint8_t, CZornaPacket::KOPF> kopf{};
-        if (inhalt.size() >= kopf.size()) return CZornaPacket::IstGanz(inhalt.data(), inhalt.size());
-        std::ranges::copy(inhalt, kopf.begin());
-        return CZornaPacket::IstGanz(kopf.data(), kopf.size());
-    }
-    case SignalArt::Daten:
-        return inhalt.size() == form.groesse || (inhalt.empty() && form.groesse <= CZornaPacket::KOPF);
-    case SignalArt::Nichts: return true;
-    case SignalArt::Eigen: return false;
-    }
-    return false;
-}
-
 /// Whether a signal packet's payload, behind its recipients and signal, has the length that its signal's form gives:
 /// a front end reads the values that the signal names, and a short packet would end before them.
-bool PasstZurForm(const CZornaSignalPacket& paket) {
-    const SSignalform form = Signalform(paket.GetSignal());
+bool PasstZurForm(Signal signal, const CZornaSignalPacket& paket) {
+    const SSignalform form = Signalform(signal);
     const std::uint32_t rest = paket.GetRest();
     if (form.art != SignalArt::Paket || form.groesse == PAKET_FREI) return true;
     if (form.element == 0) return rest == form.groesse;
@@ -109,6 +89,27 @@ bool PasstZurForm(const CZornaSignalPacket& paket) {
     if (rest < std::uint64_t{form.groesse} + sizeof anzahl) return false;
     std::memcpy(&anzahl, paket.GetCursorDaten() + form.groesse, sizeof anzahl);
     return rest == std::uint64_t{form.groesse} + sizeof anzahl + std::uint64_t{anzahl} * form.element;
+}
+
+/// Whether a signal that a server passes on as a plain datum can be read as the front end reads that signal: a packet
+/// whose header the bytes hold (the front end gets them with zeros behind up to a header), with the values that its
+/// signal names, a record of its size (or
+/// none, which reads as zeros), or nothing at all. What only this instance can say never comes from a peer.
+bool PasstAlsDatum(Signal signal, std::span<const std::uint8_t> inhalt) {
+    const SSignalform form = Signalform(signal);
+    switch (form.art) {
+    case SignalArt::Paket: {
+        std::vector<std::uint8_t> paket(inhalt.begin(), inhalt.end());
+        if (paket.size() < CZornaPacket::KOPF) paket.resize(CZornaPacket::KOPF);
+        return CZornaPacket::IstGanz(paket.data(), paket.size()) &&
+               PasstZurForm(signal, CZornaSignalPacket(paket.data(), paket.size()));
+    }
+    case SignalArt::Daten:
+        return inhalt.size() == form.groesse || (inhalt.empty() && form.groesse <= CZornaPacket::KOPF);
+    case SignalArt::Nichts: return true;
+    case SignalArt::Eigen: return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -336,7 +337,7 @@ void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
     // A packet that its header does not fit, or that cannot be unpacked, has no signal.
     if (const SignalArt art = Signalform(signal.GetSignal()).art; art != SignalArt::Paket && art != SignalArt::Nichts)
         return DebugLog("network: signal %d in a packet of %d bytes refused", signal.m_u32SignalId, daten.size());
-    if (!PasstZurForm(signal)) {
+    if (!PasstZurForm(signal.GetSignal(), signal)) {
         return DebugLog("network: signal %d with %d bytes of values refused", signal.m_u32SignalId, signal.GetRest());
     }
     if (sofort)

@@ -485,7 +485,8 @@ TEST_F(SpielEmpfang, AServersSignalReachesTheFrontEndOnlyInTheFormThatItsTableGi
 
 // A signal's packet carries the values that its comment names, and the front end reads them so: a packet whose values
 // are fewer or more than those, or whose list holds another number of entries than it announces, is refused, whatever
-// its header says. A payload of a shape of its own is taken as its header gives it.
+// its header says and whether it comes as a packet or as a datum. A payload of a shape of its own is taken as its
+// header gives it.
 TEST_F(SpielEmpfang, AServersSignalPacketReachesTheFrontEndOnlyWithTheValuesItsSignalNames) {
     constexpr auto Code = [](Signal signal) { return static_cast<std::uint32_t>(signal); };
     const auto bytes = [](std::size_t n) { return std::vector<std::uint8_t>(n, 0); };
@@ -536,17 +537,24 @@ TEST_F(SpielEmpfang, AServersSignalPacketReachesTheFrontEndOnlyWithTheValuesItsS
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
     for (const SFall& fall : faelle) {
-        SCOPED_TRACE(fall.was);
-        frontend.signale.clear();
         CZornaSignalPacket paket(fall.signal);
         paket.PushData(fall.werte.data(), fall.werte.size());
         paket.PackData(1);
-        ASSERT_TRUE(
-            Sende(NetzNachricht::SignalSofort, CZorna::Bytes(paket.GetDaten(), paket.GetDaten() + paket.GetGroesse())));
-        // Whatever came before the next signal has been passed on by the time that one is.
-        ASSERT_TRUE(Sende(NetzNachricht::SignalSofort, Signalpaket(Code(Signal::Silvester))));
-        ASSERT_TRUE(Warte([&] { return std::ranges::count(frontend.signale, Signal::Silvester) > 0; }));
-        EXPECT_EQ(std::ranges::count(frontend.signale, fall.signal), fall.ankommen ? 1 : 0);
+        const CZorna::Bytes bytes(paket.GetDaten(), paket.GetDaten() + paket.GetGroesse());
+        // At once as a packet, or queued as a plain datum that holds the packet.
+        for (const bool alsDatum : {false, true}) {
+            SCOPED_TRACE(std::string(fall.was) + (alsDatum ? ", as a datum" : ""));
+            frontend.signale.clear();
+            ASSERT_TRUE(alsDatum ? Sende(NetzNachricht::SignalDaten, Signaldaten(Code(fall.signal), bytes))
+                                 : Sende(NetzNachricht::SignalSofort, bytes));
+            // Whatever came before the next signal has been passed on by the time that one is.
+            ASSERT_TRUE(Sende(NetzNachricht::SignalEingereiht, Signalpaket(Code(Signal::Silvester))));
+            ASSERT_TRUE(Warte([&] {
+                logik->Tick(0);
+                return std::ranges::count(frontend.signale, Signal::Silvester) > 0;
+            }));
+            EXPECT_EQ(std::ranges::count(frontend.signale, fall.signal), fall.ankommen ? 1 : 0);
+        }
     }
 }
 
