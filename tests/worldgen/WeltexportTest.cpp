@@ -29,6 +29,8 @@
 #include <numeric>
 
 TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothingUntilTheDatabaseChanges) {
+    // The first export finds no cache of an earlier one.
+    std::filesystem::remove_all("Data.Velka");
     std::vector<unsigned> bereiche, fortschritt;
     sigc::connection bereich = SigExportRange.connect([&](unsigned laender) { bereiche.push_back(laender); });
     sigc::connection schritt = SigExportProgress.connect([&](unsigned land) { fortschritt.push_back(land); });
