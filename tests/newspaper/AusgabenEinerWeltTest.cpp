@@ -633,6 +633,8 @@ TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
         return berichte;
     };
     ASSERT_TRUE(welt.SpieleBis([&] { return !spiele().empty(); }, 60));
+    // A subject is chosen for an issue, from the countries that the issue covers.
+    welt.logik->GetZeitung()->BuildAusgabe();
 
     // The league keeps one team, so that its ranking has the first place alone, and that team is champion.
     const std::vector<int> teams = liga->GetTeamIds();
@@ -669,6 +671,8 @@ TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
 // one that reaches into a year millions away is open today.
 TEST(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
     Saison();
+    // A subject is chosen for an issue, from the countries that the issue covers.
+    Welt().logik->GetZeitung()->BuildAusgabe();
     const CDatum heute = *Welt().logik->GetDatum();
     const auto tag = [](const CDatum& datum) {
         return std::to_string(datum.GetTag()) + "." + std::to_string(datum.GetMonat()) + "." +
