@@ -26,10 +26,11 @@ struct SGebot {
 };
 
 /// One world for the suite: the summer's test plays July, the winter's test goes on from there.
+/// A world of its own for each test, from the game's first day: each plays on to the window it looks at.
 class GebotTransfer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1, "3"); }
-    static void TearDownTestSuite() {
+    void SetUp() override { s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1, "3"); }
+    void TearDown() override {
         delete s_pWelt;
         s_pWelt = nullptr;
     }
