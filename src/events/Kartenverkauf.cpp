@@ -147,9 +147,11 @@ private:
             const int anzahl = Anzahl(m_Stadion, k.kategorie);
             eintrag.m_aiVerkauft[k.zaehler] += anzahl;
             const std::uint32_t brutto = static_cast<std::uint32_t>(anzahl) * Preis(k.kategorie, spieltag);
-            eintrag.m_iEinnahmen += ZuInt<std::int32_t>(static_cast<double>(brutto) * faktor);
+            // A savegame's record may stand near the top of its takings: they stop there instead of wrapping to a
+            // loss.
+            AddiereBegrenzt(eintrag.m_iEinnahmen, ZuInt<std::int32_t>(static_cast<double>(brutto) * faktor));
         }
-        if (letzterTag) eintrag.m_iEinnahmenLetzterTag = eintrag.m_iEinnahmen - bisher;
+        if (letzterTag) eintrag.m_iEinnahmenLetzterTag = Auf32(std::int64_t{eintrag.m_iEinnahmen} - bisher);
 
         const int jetzt = Verkauft(eintrag);
         Heimspielaktion(eintrag, jetzt, kapazitaet);

@@ -159,3 +159,24 @@ TEST_F(KartenverkaufTest, ASavegameWithANegativeTicketCountIsRefused) {
         EXPECT_EQ(strom.Ok(), fall.geladen);
     }
 }
+
+// A home match's takings in advance are 32 bits, which a savegame's record may bring to their top: a day's sale
+// leaves them there instead of wrapping them to a loss.
+TEST_F(KartenverkaufTest, TheTakingsOfARecordNearTheirTopStopThere) {
+    teile->SetHeimspieloption(0);
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 10;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_eArt = SpielTyp::Liga;
+    termin.m_eSeite = Spielort::Heim;
+    team->AddTermin(termin);
+    teile->AddSpieltagseintrag(termin);
+    ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
+    eintrag.m_iEinnahmen = std::numeric_limits<std::int32_t>::max() - 1;
+    CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+    ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    ASSERT_GT(std::accumulate(std::begin(eintrag.m_aiVerkauft), std::end(eintrag.m_aiVerkauft), 0), 0) << "sold";
+    EXPECT_EQ(eintrag.m_iEinnahmen, std::numeric_limits<std::int32_t>::max());
+}
