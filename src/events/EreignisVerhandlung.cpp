@@ -345,17 +345,20 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
         angebot.abloese = m_u32Preis;
         (computerKauft ? m_vKaeufer : m_vVerkaeufer).push_back(angebot);
     }
-    m_bWartet = true;
-    SendeFeilschen(v, spieler, kaeufer);
+    // With neither club's manager left nobody can haggle: the talks are not opened, and nobody is waited for.
+    m_bWartet = SendeFeilschen(v, spieler, kaeufer);
 }
 
-void CEreignisVerhandlung::SendeFeilschen(CVerhandlung& v, const CSpieler& spieler, const CVerein& kaeufer) const {
+bool CEreignisVerhandlung::SendeFeilschen(CVerhandlung& v, const CSpieler& spieler, const CVerein& kaeufer) const {
     const CVerein* const verkaeufer = VereinVon(Abgeber(v));
     CZornaEvent paket = Signalpaket(Signal::Abloeseverhandlung, kaeufer.GetUserId(), kaeufer.GetId(),
                                     verkaeufer ? verkaeufer->GetId() : -1, spieler.GetId(), m_iVerhandlungId,
                                     m_vKaeufer, m_vVerkaeufer);
     if (verkaeufer) paket.AddEmpfaenger(verkaeufer->GetUserId());
+    // A packet that names nobody would go to every manager.
+    if (paket.m_aiEmpfaenger.empty()) return false;
     ::GetSignal()->SendeSignalPaket(paket);
+    return true;
 }
 
 void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {

@@ -61,7 +61,8 @@ private:
                        STransferAngebot& antwort);
     void MeldeReaktion(NVerhandlung::CVerhandlung& verhandlung, const STransferAngebot& antwort, std::uint8_t stimmung);
     /// The offers so far, to the buying club's manager and the selling club's.
-    void SendeFeilschen(NVerhandlung::CVerhandlung& verhandlung, const CSpieler& spieler, const CVerein& kaeufer) const;
+    /// False, and nothing sent, when neither club has a manager to haggle.
+    bool SendeFeilschen(NVerhandlung::CVerhandlung& verhandlung, const CSpieler& spieler, const CVerein& kaeufer) const;
 
     std::int32_t m_iVerhandlungId = -1;
     VerhandlungsSchritt m_eSchritt{};

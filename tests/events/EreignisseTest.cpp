@@ -394,6 +394,24 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         spieler->SetzeTeamIdDirekt(seiner->GetId());
         CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
     };
+    // Fee talks between a computer club that bids and the club of manager n, or a club that has lost its manager.
+    const auto feilschen = [&](int n) {
+        CVerein* const verkaeufer = n == -1 ? Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())
+                                            : manager[static_cast<std::size_t>(n)].verein;
+        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        seiner->SetVereinId(verkaeufer->GetId());
+        CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        bieter->SetVereinId(Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId());
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetzeTeamIdDirekt(seiner->GetId());
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = seiner->GetId();
+        daten.aufnehmendesTeam = bieter->GetId();
+        const std::int32_t id = NVerhandlung::CreateVerhandlung(daten)->GetId();
+        // Talks that nobody can take part in wait for nobody.
+        EXPECT_EQ(CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Abloese).Execute(), n != -1);
+    };
     const auto abfindung = [&](const CVerein& verein) {
         CEreignisReaktionRausschmissSpieler(Heute(), 77, 250000, verein.GetId()).Execute();
     };
@@ -439,6 +457,8 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
          {},
          true},
         {"a request for a player of a manager's club", Signal::Transferanfrage, [&] { anfrage(1); }, {1}},
+        {"fee talks between two clubs without a manager", Signal::Abloeseverhandlung, [&] { feilschen(-1); }, {}, true},
+        {"fee talks with a manager's club", Signal::Abloeseverhandlung, [&] { feilschen(2); }, {2}},
         {"a severance paid by a club that nobody manages",
          Signal::Spielerabfindung,
          [&] { abfindung(*Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())); },
