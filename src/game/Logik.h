@@ -374,6 +374,9 @@ public:
     /// Asks the memory ahead for what GetNationalteamDesSpielers reads: a walk over a squad whose day forms look up
     /// each player's national team then finds the answers at hand.
     void HoleNationalteamDesSpielersVor(std::int32_t spielerId) const { m_Nationalteams.HoleVor(spielerId); }
+    /// The next package to the clients carries the whole of the maps by player and skill and the trainers' titles,
+    /// not their changes alone: the game that a server sends to a client that holds none of it.
+    void MerkeAllesFuerDieClients();
     void SetNationalteamDesSpielers(std::int32_t spielerId, std::int32_t teamId) {
         m_Nationalteams.Set(spielerId, teamId);
     }

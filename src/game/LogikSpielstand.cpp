@@ -395,6 +395,12 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
 }
 
+void CLogik::MerkeAllesFuerDieClients() {
+    for (CZuordnung* zuordnung : {&m_Spitzenspieler, &m_Berater, &m_Nationalteams, &m_EntlassenVon})
+        zuordnung->MerkeAlle();
+    m_bTrainerTitelGeaendert = true;
+}
+
 void CLogik::SchreibeEinstellungen(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     Einstellungen(a);

@@ -155,6 +155,9 @@ void CZorna::StartNetworkGame() {
             GetLogik()->SaveGame(strom);
             GetLogik()->SchreibeEinstellungen(strom);
         };
+        // A client reads the game into an empty world: the facade's maps and the trainers' titles travel whole, also
+        // those that a load or an earlier package left with no changes to send.
+        GetLogik()->MerkeAllesFuerDieClients();
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Spiel, Paket(schreibeSpiel, STAERKSTE_PACKSTUFE));
         if (ownUser) ownUser->SetBereit(true);
         for (const SSavegameEintrag& eintrag : std::vector(GetLogik()->GetSavegameHeader()->m_vEintraege)) {

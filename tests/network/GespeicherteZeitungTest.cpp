@@ -11,9 +11,12 @@
 #include "newspaper/Definitionen.h"
 #include "newspaper/Meldung.h"
 #include "newspaper/ZeitungVelka.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "platform/Wombat.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/ITrainer.h"
 #include "spielkern/IZorna.h"
 #include "spielkern/Netzwerk.h"
 #include "spielkern/SavegameHeader.h"
@@ -51,6 +54,7 @@ struct SZeitungsgast final : IWombatCallback {
     std::atomic<std::uint32_t> id = NETZ_NIEMAND;
     std::atomic<bool> userId = false;
     std::optional<Bytes> zeitung;
+    std::optional<Bytes> spiel;
 
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
@@ -63,6 +67,7 @@ struct SZeitungsgast final : IWombatCallback {
     void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
         if (typ == NetzNachricht::UserId) userId = true;
         if (typ == NetzNachricht::Zeitung) zeitung.emplace(daten.begin(), daten.end());
+        if (typ == NetzNachricht::Spiel) spiel.emplace(daten.begin(), daten.end());
     }
     void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
     void OnSessionFound(const SWombatSitzung&) override {}
@@ -412,4 +417,36 @@ TEST_F(GespeicherteZeitung, TheOwnUserIsMadeAfreshOnlyOnceASaveHasEnded) {
 
     ASSERT_EQ(GetLogik()->SpielLaden(u"eigener.sav"), NSpielkern_dll::LoadGame_e::Ok);
     EXPECT_EQ(AbschnittDerLobby(), vorher);
+}
+
+// The game that the server sends holds the top player of each skill, each player's agent, national team and the
+// manager who released him, and the trainers' titles, also where a load or an earlier package has left none of them
+// to be sent as a change: a client reads the game into an empty world.
+TEST_F(GespeicherteZeitung, TheGameSentToTheClientsHoldsTheFacadesMapsAndTheTrainersTitlesWhole) {
+    const CSpieler* const spieler = Verwaltung<CSpieler>().GetAt(0);
+    const CAngestellte* const trainer = Verwaltung<CAngestellte>().GetAt(0);
+    ASSERT_TRUE(spieler && trainer);
+    const std::int32_t id = spieler->GetId();
+    const std::int32_t trainerId = trainer->GetId();
+    CLogik& facade = *GetLogik();
+    facade.SetSpitzenspielerFaehigkeit(4, id);
+    facade.SetBeraterDesSpielers(id, 1000123);
+    facade.SetNationalteamDesSpielers(id, 1000456);
+    facade.SetEntlassenVon(id, 1000789);
+    facade.AddTrainerTitel(trainerId, STrainerTitel{STrainerTitel::Kennung(1, 2), 17, 18, 2003});
+    // As after a package or a load: nothing of them is left to be sent as a change.
+    Geschrieben([&](CSpielstand* strom) { facade.SaveLogik(strom); });
+
+    Starte();
+    ASSERT_TRUE(Warte([&] { return mitschrift.spiel.has_value(); }));
+    facade.ClearGameData();
+    NNetz::CPaketleser strom(*mitschrift.spiel);
+    facade.LoadGame(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(facade.GetSpitzenspielerFaehigkeit(4), id);
+    EXPECT_EQ(facade.GetBeraterDesSpielers(id), 1000123);
+    EXPECT_EQ(facade.GetNationalteamDesSpielers(id), 1000456);
+    EXPECT_EQ(facade.GetEntlassenVon(id), 1000789);
+    ASSERT_EQ(facade.GetTrainerTitel(trainerId).size(), 1u);
+    EXPECT_EQ(facade.GetTrainerTitel(trainerId).front().wettbewerbId, 17);
 }
