@@ -1,6 +1,9 @@
 #include "world/Tabelle.h"
 
+#include "game/Logik.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,15 @@ void Fuelle(CTabelle& tabelle, const std::vector<int>& teams, const std::vector<
         zeile.SetWerte(TabellenAnsicht::Heim, {.m_i16Punkte = static_cast<std::int16_t>(heimpunkte[i])});
         tabelle.SetZeile(zeile);
     }
+}
+
+/// Sets a row's points and goals in all of its matches.
+void Setze(CTabelle& tabelle, int team, int punkte, int tore = 0, int gegentore = 0) {
+    CTeamTabellendaten zeile(team);
+    zeile.SetWerte(TabellenAnsicht::Gesamt, {.m_i16Tore = static_cast<std::int16_t>(tore),
+                                             .m_i16Gegentore = static_cast<std::int16_t>(gegentore),
+                                             .m_i16Punkte = static_cast<std::int16_t>(punkte)});
+    tabelle.SetZeile(zeile);
 }
 
 std::vector<int> Reihenfolge(const CTabelle& tabelle) {
@@ -130,4 +142,88 @@ TEST(Tabelle, ARowsCountsStopAtTheMostTheirFieldsHold) {
     EXPECT_EQ(zeile.GetPunkte(G), 300 * 3 + 300);
     for (int n = 0; n < 20000; ++n) zeile.AddErgebnis(G, 1, 0, 3, 1);
     EXPECT_EQ(zeile.GetPunkte(G), 32767);
+}
+
+// Teams without a club or a past season: points, then goal difference before goals, or goals first in the mode that
+// says so; rows sorted two by two in pairs; the order of entry kept by a table that is never sorted, whose interface
+// still ranks; the smaller ID last.
+TEST(Tabelle, EachSortModeRanksByItsOwnOrderOfTieBreaks) {
+    using enum SortierModus;
+    struct SFall {
+        SortierModus modus;
+        std::vector<int> teams; // in the order of entry
+        std::vector<int> punkte;
+        std::vector<int> tore;
+        std::vector<int> gegentore;
+        std::vector<int> reihenfolge;
+    };
+    const std::vector<SFall> faelle = {
+        {Normal, {1, 2}, {10, 10}, {20, 16}, {18, 8}, {2, 1}},
+        {ToreVorDifferenz, {1, 2}, {10, 10}, {20, 16}, {18, 8}, {1, 2}},
+        {Normal, {1, 2}, {10, 10}, {20, 21}, {15, 16}, {2, 1}},
+        {Paarweise, {1, 2, 3, 4}, {1, 3, 9, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 1, 3, 4}},
+        {Paarweise, {1, 2, 3}, {0, 1, 2}, {0, 0, 0}, {0, 0, 0}, {2, 1, 3}},
+        {Unsortiert, {1, 2, 3}, {0, 3, 6}, {0, 0, 0}, {0, 0, 0}, {1, 2, 3}},
+        {Normal, {3, 1, 2}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 2, 3}},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "mode " << Zahl(fall.modus) << ", teams "
+                                        << testing::PrintToString(fall.teams));
+        CTabelle tabelle;
+        tabelle.SetTemporaer(true);
+        tabelle.Init(fall.teams);
+        tabelle.SetSortierModus(fall.modus);
+        for (std::size_t i = 0; i < fall.teams.size(); ++i)
+            Setze(tabelle, fall.teams[i], fall.punkte[i], fall.tore[i], fall.gegentore[i]);
+        tabelle.Sortiere(TabellenAnsicht::Gesamt);
+        EXPECT_EQ(Reihenfolge(tabelle), fall.reihenfolge);
+        if (fall.modus == Unsortiert) {
+            const ITabelle& schnittstelle = tabelle;
+            EXPECT_EQ(schnittstelle.GetZeile(0, TabellenAnsicht::Gesamt)->GetTeamId(), 3);
+            EXPECT_EQ(schnittstelle.GetPlatz(3, TabellenAnsicht::Gesamt), 0);
+            EXPECT_EQ(Reihenfolge(tabelle), fall.reihenfolge);
+        }
+    }
+}
+
+// Equal rows: a team that played in a league last season ranks before one that did not; of the same league, the
+// better place; an equal place settles nothing and leaves the order as it was.
+TEST(Tabelle, LastSeasonsPlaceBreaksATieOfEqualRows) {
+    CLiga* liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    CTeam* fuenfter = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 880000));
+    CTeam* zweiter = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 880001));
+    CTeam* neuer = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 880002));
+    fuenfter->SetLigaIdVorsaison(liga->GetId());
+    fuenfter->SetPlatzVorsaison(4);
+    zweiter->SetLigaIdVorsaison(liga->GetId());
+    zweiter->SetPlatzVorsaison(1);
+    CTabelle tabelle;
+    tabelle.SetTemporaer(true);
+    tabelle.Init({neuer->GetId(), fuenfter->GetId(), zweiter->GetId()});
+    tabelle.Sortiere(TabellenAnsicht::Gesamt);
+    EXPECT_EQ(Reihenfolge(tabelle), (std::vector<int>{zweiter->GetId(), fuenfter->GetId(), neuer->GetId()}));
+    fuenfter->SetPlatzVorsaison(1);
+    for (const bool umgekehrt : {false, true}) {
+        const std::vector<int> teams = umgekehrt ? std::vector<int>{zweiter->GetId(), fuenfter->GetId()}
+                                                 : std::vector<int>{fuenfter->GetId(), zweiter->GetId()};
+        tabelle.Init(teams);
+        tabelle.Sortiere(TabellenAnsicht::Gesamt);
+        EXPECT_EQ(Reihenfolge(tabelle), teams);
+    }
+    GetLogik()->Clear();
+}
+
+TEST(Tabelle, HalvingAGroupsStartingRowsKeepsHalfThePointsRoundedUp) {
+    CTeamTabellendaten zeile(1);
+    zeile.SetWerte(TabellenAnsicht::Gesamt, {.m_u8Siege = 5, .m_i16Tore = 9, .m_i16Gegentore = 3, .m_i16Punkte = 15});
+    zeile.SetWerte(TabellenAnsicht::Heim, {.m_u8Siege = 4, .m_i16Punkte = 14});
+    zeile.HalbierePunkte();
+    EXPECT_EQ(zeile.GetPunkte(TabellenAnsicht::Gesamt), 8);
+    EXPECT_EQ(zeile.GetPunkte(TabellenAnsicht::Heim), 7);
+    EXPECT_EQ(zeile.GetPunkte(TabellenAnsicht::Auswaerts), 0);
+    EXPECT_EQ(zeile.GetSiege(TabellenAnsicht::Gesamt), 0);
+    EXPECT_EQ(zeile.GetTordifferenz(TabellenAnsicht::Gesamt), 0);
+    // No view reads as the first; one beyond the views has nothing.
+    EXPECT_EQ(zeile.GetPunkte(TabellenAnsicht::Unsortiert), 8);
+    EXPECT_EQ(zeile.GetPunkte(static_cast<TabellenAnsicht>(9)), 0);
 }
