@@ -1,7 +1,7 @@
 // The president's black-money affair at the start of a German game: the manager's answer, and how the affair ends.
-// Runs first in its program, while the manager is still at his club.
 
 #include "communication/Praesidentenstand.h"
+#include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
 #include "contracts/TrainerVertrag.h"
@@ -12,7 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+/// The manager's world of the test or the suite that runs.
+std::unique_ptr<CTestwelt> g_pWelt;
+
+/// A world of its own for each test, from the start of the game.
+class SchwarzeKasse : public testing::Test {
+protected:
+    void SetUp() override { g_pWelt = NeueManagerwelt(); }
+    void TearDown() override { g_pWelt.reset(); }
+};
 
 /// The first mail of that key in his inbox or archive dated on or after that julian day, or null.
 const IEMail* MailAb(const CUser& user, const char* key, std::uint32_t tag) {
@@ -44,8 +56,8 @@ bool HatBetrag(const IEMail& mail, std::int64_t betrag) {
 
 // Answered at the start of the game, before the season's fixtures are made: the answer takes effect at once, and the
 // affair is settled once the president's daily round runs again.
-TEST(SchwarzeKasse, OwningUpCostsTrustAndTheFineIsNamedWhenItComesOut) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(SchwarzeKasse, OwningUpCostsTrustAndTheFineIsNamedWhenItComesOut) {
+    CTestwelt& welt = *g_pWelt;
     CVerein* verein = SeinVerein(welt);
     ASSERT_TRUE(verein);
     CUser* user = welt.User();
@@ -69,8 +81,8 @@ TEST(SchwarzeKasse, OwningUpCostsTrustAndTheFineIsNamedWhenItComesOut) {
 // Denying it strengthens the opposition leader half the way to 80, beyond the 1 to 12 of other staff; later either
 // the affair comes to nothing and he gains a quarter of the rest, or the one responsible is found and the board's
 // trust falls.
-TEST(SchwarzeKasse, DenyingItStrengthensTheOppositionAndTheAffairEndsOneWayOrTheOther) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(SchwarzeKasse, DenyingItStrengthensTheOppositionAndTheAffairEndsOneWayOrTheOther) {
+    CTestwelt& welt = *g_pWelt;
     CVerein* verein = SeinVerein(welt);
     ASSERT_TRUE(verein);
     CUser* user = welt.User();

@@ -1,5 +1,6 @@
 // A manager's mails over the first season of a German world: which kinds come, how often, and with what.
 
+#include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
 #include "platform/System.h"
@@ -8,10 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <set>
 #include <tuple>
 
 namespace {
+
+/// The manager's world of the test or the suite that runs.
+std::unique_ptr<CTestwelt> g_pWelt;
+
+/// A world for the suite, whose first season its first test plays.
+class AnekdotenEinerSaison : public testing::Test {
+protected:
+    static void SetUpTestSuite() { g_pWelt = NeueManagerwelt(); }
+    static void TearDownTestSuite() { g_pWelt.reset(); }
+};
 
 struct SPost {
     std::string key;
@@ -33,7 +46,7 @@ bool FaengtAn(const std::string& key, std::string_view anfang) { return key.rfin
 void SpieleErsteSaison() {
     static bool gespielt = false;
     if (std::exchange(gespielt, true)) return;
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    CTestwelt& welt = *g_pWelt;
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
     // The computer's calendar shows his birthday, so that on the day the game's date is his birthday too he is greeted
     // without a draw; the other anecdotes each come by a chance of a few in a hundred.
@@ -94,9 +107,9 @@ int Anzahl(std::string_view anfang) {
 
 } // namespace
 
-TEST(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
+TEST_F(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
     SpieleErsteSaison();
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    CTestwelt& welt = *g_pWelt;
     ASSERT_GT(g_Post.size(), 50u);
     // Each mail is announced by its key, as it comes.
     int angekuendigt = 0;
@@ -125,14 +138,14 @@ TEST(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
     EXPECT_LE(Anzahl("EMAIL_APRIL_APRIL_"), 1);
 }
 
-TEST(AnekdotenEinerSaison, AnInterviewIsAnnouncedOnlyWhileItsQuestionWaits) {
+TEST_F(AnekdotenEinerSaison, AnInterviewIsAnnouncedOnlyWhileItsQuestionWaits) {
     SpieleErsteSaison();
     // The first and the middle match day of the league ask him at least.
     EXPECT_GE(g_Interviews, 2);
     EXPECT_EQ(g_InterviewsOhneFrage, 0);
 }
 
-TEST(AnekdotenEinerSaison, OneMidSeasonMailFromThePresidentAndNoRareMailInTheFirstSeason) {
+TEST_F(AnekdotenEinerSaison, OneMidSeasonMailFromThePresidentAndNoRareMailInTheFirstSeason) {
     SpieleErsteSaison();
     ASSERT_EQ(Anzahl("EMAIL_BERGFEST_"), 1);
     const auto bergfest =

@@ -3,6 +3,7 @@
 // that only a second season brings. Runs after the first season, before the program's tests that empty the
 // registries.
 
+#include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
 #include "communication/EMailSpam.h"
@@ -23,11 +24,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <map>
 #include <set>
 #include <tuple>
 
 namespace {
+
+/// The manager's world of the test or the suite that runs.
+std::unique_ptr<CTestwelt> g_pWelt;
+
+/// A world for the suite, whose two seasons its first test plays.
+class ZweiteSaison : public testing::Test {
+protected:
+    static void SetUpTestSuite() { g_pWelt = NeueManagerwelt(); }
+    static void TearDownTestSuite() { g_pWelt.reset(); }
+};
 
 /// The rare mails, with the kinds of their parameters: 12 a day, 4 and 5 a first and a last name.
 const std::map<std::string, std::vector<int>> kSelteneMails = {
@@ -139,7 +152,7 @@ struct SZweiteSaison {
 
 void SpieleZweiteSaison(SZweiteSaison& s);
 
-const SZweiteSaison& ZweiteSaison() {
+const SZweiteSaison& GespielteZweiteSaison() {
     static const SZweiteSaison saison = [] {
         SZweiteSaison s;
         SpieleZweiteSaison(s);
@@ -160,7 +173,7 @@ void NimmVerein(CTestwelt& welt, std::int32_t userId) {
 }
 
 void SpieleZweiteSaison(SZweiteSaison& s) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    CTestwelt& welt = *g_pWelt;
     if (!welt.User()) return;
     const CDatum heute = *welt.logik->GetDatum();
     const int jahr = heute.GetJahr() + (heute.GetMonat() >= 7 ? 1 : 0);
@@ -323,14 +336,14 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
 
 } // namespace
 
-TEST(ZweiteSaison, ThePresidentsBlackMoneyOfferIsAnsweredAndComesOut) {
-    const SZweiteSaison& s = ZweiteSaison();
+TEST_F(ZweiteSaison, ThePresidentsBlackMoneyOfferIsAnsweredAndComesOut) {
+    const SZweiteSaison& s = GespielteZweiteSaison();
     ASSERT_NE(s.angebotTag, 0u) << s.versuche << " tries";
     // 4 November, announced an hour after the president's round.
     const CDatum tag = CDatum::AusJulianisch(s.angebotTag);
     EXPECT_EQ(tag.GetMonat(), 11);
     EXPECT_TRUE(tag.GetTag() == 4 || tag.GetTag() == 5) << tag.GetTag();
-    EXPECT_EQ(AnzahlFuer(CTestwelt::Managerwelt(), Signal::SchwarzeKasseEntdeckt, CTestwelt::Managerwelt().userId), 1);
+    EXPECT_EQ(AnzahlFuer(*g_pWelt, Signal::SchwarzeKasseEntdeckt, g_pWelt->userId), 1);
     // Owning up costs six points of trust at once; the affair comes out within two weeks, and the fine it names is
     // two fifths of his salary.
     EXPECT_TRUE(s.gestanden);
@@ -346,18 +359,18 @@ TEST(ZweiteSaison, ThePresidentsBlackMoneyOfferIsAnsweredAndComesOut) {
     }));
 }
 
-TEST(ZweiteSaison, AnUltimatumEndsInDismissalExactlyWhenTheNextMatchIsLost) {
-    const SZweiteSaison& s = ZweiteSaison();
+TEST_F(ZweiteSaison, AnUltimatumEndsInDismissalExactlyWhenTheNextMatchIsLost) {
+    const SZweiteSaison& s = GespielteZweiteSaison();
     ASSERT_NE(s.zweiterUser, -1);
     ASSERT_NE(s.ultimatumTag, 0u) << "no ultimatum in the season";
-    EXPECT_EQ(AnzahlFuer(CTestwelt::Managerwelt(), Signal::PraesidentUltimatum, s.zweiterUser), 1);
+    EXPECT_EQ(AnzahlFuer(*g_pWelt, Signal::PraesidentUltimatum, s.zweiterUser), 1);
     ASSERT_NE(s.spieltag, 0u);
     ASSERT_TRUE(s.entschieden);
     EXPECT_EQ(s.entlassen, s.verloren);
 }
 
-TEST(ZweiteSaison, FiveLeagueDefeatsInARowBringThePresidentsWarningInALoadedGame) {
-    const SZweiteSaison& s = ZweiteSaison();
+TEST_F(ZweiteSaison, FiveLeagueDefeatsInARowBringThePresidentsWarningInALoadedGame) {
+    const SZweiteSaison& s = GespielteZweiteSaison();
     ASSERT_NE(s.geladen, 0u);
     ASSERT_NE(s.warnungTag, 0u) << "no warning in the season";
     EXPECT_GT(s.warnungTag, s.geladen);
@@ -372,9 +385,9 @@ TEST(ZweiteSaison, FiveLeagueDefeatsInARowBringThePresidentsWarningInALoadedGame
               1);
 }
 
-TEST(ZweiteSaison, TheRareMailsOfTheSecondSeasonAreAtMostTwoForEachManagerEachAnnouncedWithTheirParameters) {
-    const SZweiteSaison& s = ZweiteSaison();
-    const CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(ZweiteSaison, TheRareMailsOfTheSecondSeasonAreAtMostTwoForEachManagerEachAnnouncedWithTheirParameters) {
+    const SZweiteSaison& s = GespielteZweiteSaison();
+    const CTestwelt& welt = *g_pWelt;
     // Each of them is a matter of chance, a few in a thousand on the weeks that allow it: in one season this world
     // may bring none, and a week that brings them for certain is made below.
     for (const auto& [post, userId] :
@@ -391,9 +404,9 @@ TEST(ZweiteSaison, TheRareMailsOfTheSecondSeasonAreAtMostTwoForEachManagerEachAn
     }
 }
 
-TEST(ZweiteSaison, WeekAfterWeekTheRareMailsComeTwoInASeasonEachAnnouncedWithTheirParameters) {
-    static_cast<void>(ZweiteSaison());
-    CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(ZweiteSaison, WeekAfterWeekTheRareMailsComeTwoInASeasonEachAnnouncedWithTheirParameters) {
+    static_cast<void>(GespielteZweiteSaison());
+    CTestwelt& welt = *g_pWelt;
     CUser* user = welt.User();
     const CVerein* verein = user ? user->GetVereinObjekt() : nullptr;
     ASSERT_TRUE(verein && user->GetLiga()) << "he has no club at the end of the second season";

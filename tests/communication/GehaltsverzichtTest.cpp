@@ -1,8 +1,8 @@
 // The president's proposal of a salary waiver, three days after the first team went out of a cup while the club is
-// in the red, and the manager's answers to his president's money questions. Runs on the manager's world after the
-// tests that follow that manager.
+// in the red, and the manager's answers to his president's money questions.
 
 #include "communication/Praesidentenstand.h"
+#include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
 #include "clubs/Verein.h"
@@ -19,9 +19,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <array>
 
 namespace {
+
+/// The manager's world of the test or the suite that runs.
+std::unique_ptr<CTestwelt> g_pWelt;
+
+/// A world of its own for each test, from the start of the game.
+class Gehaltsverzicht : public testing::Test {
+protected:
+    void SetUp() override { g_pWelt = NeueManagerwelt(); }
+    void TearDown() override { g_pWelt.reset(); }
+};
+
+/// A world of its own for each test, from the start of the game.
+class Praesidentenfragen : public testing::Test {
+protected:
+    void SetUp() override { g_pWelt = NeueManagerwelt(); }
+    void TearDown() override { g_pWelt.reset(); }
+};
 
 /// The computer club of the top division with the lowest finance level that is still in the national cup.
 CVerein* SchwaechsterVerein(const CTestwelt& welt) {
@@ -49,8 +68,8 @@ struct SAusscheiden : CPokal {
 // A top-division club of finance level 4 or 5 answers for the international cup, any other for the national cup, by
 // the level as it stands on the day: the books keep the level of the season's start, and a president who has become
 // rich since makes the club one of the great.
-TEST(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTheDay) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTheDay) {
+    CTestwelt& welt = *g_pWelt;
     CVerein* verein = SchwaechsterVerein(welt);
     ASSERT_TRUE(verein);
     ASSERT_NE(welt.NeuerManager(*verein, u"Verzicht", u"Test", true), -1);
@@ -118,8 +137,8 @@ TEST(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTheD
 // An answer counts only while its question stands: not before it is asked, not a second time, not from another
 // manager, and not once it has lapsed. Each would otherwise cut his pay, or cost or win the board's trust, as often as
 // it came.
-TEST(Praesidentenfragen, OnlyAQuestionThatStandsIsAnsweredAndOnlyOnce) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+TEST_F(Praesidentenfragen, OnlyAQuestionThatStandsIsAnsweredAndOnlyOnce) {
+    CTestwelt& welt = *g_pWelt;
     std::array<CUser*, 2> user{};
     std::array<CVerein*, 2> verein{};
     for (std::size_t i = 0; i < 2; ++i) {

@@ -1,6 +1,7 @@
 // Every key that scripts use, asked from Python in a German world with a human manager, and checked against what the
 // world holds or shows after the change.
 
+#include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
 #include "clubs/Fans.h"
@@ -135,12 +136,10 @@ protected:
     }
     static void TearDownTestSuite() { s_pWelt.reset(); }
 
-    /// A world of its own for each test, from the game's first day: the club that the forecast puts first, in the
-    /// hands of a manager whose assistants do his daily work.
+    /// A world of its own for each test, from the game's first day.
     static CTestwelt& NeueWelt() {
         s_pWelt.reset();
-        s_pWelt = std::make_unique<CTestwelt>(std::vector{CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Amt);
-        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Prognose), true);
+        s_pWelt = NeueManagerwelt();
         return *s_pWelt;
     }
     static inline std::unique_ptr<CTestwelt> s_pWelt;

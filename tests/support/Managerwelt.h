@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+/// The world of a test program that follows one manager, as CTestwelt::Managerwelt builds it, made anew for a suite
+/// or a test of its own: Germany with its divisions, and the club that the forecast puts first at that league level in
+/// the hands of a manager whose assistants do his daily work.
+inline std::unique_ptr<CTestwelt> NeueManagerwelt(int stufe = 0) {
+    auto welt = std::make_unique<CTestwelt>(std::vector{CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Amt);
+    welt->Uebernimm(welt->BesterVerein(stufe, CTestwelt::Wahl::Prognose), true);
+    return welt;
+}
+
 /// The suite names itself as the argument, so that each suite has a world of its own.
 template <class Suite>
 class TManagerwelt : public testing::Test {
