@@ -251,9 +251,10 @@ void CStadion::StarteBlockarbeit(int block, int preis, int wochen, GFTKategorie 
     if (meldung == m_vMeldungen.end())
         meldung = m_vMeldungen.insert(meldung, {.m_u8Blockarbeit = 1, .m_u8Block = static_cast<std::uint8_t>(block)});
     const int laenger = std::max(wochen - meldung->m_u16Restwochen, 0);
-    meldung->m_iKosten += preis;
-    meldung->m_u16Wochen += laenger;
-    meldung->m_u16Restwochen += laenger;
+    // A savegame's notice may stand near the top of its costs or weeks: there they stop instead of wrapping.
+    AddiereBegrenzt(meldung->m_iKosten, preis);
+    AddiereBegrenzt(meldung->m_u16Wochen, laenger);
+    AddiereBegrenzt(meldung->m_u16Restwochen, laenger);
     MarkChanged(Feld::Bloecke);
 }
 

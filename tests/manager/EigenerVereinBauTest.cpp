@@ -3,11 +3,15 @@
 #include "game/Logik.h"
 #include "manager/EigenerVerein.h"
 #include "stadium/Stadion.h"
+#include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -157,4 +161,41 @@ TEST_F(EigenesStadion, ARoofIsPaidForOnceHoweverOftenItIsOrdered) {
         EXPECT_EQ(kosten, fall.kosten);
         EXPECT_EQ(stadion->GetBlock(fall.block).m_u8Dach, 1);
     }
+}
+
+// All works on a block share one notice, which sums their costs in 32 bits and their weeks in 16. A savegame may bring
+// a notice near those tops: a further work leaves them at the top instead of wrapping them to a small or negative
+// number.
+TEST_F(EigenesStadion, ANoticesCostsAndWeeksStopAtTheTopOfTheirFields) {
+    Sektionen(3, 3);
+    ASSERT_EQ(stadion->BaueDach(3, true), BauErgebnis::Ok);
+    ASSERT_EQ(stadion->GetMeldungen().size(), 1u);
+    ASSERT_EQ(stadion->GetMeldungen()[0].m_iKosten, 1000000);
+    Bytes satz = Gespeichert(*stadion);
+    // The notice's weeks, weeks left and costs stand together; the block's own costs stand elsewhere.
+    const SBaumeldung& neu = stadion->GetMeldungen()[0];
+    const std::array<std::uint16_t, 2> bauwochen{neu.m_u16Wochen, neu.m_u16Restwochen};
+    const std::int32_t kosten = neu.m_iKosten;
+    std::vector<std::size_t> stellen;
+    for (std::size_t i = 4; i + sizeof kosten <= satz.size(); ++i)
+        if (std::memcmp(satz.data() + i, &kosten, sizeof kosten) == 0 &&
+            std::memcmp(satz.data() + i - 4, bauwochen.data(), sizeof bauwochen) == 0)
+            stellen.push_back(i);
+    ASSERT_EQ(stellen.size(), 1u);
+    const std::int32_t fastVoll = std::numeric_limits<std::int32_t>::max() - 1;
+    const std::uint16_t wochen = std::numeric_limits<std::uint16_t>::max(), restwochen = 0;
+    std::memcpy(satz.data() + stellen[0], &fastVoll, sizeof fastVoll);
+    std::memcpy(satz.data() + stellen[0] - 4, &wochen, sizeof wochen);
+    std::memcpy(satz.data() + stellen[0] - 2, &restwochen, sizeof restwochen);
+    CLesestrom strom(satz);
+    CStadion geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(geladen.GetMeldungen().size(), 1u);
+    ASSERT_EQ(geladen.GetMeldungen()[0].m_iKosten, fastVoll);
+    ASSERT_EQ(geladen.ReisseDachAb(3, true), BauErgebnis::Ok);
+    ASSERT_EQ(geladen.GetMeldungen().size(), 1u);
+    const SBaumeldung& meldung = geladen.GetMeldungen()[0];
+    EXPECT_EQ(meldung.m_iKosten, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(meldung.m_u16Wochen, wochen);
+    EXPECT_GT(meldung.m_u16Restwochen, 0);
 }
