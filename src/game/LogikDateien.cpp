@@ -92,16 +92,24 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
 /// Every game is played in a world of clubs: without one there is no game, and a savegame of it none that loads.
 bool IstEinSpiel() { return Verwaltung<CVerein>().GetAnzahl() > 0; }
 
+/// The object that `id` names by its ID. A registry also finds an object by its place among the others, which a
+/// record never means: named so, it would be whatever object stands there, and another once the registry changes.
+template <class Klasse>
+Klasse* PerId(std::int32_t id) {
+    Klasse* const objekt = id == -1 ? nullptr : Finde<Klasse>(id);
+    return objekt && objekt->GetId() == id ? objekt : nullptr;
+}
+
 /// Whether `id`, where the record names one, is an object of the registry.
 template <class Klasse>
 bool Loest(std::int32_t id) {
-    return id == -1 || Finde<Klasse>(id);
+    return id == -1 || PerId<Klasse>(id);
 }
 
 /// Whether `id`, where the record names one, is a squad of the class that `typ`'s squads are: a club's first and
 /// second teams are club teams, its youth squads youth squads, and a national squad is neither.
 bool LoestAuf(std::int32_t id, KaderTyp typ) {
-    const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+    const CKader* const kader = PerId<CKader>(id);
     return id == -1 || (kader && kader->GetKaderKlasse() == KlasseVon(typ));
 }
 
@@ -116,7 +124,7 @@ std::int32_t KaderDesSpielers(const CSpieler& spieler, const CKader& kader) {
 
 /// Whether the squad `id`, where the player names one, lists him.
 bool ListetIhn(const CSpieler& spieler, std::int32_t id) {
-    const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+    const CKader* const kader = PerId<CKader>(id);
     return id == -1 || (kader && kader->EnthaeltSpieler(spieler.GetId()));
 }
 
@@ -124,7 +132,7 @@ bool ListetIhn(const CSpieler& spieler, std::int32_t id) {
 /// holds it. A contract that has gone missing is given anew where the game needs one.
 bool IstSeiner(const CSpieler& spieler, std::int32_t id) {
     const CSpielerVertrag* const vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id);
-    return !vertrag || IstEinsVon(vertrag->GetSpielerId(), -1, spieler.GetId());
+    return !vertrag || (vertrag->GetId() == id && IstEinsVon(vertrag->GetSpielerId(), -1, spieler.GetId()));
 }
 
 /// What a player names that is not there, not of its class, or does not name him back.
@@ -132,7 +140,7 @@ std::string FalscherSpielerVerweis() {
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
         // A player's own squad is one of his club's: a national squad only calls him up. Each lists him, and he is in
         // no other squad than these two.
-        const CKader* const kader = spieler->GetTeamId() == -1 ? nullptr : Finde<CKader>(spieler->GetTeamId());
+        const CKader* const kader = PerId<CKader>(spieler->GetTeamId());
         const bool eigener =
             spieler->GetTeamId() == -1 || (kader && kader->GetKaderKlasse() != KaderKlasse::Nationalteam);
         if (!eigener || !LoestAuf(spieler->GetNationalteamId(), KaderTyp::Nationalteam) ||
@@ -153,28 +161,29 @@ std::string FalscherSpielerVerweis() {
 std::string FalscherKaderVerweis() {
     for (const CKader* kader : Verwaltung<CKader>()) {
         const std::int32_t id = kader->GetId();
-        const CVerein* const verein = kader->GetVereinId() == -1 ? nullptr : Finde<CVerein>(kader->GetVereinId());
+        const CVerein* const verein = PerId<CVerein>(kader->GetVereinId());
         const bool vereinNenntIhn = !verein || id == verein->GetProfisId() || id == verein->GetAmateureId() ||
                                     id == verein->GetAJugendId() || id == verein->GetBJugendId();
         const CTeam* team = CTeam::Aus(const_cast<CKader*>(kader));
-        const CLiga* const liga = team && team->GetLigaId() != -1 ? Finde<CLiga>(team->GetLigaId()) : nullptr;
+        const CLiga* const liga = team ? PerId<CLiga>(team->GetLigaId()) : nullptr;
         if (!Loest<CVerein>(kader->GetVereinId()) || !vereinNenntIhn || (team && !Loest<CLiga>(team->GetLigaId())) ||
             (liga && !Enthaelt(liga->GetTeamIds(), id)))
             return Format("squad %d: club %d, league %d", id, kader->GetVereinId(), team ? team->GetLigaId() : -1);
         for (const int spielerId : kader->SpielerIds()) {
-            const CSpieler* const spieler = Finde<CSpieler>(spielerId);
+            const CSpieler* const spieler = PerId<CSpieler>(spielerId);
             if (spieler && KaderDesSpielers(*spieler, *kader) != id)
                 return Format("squad %d: player %d", id, spielerId);
         }
         // A team and its coach name each other; a team without one finds a new one.
         const CTrainer* const trainer =
             team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
-        if (trainer && trainer->GetTeamId() != id) return Format("team %d: coach %d", id, team->GetTrainerId());
+        if (trainer && (trainer->GetId() != team->GetTrainerId() || trainer->GetTeamId() != id))
+            return Format("team %d: coach %d", id, team->GetTrainerId());
     }
     for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
         const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(angestellter));
         const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;
-        if (team && team->GetTrainerId() != trainer->GetId())
+        if (team && (team->GetId() != trainer->GetTeamId() || team->GetTrainerId() != trainer->GetId()))
             return Format("coach %d: team %d", trainer->GetId(), trainer->GetTeamId());
     }
     return {};
@@ -189,7 +198,7 @@ std::string ToterVerweis() {
     // A league plays its own club teams, and each of them plays in no other league.
     for (const CLiga* liga : Verwaltung<CLiga>()) {
         for (const int id : liga->GetTeamIds()) {
-            const CTeam* const team = Finde<CTeam>(id);
+            const CTeam* const team = PerId<CTeam>(id);
             if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga->GetId())
                 return Format("league %d: team %d", liga->GetId(), id);
         }
@@ -197,7 +206,7 @@ std::string ToterVerweis() {
     // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {
         const auto seiner = [verein](std::int32_t id, KaderTyp typ) {
-            return LoestAuf(id, typ) && (id == -1 || Finde<CKader>(id)->GetVereinId() == verein->GetId());
+            return LoestAuf(id, typ) && (id == -1 || PerId<CKader>(id)->GetVereinId() == verein->GetId());
         };
         // A manager runs the club that names him, and it names no other.
         const CUser* const user = verein->GetUserId() == -1 ? nullptr : verein->GetUserObjekt();
@@ -210,19 +219,19 @@ std::string ToterVerweis() {
             return Format("club %d: manager %d", verein->GetId(), verein->GetUserId());
     }
     for (const CUser* user : AlleUser()) {
-        const CVerein* const verein = user->GetVereinId() == -1 ? nullptr : Finde<CVerein>(user->GetVereinId());
+        const CVerein* const verein = PerId<CVerein>(user->GetVereinId());
         if (!Loest<CVerein>(user->GetVereinId()) || (verein && verein->GetUserId() != user->GetId()) ||
             (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
     }
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
-        if (!Finde<CTeam>(spiel->GetTeam1Id()) || !Finde<CTeam>(spiel->GetTeam2Id()))
+        if (!PerId<CTeam>(spiel->GetTeam1Id()) || !PerId<CTeam>(spiel->GetTeam2Id()))
             return Format("match %d: teams %d / %d", spiel->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id());
         const SpielTyp art = spiel->GetArt();
-        const bool fehlt = art == SpielTyp::Liga ? !Finde<CLiga>(spiel->GetWettbewerbId())
+        const bool fehlt = art == SpielTyp::Liga ? !PerId<CLiga>(spiel->GetWettbewerbId())
                            : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges)
-                               ? !Finde<CPokal>(spiel->GetWettbewerbId())
+                               ? !PerId<CPokal>(spiel->GetWettbewerbId())
                                : false;
         if (fehlt) return Format("match %d: competition %d", spiel->GetId(), spiel->GetWettbewerbId());
     }

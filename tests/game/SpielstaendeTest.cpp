@@ -598,6 +598,18 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
 
+namespace {
+
+/// A place among the objects of `Klasse`'s registry at which it finds one when asked for that number.
+template <class Klasse>
+std::int32_t PlatzEines() {
+    std::int32_t platz = 0;
+    while (!Finde<Klasse>(platz)) ++platz;
+    return platz;
+}
+
+} // namespace
+
 // Where two objects both keep what belongs to what, a savegame in which they disagree is damaged: a league and its
 // teams, a club and its squads, a squad and its players, a player and his contracts, a team and its coach, a club and
 // its manager. Each case is one such disagreement made in a sound game before it is saved.
@@ -702,6 +714,37 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         ASSERT_NE(w.team->GetVereinId(), w.anderesTeam->GetVereinId()) << fall;
         ASSERT_NE(w.anderesTeam->GetTrainerId(), -1) << fall;
         stoere(w);
+        ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // The registries also find an object by its place among the others, which a savegame never means: a match that
+    // names a team or its league so is damaged.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    const auto ligaspiel = [] {
+        CSpielbericht* gefunden = nullptr;
+        for (CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+            if (spiel->GetArt() == SpielTyp::Liga) gefunden = spiel;
+        }
+        return gefunden;
+    };
+    for (int tag = 0; tag < 120 && !ligaspiel(); ++tag) frontend.SpieleTage(1);
+    ASSERT_NE(ligaspiel(), nullptr);
+    ASSERT_EQ(frontend.Speichere(u"save\\spiele.sav"), kGespeichert);
+    const struct {
+        const char* fall;
+        std::function<void(CSpielbericht&)> stoere;
+    } platzfaelle[] = {
+        {"a match names a team by its place among the squads",
+         [](CSpielbericht& spiel) { spiel.SetTeam1Id(PlatzEines<CTeam>()); }},
+        {"a league match names its league by its place among the leagues",
+         [](CSpielbericht& spiel) { spiel.SetWettbewerbId(PlatzEines<CLiga>()); }},
+    };
+    for (const auto& [fall, stoere] : platzfaelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
+        CSpielbericht* const spiel = ligaspiel();
+        ASSERT_NE(spiel, nullptr) << fall;
+        stoere(*spiel);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
     }
