@@ -21,6 +21,18 @@ namespace {
 /// The IDs of the database's sponsors by their keys, from the import until the first season start.
 std::map<int, int> g_SponsorNachKey;
 
+/// What the database says about a first team's sponsors: the keys of its main sponsor and of its kit supplier, and
+/// the seasons their first contracts run.
+struct SDatenbankSponsoren {
+    int hauptsponsor = 0;
+    int ausruester = 0;
+    std::uint8_t laufzeit = 0;
+};
+
+/// The database's sponsors of the first teams by team ID, from the import until the first season start. The clubs
+/// are built before the sponsors exist, so their sponsors can only be signed once the sponsors are made.
+std::map<int, SDatenbankSponsoren> g_SponsorenNachTeam;
+
 /// The text key of a default sponsor's name and its logo, by its number.
 std::pair<const char*, const char*> Standardsponsor(int nummer) {
     switch (nummer) {
@@ -54,11 +66,16 @@ CWerbepartner* SponsorMitKey(int key) {
     return eintrag == g_SponsorNachKey.end() ? nullptr : Finde<CWerbepartner>(eintrag->second);
 }
 
-/// Until the first season starts, a team's contract slots hold what the database says about its sponsors.
+/// At the first season start a first team signs the sponsors that the database gives it.
 void UnterschreibeDatenbankSponsoren(CTeam* team) {
-    CWerbepartner* hauptsponsor = SponsorMitKey(team->GetHauptsponsorVertragId());
-    CWerbepartner* ausruester = SponsorMitKey(team->GetAusruesterVertragId());
-    const auto laufzeit = static_cast<std::uint8_t>(team->GetNebensponsorVertrag1Id());
+    CWerbepartner* hauptsponsor = nullptr;
+    CWerbepartner* ausruester = nullptr;
+    std::uint8_t laufzeit = 0;
+    if (const auto eintrag = g_SponsorenNachTeam.find(team->GetId()); eintrag != g_SponsorenNachTeam.end()) {
+        hauptsponsor = SponsorMitKey(eintrag->second.hauptsponsor);
+        ausruester = SponsorMitKey(eintrag->second.ausruester);
+        laufzeit = eintrag->second.laufzeit;
+    }
     team->LoescheSponsorVertraege();
     if (hauptsponsor) team->ErstelleHauptsponsorVertrag(hauptsponsor);
     if (ausruester) team->ErstelleAusruesterVertrag(ausruester);
@@ -95,6 +112,10 @@ void FuelleFreiePlaetze(CTeam* team) {
 
 } // namespace
 
+void MerkeDatenbankSponsoren(int teamId, int hauptsponsor, int ausruester, std::uint8_t laufzeit) {
+    g_SponsorenNachTeam[teamId] = {hauptsponsor, ausruester, laufzeit};
+}
+
 void ErzeugeStandardsponsoren() {
     const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
     if (!land) return;
@@ -128,6 +149,7 @@ void VergebeWerbevertraege() {
         if (CTeam* team = AlsKlasse<CTeam>(kader)) UnterschreibeDatenbankSponsoren(team);
     }
     g_SponsorNachKey.clear();
+    g_SponsorenNachTeam.clear();
     for (CKader* kader : Verwaltung<CKader>()) {
         if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam) FuelleFreiePlaetze(AlsKlasse<CTeam>(kader));
     }

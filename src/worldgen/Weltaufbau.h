@@ -2,6 +2,7 @@
 
 // The steps of a world import that lie in files of their own.
 
+#include <cstdint>
 #include <string>
 
 #include "spielkern/AngestelltenTyp.h"
@@ -39,6 +40,9 @@ void ErzeugePokale();
 /// The national-team tournaments and their qualifiers, each with the event that starts it.
 void ErzeugeMeisterschaften();
 
+/// Keeps the database's sponsors of a first team (the keys of its main sponsor and kit supplier, and the seasons
+/// their contracts run) until the first season start signs them.
+void MerkeDatenbankSponsoren(int teamId, int hauptsponsor, int ausruester, std::uint8_t laufzeit);
 /// The generic partners of a world without a sponsor cache.
 void ErzeugeStandardsponsoren();
 /// The partners of the sponsor cache; false when it cannot be read.

@@ -293,6 +293,8 @@ private:
         verein->SetLandId(land->GetId());
         verein->ErzeugeVerein(m_Kontext, satz, &profis, zweitesTeam ? &amateure : nullptr, profiLiga,
                               zweitesTeam ? amateurLiga : nullptr, zweitesTeam);
+        MerkeDatenbankSponsoren(verein->GetProfisId(), satz.m_iHauptsponsor, satz.m_iAusruester,
+                                satz.m_au8Nebensponsoren[0]);
         m_VereinNachKey.emplace(satz.m_iKey, verein);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "spielkern/Weltexport.h"
 #include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
 #include "foundation/Basis.h"
 #include "foundation/Pruefsumme.h"
 #include "foundation/Verwaltung.h"
@@ -9,10 +10,12 @@
 #include "spielkern/Signale.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/LumoExporter.h"
 #include "worldgen/Weltaufbau.h"
+#include "worldgen/Weltimport.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/connection.h>
@@ -206,6 +209,44 @@ ILogik* NeuesSpiel(SSpielstartDaten start, std::int32_t& ergebnis) {
     return logik;
 }
 
+/// A record of a made-up sponsor cache: key, kind byte and the lengths of the three texts.
+struct SSponsorsatz {
+    std::int32_t key;
+    std::uint8_t art;
+    std::size_t text1 = 1, text2 = 1, text3 = 1;
+};
+
+/// Makes the world's sponsors from a sponsor cache of these records, and puts the cache that lay there back.
+bool LiesSponsoren(const std::vector<SSponsorsatz>& saetze) {
+    const std::filesystem::path pfad = "Data.Velka/BinExport/sponsoren.bin";
+    const std::string heil = Inhalt(pfad);
+    std::string datei(96, '\0');
+    const std::uint32_t kopf[] = {51781, 7, static_cast<std::uint32_t>(saetze.size()), 96};
+    std::memcpy(datei.data() + 80, kopf, sizeof kopf);
+    const auto text = [&](std::size_t laenge, char zeichen) {
+        const auto n = static_cast<std::int16_t>(laenge);
+        datei.append(reinterpret_cast<const char*>(&n), 2);
+        datei.append(laenge, zeichen);
+    };
+    for (const SSponsorsatz& satz : saetze) {
+        // Key, kind, class, country and two values, and three bytes of padding.
+        std::array<char, 12> werte{};
+        std::memcpy(werte.data(), &satz.key, 4);
+        werte[4] = static_cast<char>(satz.art);
+        werte[5] = 1;
+        datei.append(werte.data(), werte.size());
+        text(1, 'N');
+        datei.push_back('\0'); // the name's one unit in 16 bits
+        text(satz.text1, 'A');
+        text(satz.text2, 'B');
+        text(satz.text3, 'C');
+    }
+    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+    const bool gelesen = ErzeugeSponsorenAusCache(CLumoExporter());
+    Schreibe(pfad, heil);
+    return gelesen;
+}
+
 } // namespace
 
 TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGameIsMadeFromIt) {
@@ -265,8 +306,6 @@ TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGam
 // is left out of the new world, which would otherwise come back from the savegame with that text cut short.
 TEST(Weltexport, ASponsorIsMadeOnlyWithTextsThatASavegameKeepsWhole) {
     ASSERT_TRUE(InitExporter());
-    const std::filesystem::path pfad = "Data.Velka/BinExport/sponsoren.bin";
-    const std::string heil = Inhalt(pfad);
     const struct {
         std::int32_t key;
         std::size_t text1, text2, text3;
@@ -276,31 +315,10 @@ TEST(Weltexport, ASponsorIsMadeOnlyWithTextsThatASavegameKeepsWhole) {
                   {13, 0, 0, 256, false},
                   {14, 300, 300, 300, false},
                   {15, 1, 1, 1, true}};
-    std::string datei(96, '\0');
-    const std::uint32_t kopf[] = {51781, 7, std::size(faelle), 96};
-    std::memcpy(datei.data() + 80, kopf, sizeof kopf);
-    const auto text = [&](std::size_t laenge, char zeichen) {
-        const auto n = static_cast<std::int16_t>(laenge);
-        datei.append(reinterpret_cast<const char*>(&n), 2);
-        datei.append(laenge, zeichen);
-    };
-    for (const auto& fall : faelle) {
-        // Key, kind, class, country and two values, and three bytes of padding.
-        std::array<char, 12> werte{};
-        std::memcpy(werte.data(), &fall.key, 4);
-        werte[5] = 1;
-        datei.append(werte.data(), werte.size());
-        text(1, 'N');
-        datei.push_back('\0'); // the name's one unit in 16 bits
-        text(fall.text1, 'A');
-        text(fall.text2, 'B');
-        text(fall.text3, 'C');
-    }
-    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+    std::vector<SSponsorsatz> saetze;
+    for (const auto& fall : faelle) saetze.push_back({fall.key, 1, fall.text1, fall.text2, fall.text3});
     Verwaltung<CWerbepartner>().Clear();
-    const bool gelesen = ErzeugeSponsorenAusCache(CLumoExporter());
-    Schreibe(pfad, heil);
-    ASSERT_TRUE(gelesen);
+    ASSERT_TRUE(LiesSponsoren(saetze));
 
     std::vector<CSponsor*> sponsoren;
     for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) sponsoren.push_back(dynamic_cast<CSponsor*>(partner));
@@ -321,6 +339,41 @@ TEST(Weltexport, ASponsorIsMadeOnlyWithTextsThatASavegameKeepsWhole) {
         EXPECT_EQ(geladen->GetString3(), sponsor->GetString3());
     }
     EXPECT_EQ(sponsoren.size(), i);
+    Verwaltung<CWerbepartner>().Clear();
+}
+
+// The clubs of a new world are built before its sponsors: the database's main sponsor and kit supplier of a first
+// team, named by their keys, are signed at the first season start, their contracts running for the seasons the
+// database gives. A key that names no sponsor leaves the place to the partner chosen for it.
+TEST(Weltexport, TheFirstSeasonStartSignsTheSponsorsTheDatabaseGivesAFirstTeam) {
+    ASSERT_TRUE(InitExporter());
+    Verwaltung<CWerbepartner>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const ohne = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    MerkeDatenbankSponsoren(team->GetId(), 21, 22, 3);
+    MerkeDatenbankSponsoren(ohne->GetId(), 99, 98, 4);
+    ASSERT_TRUE(LiesSponsoren({{21, 1}, {22, 0}}));
+    std::vector<const CWerbepartner*> partner;
+    for (const CWerbepartner* p : Verwaltung<CWerbepartner>()) partner.push_back(p);
+    ASSERT_EQ(partner.size(), 2u);
+
+    VergebeWerbevertraege();
+    const CWerbevertrag* haupt = team->GetHauptsponsorVertragObjekt();
+    const CWerbevertrag* ausruester = team->GetAusruesterVertragObjekt();
+    ASSERT_TRUE(haupt && ausruester);
+    EXPECT_EQ(haupt->GetWerbepartnerId(), partner[0]->GetId());
+    EXPECT_EQ(ausruester->GetWerbepartnerId(), partner[1]->GetId());
+    EXPECT_EQ(haupt->GetLaufzeit(), 3);
+    EXPECT_EQ(ausruester->GetLaufzeit(), 3);
+    EXPECT_EQ(ohne->GetHauptsponsorVertragId(), -1);
+    EXPECT_EQ(ohne->GetAusruesterVertragId(), -1);
+
+    // Only the first season start signs them.
+    team->LoescheSponsorVertraege();
+    VergebeWerbevertraege();
+    EXPECT_EQ(team->GetHauptsponsorVertragId(), -1);
+    Verwaltung<CKader>().Clear();
     Verwaltung<CWerbepartner>().Clear();
 }
 
