@@ -160,7 +160,10 @@ void CVerein::KaufeVerein(std::int32_t userId) {
 void CVerein::GibVereinAb() {
     if (!IstEigenerVereinDesBesitzers()) return;
     EntferneAngestellten(FindAngestellter(AufgabenTyp::Praesident), true);
-    // A human manager who stays on still needs the books.
-    if (IstComputer()) EntferneBestandteile();
+    // A human manager who stays on still needs the books; a club that nobody runs any more goes to the computer.
+    if (IstComputer())
+        EntferneBestandteile();
+    else if (m_iUser == -1)
+        SetComputer(true);
     SetVereinsBesitzer(-1);
 }

@@ -267,8 +267,13 @@ bool CVerein::EntferneAngestellten(CAngestellte* angestellter, bool mitErsatz) {
 
     if (typ == Spielerbeobachter && m_iUser != -1) {
         if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) teile->LeereGescouteteSpieler();
-    } else if (typ == Manager && !IstEigenerVereinDesBesitzers()) {
-        SetComputer(true);
+    } else if (typ == Manager) {
+        // The owner runs his own club himself once its manager has gone: it stays a user's club with its books, but
+        // the one who left no longer hears of it, commands it or is asked its questions.
+        if (!IstEigenerVereinDesBesitzers())
+            SetComputer(true);
+        else if (m_iUser != -1)
+            SetUser(-1);
     } else if (typ == Trainer || typ == Amateurtrainer) {
         if (CTeam* const team = typ == Trainer ? Profis(this) : Amateure(this)) team->EntferneTrainer();
     }

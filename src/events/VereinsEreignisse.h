@@ -168,6 +168,8 @@ public:
 
 private:
     void Waehle(Wahlempfehlung empfehlung);
+    /// Whether the club has a manager to put the question to.
+    bool FragtManager() const;
     void Frage() const;
 
     std::int32_t m_iVereinId = -1;

@@ -114,7 +114,9 @@ bool CEreignisVerbandstagung::Eroeffne() {
 
 bool CEreignisJahreshauptversammlung::Execute() {
     if (std::exchange(m_bGefragt, true)) {
-        if (std::exchange(m_bErneutFragen, false)) Frage();
+        // A manager who has left the club since he was asked is asked no more, and his answer is waited for no longer.
+        if (m_bWartet && !FragtManager()) m_bWartet = false;
+        if (std::exchange(m_bErneutFragen, false) && m_bWartet) Frage();
         return m_bWartet;
     }
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
@@ -125,12 +127,18 @@ bool CEreignisJahreshauptversammlung::Execute() {
         anteil = gegner->GetKompetenz() + Zufall(11) + 20;
     m_iAnteilHerausforderer = std::max(anteil, 0);
 
-    m_bWartet = !verein->IstComputer();
+    // The question is for the club's manager; a club that has none asks nobody and waits for no answer.
+    m_bWartet = FragtManager();
     if (m_bWartet)
         Frage();
     else
         Waehle(Wahlempfehlung::Niemand);
     return m_bWartet;
+}
+
+bool CEreignisJahreshauptversammlung::FragtManager() const {
+    const CVerein* const verein = Finde<CVerein>(m_iVereinId);
+    return verein && !verein->IstComputer() && verein->GetUserObjekt();
 }
 
 void CEreignisJahreshauptversammlung::Frage() const {

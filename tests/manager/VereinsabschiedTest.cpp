@@ -1,0 +1,95 @@
+// A manager who leaves a club that another manager owns as his own club: whichever way he goes, the club names him no
+// longer, stays its owner's, and its questions no longer wait for him.
+#include "clubs/Verein.h"
+#include "contracts/TrainerVertrag.h"
+#include "events/KarriereEreignisse.h"
+#include "events/VereinsEreignisse.h"
+#include "foundation/PackedData.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "people/Angestellte.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "support/Managerwelt.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class Vereinsabschied : public TManagerweltJeTest<Vereinsabschied> {
+protected:
+    static CTestwelt& Welt() { return *s_pWelt; }
+};
+
+} // namespace
+
+TEST_F(Vereinsabschied, AManagerWhoLeavesAnOwnersClubLeavesItToTheOwnerWhicheverWayHeGoes) {
+    struct SFall {
+        std::string weg;
+        std::function<void(CUser&)> gehen;
+    };
+    const SFall faelle[] = {
+        {"sacked, he leaves", [](CUser& er) { CEreignisRausschmiss(Heute(), er.GetId(), 1).VerarbeiteAntwort({}); }},
+        {"he resigns and leaves",
+         [](CUser& er) { CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({}); }},
+        {"he takes another club",
+         [](CUser& er) {
+             const IVerein* const anderer = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+             CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+             vertrag->BerechneAngebot(&er, Finde<CVerein>(anderer->GetId())->GetProfisId(), true);
+             er.NimmVereinsangebotAn(vertrag->GetId(), true);
+             ASSERT_EQ(er.GetVereinId(), anderer->GetId());
+         }},
+        {"he leaves the game",
+         [](CUser& er) {
+             std::int32_t id = er.GetId();
+             Welt().befehle->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::EntferneManager),
+                                         &id, sizeof id);
+             ASSERT_EQ(GetUser(id), nullptr);
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        TearDown();
+        SetUp();
+        CUser& besitzer = *Welt().User();
+        // The club of a second manager, which the first buys as his own club.
+        IVerein* const zweiter = Welt().BesterVerein(0, CTestwelt::Wahl::Prognose);
+        const std::int32_t managerId = Welt().NeuerManager(*zweiter, u"Zweiter");
+        ASSERT_NE(managerId, -1);
+        CVerein& verein = *Finde<CVerein>(zweiter->GetId());
+        SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
+        Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
+                                    static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+        ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
+        ASSERT_EQ(verein.GetUserId(), managerId);
+        if (!verein.FindAngestellter(AufgabenTyp::Oppositionschef)) {
+            CAngestellte* const gegner = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+            gegner->SetAngestellterTyp(AufgabenTyp::Oppositionschef);
+            verein.AddAngestellten(gegner);
+        }
+        // A general meeting that has put its question to him and waits for his answer.
+        CEreignisJahreshauptversammlung offene(Heute(), verein.GetId());
+        ASSERT_TRUE(offene.Execute());
+
+        fall.gehen(*GetUser(managerId));
+
+        EXPECT_EQ(verein.GetUserId(), -1);
+        EXPECT_EQ(verein.GetUserObjekt(), nullptr);
+        // Losing its manager does not hand an owner's club back to the computer: its owner runs it, with its books.
+        EXPECT_TRUE(verein.IstEigenerVereinDesBesitzers());
+        EXPECT_FALSE(verein.IstComputer());
+        // The open meeting waits for him no longer, and the next one asks nobody and waits for no answer.
+        EXPECT_FALSE(offene.Execute());
+        EXPECT_FALSE(CEreignisJahreshauptversammlung(Heute(), verein.GetId()).Execute());
+        // Given up by its owner as well, the club that nobody runs goes to the computer.
+        verein.GibVereinAb();
+        EXPECT_TRUE(verein.IstComputer());
+        EXPECT_EQ(verein.GetVereinsBesitzer(), -1);
+    }
+}
