@@ -1,5 +1,6 @@
 // The events of a season and the start of the next in a German world, with a manager who answers their questions.
 
+#include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 
@@ -82,8 +83,20 @@ struct SBeobachtet {
 
 SBeobachtet g_Beobachtet;
 
+/// The manager's world of the suite, gone when the suite ends, so that no other suite finds its objects.
+std::unique_ptr<CTestwelt> g_pWelt;
+
+class EreignisseEinerWelt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        g_Beobachtet = {};
+        g_pWelt = NeueManagerwelt();
+    }
+    static void TearDownTestSuite() { g_pWelt.reset(); }
+};
+
 CTestwelt& Welt() {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    CTestwelt& welt = *g_pWelt;
     if (welt.Antwort) return welt;
     // The contract talk and the general meeting need him in office through the season, whatever his results.
     welt.vorstandHaeltZuIhm = true;
@@ -175,7 +188,7 @@ int SaisonendJahr(const CTestwelt& welt) {
 
 } // namespace
 
-TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
+TEST_F(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
     CTestwelt& welt = Welt();
     const int jahr = welt.logik->GetDatum()->GetJahr();
     welt.Bis(CDatum(jahr, 8, 10).GetJulianisch());
@@ -192,7 +205,7 @@ TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesA
     ASSERT_EQ(reaktion.size(), 1u);
     EXPECT_EQ(reaktion[0]->Wert<std::int8_t>(), 5);
 }
-TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
+TEST_F(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
     CTestwelt& welt = Welt();
     welt.Bis(CDatum(SaisonendJahr(welt), 3, 1).GetJulianisch());
     CUser* user = welt.User();
@@ -216,7 +229,7 @@ TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
     EXPECT_EQ(user->GetVereinId(), welt.vereinId);
 }
 
-TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
+TEST_F(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
     CTestwelt& welt = Welt();
     ASSERT_NE(welt.User(), nullptr);
     const int jahr = SaisonendJahr(welt);
@@ -250,7 +263,7 @@ TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThem
     EXPECT_EQ(land->GetTrainerDesJahres(), trainerId);
 }
 
-TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
+TEST_F(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
     CTestwelt& welt = Welt();
     const auto ergebnis = welt.Alle(Signal::JahreshauptversammlungErgebnis);
     ASSERT_EQ(welt.Alle(Signal::Jahreshauptversammlung).size(), 1u) << "one meeting a season";
@@ -274,7 +287,7 @@ TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMo
     EXPECT_EQ(praesident->GetId(), e.ausgang >= 7 ? g_Beobachtet.oppositionschef : g_Beobachtet.praesident);
 }
 
-TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
+TEST_F(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
     CTestwelt& welt = Welt();
     if (g_Beobachtet.urteile.empty()) GTEST_SKIP() << "no verdict that could be appealed in this season";
     for (const auto& [spielerId, urteil] : g_Beobachtet.urteile) {
@@ -298,7 +311,7 @@ TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
 // In the first week of December the board of a lower-division club that stands on a promotion place, without
 // promotion as its target, offers its manager bigger budgets for the promotion target; he says yes, and the club
 // takes the proposed salary and transfer budgets and the target. Managers take such clubs at the end of November.
-TEST(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget) {
+TEST_F(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget) {
     CTestwelt& welt = Welt();
     const int jahr = SaisonendJahr(welt) - 1;
     welt.Bis(CDatum(jahr, 11, 27).GetJulianisch());
@@ -429,7 +442,7 @@ bool Geplant(EreignisTyp typ) { return !GetLogik()->GetEreignisse().GetEreigniss
 // before the managers' season start, and again in the summer window, and every event that was queued then, in the
 // main queue or in a manager's, runs on its date in the loaded world: through the season end and the next season
 // start, and through the transfer window.
-TEST(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
+TEST_F(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
     CTestwelt& welt = Welt();
     const int jahr = SaisonendJahr(welt);
     const int saisonstarts = welt.anzahl[Signal::Saisonstart];
@@ -500,7 +513,7 @@ bool HatEMail(const CUser& user, const std::string& key, std::uint32_t seit) {
 // Played last: every kind of event that the season did not leave queued at a save is made as the game makes it,
 // through a manager's command where there is one, saved with the game, loaded, and run on its date in the loaded world,
 // where it has its effect; its record reads back as it was written. Questions are answered through the command handler.
-TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) {
+TEST_F(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) {
     CTestwelt& welt = Welt();
     // A manager who has lost his job meanwhile is followed by one who takes a club.
     if (!welt.User() || !welt.User()->GetProfis()) {
@@ -1068,7 +1081,7 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
 // Other clubs look at a manager whose contract ends with the season or carries the president's special clause: the
 // managers who took lower-division clubs last season are in that last season now. Each of them turns every offer
 // down; a club that he turned down asks him no more this season, and its later offers in his queue end on their days.
-TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
+TEST_F(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
     CTestwelt& welt = Welt();
     const std::size_t vorher = g_Beobachtet.angebote.size();
     const int jahr = SaisonendJahr(welt);
@@ -1104,7 +1117,7 @@ TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
 
 // A human manager may open contract talks with a player only when the player has been with the club a whole year:
 // the readiness code 3 says he joined less than a year ago, and only then.
-TEST(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) {
+TEST_F(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) {
     CTestwelt& welt = Welt();
     CTeam* team = welt.User() ? welt.User()->GetProfis() : nullptr;
     ASSERT_NE(team, nullptr);
@@ -1125,7 +1138,7 @@ TEST(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheCl
 
 // A country's replacement stadium belongs to no club; a tournament that it hosts brings teams from elsewhere there.
 // The match has the weather of the country where it is played, not that of the home side's country.
-TEST(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) {
+TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     const CLiga* const liga = welt.User()->GetLiga();
@@ -1173,7 +1186,7 @@ TEST(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereIt
 
 // A league match that has lost one of its sides is still applied after the day's matches: its league counts the
 // pairing as done, and the side that is left gets its trainer's match count as after any league match.
-TEST(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) {
+TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     ASSERT_TRUE(GetLogik()->GetHeutigeSpiele().empty());
@@ -1212,7 +1225,7 @@ TEST(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLea
 // A manager whose contract ends with the season gets six offers after the half of the league, the second three in
 // the last eight weeks before its last matchday. With fewer weeks left, some of those weeks lie before this one, and
 // an offer dated in the past is refused by the queue: the draws are made all the same.
-TEST(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
+TEST_F(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
@@ -1282,7 +1295,7 @@ TEST(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEigh
 
 // The club weighs its offer on every run of the offer, also while the manager is asked. An offer loaded while he is
 // asked puts the question to him again, and draws for the club's decision as the waiting run before the save did.
-TEST(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
+TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
