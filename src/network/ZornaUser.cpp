@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "foundation/Log.h"
 #include "foundation/SyncObject.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -206,6 +207,12 @@ void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
 void CZorna::WaehleVerein(std::uint32_t absender, int vereinsId) {
     SNetzwerkUser* const user = GetUserRecord(absender);
     if (!user || user->m_iVereinsId == vereinsId) return;
+    // A club is chosen in the lobby, for the manager that the peer is to play. Once the game runs, or the peer's
+    // manager plays a club, its record stands for that club: what a live match asks of the club's manager goes to
+    // the peer that the record names, and another club there would hand the peer that club's pauses.
+    const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
+    if (IsGameStarted() || (user->m_iUserId != -1 && (!manager || manager->GetVereinsId() != vereinsId)))
+        return DebugLog("network: club choice of %u for club %d refused", absender, vereinsId);
     const int bisher = user->m_iVereinsId;
     if (!FindUserByClub(vereinsId)) user->m_iVereinsId = vereinsId;
 

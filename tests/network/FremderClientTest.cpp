@@ -1002,6 +1002,42 @@ TEST_F(FremderClient, TakesFromTheSavegameHeaderOnlyTheManagerOfTheClubItChose) 
     }
 }
 
+// A club is chosen in the lobby, for the manager that the stranger is to play: once its manager plays a club it can
+// name only that club, and once the game runs none, for its record then decides which client gets the pause that a
+// live match gives a club's manager.
+TEST_F(FremderClient, ChoosesAClubOnlyInTheLobbyAndOnlyForItsManager) {
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    SNetzwerkUser* const gast = zorna.GetUserRecord(fremder.id);
+    ASSERT_NE(gast, nullptr);
+    const struct {
+        const char* was;
+        std::int32_t manager;
+        bool gestartet;
+        std::int32_t verein;
+        std::int32_t erhaelt;
+    } faelle[] = {
+        {"in the lobby, with no manager", -1, false, gastVerein, gastVerein},
+        {"its manager's club", gastId, false, gastVerein, gastVerein},
+        {"another club than its manager's", gastId, false, hostVerein, -1},
+        {"once the game runs", -1, true, gastVerein, -1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        gast->m_iUserId = fall.manager;
+        gast->m_iVereinsId = -1;
+        if (fall.gestartet) zorna.StartNetworkGame();
+        ASSERT_EQ(zorna.IsGameStarted(), fall.gestartet);
+        ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&fall.verein), sizeof fall.verein},
+                                NetzNachricht::Vereinswahl));
+        // A request behind the choice is answered once the server has taken the choice.
+        ASSERT_EQ(Frage({{NetzNachricht::LaufendeSpieleAnfrage, NetzNachricht::LaufendeSpiele, Bytes(4)}}).size(), 1u);
+        EXPECT_EQ(gast->m_iVereinsId, fall.erhaelt);
+        EXPECT_EQ(zorna.FindUserByClub(fall.verein) == gast, fall.erhaelt != -1);
+    }
+}
+
 namespace {
 
 /// Whether a staff member is on the job market of his country.
