@@ -220,6 +220,8 @@ CTabelle* CLiga::GetTabelle(TabellenArt art) const {
     return relegation ? relegation->GetTabelle() : nullptr;
 }
 
+bool CLiga::NenntTabelle(int tabellenId) const { return tabellenId != -1 && Enthaelt(m_aiTabellenIds, tabellenId); }
+
 bool CLiga::HatNurHaupttabelle() const {
     using enum TabellenArt;
     return m_aiTabellenIds[Zahl(Haupt)] != -1 && m_aiTabellenIds[Zahl(GruppeA)] == -1 &&
@@ -317,6 +319,16 @@ void CLiga::Felder(Archiv& a) {
       m_u8Zyklus);
     a(m_aiTabellenIds, m_Relegation, m_u8Platzkorrektur, m_u8ErledigtePaarungen);
     a.Pruefe(m_iStufe >= 0 && m_iStufe <= KEINE_LIGASTUFE);
+    // The conference counter runs 3, 2, 1: from 0 it would wrap and no election would come for 255 seasons.
+    a.Pruefe(m_u8Zyklus >= 1 && m_u8Zyklus <= 3);
+    // A win is worth three points in every league; what a team can still reach is reckoned with it.
+    a.Pruefe(m_s8PunkteProSieg == 3);
+    // Each season set-up drops the groups' tables of the season before: a group that named the main table would
+    // take it with it.
+    for (std::size_t i = 0; i < m_aiTabellenIds.size(); ++i) {
+        const auto weitere = std::span(m_aiTabellenIds).subspan(i + 1);
+        a.Pruefe(m_aiTabellenIds[i] == -1 || !Enthaelt(weitere, m_aiTabellenIds[i]));
+    }
     // The slots as the last matchday or season set-up left them: between the season's end and the next start the
     // tables no longer give them back.
     if (!a.Strom()->IsNetworkPackage() && MitVersion(a, VERSION_MIT_RUNDENSTAND)) {
@@ -333,6 +345,14 @@ void CLiga::Save(CSpielstand* spielstand) {
 void CLiga::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // A table is one league's: the other's season set-up would drop it. A network package may replace this league
+    // before another's that has since taken a freed ID, so only a savegame is held to it.
+    if (!spielstand->IsNetworkPackage()) {
+        for (const CLiga* andere : Verwaltung<CLiga>()) {
+            if (andere->GetId() == m_iId) continue;
+            for (const int id : m_aiTabellenIds) a.Pruefe(!andere->NenntTabelle(id));
+        }
+    }
     if (!a.Ok()) return;
     if (g_Sync.client) AktualisierePlatzierung(true);
     m_vecFestePlaetze.clear();

@@ -184,6 +184,8 @@ public:
     CLigaRelegation* GetRelegation() const;
     /// Whether the league plays only its main round: no extra round and no play-off.
     bool HatNurHaupttabelle() const;
+    /// Whether `tabellenId` is the league's main table or one of its second stage's groups.
+    bool NenntTabelle(int tabellenId) const;
     /// The match records of the current matchday.
     void GetSpiele(std::vector<CSpielbericht*>& spiele) const;
     CWettbewerbGelbeKarten& GetGelbeKarten() { return m_GelbeKarten; }
