@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -203,12 +204,19 @@ std::unique_ptr<CMeldung> SeiteOhneAlternativeZeile(const std::string& key) {
     return meldung;
 }
 
-CTestwelt& Welt() {
-    static CTestwelt welt({CTestwelt::kDeutschland, kNiederlande}, 3, "1", CTestwelt::Fragen::Amt);
-    static const bool uebernommen = welt.Uebernimm(BesterDeutscherVerein(*welt.logik), true);
-    static_cast<void>(uebernommen);
-    return welt;
-}
+/// The world of the suite, gone when the suite ends: its text requests would otherwise reach the tests after it.
+std::unique_ptr<CTestwelt> g_pWelt;
+CTestwelt& Welt() { return *g_pWelt; }
+
+class ZeitungEinerWelt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        g_pWelt = std::make_unique<CTestwelt>(std::vector{CTestwelt::kDeutschland, kNiederlande}, 3, "1",
+                                              CTestwelt::Fragen::Amt);
+        g_pWelt->Uebernimm(BesterDeutscherVerein(*g_pWelt->logik), true);
+    }
+    static void TearDownTestSuite() { g_pWelt.reset(); }
+};
 
 void Spiele(SSaison& s);
 
@@ -417,7 +425,7 @@ void Spiele(SSaison& s) {
 
 } // namespace
 
-TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
+TEST_F(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
     const SSaison& s = Saison();
     ASSERT_NE(Welt().User(), nullptr);
     EXPECT_TRUE(s.gebucht);
@@ -438,7 +446,7 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
     EXPECT_EQ(s.berichteNachLigaspiel, s.spielberichteNachLigaspiel);
 }
 
-TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
+TEST_F(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
     const SSaison& s = Saison();
     ASSERT_TRUE(s.portraetGeschrieben);
     // A portrait counts league titles and national cup wins, never a promotion, as national titles.
@@ -455,7 +463,7 @@ TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
     EXPECT_TRUE(s.offenePlatzhalter.empty()) << ZuUtf8(s.offenePlatzhalter.front());
 }
 
-TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
+TEST_F(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
     Saison();
     CTestwelt& welt = Welt();
     IZeitung* zeitung = welt.logik->GetZeitung();
@@ -494,7 +502,7 @@ TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
 // A computer club that completes a move outside a transfer window signs the player for the next window, and the
 // requests for him stand meanwhile: the paper reports the deal, naming the player, the club that he leaves and the
 // club that asked for him first, the amount and the salary of his new contract.
-TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
+TEST_F(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     Saison();
     CTestwelt& welt = Welt();
 
@@ -598,7 +606,7 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     anfragen = alle;
 }
 
-TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlternativeIsEmpty) {
+TEST_F(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlternativeIsEmpty) {
     const SSaison& s = Saison();
     ASSERT_GE(s.torjaegerZeilen, 4);
     ASSERT_GT(s.tabellenZeilen, 0);
@@ -612,7 +620,7 @@ TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlterna
     EXPECT_EQ(ZuUtf8(s.tabellenSeite), ZuUtf8(zeilen(s.tabellenZeilen, false)));
 }
 
-TEST(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoal) {
+TEST_F(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoal) {
     const SSaison& s = Saison();
     ASSERT_NE(s.letzterMitTor, -2) << "no letter on his match in mid-season";
     ASSERT_NE(s.letzterMitTor, s.ersterDerListe) << "a list whose first and last scorer are one";
@@ -621,7 +629,7 @@ TEST(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoal)
 
 // A league whose ranking has no second place still has its champion: the headline names the champion and writes -1
 // for the team behind him.
-TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
+TEST_F(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
     Saison();
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.User());
@@ -669,7 +677,7 @@ TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
 
 // The club story's calendar window holds from its first day to its last, both included, wherever the two days lie:
 // one that reaches into a year millions away is open today.
-TEST(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
+TEST_F(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
     Saison();
     // A subject is chosen for an issue, from the countries that the issue covers.
     Welt().logik->GetZeitung()->BuildAusgabe();

@@ -1,5 +1,6 @@
 #include "newspaper/Texte.h"
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "game/Signal.h"
 #include "game/SignalVerbindungen.h"
 #include "newspaper/Definitionen.h"
@@ -42,6 +43,8 @@ SMeldungData KurzeMeldung() {
 TEST(Texte, AShortItemDrawsItsThreeTextsInTheOrderAsked) {
     const CSchluesselAlsText texte;
     const SMeldungData daten = KurzeMeldung();
+    // The game's facade, which each text request asks, is there before the draws: making it seeds the generator.
+    GetLogik();
     for (const Textfolge folge : {Textfolge::VorlageTextKopf, Textfolge::KopfTextVorlage}) {
         for (std::uint32_t saat = 1; saat <= 8; ++saat) {
             g_Random.Seed(saat);
