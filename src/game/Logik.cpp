@@ -160,6 +160,7 @@ void CLogik::ClearGameData() {
     CSpielberechnungLogik::VergissGesendeteMinute();
     // A script of this game that was called for a user and showed him nothing leaves him to no later game's scripts.
     CEreignisDarstellen::SetUser(-1);
+    CPythonHandler::Instance()->VergissSkriptModule();
     LeereHeutigeSpiele();
     m_VorgemerkteSpiele.clear();
 

@@ -680,6 +680,19 @@ void CPythonHandler::Clear() {
     CEreignisDarstellen::SetUser(-1);
 }
 
+void CPythonHandler::VergissSkriptModule() {
+    if (!Py_IsInitialized()) return;
+    const SSperre sperre;
+    PyObject* const module = PyImport_GetModuleDict();
+    for (const std::string& modulname : g_SkriptModule) {
+        const Objekt name(Latin1(modulname));
+        PyObject* const modul = name ? PyDict_GetItemWithError(module, name.get()) : nullptr;
+        // A module of that name from elsewhere is not the scripts' to let go.
+        if (modul && LiegtImSkriptOrdner(modul) && PyDict_DelItem(module, name.get()) != 0) MeldeFehler(modulname);
+        PyErr_Clear();
+    }
+}
+
 bool CPythonHandler::CallFunction(const std::string& aufruf) {
     if (!GetEntwicklerOptionen().m_bPython || !Py_IsInitialized() || aufruf.empty()) return false;
     const std::string kopf = aufruf.substr(0, aufruf.find(' '));

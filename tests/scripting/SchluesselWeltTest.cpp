@@ -111,6 +111,17 @@ constexpr const char* WOCHE = R"(def EreignisHandler(user):
     raise RuntimeError("a fault in a weekly script")
 )";
 
+/// A script that remembers in its module how often it was called.
+constexpr const char* GEDAECHTNIS = R"(gerufen = 0
+
+
+def Zaehle():
+    global gerufen
+    gerufen += 1
+    with open("gerufen.txt", "w", encoding="utf-8") as datei:
+        datei.write(str(gerufen))
+)";
+
 std::string I(std::int64_t zahl) { return "i" + std::to_string(zahl); }
 std::string S(std::u16string_view text) { return "s" + ZuUtf8(text); }
 const std::string FALSCH = "sfalse";
@@ -132,6 +143,7 @@ protected:
         NPlattform::SchreibeDatei("Skripte/Schluesselprobe.py", PROBE);
         NPlattform::SchreibeDatei("Skripte/ProbeEreignisse.py", EREIGNIS);
         NPlattform::SchreibeDatei("Skripte/EreignisHandler.py", WOCHE);
+        NPlattform::SchreibeDatei("Skripte/Gedaechtnis.py", GEDAECHTNIS);
         CPythonHandler::Instance()->Init();
     }
     static void TearDownTestSuite() { s_pWelt.reset(); }
@@ -708,6 +720,23 @@ TEST_F(SchluesselWelt, AnEventIsScheduledOnlyUnderACallThatASavegameKeepsWhole) 
     }
     EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":" + name(239)), I(1));
     EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":" + name(240)), I(0));
+}
+
+// A game's scripts start as they do in a process of their own, whatever the game before kept in their modules.
+TEST_F(SchluesselWelt, AScriptKeepsNothingInItsModuleFromOneGameToTheNext) {
+    const auto zaehle = [] {
+        EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Gedaechtnis:Zaehle"));
+        return NPlattform::LiesDatei("gerufen.txt").value_or("");
+    };
+    EXPECT_EQ(zaehle(), "1");
+    EXPECT_EQ(zaehle(), "2");
+    ASSERT_EQ(welt.Speichere(u"save\\gedaechtnis.sav"), 0u);
+    EXPECT_EQ(zaehle(), "3");
+    ASSERT_EQ(welt.Lade(u"save\\gedaechtnis.sav"), 0);
+    EXPECT_EQ(zaehle(), "1") << "after a load";
+    EXPECT_EQ(zaehle(), "2");
+    NeueWelt();
+    EXPECT_EQ(zaehle(), "1") << "after a new game";
 }
 
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
