@@ -731,10 +731,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return 0;
     case B::AufVereinsoptionenVerzichten:
         if (m_bVertragZugesagt) return 2;
-        if (const CVerein* verein = GetVereinObjekt()) {
-            for (const std::int32_t id : {verein->GetProfisId(), verein->GetAmateureId()})
-                if (CTeam* team = Finde<CTeam>(id)) team->VerzichteAufVereinsoptionen();
-        }
+        if (CVerein* verein = GetVereinObjekt()) verein->TagesschrittTeams();
         return 0;
     case B::TrainervertragAendern: {
         const auto d = daten.Lies<STrainervertragBefehl>();
