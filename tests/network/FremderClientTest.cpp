@@ -12,6 +12,7 @@
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "manager/User.h"
+#include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -1246,7 +1247,8 @@ TEST_F(FremderClient, ANoticeForSomeManagersReachesNoOtherClient) {
     std::array<std::unique_ptr<IWombatApi>, 3> api = {Wombat_CreateAPI(), Wombat_CreateAPI(), Wombat_CreateAPI()};
     const std::int32_t erster = Hoere(*api[0], hoerer[0], "hoerer0", teams[2]->GetVerein()->GetId());
     ASSERT_GE(erster, 0);
-    ASSERT_GE(Hoere(*api[1], hoerer[1], "hoerer1", teams[3]->GetVerein()->GetId()), 0);
+    const std::int32_t zweiter = Hoere(*api[1], hoerer[1], "hoerer1", teams[3]->GetVerein()->GetId());
+    ASSERT_GE(zweiter, 0);
     Hoere(*api[2], hoerer[2], "ohneManager", -1);
 
     CTeam& ohneManager = *Finde<CTeam>(teams[4]->GetId());
@@ -1264,6 +1266,17 @@ TEST_F(FremderClient, ANoticeForSomeManagersReachesNoOtherClient) {
     };
     const auto anfrage = [&](std::int32_t spielerId) {
         CEreignisTransferanfrageUser(Heute(), spielerId, bieter).Execute();
+    };
+    // A chance in a live match of two teams of the league, followed by the given managers.
+    const auto livespiel = [&](std::size_t heim, std::size_t gast, std::vector<std::int32_t> beobachter) {
+        CSpielbericht spiel;
+        spiel.SetTeam1Id(teams[heim]->GetId());
+        spiel.SetTeam2Id(teams[gast]->GetId());
+        spiel.SetAnzeige(SpielAnzeige::Live);
+        for (const std::int32_t id : beobachter) spiel.SetzeBeobachter(true, id);
+        NSpielberechnung::CSpielTorchance chance;
+        chance.m_iTeamId = teams[heim]->GetId();
+        spiel.AddEreignis(&chance);
     };
     const struct {
         const char* fall;
@@ -1316,6 +1329,18 @@ TEST_F(FremderClient, ANoticeForSomeManagersReachesNoOtherClient) {
          [] { GetSignal()->EmpfangeSignal(Signal::SpielEmpfangen, nullptr, 0); },
          {},
          {0, 0, 0}},
+        {"a live match of the first's club that nobody follows",
+         [&] { livespiel(2, 4, {}); },
+         {Signal::LiveEreignis},
+         {1, 0, 0}},
+        {"a live match of two clubs that nobody manages or follows",
+         [&] { livespiel(4, 5, {}); },
+         {Signal::LiveEreignis},
+         {0, 0, 0}},
+        {"a live match of the first's club that the second follows",
+         [&] { livespiel(2, 4, {zweiter}); },
+         {Signal::LiveEreignis},
+         {0, 1, 0}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);

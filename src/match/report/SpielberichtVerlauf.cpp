@@ -1,6 +1,8 @@
 #include "match/Spielbericht.h"
 
+#include "clubs/Verein.h"
 #include "foundation/Random.h"
+#include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
 #include "game/Logik.h"
 #include "match/aftermatch/SpielberechnungNoten.h"
@@ -103,7 +105,15 @@ void CSpielbericht::SendeEreignis(const CSpielEreignis& ereignis) const {
     paket.Push(m_iId, static_cast<std::uint32_t>(ereignis.m_eTyp), GetRandom()->Rand());
     ereignis.Save(&paket);
     for (int id : m_vBeobachter) paket.AddEmpfaenger(id);
-    GetSignal()->SendeSignalPaket(paket);
+    // On a server, a match that nobody follows is still its clubs' managers' own: a packet that names nobody would go
+    // to every client, and the server would wait for all of them. Without either it goes to no client.
+    if (g_Sync.server && m_vBeobachter.empty()) {
+        for (const CTeam* team : {GetTeam1(), GetTeam2()}) {
+            const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+            if (verein && verein->GetUserObjekt()) paket.AddEmpfaenger(verein->GetUserId());
+        }
+    }
+    if (!g_Sync.server || !paket.m_aiEmpfaenger.empty()) GetSignal()->SendeSignalPaket(paket);
 
     // A manager who has just lost a player gets time to react.
     if (betroffener)
