@@ -195,7 +195,9 @@ void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
     };
     const bool waehlbar =
         nachId(start.m_iVereinsId) && nachId(start.m_iZweitvereinId) && start.HaeltSichAnDieStartpunkte();
-    const bool erlaubt = user && user->m_iUserId == -1 && frei && waehlbar;
+    // A peer that has chosen a club plays its manager there: its record names the club whose manager it is.
+    const bool gewaehlt = user && (user->m_iVereinsId == -1 || user->m_iVereinsId == start.m_iVereinsId);
+    const bool erlaubt = user && user->m_iUserId == -1 && frei && waehlbar && gewaehlt;
     if (!erlaubt) Log(Format("Manager refused for ID: %u", absender));
     const int userId = strom.Ok() && IsGameLoaded() && erlaubt ? GetLogik()->NeuerManager(start) : -1;
     if (user && userId != -1) user->m_iUserId = userId;
@@ -214,7 +216,12 @@ void CZorna::WaehleVerein(std::uint32_t absender, int vereinsId) {
     if (IsGameStarted() || (user->m_iUserId != -1 && (!manager || manager->GetVereinsId() != vereinsId)))
         return DebugLog("network: club choice of %u for club %d refused", absender, vereinsId);
     const int bisher = user->m_iVereinsId;
-    if (!FindUserByClub(vereinsId)) user->m_iVereinsId = vereinsId;
+    // A club is taken by another peer's choice, or by the club that another peer's manager plays.
+    const bool vergeben = FindUserByClub(vereinsId) || Suche(peers, [&](const SNetzwerkUser& u) {
+                              const CUser* const anderer = u.m_iUserId == -1 ? nullptr : GetUser(u.m_iUserId);
+                              return &u != user && anderer && vereinsId != -1 && anderer->GetVereinsId() == vereinsId;
+                          });
+    if (!vergeben) user->m_iVereinsId = vereinsId;
 
     const SVereinswahl wahl{user->m_iVereinsId, absender};
     CZornaPacket packet;

@@ -1022,6 +1022,7 @@ TEST_F(FremderClient, ChoosesAClubOnlyInTheLobbyAndOnlyForItsManager) {
         {"in the lobby, with no manager", -1, false, gastVerein, gastVerein},
         {"its manager's club", gastId, false, gastVerein, gastVerein},
         {"another club than its manager's", gastId, false, hostVerein, -1},
+        {"the club of the host's manager", -1, false, hostVerein, -1},
         {"once the game runs", -1, true, gastVerein, -1},
     };
     for (const auto& fall : faelle) {
@@ -1037,6 +1038,25 @@ TEST_F(FremderClient, ChoosesAClubOnlyInTheLobbyAndOnlyForItsManager) {
         EXPECT_EQ(gast->m_iVereinsId, fall.erhaelt);
         EXPECT_EQ(zorna.FindUserByClub(fall.verein) == gast, fall.erhaelt != -1);
     }
+}
+
+// A stranger that has chosen a club in the lobby takes a manager on that club alone, for its record then names the
+// club whose manager it is.
+TEST_F(FremderClient, TakesAManagerOnlyOnTheClubItChose) {
+    std::vector<ITeam*> teams;
+    logik->GetLiga(0)->GetTeams(teams);
+    ASSERT_GE(teams.size(), 3u);
+    const std::int32_t dritterVerein = teams[2]->GetVerein()->GetId();
+    IZorna& zorna = *logik->GetZornaInterface();
+    ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&gastVerein), sizeof gastVerein},
+                            NetzNachricht::Vereinswahl));
+    ASSERT_TRUE(Warte([&] { return zorna.GetUserRecord(fremder.id)->m_iVereinsId == gastVerein; }));
+    const std::vector<std::int32_t> ids = Frage({ManagerAnfrage(dritterVerein), ManagerAnfrage(-1)});
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{-1, -1}));
+    EXPECT_EQ(zorna.GetUserRecord(fremder.id)->m_iUserId, -1);
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    EXPECT_EQ(Finde<CUser>(gastId)->GetVereinId(), gastVerein);
 }
 
 namespace {
