@@ -223,14 +223,27 @@ bool StarteInterpreter() {
     return true;
 }
 
-void RichteModulEin() {
+/// The module "PythonHandler" with the game's functions and nothing else: what a script put in it or in their place
+/// is gone.
+void RichteBrueckeEin() {
     static PyMethodDef funktionen[] = {{"GetString", GetString, METH_VARARGS, nullptr},
                                        {"SetString", SetString, METH_VARARGS, nullptr},
                                        {"dbug", dbug, METH_VARARGS, nullptr},
                                        {}};
     PyObject* const modul = PyImport_AddModule("PythonHandler");
-    if (!modul || PyModule_AddFunctions(modul, funktionen) != 0) MeldeFehler("PythonHandler");
+    PyObject* const namensraum = modul ? PyModule_GetDict(modul) : nullptr;
+    const Objekt namen(namensraum ? PyDict_Keys(namensraum) : nullptr);
+    for (Py_ssize_t i = 0; namen && i < PyList_Size(namen.get()); ++i) {
+        PyObject* const name = PyList_GetItem(namen.get(), i);
+        const char* const text = PyUnicode_Check(name) ? PyUnicode_AsUTF8(name) : nullptr;
+        if (!text || std::strncmp(text, "__", 2) != 0) PyDict_DelItem(namensraum, name);
+        PyErr_Clear();
+    }
+    if (!namen || PyModule_AddFunctions(modul, funktionen) != 0) MeldeFehler("PythonHandler");
+}
 
+void RichteModulEin() {
+    RichteBrueckeEin();
     const std::string start = NPlattform::FindeDatenDatei("Skripte\\Velka.py", GetFileHandler()->GetArchiv());
     if (!start.empty()) MerkeSkriptOrdner(start.substr(0, start.rfind('/')));
 }
@@ -691,6 +704,7 @@ void CPythonHandler::VergissSkriptModule() {
         if (modul && LiegtImSkriptOrdner(modul) && PyDict_DelItem(module, name.get()) != 0) MeldeFehler(modulname);
         PyErr_Clear();
     }
+    RichteBrueckeEin();
 }
 
 bool CPythonHandler::CallFunction(const std::string& aufruf) {

@@ -13,7 +13,8 @@ public:
     /// Forgets the keys and what their handlers remember. The interpreter stays.
     void Clear();
     /// Lets go of the game's script modules that have been imported, so that the next game runs them anew from their
-    /// files: what a script kept in its module's globals stays with the game that it ran in.
+    /// files, and gives the module "PythonHandler" back its own functions alone: what a script kept in its module's
+    /// globals, or put in the game's module, stays with the game that it ran in.
     void VergissSkriptModule();
 
     /// Runs "module:function argument ...", or a module's function of its own name. False when scripting is off or

@@ -112,7 +112,9 @@ constexpr const char* WOCHE = R"(def EreignisHandler(user):
 )";
 
 /// A script that remembers in its module how often it was called.
-constexpr const char* GEDAECHTNIS = R"(gerufen = 0
+constexpr const char* GEDAECHTNIS = R"(import PythonHandler
+
+gerufen = 0
 
 
 def Zaehle():
@@ -120,6 +122,16 @@ def Zaehle():
     gerufen += 1
     with open("gerufen.txt", "w", encoding="utf-8") as datei:
         datei.write(str(gerufen))
+
+
+def Ersetze():
+    PythonHandler.GetString = lambda *argumente: "ersetzt"
+    PythonHandler.Merker = 1
+
+
+def Frage():
+    with open("gefragt.txt", "w", encoding="utf-8") as datei:
+        datei.write(repr((PythonHandler.GetString("SPIELERFORM"), hasattr(PythonHandler, "Merker"))))
 )";
 
 std::string I(std::int64_t zahl) { return "i" + std::to_string(zahl); }
@@ -737,6 +749,16 @@ TEST_F(SchluesselWelt, AScriptKeepsNothingInItsModuleFromOneGameToTheNext) {
     EXPECT_EQ(zaehle(), "2");
     NeueWelt();
     EXPECT_EQ(zaehle(), "1") << "after a new game";
+
+    // Nor what a script put in the game's own module, in place of its functions or beside them.
+    const auto frage = [] {
+        EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Gedaechtnis:Frage"));
+        return NPlattform::LiesDatei("gefragt.txt").value_or("");
+    };
+    EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Gedaechtnis:Ersetze"));
+    EXPECT_EQ(frage(), "('ersetzt', True)");
+    ASSERT_EQ(s_pWelt->Lade(u"save\\gedaechtnis.sav"), 0);
+    EXPECT_EQ(frage(), "(-1, False)");
 }
 
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
