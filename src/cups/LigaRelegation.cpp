@@ -37,6 +37,17 @@ void CLigaRelegation::Save(CSpielstand* spielstand) {
 void CLigaRelegation::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     Lies(spielstand, m_iTabellenId);
+    // The play-off's table goes with it at the season's end, so it is no league's own nor another play-off's. The
+    // leagues are read before the competitions. A server's answer may replace this play-off before another that has
+    // since taken a freed table ID, so only a savegame is held to it.
+    if (m_iTabellenId == -1 || spielstand->IsNetworkPackage()) return;
+    bool fremd = false;
+    for (const CLiga* liga : Verwaltung<CLiga>()) fremd = fremd || liga->NenntTabelle(m_iTabellenId);
+    for (CPokal* pokal : Verwaltung<CPokal>()) {
+        const CLigaRelegation* andere = AlsKlasse<CLigaRelegation>(pokal);
+        fremd = fremd || (andere && andere->GetId() != m_iId && andere->m_iTabellenId == m_iTabellenId);
+    }
+    if (fremd) spielstand->Beschaedigt();
 }
 
 CTabelle* CLigaRelegation::GetTabelle() const { return Finde<CTabelle>(m_iTabellenId); }

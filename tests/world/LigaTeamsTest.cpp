@@ -1,3 +1,4 @@
+#include "cups/LigaRelegation.h"
 #include "foundation/Archiv.h"
 #include "game/Logik.h"
 #include "support/Strom.h"
@@ -103,7 +104,7 @@ TEST(Liga, ALoadRefusesACounterPointsOrTablesThatNoGameWrites) {
     }
 }
 
-// A table is one league's alone: another league's season set-up would drop it.
+// A table is one league's alone: another league's season set-up, or a play-off's end, would drop it.
 TEST(Liga, ASavegameWhoseLeaguesOrPlayOffShareATableIsRefused) {
     Bytes erste = AlsDatei(*CLiga::Create());
     Bytes zweite = AlsDatei(*CLiga::Create());
@@ -129,5 +130,24 @@ TEST(Liga, ASavegameWhoseLeaguesOrPlayOffShareATableIsRefused) {
         EXPECT_EQ(strom.Ok(), ok) << tabellen[0] << " " << tabellen[1] << " " << tabellen[2];
     }
 
+    // A play-off's table, the last field of its record, is neither a league's nor another play-off's.
+    CLigaRelegation relegation;
+    const Bytes satz = Gespeichert(relegation);
+    {
+        Bytes bytes = satz;
+        Setze(bytes, bytes.size() - 4, 90);
+        CDateistrom strom(bytes);
+        std::unique_ptr<CPokal> erste = CPokal::LiesPokal(&strom);
+        ASSERT_TRUE(erste && strom.Ok());
+        erste->SetId(500);
+        Verwaltung<CPokal>().Insert(std::move(erste));
+    }
+    for (const auto& [tabelle, ok] : {std::pair{-1, true}, {91, true}, {70, false}, {72, false}, {90, false}}) {
+        Bytes bytes = satz;
+        Setze(bytes, bytes.size() - 4, tabelle);
+        CDateistrom strom(bytes);
+        CPokal::LiesPokal(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << tabelle;
+    }
     GetLogik()->Clear();
 }
