@@ -13,6 +13,9 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int kDoping = 19;
@@ -76,7 +79,8 @@ void FasseSperrenZusammen(CSpieler& spieler, CSpielerSperre& sperre) {
         if (!andere || andere == &sperre || !andere->IstSpielsperre() || andere->GetGeltung() != sperre.GetGeltung() ||
             andere->GetLandId() != sperre.GetLandId())
             continue;
-        andere->InitSpiele(andere->GetSpiele() + sperre.GetSpiele());
+        // Two bans together are at least as long as either: beyond the most matches a ban holds, it stops there.
+        andere->InitSpiele(std::min(andere->GetSpiele() + sperre.GetSpiele(), CSpielerSperre::kMaxSpiele));
         spieler.RemoveSperre(sperre.GetId());
         return;
     }
@@ -130,7 +134,10 @@ bool CEreignisSportgericht::ErsteInstanz(CSpieler& spieler, CSpielerSperre& sper
     int laenge = GetSperrLaenge(sperre.GetGrund(), fest, milderbar);
     if (fest) laenge += Vorstrafen(spieler);
     const bool gemildert = milderbar && laenge > 1 && ZufallVonBis(0, 100) <= 30;
-    m_u8Laenge = static_cast<std::uint8_t>(laenge - gemildert);
+    // A long record of red cards makes a long ban, never a short one: the length stops at the most the ban can
+    // hold, a match ban's most matches or a week ban's byte.
+    m_u8Laenge = static_cast<std::uint8_t>(std::min(
+        laenge - gemildert, doping ? int{std::numeric_limits<std::uint8_t>::max()} : CSpielerSperre::kMaxSpiele));
 
     if (doping)
         sperre.InitArt(kGiltUeberall, sperre.GetWettbewerbId(), kDoping, m_u8Laenge, sperre.GetLandId());
@@ -182,7 +189,8 @@ void CEreignisSportgericht::Berufung(CSpielerSperre& sperre, CUser& user) const 
     user.SetAnsehen(user.GetAnsehen() - 1);
     const bool erfolg = Prozentchance(20 - user.m_u16Saisonzaehler);
     const auto laenge = static_cast<std::uint8_t>(std::max(sperre.GetSpiele() - erfolg, 0));
-    ++user.m_u16Saisonzaehler;
+    // The count of appeals stops at its top: wrapping would give the most litigious manager his chances back.
+    if (user.m_u16Saisonzaehler < std::numeric_limits<std::uint16_t>::max()) ++user.m_u16Saisonzaehler;
     user.MarkChanged();
     Verhaenge(sperre, laenge);
     Vermerke(&user, m_iSpielerId, sperre, laenge);

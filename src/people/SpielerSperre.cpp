@@ -81,7 +81,7 @@ bool CSpielerSperre::IstAktiv() const {
 }
 
 void CSpielerSperre::InitSpiele(int spiele) {
-    m_u8Spiele = static_cast<std::uint8_t>(spiele < 0 || spiele > 128 ? 0 : std::min(spiele, 64));
+    m_u8Spiele = static_cast<std::uint8_t>(spiele < 0 || spiele > 128 ? 0 : std::min(spiele, kMaxSpiele));
     MarkChanged();
 }
 

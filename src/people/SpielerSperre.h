@@ -16,6 +16,9 @@ public:
     CSpielerSperre(const CSpielerSperre&) = delete;
     CSpielerSperre& operator=(const CSpielerSperre&) = delete;
     ~CSpielerSperre() override;
+    /// The most matches a match ban holds.
+    static constexpr int kMaxSpiele = 64;
+
     /// A new, registered suspension.
     static CSpielerSperre* Create();
 

@@ -1,0 +1,116 @@
+// Bans whose length the sports court works out from what a savegame stored: a long record makes a long ban, and no
+// count starts again from nothing at its type's top.
+
+#include "events/SpielerEreignisse.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "spielkern/LandDatensatz.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+/// A manager's English club with one player, whose all-time record a savegame could have filled at will.
+struct SportgerichtTest : testing::Test, SManagerverein {
+    void SetUp() override {
+        Erzeuge(CDatum(2007, 10, 2, 18));
+        SDBLand datensatz;
+        datensatz.m_iLaenderTyp = static_cast<int>(NSpielkern_dll::LaenderTyp::ENG);
+        land->InitAusWeltdaten(datensatz, datensatz.m_iLaenderTyp);
+        team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        team->SetTeamTyp(TeamTyp::UserProfis);
+        spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+        team->AddSpieler(spieler, true);
+    }
+    void TearDown() override {
+        CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, spieler->GetId());
+        Verwaltung<CSpielerSperre>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CKader>().Clear();
+        Abbauen();
+    }
+
+    void SetzeRot(int liga, int pokal) {
+        auto& werte = spieler->GetStatistikSpielerEwig()->AendereWerte();
+        werte.Rot[EinsatzKategorie::Liga] = static_cast<std::uint8_t>(liga);
+        werte.Rot[EinsatzKategorie::NationalerPokal] = static_cast<std::uint8_t>(pokal);
+    }
+    CSpielerSperre* NeueSperre() {
+        CSpielerSperre* sperre = CSpielerSperre::Create();
+        spieler->AddSperre(sperre);
+        return sperre;
+    }
+    /// One run of the court, silent so that no front end is asked.
+    void Verhandle(const CSpielerSperre& sperre, bool berufung = false) {
+        CEreignisSportgericht fall(CDatum(2007, 10, 2, 18), spieler->GetId(), sperre.GetId(), berufung, !berufung);
+        fall.Execute();
+    }
+
+    CTeam* team = nullptr;
+    CSpieler* spieler = nullptr;
+};
+
+} // namespace
+
+// Every ban the court works out from stored counters or stored bans stays as long as the rules make it, up to the
+// most its kind can hold: 255 weeks, or 64 matches.
+TEST_F(SportgerichtTest, ALengthBeyondWhatABanHoldsStopsThereInsteadOfWrapping) {
+    struct SFall {
+        const char* name;
+        int grund; // the offence
+        int rotLiga, rotPokal;
+        int vorherSpiele; // a match ban of the same scope he already holds, -1 none
+        bool spielsperre; // what the verdict makes of it
+        int laenge;
+    };
+    const SFall faelle[] = {
+        // Doping: 26 or 52 weeks and 499 earlier red cards pass the week count's byte.
+        {"doping with 499 earlier cards", 19, 250, 250, -1, false, 255},
+        {"doping reaching the byte's top", 19, 230, 0, -1, false, 255},
+        // A violent foul of 1 match and 499 earlier cards: far beyond the most matches of a ban.
+        {"match ban with 499 earlier cards", 5, 250, 250, -1, true, 64},
+        // A new ban of one match merged into a stored one of 200: the merged ban is the longest there is.
+        {"merged into a stored ban of 200", 5, 1, 0, 200, true, 64},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzeRot(f.rotLiga, f.rotPokal);
+        CSpielerSperre* bestehend = nullptr;
+        if (f.vorherSpiele >= 0) {
+            bestehend = NeueSperre();
+            bestehend->InitSpielsperre(6, 5, f.vorherSpiele, -1, land->GetId());
+        }
+        CSpielerSperre* sperre = NeueSperre();
+        if (f.grund == 19)
+            sperre->InitArt(1, -1, 19, 0, land->GetId());
+        else
+            sperre->InitSpielsperre(1, f.grund, 0, -1, land->GetId());
+        Verhandle(*sperre);
+
+        const CSpielerSperre* ergebnis = bestehend ? bestehend : sperre;
+        EXPECT_EQ(ergebnis->IstSpielsperre(), f.spielsperre);
+        EXPECT_EQ(f.spielsperre ? ergebnis->GetSpiele() : ergebnis->GetArt(), f.laenge);
+        for (const std::int32_t id : std::vector(spieler->GetSperren())) spieler->RemoveSperre(id);
+    }
+}
+
+// A manager's count of earlier appeals stops at its top: wrapped to 0 it would give him his chances back.
+TEST_F(SportgerichtTest, TheAppealCountOfAManagerStopsAtItsTop) {
+    constexpr std::uint16_t kTop = std::numeric_limits<std::uint16_t>::max();
+    user->m_u16Saisonzaehler = kTop;
+    const int bekanntheit = user->GetBekanntheit();
+    CSpielerSperre* sperre = NeueSperre();
+    sperre->InitSpielsperre(6, 5, 3, -1, land->GetId());
+    Verhandle(*sperre, true);
+    ASSERT_EQ(user->GetBekanntheit(), bekanntheit + 1) << "the hearing was not held";
+    EXPECT_EQ(user->m_u16Saisonzaehler, kTop);
+    EXPECT_EQ(sperre->GetSpiele(), 3) << "an appeal against the odds of a manager with so many never wins";
+}
