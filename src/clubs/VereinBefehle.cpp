@@ -549,8 +549,9 @@ void CVerein::Scoutauftrag(VereinBefehl befehl, CBefehlsDaten daten) {
     }
     default: {
         art = ScoutAuftrag::Transfervorbereitung;
-        const auto tage = static_cast<std::uint8_t>(sondierung->m_u8Wochen * 7);
-        dauer = {tage, tage, tage};
+        // The report falls due after the weeks asked for; only the record's bounds are bytes.
+        const std::int32_t tage = sondierung->m_u8Wochen * 7;
+        dauer = {tage, static_cast<std::uint8_t>(tage), static_cast<std::uint8_t>(tage)};
         bericht.m_iZiel = sondierung->m_iSpielerId;
         break;
     }

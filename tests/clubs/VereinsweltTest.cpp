@@ -530,6 +530,18 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(teile->GetScoutbericht(scoutId)->m_u8MaxTage, 14);
     ASSERT_NE(teile->GetScoutauftrag(ziel), nullptr);
     EXPECT_EQ(teile->GetScoutauftrag(ziel)->m_eStatus, Transferbereitschaft::WirdErkundet);
+    // Sounding out takes its weeks in days, also beyond the 255 that the report's bounds hold: 40 weeks report on
+    // day 280, with bounds of 280 kept in a byte.
+    for (const std::uint8_t wochen : {std::uint8_t{2}, std::uint8_t{36}, std::uint8_t{37}, std::uint8_t{40}}) {
+        an(VereinBefehl::Transfervorbereitung, SBeobachtungsAuftrag{ziel, scoutId, wochen});
+        const SScoutbericht* sondierung = teile->GetScoutbericht(scoutId);
+        ASSERT_NE(sondierung, nullptr);
+        const CEreignis* bericht = welt.User()->FindeEigenesEreignis(sondierung->m_iEreignis);
+        ASSERT_NE(bericht, nullptr) << int{wochen};
+        EXPECT_EQ(static_cast<std::int32_t>(bericht->GetDatum().GetJulianisch()), heute + wochen * 7) << int{wochen};
+        EXPECT_EQ(sondierung->m_u8MinTage, static_cast<std::uint8_t>(wochen * 7)) << int{wochen};
+        EXPECT_EQ(sondierung->m_u8MaxTage, static_cast<std::uint8_t>(wochen * 7)) << int{wochen};
+    }
     an(VereinBefehl::ScoutZurueckrufen, SSpielerAuftrag{-1, scoutId});
     EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
 
