@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
@@ -135,6 +136,21 @@ bool IstSeiner(const CSpieler& spieler, std::int32_t id) {
     return !vertrag || (vertrag->GetId() == id && IstEinsVon(vertrag->GetSpielerId(), -1, spieler.GetId()));
 }
 
+/// Whether `id` names the object of that ID or none at all. An object that has gone is the game's to handle where it
+/// is asked for; one found by its place among the others is never what the record meant.
+template <class Klasse>
+bool NichtPerPlatz(std::int32_t id) {
+    return id == -1 || !Finde<Klasse>(id) || PerId<Klasse>(id);
+}
+
+/// Whether the talks that the player names are about him. Talks that have ended may leave their ID behind, naming
+/// none; talks about another player would keep him in talks for good, as they end without knowing him.
+bool SeineVerhandlung(const CSpieler& spieler) {
+    const NVerhandlung::CVerhandlung* const verhandlung =
+        PerId<NVerhandlung::CVerhandlung>(spieler.GetVerhandlungsId());
+    return !verhandlung || static_cast<std::int32_t>(verhandlung->GetDaten()->spieler) == spieler.GetId();
+}
+
 /// What a player names that is not there, not of its class, or does not name him back.
 std::string FalscherSpielerVerweis() {
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
@@ -152,6 +168,16 @@ std::string FalscherSpielerVerweis() {
             !IstSeiner(*spieler, spieler->GetVertragNachfolgeId()))
             return Format("player %d: contracts %d / %d / %d", spieler->GetId(), spieler->GetVertragHauptId(),
                           spieler->GetVertragLeiheId(), spieler->GetVertragNachfolgeId());
+        if (!SeineVerhandlung(*spieler))
+            return Format("player %d: negotiation %d", spieler->GetId(), spieler->GetVerhandlungsId());
+    }
+    // Talks are about a player, from the team that has him to the team that wants him.
+    for (const NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>()) {
+        const NVerhandlung::SVerhandlungsdaten& daten = *verhandlung->GetDaten();
+        if (!NichtPerPlatz<CSpieler>(static_cast<std::int32_t>(daten.spieler)) ||
+            !NichtPerPlatz<CTeam>(daten.abgebendesTeam) || !NichtPerPlatz<CTeam>(daten.aufnehmendesTeam))
+            return Format("negotiation %d: player %d, teams %d / %d", verhandlung->GetId(),
+                          static_cast<std::int32_t>(daten.spieler), daten.abgebendesTeam, daten.aufnehmendesTeam);
     }
     return {};
 }
@@ -223,6 +249,15 @@ std::string ToterVerweis() {
         if (!Loest<CVerein>(user->GetVereinId()) || (verein && verein->GetUserId() != user->GetId()) ||
             (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
+    }
+    // A cup plays the teams it enters: each is a team of the world.
+    for (const CPokal* pokal : Verwaltung<CPokal>()) {
+        for (const int id : pokal->GetTeilnehmerIds()) {
+            if (!PerId<CTeam>(id)) return Format("cup %d: participant %d", pokal->GetId(), id);
+        }
+        for (const auto& teilnahme : pokal->GetTeilnahmen()) {
+            if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal->GetId(), teilnahme.first);
+        }
     }
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {

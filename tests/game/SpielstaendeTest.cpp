@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
@@ -32,6 +33,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
@@ -608,6 +610,11 @@ std::int32_t PlatzEines() {
     return platz;
 }
 
+/// A cup's list of entrants, which only the cup and its rules set.
+struct CPokalTeilnehmer : CPokal {
+    using CPokal::SetzeTeilnehmerIds;
+};
+
 } // namespace
 
 // Where two objects both keep what belongs to what, a savegame in which they disagree is damaged: a league and its
@@ -745,6 +752,84 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         CSpielbericht* const spiel = ligaspiel();
         ASSERT_NE(spiel, nullptr) << fall;
         stoere(*spiel);
+        ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // The manager opens talks about another club's player: the player is in those talks, and they name him, the
+    // team that has him and the manager's team. Talks about one player, or a cup, that name a player or a team by its
+    // place among the others, or a player kept in talks about another, are damaged; so is a cup that enters a team
+    // that is not there.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    {
+        const SWelt v = welt();
+        CTeam* const eigenes = v.user->GetProfis();
+        ASSERT_NE(eigenes, nullptr);
+        CSpieler* const gesucht = v.team->GetVereinId() == v.user->GetVereinId() ? v.anderer : v.spieler;
+        ASSERT_EQ(gesucht->GetVerhandlungsId(), -1);
+        SVerhandlungsBeginn beginn;
+        beginn.spielerId = gesucht->GetId();
+        beginn.abgebendesTeam = gesucht->GetTeamId();
+        beginn.aufnehmendesTeam = eigenes->GetId();
+        const std::int32_t id = frontend.m_pLogik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::Verhandlung, -1, static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), &beginn, sizeof beginn);
+        ASSERT_NE(id, -1);
+        ASSERT_EQ(gesucht->GetVerhandlungsId(), id);
+    }
+    ASSERT_EQ(frontend.Speichere(u"save\\verhandlung.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\verhandlung.sav"), kErfolg);
+    struct SGespraech {
+        NVerhandlung::CVerhandlung* verhandlung = nullptr;
+        CSpieler* spieler = nullptr;     ///< The player the talks are about.
+        CSpieler* unbeteiligt = nullptr; ///< A player in no talks.
+        CPokal* pokal = nullptr;         ///< A cup with entrants.
+    };
+    const auto gespraech = [] {
+        SGespraech g;
+        for (NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>())
+            g.verhandlung = verhandlung;
+        for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+            if (g.verhandlung && spieler->GetVerhandlungsId() == g.verhandlung->GetId()) g.spieler = spieler;
+            if (spieler->GetVerhandlungsId() == -1) g.unbeteiligt = spieler;
+        }
+        for (CPokal* pokal : Verwaltung<CPokal>()) {
+            if (!pokal->GetTeilnehmerIds().empty()) g.pokal = pokal;
+        }
+        return g;
+    };
+    {
+        const SGespraech g = gespraech();
+        ASSERT_NE(g.verhandlung, nullptr);
+        ASSERT_NE(g.spieler, nullptr);
+        EXPECT_EQ(static_cast<std::int32_t>(g.verhandlung->GetDaten()->spieler), g.spieler->GetId());
+        EXPECT_EQ(g.verhandlung->GetDaten()->abgebendesTeam, g.spieler->GetTeamId());
+    }
+    const auto teilnehmer = [](CPokal& pokal, std::int32_t id) {
+        std::vector<int> ids = pokal.GetTeilnehmerIds();
+        ids.front() = id;
+        (pokal.*&CPokalTeilnehmer::SetzeTeilnehmerIds)(std::move(ids));
+    };
+    const struct {
+        const char* fall;
+        std::function<void(SGespraech&)> stoere;
+    } gespraechsfaelle[] = {
+        {"a player is kept in talks about another player",
+         [](SGespraech& g) { g.unbeteiligt->SetVerhandlungsId(g.verhandlung->GetId()); }},
+        {"talks name their player by his place among the players",
+         [](SGespraech& g) { g.verhandlung->GetDaten()->spieler = PlatzEines<CSpieler>(); }},
+        {"talks name the team that has the player by its place among the squads",
+         [](SGespraech& g) { g.verhandlung->GetDaten()->abgebendesTeam = PlatzEines<CTeam>(); }},
+        {"talks name the team that wants him by its place among the squads",
+         [](SGespraech& g) { g.verhandlung->GetDaten()->aufnehmendesTeam = PlatzEines<CTeam>(); }},
+        {"a cup enters a team by its place among the squads",
+         [&](SGespraech& g) { teilnehmer(*g.pokal, PlatzEines<CTeam>()); }},
+        {"a cup enters a team that is not there", [&](SGespraech& g) { teilnehmer(*g.pokal, INT32_MAX - 7); }},
+    };
+    for (const auto& [fall, stoere] : gespraechsfaelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\verhandlung.sav"), kErfolg) << fall;
+        SGespraech g = gespraech();
+        ASSERT_TRUE(g.verhandlung && g.spieler && g.unbeteiligt && g.pokal) << fall;
+        stoere(g);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
     }
