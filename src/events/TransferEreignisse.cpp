@@ -218,7 +218,12 @@ void CEreignisVerhandlung::BeendeVerhandlung(std::int32_t verhandlungId) {
     for (const CTeam* team : {GetTeam(daten.aufnehmendesTeam), GetTeam(daten.abgebendesTeam)}) {
         if (team && team->GetVereinObjekt()) team->GetVereinObjekt()->EntferneVerhandlung(verhandlungId);
     }
+    const std::int32_t spielerId = daten.spieler;
     LoescheVerhandlung(verhandlungId);
+    // The player whose talks these were is in talks no more, as when the manager breaks them off: else he would never
+    // be offered a new contract, nor be listed or sold again.
+    if (CSpieler* const spieler = Finde<CSpieler>(spielerId); spieler && spieler->GetVerhandlungsId() == verhandlungId)
+        spieler->LoescheVerhandlungsId();
 }
 
 bool CEreignisSpielerVermittler::Execute() {

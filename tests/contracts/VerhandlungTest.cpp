@@ -1,4 +1,5 @@
 #include "contracts/Verhandlung.h"
+#include "events/TransferEreignisse.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
@@ -130,6 +131,21 @@ TEST_F(VerhandlungTest, BreakingOffDeletesTheTalkAndUnknownIdsAreIgnored) {
     EXPECT_EQ(HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(niemand)),
               -1)
         << "talks about nobody are refused";
+}
+
+// Talks that the other side ends, or that a transfer ends, free the player as breaking them off does; ending later
+// talks about him leaves him in the talks that he is in.
+TEST_F(VerhandlungTest, TalksThatEndFreeThePlayerWhoIsInThem) {
+    const std::int32_t erste = Beginne();
+    const std::int32_t zweite = Beginne();
+    ASSERT_NE(erste, zweite);
+    ASSERT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), erste);
+    CEreignisVerhandlung::BeendeVerhandlung(zweite);
+    EXPECT_EQ(GetVerhandlung(zweite), nullptr);
+    EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), erste);
+    CEreignisVerhandlung::BeendeVerhandlung(erste);
+    EXPECT_EQ(GetVerhandlung(erste), nullptr);
+    EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), -1);
 }
 
 TEST_F(VerhandlungTest, RecordKeepsItsLayoutAndOlderVersionsLackTheLaterFields) {
