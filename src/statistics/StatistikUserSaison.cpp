@@ -6,6 +6,9 @@
 #include "statistics/Hilfen.h"
 #include "statistics/StatistikSpielerEwig.h"
 
+#include <algorithm>
+#include <limits>
+
 using Saison = CStatistikUserSaison;
 
 STATISTIK_FELDER(STabellenplatz, e.Spieltag, e.Platz)
@@ -120,7 +123,9 @@ void Saison::AddTabellenplatz(int spieltag, int platz) {
     MarkChanged();
 }
 void Saison::AddSperre(int spielerId, int anzahl) {
-    EintragFuer(m_SperreZaehler, &SSperreZaehler::Spieler, spielerId).Anzahl += anzahl;
+    // The count stops at its byte's top rather than start again from nothing.
+    std::uint8_t& zaehler = EintragFuer(m_SperreZaehler, &SSperreZaehler::Spieler, spielerId).Anzahl;
+    zaehler = static_cast<std::uint8_t>(std::clamp(zaehler + anzahl, 0, int{std::numeric_limits<std::uint8_t>::max()}));
     MarkChanged();
 }
 void Saison::AddSperreEintrag(int spielerId, int gegnerId, int grund, int kartenart, const CDatum& datum) {

@@ -7,6 +7,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikUserSaison.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
@@ -32,6 +33,7 @@ struct SportgerichtTest : testing::Test, SManagerverein {
     }
     void TearDown() override {
         CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, spieler->GetId());
+        CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::UserSaison, userId);
         Verwaltung<CSpielerSperre>().Clear();
         Verwaltung<CSpieler>().Clear();
         Verwaltung<CKader>().Clear();
@@ -113,4 +115,23 @@ TEST_F(SportgerichtTest, TheAppealCountOfAManagerStopsAtItsTop) {
     ASSERT_EQ(user->GetBekanntheit(), bekanntheit + 1) << "the hearing was not held";
     EXPECT_EQ(user->m_u16Saisonzaehler, kTop);
     EXPECT_EQ(sperre->GetSpiele(), 3) << "an appeal against the odds of a manager with so many never wins";
+}
+
+// The manager's season count of a player's bans stops at its byte's top when a long ban is added to a stored count.
+TEST_F(SportgerichtTest, TheSeasonsCountOfAPlayersBansStopsAtItsTop) {
+    SetzeRot(250, 250);
+    auto* saison = static_cast<CStatistikUserSaison*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserSaison, userId));
+    ASSERT_NE(saison, nullptr);
+    saison->AddSperre(spieler->GetId(), 250);
+    CSpielerSperre* sperre = NeueSperre();
+    sperre->InitArt(1, -1, 19, 0, land->GetId());
+    CEreignisSportgericht fall(CDatum(2007, 10, 2, 18), spieler->GetId(), sperre->GetId(), false, false);
+    EXPECT_FALSE(fall.Execute()) << "a doping verdict is given at once";
+    ASSERT_EQ(sperre->GetArt(), 255);
+
+    std::vector<SKartenSuender> suender;
+    saison->GetKartenSuender(suender);
+    ASSERT_EQ(suender.size(), 1u);
+    EXPECT_EQ(suender[0].Sperren, 255);
 }
