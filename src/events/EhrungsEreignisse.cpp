@@ -21,7 +21,8 @@ void Ehre(CSpieler* spieler, int faehigkeit, Signal signal) {
     if (!spieler) return;
     spieler->ErhoeheFaehigkeit(faehigkeit, 1);
     spieler->BerechnePositionsstaerken();
-    if (const CVerein* verein = spieler->GetVereinObjekt(); verein && !verein->IstComputer())
+    // The honour is news for the manager of the player's club; a club that its owner runs without one tells nobody.
+    if (const CVerein* verein = spieler->GetVereinObjekt(); verein && !verein->IstComputer() && verein->GetUserObjekt())
         SendeInEinerStunde(signal, verein->GetUserId(), spieler->GetId());
 }
 

@@ -2,16 +2,22 @@
 // longer, stays its owner's, and its questions no longer wait for him.
 #include "clubs/Verein.h"
 #include "contracts/TrainerVertrag.h"
+#include "events/EhrungsEreignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "statistics/StatistikLigaSaison.h"
 #include "support/Managerwelt.h"
 #include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -91,5 +97,51 @@ TEST_F(Vereinsabschied, AManagerWhoLeavesAnOwnersClubLeavesItToTheOwnerWhichever
         verein.GibVereinAb();
         EXPECT_TRUE(verein.IstComputer());
         EXPECT_EQ(verein.GetVereinsBesitzer(), -1);
+    }
+}
+
+TEST_F(Vereinsabschied, AnOwnersClubThatHisManagerHasLeftTellsNobodyOfItsPlayersHonours) {
+    CUser& besitzer = *Welt().User();
+    CLand& land = *CLand::GetLandByTyp(CTestwelt::kDeutschland);
+    CLiga& liga = *land.GetErsteLiga();
+    std::vector<IStatistikLigaSaison::STorjaeger> torjaeger;
+    // The first league's first goals make top scorers; the honours go to them.
+    ASSERT_TRUE(Welt().SpieleBis(
+        [&] {
+            liga.GetStatistikLigaSaison()->GetTorjaeger(torjaeger, -1);
+            return std::ranges::any_of(torjaeger, [&](const auto& e) {
+                const CVerein* v = e.Spieler ? Konkret(e.Spieler)->GetVereinObjekt() : nullptr;
+                return v && v != Welt().Verein() && e.Summe() == torjaeger.front().Summe();
+            });
+        },
+        60));
+    const auto geehrt = std::ranges::find_if(torjaeger, [&](const auto& e) {
+        const CVerein* v = e.Spieler ? Konkret(e.Spieler)->GetVereinObjekt() : nullptr;
+        return v && v != Welt().Verein() && e.Summe() == torjaeger.front().Summe();
+    });
+    CVerein& verein = *Konkret(geehrt->Spieler)->GetVereinObjekt();
+    // That club's manager, whom its owner keeps on when he buys it as his own club, leaves it.
+    const std::int32_t managerId = Welt().NeuerManager(verein, u"Zweiter");
+    ASSERT_NE(managerId, -1);
+    SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
+    Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
+                                static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+    ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
+    CEreignisRausschmiss(Heute(), managerId, 0).VerarbeiteAntwort({});
+    ASSERT_EQ(verein.GetUserId(), -1);
+    ASSERT_FALSE(verein.IstComputer());
+
+    GetLogik()->GetEreignisse().Clear();
+    NSpielkern_dll::CEreignisSportgala(Heute(), land.GetId()).Execute();
+    // Each honour that is told goes to a manager of the honoured player's club, never to every manager.
+    for (const CEreignis* ereignis :
+         GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp{CEreignisSignalSenden::kTyp})) {
+        const auto* signal = static_cast<const CEreignisSignalSenden*>(ereignis);
+        if (signal->m_u32SignalId != static_cast<std::uint32_t>(Signal::Torschuetzenkoenig) &&
+            signal->m_u32SignalId != static_cast<std::uint32_t>(Signal::SpielerDesJahres))
+            continue;
+        ASSERT_EQ(signal->m_aiEmpfaenger.size(), 1u);
+        EXPECT_NE(signal->m_aiEmpfaenger[0], -1);
+        EXPECT_NE(GetUser(signal->m_aiEmpfaenger[0]), nullptr);
     }
 }
