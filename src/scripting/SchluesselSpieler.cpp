@@ -9,6 +9,8 @@
 #include "teams/NationalTeam.h"
 #include "world/Land.h"
 
+#include <algorithm>
+
 namespace NSkript {
 namespace {
 
@@ -324,7 +326,9 @@ void RegistriereAktionen(Schluessel& s) {
     s[u"SPERRESPIELER"].Get = [](A&) { return Falsch(); };
     s[u"SPERRESPIELER"].Set = Mit(&A::Spieler, [](CSpieler& spieler, A& a) {
         CSpielerSperre* const sperre = CSpielerSperre::Create();
-        sperre->InitSpielsperre(SperrGeltung::Land, SperrGrund::Intern, static_cast<std::uint8_t>(a.Zahl()), -1, -1);
+        // A script's number of matches stops at the most a match ban holds rather than wrap its byte.
+        sperre->InitSpielsperre(SperrGeltung::Land, SperrGrund::Intern,
+                                std::clamp(a.Zahl(), 0, CSpielerSperre::kMaxSpiele), -1, -1);
         sperre->MarkChanged();
         spieler.AddSperre(sperre);
         return 1;

@@ -13,6 +13,7 @@
 #include "match/Spielbericht.h"
 #include "people/Praesident.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "scripting/PythonHandler.h"
@@ -590,6 +591,11 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     const auto sperren = b.GetAnzahlSperren();
     EXPECT_EQ(Frage("S SPERRESPIELER:" + Nr(b.GetId()) + ":3"), I(1));
     EXPECT_EQ(b.GetAnzahlSperren(), sperren + 1);
+    // A number of matches beyond what a match ban holds bans him for the most there is, not for what wraps.
+    for (const auto& [zahl, spiele] : {std::pair{"300", 64}, {"-2", 0}, {"64", 64}}) {
+        EXPECT_EQ(Frage("S SPERRESPIELER:" + Nr(b.GetId()) + ":" + zahl), I(1));
+        EXPECT_EQ(b.GetSperre(b.GetAnzahlSperren() - 1)->GetSpiele(), spiele) << zahl;
+    }
     EXPECT_EQ(Frage("S SPIELERDISZIPLINARSTRAFE:" + Nr(c.GetId()) + ":MITTEL"), FALSCH);
     EXPECT_EQ(c.GetLetzterVerstoss().eVerstoss, 22);
     EXPECT_EQ(c.GetLetzterVerstoss().datum, Heute());
