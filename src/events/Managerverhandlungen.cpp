@@ -15,14 +15,14 @@
 #include <utility>
 
 bool CEreignisUserVerhandlung::Execute() {
+    // With neither club's manager left nobody can haggle: the talks end, and nobody is waited for.
     if (m_bGefragt) {
-        if (std::exchange(m_bErneutFragen, false)) Frage();
+        if (std::exchange(m_bErneutFragen, false) && !Frage()) m_bWartet = false;
         return m_bWartet;
     }
     m_bGefragt = true;
-    m_bWartet = true;
-    Frage();
-    return true;
+    m_bWartet = Frage();
+    return m_bWartet;
 }
 
 void CEreignisUserVerhandlung::AdressiereAnBeideSeiten(CZornaEvent& paket) const {
@@ -31,15 +31,18 @@ void CEreignisUserVerhandlung::AdressiereAnBeideSeiten(CZornaEvent& paket) const
     }
 }
 
-void CEreignisUserVerhandlung::Frage() const {
+bool CEreignisUserVerhandlung::Frage() const {
     CZornaEvent paket(Signal::UserAbloeseverhandlung, true);
     AdressiereAnBeideSeiten(paket);
+    // A packet that names nobody would be every manager's.
+    if (paket.m_aiEmpfaenger.empty()) return false;
     PushWert(paket, m_iKaeuferId);
     PushWert(paket, m_iVerkaeuferId);
     PushWert(paket, m_iBezugId);
     PushWert(paket, m_vKaeufer);
     PushWert(paket, m_vVerkaeufer);
     ::GetSignal()->SendeSignalPaket(paket);
+    return true;
 }
 
 void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
@@ -56,7 +59,7 @@ void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     CZornaEvent paket(Signal::AngebotKaeufer);
     AdressiereAnBeideSeiten(paket);
     paket.Push(*angebot);
-    ::GetSignal()->SendeSignalPaket(paket, true);
+    if (!paket.m_aiEmpfaenger.empty()) ::GetSignal()->SendeSignalPaket(paket, true);
 }
 
 std::unique_ptr<CEreignis> CEreignisUserVerhandlung::GetFolgeEreignis() {

@@ -118,7 +118,8 @@ private:
     /// Loaded while both managers were asked: those of the loaded game are shown the offers again.
     bool m_bErneutFragen = false;
 
-    void Frage() const;
+    /// Shows both managers the offers; false when neither club has a manager left to ask.
+    bool Frage() const;
 };
 
 /// A computer club signs the player for whom it has made the best bid.

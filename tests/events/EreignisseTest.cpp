@@ -426,6 +426,23 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
              gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
          },
          {1, 0}},
+        {"two managers' fee talks after both have left their clubs",
+         Signal::UserAbloeseverhandlung,
+         [&] {
+             const std::int32_t a = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+             const std::int32_t b = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+             CEreignisUserVerhandlung gespraech(Heute(), a, b, -1);
+             // Nobody is left to answer: the talks end at once.
+             EXPECT_FALSE(gespraech.Execute());
+             STransferAngebot angebot;
+             angebot.vereinId = b;
+             angebot.abloese = 2'000'000;
+             gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+             EXPECT_TRUE(
+                 std::ranges::none_of(gesendet, [](const auto& g) { return g.first == Signal::AngebotKaeufer; }));
+         },
+         {},
+         true},
         {"a new stadium that the club can pay for",
          Signal::StadionneubauBezahlbar,
          [&] {
