@@ -345,8 +345,11 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
         angebot.abloese = m_u32Preis;
         (computerKauft ? m_vKaeufer : m_vVerkaeufer).push_back(angebot);
     }
-    // With neither club's manager left nobody can haggle: the talks are not opened, and nobody is waited for.
-    m_bWartet = SendeFeilschen(v, spieler, kaeufer);
+    // The talks wait from before the offers go out: a front end may answer them before the send returns, and its
+    // answer decides whether they wait on. With neither club's manager left nobody can haggle: the talks are not
+    // opened, and nobody is waited for.
+    m_bWartet = true;
+    if (!SendeFeilschen(v, spieler, kaeufer)) m_bWartet = false;
 }
 
 bool CEreignisVerhandlung::SendeFeilschen(CVerhandlung& v, const CSpieler& spieler, const CVerein& kaeufer) const {
