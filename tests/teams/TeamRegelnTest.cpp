@@ -15,6 +15,7 @@
 #include "teams/Kader.h"
 #include "teams/Renomee.h"
 #include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -1059,4 +1061,37 @@ TEST_F(TeamRegeln, ItsCountOfCaptainChangesStopsAtTheMostItsByteHolds) {
     team->SetKapitaen(2001);
     team->SetKapitaen(2002);
     EXPECT_EQ(team->GetByte35(), 255);
+}
+
+TEST_F(TeamRegeln, TheTrainingOfTheDayBeforeIsTheLastUnitOfThatDayInItsWeeksPlan) {
+    // Each plan marks its last unit of every day with its own week and the day, so that the answer tells both.
+    CTeam* team = NeuesTeam();
+    const auto marke = [](int woche, int tag) { return static_cast<TrainingsTyp>(100 * woche + tag); };
+    for (const int woche : {1, 2, 51, 52}) {
+        CWochentrainingsplan plan;
+        for (int tag = 0; tag < 7; ++tag) plan.SetEinheit(2, tag, marke(woche, tag));
+        team->SetTrainingsplanDerWoche(plan, woche);
+    }
+    struct SFall {
+        CDatum datum;
+        std::optional<TrainingsTyp> einheit;
+    };
+    // 2027 begins on a Friday: its first week begins on Monday 4 January, and the days before belong to the last
+    // week of 2026, which the calendar counts as its week 52 like the one before it.
+    const std::array<SFall, 6> faelle{{
+        {CDatum(2027, 1, 13), marke(2, 1)},   // a Wednesday: Tuesday of the same week
+        {CDatum(2027, 1, 11), marke(1, 6)},   // a Monday: Sunday of the week before
+        {CDatum(2027, 1, 4), marke(52, 6)},   // the year's first Monday: Sunday of the year before's last week
+        {CDatum(2026, 12, 28), marke(52, 6)}, // Monday of the 53rd week: the Sunday before is in week 52 too
+        {CDatum(2026, 12, 21), marke(51, 6)},
+        {CDatum(2027, 1, 19), std::nullopt}, // a Tuesday of week 3, which has no plan
+    }};
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.datum.GetJulianisch());
+        TrainingsTyp* einheit = static_cast<ITeam*>(team)->GetTrainingseinheitVortag(fall.datum);
+        ASSERT_EQ(einheit != nullptr, fall.einheit.has_value());
+        if (einheit) {
+            EXPECT_EQ(*einheit, *fall.einheit);
+        }
+    }
 }
