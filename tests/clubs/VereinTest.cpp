@@ -15,6 +15,7 @@
 #include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <set>
 
 using B = VereinBefehl;
@@ -639,4 +641,140 @@ TEST_F(VereinTest, AStaffMembersMonthlySalaryIsTheExactTwelfthOfHisYearsCutToAWh
             << fall.gehalt;
         verein->EntferneAngestellten(physio, false);
     }
+}
+
+namespace {
+
+/// Reads a record's bytes field by field, in the widths that the stream holds them.
+struct SCursor {
+    const Bytes& bytes;
+    std::size_t pos = 0;
+    template <class T>
+    T Lies() {
+        T wert{};
+        if (pos + sizeof wert <= bytes.size()) std::memcpy(&wert, bytes.data() + pos, sizeof wert);
+        pos += sizeof wert;
+        return wert;
+    }
+    void Ueber(std::size_t n) { pos += n; }
+};
+
+} // namespace
+
+TEST_F(VereinTest, AManagersPartsRecordHoldsItsFieldsInTheirOrderAndWidths) {
+    CVereinsbestandteileUser teile;
+    teile.SetId(21);
+    teile.SetImagewert(6);
+    teile.SetHeimspieloption(1);
+    teile.SetFanbetreuung(3);
+    teile.SetAuswaertsfans(4567);
+    teile.AddAufstellungsausschluss(101);
+    teile.AddAufstellungsvorzug(102);
+    teile.AddGescoutetenSpieler(103);
+    teile.AddPaar(7, 11);
+    teile.AddZuTrainingsgruppe(4, 104);
+    teile.SetKartenverkaufFlag(true);
+    teile.AddOption({.m_iEintrag = 5, .m_iKategorie = 2, .m_iKosten = 300, .m_u8Aktiv = 1});
+    teile.SetText(9, u"ab");
+    teile.SetKenntnisstufe(105, 3);
+    teile.SetFinanztag(2'460'000);
+
+    const Bytes satz = Gespeichert(teile);
+    const Bytes finanzen = Gespeichert(teile.GetFinanzen());
+    SCursor c{satz};
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 9);
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "youth camps";
+    ASSERT_TRUE(std::equal(finanzen.begin(), finanzen.end(), satz.begin() + c.pos));
+    c.Ueber(finanzen.size());
+    EXPECT_EQ(c.Lies<std::int32_t>(), -1) << "club";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 21) << "id";
+    EXPECT_EQ(c.Lies<std::uint16_t>(), 0) << "the two counters";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 6) << "image";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 0) << "reserved word";
+    for (const std::uint16_t preis : {13, 7, 19, 9, 63}) EXPECT_EQ(c.Lies<std::uint16_t>(), preis);
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 1) << "home-match option";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 3) << "fan care";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 4567) << "away figure";
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 0);
+    EXPECT_EQ(c.Lies<std::uint16_t>(), 0);
+    for (const std::int32_t spieler : {101, 102, 103}) {
+        EXPECT_EQ(c.Lies<std::uint32_t>(), 1u);
+        EXPECT_EQ(c.Lies<std::int32_t>(), spieler);
+    }
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 1u) << "pairs";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 7);
+    EXPECT_EQ(c.Lies<std::int32_t>(), 11);
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 0) << "season-ticket percentage";
+    for (int gruppe = 0; gruppe < ANZAHL_TRAININGSGRUPPEN; ++gruppe)
+        c.Ueber(Gespeichert(*static_cast<CWochentrainingsplan*>(teile.GetTrainingsplan(gruppe))).size());
+    for (int gruppe = 0; gruppe < 4; ++gruppe) EXPECT_EQ(c.Lies<std::uint32_t>(), 0u);
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 1u);
+    EXPECT_EQ(c.Lies<std::int32_t>(), 104);
+    const std::size_t eintraege = c.pos;
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "match-day entries";
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 1) << "ticket sales flag";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "bonus players";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "bonus withdrawals";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 0) << "fan-care total";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "front-end list";
+    c.Ueber(25);
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 1u) << "options, 13 bytes each";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 5);
+    EXPECT_EQ(c.Lies<std::int32_t>(), 2);
+    EXPECT_EQ(c.Lies<std::int32_t>(), 300);
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 1);
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "staff to hire";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "staff to dismiss";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "prices by match";
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 1u) << "texts";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 9);
+    EXPECT_EQ(c.Lies<std::int16_t>(), 2);
+    EXPECT_EQ(c.Lies<char16_t>(), u'a');
+    EXPECT_EQ(c.Lies<char16_t>(), u'b');
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 1u) << "knowledge levels";
+    EXPECT_EQ(c.Lies<std::int32_t>(), 105);
+    EXPECT_EQ(c.Lies<std::uint8_t>(), 3);
+    EXPECT_EQ(c.Lies<std::uint32_t>(), 0u) << "scouting reports";
+    for (const std::int32_t wert : {0, 0, -1, -1, -1, -1, -1, -1, 0}) EXPECT_EQ(c.Lies<std::int32_t>(), wert);
+    for (int liste = 0; liste < 4; ++liste) EXPECT_EQ(c.Lies<std::uint32_t>(), 0u);
+    EXPECT_EQ(c.Lies<std::int32_t>(), 2'460'000) << "finance day";
+    EXPECT_EQ(c.pos, satz.size());
+
+    // The network record leaves out the two ids and carries the finances in their own network form.
+    Bytes erwartet(satz.begin(), satz.begin() + 5);
+    const Bytes finanzenNetz = Geschrieben([&](CSpielstand* strom) { teile.GetFinanzen().Pack(strom); });
+    erwartet.insert(erwartet.end(), finanzenNetz.begin(), finanzenNetz.end());
+    erwartet.insert(erwartet.end(), satz.begin() + 5 + finanzen.size() + 8, satz.end());
+    EXPECT_EQ(Geschrieben([&](CSpielstand* strom) { teile.Pack(strom); }), erwartet);
+
+    // A match-day entry is stored id, date, six values, then a, b, kind, league, capacity, extra.
+    Bytes mitEintrag = satz;
+    Bytes eintrag;
+    const auto haenge = [&](const auto& wert) {
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&wert);
+        eintrag.insert(eintrag.end(), b, b + sizeof wert);
+    };
+    haenge(std::uint32_t{1});
+    haenge(std::int32_t{31});
+    haenge(CDatum(2006, 9, 2));
+    for (const std::int32_t wert : {1, 2, 3, 4, 5, 600}) haenge(wert);
+    for (const std::int32_t wert : {40, 41, 42, 43, 44, 45}) haenge(wert);
+    mitEintrag.erase(mitEintrag.begin() + eintraege, mitEintrag.begin() + eintraege + 4);
+    mitEintrag.insert(mitEintrag.begin() + eintraege, eintrag.begin(), eintrag.end());
+    CLesestrom strom(mitEintrag);
+    CVereinsbestandteileUser geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(geladen.GetAnzahlSpieltagseintraege(), 1);
+    const SSpieltagseintrag& e = *geladen.GetSpieltagseintrag(0);
+    EXPECT_EQ(e.m_iGegnerId, 31);
+    EXPECT_EQ(e.m_Datum, CDatum(2006, 9, 2));
+    EXPECT_EQ(e.m_aiVerkauft, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(e.m_iEinnahmen, 600) << "the cost booked when the match is called off";
+    EXPECT_EQ(e.m_iZuschauerHeim, 40);
+    EXPECT_EQ(e.m_iZuschauerGast, 41);
+    EXPECT_EQ(e.m_iArt, 42);
+    EXPECT_EQ(e.m_iWettbewerbId, 43);
+    EXPECT_EQ(e.m_iDauerkarten, 44) << "capacity";
+    EXPECT_EQ(e.m_iEinnahmenLetzterTag, 45);
+    EXPECT_EQ(geladen.GetFinanztag(), 2'460'000);
 }
