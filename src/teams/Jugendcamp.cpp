@@ -37,6 +37,8 @@ template <class Archiv>
 void CJugendcamp::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Jugendcamp);
     a(m_Werte.m_iPreis, m_Werte.m_iUnterhalt, m_Werte.m_u8Stufe, Fuellung(3), m_iArt);
+    // The running cost is shared out over the months left as an unsigned amount: a negative one would book billions.
+    a.Pruefe(m_Werte.m_iUnterhalt >= 0);
 }
 
 void CJugendcamp::Save(CSpielstand* spielstand) {

@@ -13,6 +13,7 @@
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Strom.h"
+#include "teams/Jugendcamp.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <set>
 
 using B = VereinBefehl;
@@ -777,4 +779,31 @@ TEST_F(VereinTest, AManagersPartsRecordHoldsItsFieldsInTheirOrderAndWidths) {
     EXPECT_EQ(e.m_iDauerkarten, 44) << "capacity";
     EXPECT_EQ(e.m_iEinnahmenLetzterTag, 45);
     EXPECT_EQ(geladen.GetFinanztag(), 2'460'000);
+}
+
+TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAsDamaged) {
+    CVereinsbestandteileUser teile;
+    const Bytes satz = Gespeichert(teile);
+    CJugendcamp camp(1);
+    const struct {
+        std::int32_t unterhalt;
+        bool ok;
+    } faelle[] = {{1'000'000, true}, {0, true}, {-1, false}, {std::numeric_limits<std::int32_t>::min(), false}};
+    for (const auto& fall : faelle) {
+        Bytes campSatz = Gespeichert(camp);
+        std::memcpy(campSatz.data() + 1 + 4, &fall.unterhalt, sizeof fall.unterhalt); // tag, price, running cost
+        Bytes mitCamp(satz.begin(), satz.begin() + 1);
+        const std::uint32_t eins = 1;
+        mitCamp.insert(mitCamp.end(), reinterpret_cast<const std::uint8_t*>(&eins),
+                       reinterpret_cast<const std::uint8_t*>(&eins) + sizeof eins);
+        mitCamp.insert(mitCamp.end(), campSatz.begin(), campSatz.end());
+        mitCamp.insert(mitCamp.end(), satz.begin() + 5, satz.end());
+        CLesestrom strom(mitCamp);
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.unterhalt;
+        // In August the cost is shared over the eleven months up to the season's end.
+        if (fall.ok) {
+            EXPECT_EQ(geladen.GetJugendcampKosten(), static_cast<std::uint64_t>(fall.unterhalt / 11));
+        }
+    }
 }
