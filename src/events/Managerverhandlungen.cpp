@@ -20,8 +20,10 @@ bool CEreignisUserVerhandlung::Execute() {
         if (std::exchange(m_bErneutFragen, false) && !Frage()) m_bWartet = false;
         return m_bWartet;
     }
+    // Waiting from before the offers go out: a front end that answers them at once decides whether the talks wait on.
     m_bGefragt = true;
-    m_bWartet = Frage();
+    m_bWartet = true;
+    if (!Frage()) m_bWartet = false;
     return m_bWartet;
 }
 

@@ -342,6 +342,26 @@ TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatH
     }
 }
 
+// Two managers' fee talks that a front end settles the moment it is shown the offers wait no longer.
+TEST(Ereignisse, ManagersFeeTalksSettledAsTheOffersGoOutWaitNoLonger) {
+    std::array<SManagerverein, 2> manager;
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    CEreignisUserVerhandlung gespraech(Heute(), manager[1].verein->GetId(), manager[0].verein->GetId(), -1);
+    sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void*) {
+        if (code != static_cast<std::uint32_t>(Signal::UserAbloeseverhandlung)) return 0;
+        STransferAngebot angebot;
+        angebot.vereinId = manager[0].verein->GetId();
+        angebot.abloese = 2'000'000;
+        angebot.merkmale = 1;
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        return 0;
+    });
+    EXPECT_FALSE(gespraech.Execute());
+    verbindung.disconnect();
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    for (SManagerverein& m : manager) m.Abbauen();
+}
+
 // A notice that is some managers' business reaches those managers and nobody else, whether it goes out at once or
 // later: an offer in two managers' fee talks goes to both sides, seller first, and the news that a manager's club can
 // pay for its new stadium by itself goes to him alone. A third manager is shown neither.
