@@ -132,6 +132,8 @@ void Teile::Felder(Archiv& a, bool voll) {
     a(m_u8ProfisImAmateurteam, m_u8AmateureImProfiteam, m_iImagewert, m_iReserve, m_au16Kartenpreise,
       m_u8Heimspieloption, m_iFanbetreuung, m_iAuswaertsfans, m_u8GelaendeFlag, m_u16Saisonstand,
       m_viAufstellungsausschluesse, m_viAufstellungsvorzuege, m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
+    // Fan care is bought in units that the match pays for at their price: more than that sum holds wraps it.
+    a.Pruefe(m_iFanbetreuung >= 0 && m_iFanbetreuung <= std::numeric_limits<std::int32_t>::max() / PREIS_FANBETREUUNG);
     for (auto& plan : m_apTrainingsplaene) a(*plan);
     a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
       m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,

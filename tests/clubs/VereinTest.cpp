@@ -807,3 +807,25 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAs
         }
     }
 }
+
+TEST_F(VereinTest, AManagersPartsRecordLoadsFanCareOnlyInTheUnitsThatCanBeBought) {
+    CVereinsbestandteileUser teile;
+    const Bytes satz = Gespeichert(teile);
+    // Tag, camp count, finances, club and own id, two counters, image, reserved word, five prices, home-match option.
+    const std::size_t einheiten = 1 + 4 + Gespeichert(teile.GetFinanzen()).size() + 8 + 2 + 4 + 4 + 10 + 1;
+    constexpr std::int32_t hoechstens = std::numeric_limits<std::int32_t>::max() / 20; // 20 money units each
+    const struct {
+        std::int32_t einheiten;
+        bool ok;
+    } faelle[] = {{0, true}, {5, true}, {hoechstens, true}, {hoechstens + 1, false}, {-1, false}};
+    for (const auto& fall : faelle) {
+        Bytes gepatcht = satz;
+        std::memcpy(gepatcht.data() + einheiten, &fall.einheiten, sizeof fall.einheiten);
+        CLesestrom strom(gepatcht);
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.einheiten;
+        if (fall.ok) {
+            EXPECT_EQ(geladen.GetFanbetreuung(), fall.einheiten);
+        }
+    }
+}
