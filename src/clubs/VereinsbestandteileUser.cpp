@@ -698,9 +698,11 @@ void Teile::StarteMarketingtour(const SMarketingtour& tour) {
     if (!team || tour.m_iStartTag < HeutigerTag() || tour.m_iEndTag <= HeutigerTag() ||
         tour.m_iEndTag < tour.m_iStartTag)
         return;
-    m_stMarketingtour = tour;
     const auto spiele = static_cast<std::int32_t>(
         std::clamp<std::int64_t>((std::int64_t{tour.m_iEndTag} - tour.m_iStartTag) / 2 - 1, 1, 5));
+    // The friendlies are played from the third day on, every second day; the last of them is still a day.
+    if (std::int64_t{tour.m_iStartTag} + 3 + 2 * (spiele - 1) > std::numeric_limits<std::int32_t>::max()) return;
+    m_stMarketingtour = tour;
     std::vector<CLand*> laender;
     for (auto typ : GetLaenderDerRegion(tour.m_iRegion)) laender.push_back(CLand::GetLandByTyp(typ));
 

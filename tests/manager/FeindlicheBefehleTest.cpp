@@ -267,10 +267,12 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(
             An("prolong by " + std::to_string(saisons), Ziel::Manager, UB::VertragVerlaengern, std::move(daten), 5));
     }
-    // A marketing tour on days gone by, or one that ends before it begins.
+    // A marketing tour on days gone by, one that ends before it begins, or one whose friendly, three days after
+    // its start, falls on a day past the last that a day number holds.
     const auto heute = static_cast<std::int32_t>(Welt().Tag());
-    for (const auto& [start, ende] : {std::pair{heute - 10, heute - 2}, std::pair{heute - 2, heute + 8},
-                                      std::pair{heute + 10, heute + 2}, std::pair{kKleinste, kGroesste}}) {
+    for (const auto& [start, ende] :
+         {std::pair{heute - 10, heute - 2}, std::pair{heute - 2, heute + 8}, std::pair{heute + 10, heute + 2},
+          std::pair{kKleinste, kGroesste}, std::pair{kGroesste - 1, kGroesste}, std::pair{kGroesste - 2, kGroesste}}) {
         SMarketingtour tour;
         tour.m_iStartTag = start;
         tour.m_iEndTag = ende;
