@@ -53,7 +53,9 @@ int BetreueMitreisende(const CTeam* gast) {
     const CVereinsbestandteileUser* teile = GetUserTeile(gast);
     if (!teile) return 0;
     const int mitreisende = teile->GetFanbetreuung();
-    if (CFans* fans = GetFansVon(gast)) fans->AddWerbungsPunkte(static_cast<std::uint8_t>(mitreisende / 2000));
+    // A point for every 2,000 supporters, at most what the points can count: more care never costs points.
+    if (CFans* fans = GetFansVon(gast))
+        fans->AddWerbungsPunkte(static_cast<std::uint8_t>(std::clamp(mitreisende / 2000, 0, 255)));
     return std::max(mitreisende, 0);
 }
 

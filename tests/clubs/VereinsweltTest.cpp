@@ -994,3 +994,34 @@ TEST_F(Vereinswelt, AWonTendersWeeklyShareTakesTheSalesFactorsSinglePrecisionCon
     }
     GetLogik()->SetDatum(heute);
 }
+
+TEST_F(Vereinswelt, TravellingSupportersEarnTheirFansAPointPerTwoThousandUpToWhatThePointsCount) {
+    // The manager pays for the care of his supporters at an away match: every 2,000 of them is an advertising point
+    // for his fans, and more of them than the points can count fill the points up. Each case in a world of its own,
+    // so that the points are not full before it.
+    for (const std::int32_t einheiten : {0, 1'999, 6'000, 511'999, 512'000, 600'000, 107'374'182}) {
+        TearDown();
+        SetUp();
+        CTestwelt& welt = *s_pWelt;
+        ASSERT_TRUE(welt.Bereit());
+        IVerein* verein = welt.Verein();
+        IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+        ASSERT_NE(teile, nullptr);
+        CFans* fans = Konkret(verein->GetFans());
+        ASSERT_NE(fans, nullptr);
+        IVerein* gastgeber = nullptr;
+        for (IVerein* v : Ligavereine(*GetLogik()))
+            if (v != verein && Finde<CStadion>(v->GetStadionId())) gastgeber = v;
+        ASSERT_NE(gastgeber, nullptr);
+
+        welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::Fanbetreuung,
+                            einheiten - teile->GetFanbetreuung());
+        ASSERT_EQ(teile->GetFanbetreuung(), einheiten);
+        const int punkte = fans->GetWerbungsPunkte();
+        ASSERT_LT(punkte, 255);
+        Finde<CStadion>(gastgeber->GetStadionId())
+            ->BerechneZuschauer(SpielTyp::Freundschaft, -1, Konkret(gastgeber->GetProfis()),
+                                Konkret(verein->GetProfis()), true, false, 100.0f, nullptr);
+        EXPECT_EQ(fans->GetWerbungsPunkte(), std::min(punkte + einheiten / 2000, 255)) << einheiten;
+    }
+}
