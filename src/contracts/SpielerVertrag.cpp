@@ -77,7 +77,9 @@ std::uint16_t CSpielerVertrag::TageBisDatum(bool mitOption) const {
 std::uint8_t CSpielerVertrag::GetRestlaufzeitJahre(bool mitOption) const {
     int jahre = SaisonjahrVon(m_u32DatumBis) - HeutigesSaisonjahr();
     if (mitOption && m_bVereinOption) ++jahre;
-    return static_cast<std::uint8_t>(jahre);
+    // A contract that ended in an earlier season has none left, as it has no days left: a wrapped count would make
+    // it look more than two hundred seasons long.
+    return static_cast<std::uint8_t>(std::clamp(jahre, 0, 255));
 }
 
 std::uint16_t CSpielerVertrag::GetLaufzeitTage() const {

@@ -126,7 +126,7 @@ TEST_F(SpielerVertragTest, ExpiryFollowsTheSeason) {
         {Tag(2007, 6, 30), true, true, 0},   {Tag(2008, 2, 1), true, false, 1}, // 328 days: below 345
         {Tag(2008, 3, 20), false, false, 1}, // 376 days, and after the 1 July that starts the next season
         {Tag(2008, 3, 31), false, false, 1}, // 387 days
-        {Tag(2009, 6, 30), false, false, 2},
+        {Tag(2009, 6, 30), false, false, 2}, {Tag(2006, 6, 30), true, true, 0}, // ended last season
     };
     for (const SFall& fall : faelle) {
         const CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), fall.bis);
