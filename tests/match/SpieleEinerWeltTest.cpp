@@ -1220,6 +1220,70 @@ void PlaneKartenminuten(std::unique_ptr<CSpielberechnungLogik>& engine, CSpielbe
 
 } // namespace
 
+// A live match's record holds only counts that play can reach: a shoot-out in which the home side has kicked as often
+// as the away side or once more and each side has scored at most once a kick, a stoppage of one to five minutes left
+// that leads to the end of a period, and shot weights of one or more. Any other is refused, for a shoot-out or a
+// stoppage that started from it would never end.
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeightNoMatchCouldReach) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = LiveSatz(engine);
+    // Behind the planned sendings-off: three flags, the phase and the next one, three factors, the strength ratio,
+    // the balance of possession, the two shot weights, whether the shoot-out is new, each side's kicks, next takers
+    // and goals; before them the stoppage left stands 25 bytes back.
+    const std::size_t k = KartenminutenStelle(satz);
+    const std::size_t phase = k + 11, nachPhase = k + 15, gewichte = k + 39, schuesse = k + 48, tore = k + 72,
+                      nachspielzeit = k - 25;
+    const auto paar = [](std::int32_t a, std::int32_t b) {
+        Bytes bytes = Wort(a), zweites = Wort(b);
+        bytes.insert(bytes.end(), zweites.begin(), zweites.end());
+        return bytes;
+    };
+    const std::int32_t kNachspiel = 6, kHalbzeit = 3, kWiederanpfiff = 4;
+    const struct {
+        const char* fall;
+        std::vector<std::pair<std::size_t, Bytes>> aenderungen;
+        bool gilt;
+    } faelle[] = {
+        {"the home side one kick ahead, scored", {{schuesse, paar(1, 0)}, {tore, paar(1, 0)}}, true},
+        {"both sides five kicks, four and five scored", {{schuesse, paar(5, 5)}, {tore, paar(4, 5)}}, true},
+        {"kicks below none", {{schuesse, paar(-1000000, -1000000)}}, false},
+        {"the away side a kick ahead", {{schuesse, paar(0, 1)}}, false},
+        {"the home side two kicks ahead", {{schuesse, paar(2, 0)}}, false},
+        {"more goals than kicks", {{schuesse, paar(1, 1)}, {tore, paar(1, 2)}}, false},
+        {"goals below none", {{schuesse, paar(1, 1)}, {tore, paar(-1, 0)}}, false},
+        {"three minutes of stoppage left before half time",
+         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {3}}},
+         true},
+        {"a stoppage with no minute left",
+         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {0}}},
+         false},
+        {"a stoppage of six minutes left",
+         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {6}}},
+         false},
+        {"a stoppage that leads to stoppage",
+         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kNachspiel)}, {nachspielzeit, {3}}},
+         false},
+        {"a stoppage that leads to a kick-off",
+         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kWiederanpfiff)}, {nachspielzeit, {3}}},
+         false},
+        {"a home shot weight of none", {{gewichte, paar(0, 1)}}, false},
+        {"an away shot weight below none", {{gewichte, paar(1, -4)}}, false},
+    };
+    for (const auto& fall : faelle) {
+        Bytes geaendert = satz;
+        for (const auto& [stelle, bytes] : fall.aenderungen)
+            std::ranges::copy(bytes, geaendert.begin() + static_cast<std::ptrdiff_t>(stelle));
+        EXPECT_EQ(LiesLiveSatz(geaendert, bericht), fall.gilt) << fall.fall;
+    }
+}
+
 // A side's sending-off planned for revenge ends its minute when the minute comes, also when no card can be given
 // because no hothead of the side is on the pitch: after the two sides' chances nothing more happens in it (no foul,
 // card, caution, injury, change, offside trap or set piece). Only the chances may have left a missed penalty or an

@@ -207,6 +207,21 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
                 const SSpielerSpieldaten* const spieler = FindeSpielerSpieldaten(id);
                 return spieler && spieler->m_iSeite != seite;
             }));
+        // The home side kicks first and the sides take turns, each scoring at most once a kick: from any other count
+        // the shoot-out would be decided wrongly, or only after as many kicks as the count lay below none.
+        const auto [heim, gast] = m_aiElfmeterSchuesse;
+        a.Pruefe(gast >= 0 && heim >= gast && heim - gast <= 1 &&
+                 std::ranges::all_of(std::array{0, 1}, [this](int seite) {
+                     return m_aiElfmeterTore[seite] >= 0 && m_aiElfmeterTore[seite] <= m_aiElfmeterSchuesse[seite];
+                 }));
+        // Stoppage time lasts from one to five minutes and leads to the end of a period: with none left its count
+        // would run on through a byte's worth of minutes, and from a period that no stoppage ends it would start again.
+        a.Pruefe(m_ePhase != Phase::Nachspielzeit ||
+                 (m_u8Nachspielzeit >= 1 && m_u8Nachspielzeit <= 5 &&
+                  IstEinsVon(m_eNachPhase, Phase::Halbzeitpause, Phase::Entscheidung, Phase::EndeErsteVerlaengerung,
+                             Phase::EndeVerlaengerung)));
+        // Each side's shots weigh from one up: the share of possession divides by their sum.
+        a.Pruefe(std::ranges::all_of(m_aiAbschlussgewicht, [](int gewicht) { return gewicht >= 1; }));
     }
     const auto phase = [](Phase p) {
         return p == Phase::Angehalten || (p >= Phase::ErsteHalbzeit && p <= Phase::Abpfiff);
