@@ -245,6 +245,22 @@ double Schmerzgrenze(const CSpieler& spieler, int geschick) {
     return spieler.GetId() % 10 * 0.05 + geschick / 24.0 + 2.0;
 }
 
+/// An answer that accepts takes the other side's last offer as it stands, whatever terms it names itself: the
+/// other side never offered those. With nothing on the table it accepts nothing and is an offer of its own.
+STransferAngebot Angenommen(STransferAngebot antwort, const std::vector<STransferAngebot>& andereSeite) {
+    if (!antwort.IstAngenommen()) return antwort;
+    if (andereSeite.empty()) {
+        antwort.merkmale &= static_cast<std::uint8_t>(~1u);
+        return antwort;
+    }
+    const STransferAngebot& letztes = andereSeite.back();
+    antwort.abloese = letztes.abloese;
+    antwort.nachzahlung = letztes.nachzahlung;
+    antwort.SetProzente(letztes.GetProzente());
+    antwort.SetRaten(letztes.GetRaten());
+    return antwort;
+}
+
 STransferAngebot MitKlauselnVon(const STransferAngebot& vorbild) {
     STransferAngebot angebot{.nachzahlung = vorbild.nachzahlung};
     angebot.SetProzente(vorbild.GetProzente());
@@ -377,29 +393,33 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
     }
     AddiereBegrenzt(m_u8Runde, 1);
     const bool userKauft = UserVon(Bieter(*v)) != nullptr;
-    const bool gegenComputer = !angebot->IstAbgebrochen() && userKauft != (UserVon(Abgeber(*v)) != nullptr);
-    STransferAngebot antwort = *angebot;
+    const bool mitComputer = userKauft != (UserVon(Abgeber(*v)) != nullptr);
+    const bool gegenComputer = !angebot->IstAbgebrochen() && mitComputer;
+    // Across the table from a computer club the answer is its manager's; between two managers the offer names
+    // its side. An answer that claimed the computer's side would stand in for the computer's own bids.
+    const bool vomKaeufer = mitComputer ? userKauft : angebot->vereinId == Bieter(*v)->GetVereinId();
+    const STransferAngebot gebot = Angenommen(*angebot, vomKaeufer ? m_vVerkaeufer : m_vKaeufer);
+    STransferAngebot antwort = gebot;
     if (gegenComputer) {
-        antwort = userKauft ? AntwortVerkaeufer(*v, *angebot) : AntwortKaeufer(*v, *angebot);
+        antwort = userKauft ? AntwortVerkaeufer(*v, gebot) : AntwortKaeufer(*v, gebot);
         (userKauft ? m_vVerkaeufer : m_vKaeufer).push_back(antwort);
     }
-    if (!angebot->IstAbgebrochen())
-        (angebot->vereinId == Bieter(*v)->GetVereinId() ? m_vKaeufer : m_vVerkaeufer).push_back(*angebot);
+    if (!gebot.IstAbgebrochen()) (vomKaeufer ? m_vKaeufer : m_vVerkaeufer).push_back(gebot);
 
     const bool einig =
-        (angebot->IstAngenommen() || antwort.IstAngenommen()) && !(gegenComputer && antwort.IstAbgebrochen());
+        (gebot.IstAngenommen() || antwort.IstAngenommen()) && !(gegenComputer && antwort.IstAbgebrochen());
     if (einig) {
-        *v->GetZahlungsbedingungen() = {.abloese = angebot->abloese,
-                                        .nachzahlung = static_cast<std::uint32_t>(angebot->nachzahlung)};
-        v->GetZahlungsbedingungen()->SetKlauseln(angebot->GetProzente(), angebot->GetRaten());
+        *v->GetZahlungsbedingungen() = {.abloese = gebot.abloese,
+                                        .nachzahlung = static_cast<std::uint32_t>(gebot.nachzahlung)};
+        v->GetZahlungsbedingungen()->SetKlauseln(gebot.GetProzente(), gebot.GetRaten());
         v->MarkChanged();
         // The computer's reply that ends the talks names what was agreed, not the price that it would have asked
-        // next; an answer between two managers is echoed as it came.
+        // next; an answer between two managers is echoed with the terms it accepted.
         if (gegenComputer) {
-            antwort.abloese = angebot->abloese;
-            antwort.nachzahlung = angebot->nachzahlung;
-            antwort.SetProzente(angebot->GetProzente());
-            antwort.SetRaten(angebot->GetRaten());
+            antwort.abloese = gebot.abloese;
+            antwort.nachzahlung = gebot.nachzahlung;
+            antwort.SetProzente(gebot.GetProzente());
+            antwort.SetRaten(gebot.GetRaten());
             antwort.NimmAn();
             antwort.reaktion = 0;
         }

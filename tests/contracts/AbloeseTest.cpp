@@ -32,6 +32,22 @@ protected:
         return verhandlung;
     }
 
+    /// Talks in which his own club sells: the first computer club of his league wants his first player.
+    std::int32_t NeuerVerkauf() {
+        CTestwelt& welt = *s_pWelt;
+        std::vector<ITeam*> teams;
+        welt.Verein()->GetProfis()->GetLiga()->GetTeams(teams);
+        for (ITeam* team : teams) {
+            if (!team || team->GetVerein() == welt.Verein()) continue;
+            SVerhandlungsBeginn beginn;
+            beginn.spielerId = welt.Verein()->GetProfis()->GetSpieler(0)->GetId();
+            beginn.abgebendesTeam = welt.Verein()->GetProfisId();
+            beginn.aufnehmendesTeam = team->GetId();
+            return welt.befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+        }
+        return -1;
+    }
+
     std::int32_t NeueVerhandlung() {
         CTestwelt& welt = *s_pWelt;
         std::vector<ITeam*> teams;
@@ -93,6 +109,94 @@ TEST_F(Abloese, TheReplyThatEndsTheTalksNamesTheAgreedFee) {
         EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, gebot.abloese);
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
     }
+}
+
+// Accepting takes the seller's last price as it stands: an answer that accepts while it names a fee of its own, or
+// clauses, agrees on the seller's terms, not on the ones it named.
+TEST_F(Abloese, AnAcceptanceAgreesOnTheSellersTermsWhateverItNames) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    struct SFall {
+        const char* name;
+        std::uint32_t abloese; ///< Of the answer, by the asking price.
+        std::int32_t nachzahlung;
+        int prozente;
+        int raten;
+    };
+    for (const SFall& fall :
+         {SFall{"a fee of one", 1, STransferAngebot::kOhne, STransferAngebot::kOhne, STransferAngebot::kOhne},
+          SFall{"a fee of nothing and clauses", 0, 1000, 15, 3}}) {
+        SCOPED_TRACE(fall.name);
+        CEreignisVerhandlung ereignis;
+        const std::int32_t id = OeffneGespraech(ereignis, NeueVerhandlung());
+        NVerhandlung::CVerhandlung* verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        const std::uint32_t forderung = Forderung();
+        ASSERT_GT(forderung, 1u);
+
+        STransferAngebot annahme;
+        annahme.vereinId = welt.Verein()->GetId();
+        annahme.abloese = fall.abloese;
+        annahme.nachzahlung = fall.nachzahlung;
+        annahme.SetProzente(fall.prozente);
+        annahme.SetRaten(fall.raten);
+        annahme.NimmAn();
+        ereignis.VerarbeiteAntwort(CBefehlsDaten(&annahme, sizeof annahme));
+
+        // The seller opened with its price and no clauses.
+        const auto antwort = welt.Alle(Signal::AngebotVerkaeufer).back()->Wert<STransferAngebot>();
+        EXPECT_TRUE(antwort.IstAngenommen());
+        EXPECT_EQ(antwort.abloese, forderung);
+        const NVerhandlung::SZahlungsbedingungen& vereinbart = *verhandlung->GetZahlungsbedingungen();
+        EXPECT_EQ(vereinbart.abloese, forderung);
+        EXPECT_EQ(vereinbart.nachzahlung, 0u);
+        EXPECT_EQ(vereinbart.GetProzente(), 0);
+        EXPECT_EQ(vereinbart.GetRaten(), 0);
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
+}
+
+// A manager who sells to a computer club bids for his own side, whatever club his offer names: one that named the
+// buyer would have been taken for the computer's last bid, whose deferred payment the computer's next bid starts
+// from, and a payment beyond the computer's price left a fee below nothing that wrapped round to billions.
+TEST_F(Abloese, AManagersAskingPriceIsHisSidesWhateverClubItNames) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CEreignisVerhandlung ereignis;
+    const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
+    NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+    ASSERT_NE(verhandlung, nullptr);
+    CZornaSignalPacket paket = welt.Alle(Signal::Abloeseverhandlung).back()->Paket();
+    std::int32_t kaeufer = -1, verkaeufer = -1, spieler = -1, gespraech = -1;
+    std::uint32_t anzahl = 0;
+    STransferAngebot eroeffnung;
+    ASSERT_TRUE(paket.Pop(kaeufer, verkaeufer, spieler, gespraech, anzahl));
+    ASSERT_EQ(anzahl, 1u) << "the computer buyer opens";
+    ASSERT_TRUE(paket.Pop(eroeffnung));
+    ASSERT_EQ(verkaeufer, welt.Verein()->GetId());
+
+    STransferAngebot forderung;
+    forderung.vereinId = kaeufer;
+    forderung.abloese = eroeffnung.abloese * 2;
+    forderung.nachzahlung = 2'000'000'000;
+    forderung.SetProzente(STransferAngebot::kOhne);
+    forderung.SetRaten(STransferAngebot::kOhne);
+    // Each of the computer's bids at most doubles its price, and defers at most a fifth of it.
+    std::uint64_t hoechstpreis = eroeffnung.abloese;
+    for (int runde = 1; runde <= 2 && Finde<NVerhandlung::CVerhandlung>(id); ++runde) {
+        SCOPED_TRACE(runde);
+        hoechstpreis *= 2;
+        const std::size_t vorher = welt.Alle(Signal::AngebotKaeufer).size();
+        ereignis.VerarbeiteAntwort(CBefehlsDaten(&forderung, sizeof forderung));
+        const auto gebote = welt.Alle(Signal::AngebotKaeufer);
+        ASSERT_EQ(gebote.size(), vorher + 1);
+        const auto gebot = gebote.back()->Wert<STransferAngebot>();
+        EXPECT_EQ(gebot.vereinId, kaeufer);
+        EXPECT_LE(gebot.abloese, hoechstpreis);
+        EXPECT_LE(gebot.nachzahlung, static_cast<std::int32_t>(hoechstpreis / 5));
+    }
+    if (Finde<NVerhandlung::CVerhandlung>(id))
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
 }
 
 // The seller's opening price: the fee basis spread by r/100, r from 80 to 110, in single precision and truncated;
