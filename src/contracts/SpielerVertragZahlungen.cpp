@@ -65,7 +65,8 @@ bool CSpielerVertrag::BucheNachzahlung(CVerein* zahler, CVerein* empfaenger) con
 }
 
 void CSpielerVertrag::ZahleNachzahlung() {
-    Setze(m_u8AnzahlSpiele, m_u8AnzahlSpiele + 1, Feld::AnzahlSpiele);
+    // The count stops at the most it holds: wrapped, it would show hundreds of appearances as a few.
+    Setze(m_u8AnzahlSpiele, Begrenzt<std::uint8_t>(m_u8AnzahlSpiele + 1), Feld::AnzahlSpiele);
     if (!m_bIstLeihe && m_u32Nachzahlung > 0 && m_u8AnzahlSpiele == kSpieleBisNachzahlung) {
         const CSpieler* const spieler = Finde<CSpieler>(m_i32SpielerId);
         CVerein* const zahler = spieler ? spieler->GetVereinObjekt() : nullptr;

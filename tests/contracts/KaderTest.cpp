@@ -262,6 +262,9 @@ TEST_F(KaderTest, TheDeferredPaymentFallsDueOnceAtTheTwentiethAppearance) {
     EXPECT_EQ(vertrag->GetAnzahlSpiele(), 20);
     vertrag->ZahleNachzahlung();
     EXPECT_EQ(vertrag->GetAnzahlSpiele(), 21);
+    // A long career at one club: the count stops at the most it holds.
+    for (int spiel = 22; spiel <= 300; ++spiel) vertrag->ZahleNachzahlung();
+    EXPECT_EQ(vertrag->GetAnzahlSpiele(), 255);
 
     // A loan's deferred payment is its purchase price, which appearances never pay.
     daten.istLeihe = true;
