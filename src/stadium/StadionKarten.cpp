@@ -270,9 +270,10 @@ GFTKategorie CStadion::BerechneEinnahmenKategorie(SpielTyp art, int wettbewerbId
                                                   float prozent, int spieltag) const {
     const int karten =
         prozent < 100.0f ? (G(prozent) * PROZENT * GetZuschauerKat(kategorie)).Ganzzahl() : GetZuschauerKat(kategorie);
-    einnahmen = heim && karten > 0
-                    ? static_cast<float>(GetStandardEintrittspreis(heim, kategorie, false, spieltag) * karten)
-                    : 0.0f;
+    einnahmen =
+        heim && karten > 0
+            ? static_cast<float>(std::int64_t{GetStandardEintrittspreis(heim, kategorie, false, spieltag)} * karten)
+            : 0.0f;
     geteilt = false;
     if (art == SpielTyp::Liga) return GFTKategorie::GFT_KARTENVERKAUF_LIGA;
     if (art != SpielTyp::Pokal) return GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES;

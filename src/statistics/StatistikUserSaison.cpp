@@ -55,6 +55,17 @@ void Saison::GetVeraenderung(SUserStand& stand) const {
     stand.Kalenderwoche = 0;
 }
 
+namespace {
+
+/// A yellow card counts one point, a yellow-red three, a red five.
+int Kartenpunkte(int gelb, int gelbRot, int rot) { return gelb + 3 * gelbRot + 5 * rot; }
+int Kartenpunkte(const SSpielerSaisonwerte& w, EinsatzKategorie k) {
+    return Kartenpunkte(w.Gelb[k], w.GelbRot[k], w.Rot[k]);
+}
+int Kartenpunkte(const SKartenSuender& e) { return Kartenpunkte(e.Gelb, e.GelbRot, e.Rot); }
+
+} // namespace
+
 void Saison::GetKartenSuender(std::vector<SKartenSuender>& suender) const {
     constexpr auto k = EinsatzKategorie::Liga;
     suender.clear();
@@ -64,13 +75,13 @@ void Saison::GetKartenSuender(std::vector<SKartenSuender>& suender) const {
         const CStatistikSpielerEwig* karriere = s->GetStatistikSpielerEwig();
         if (!karriere) continue;
         const auto& w = karriere->Werte();
-        SKartenSuender e{s->GetId(), w.Gelb[k], w.GelbRot[k],
-                         w.Rot[k],   0,         static_cast<std::uint8_t>(w.Gelb[k] + 3 * w.GelbRot[k] + 5 * w.Rot[k])};
+        SKartenSuender e{s->GetId(), w.Gelb[k], w.GelbRot[k], w.Rot[k], 0, Begrenzt<std::uint8_t>(Kartenpunkte(w, k))};
         for (const auto& z : m_SperreZaehler)
             if (z.Spieler == e.SpielerId) e.Sperren = z.Anzahl;
         if (e.Gelb + e.GelbRot + e.Rot > 0) suender.push_back(e);
     }
-    SortiereAbsteigend(suender, [](const auto& e) { return std::pair(e.Punkte, -e.SpielerId); });
+    // The points of the list stop at their byte's top; the order goes by all of them.
+    SortiereAbsteigend(suender, [](const auto& e) { return std::pair(Kartenpunkte(e), -e.SpielerId); });
 }
 
 void Saison::ErmittleStand(SUserStand& stand) const {

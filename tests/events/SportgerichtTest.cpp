@@ -135,3 +135,34 @@ TEST_F(SportgerichtTest, TheSeasonsCountOfAPlayersBansStopsAtItsTop) {
     ASSERT_EQ(suender.size(), 1u);
     EXPECT_EQ(suender[0].Sperren, 255);
 }
+
+// A sinner's points are a yellow card's one, a yellow-red's three and a red's five; they stop at their byte's top,
+// and the list goes by all of them: with 251 yellow and a red he stays above one with two yellow cards.
+TEST_F(SportgerichtTest, TheCardSinnersGoByAllTheirPointsWhichStopAtTheirByte) {
+    auto* saison = static_cast<CStatistikUserSaison*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserSaison, userId));
+    ASSERT_NE(saison, nullptr);
+    CSpieler* zweiter = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    team->AddSpieler(zweiter, true);
+    const auto setze = [](CSpieler* s, int gelb, int gelbRot, int rot) {
+        auto& werte = s->GetStatistikSpielerEwig()->AendereWerte();
+        werte.Gelb[EinsatzKategorie::Liga] = static_cast<std::uint8_t>(gelb);
+        werte.GelbRot[EinsatzKategorie::Liga] = static_cast<std::uint8_t>(gelbRot);
+        werte.Rot[EinsatzKategorie::Liga] = static_cast<std::uint8_t>(rot);
+    };
+    const struct {
+        int gelb, gelbRot, rot;
+        int punkte;
+    } faelle[] = {{251, 0, 1, 255}, {255, 255, 255, 255}, {200, 10, 5, 255}, {40, 30, 20, 230}};
+    for (const auto& fall : faelle) {
+        setze(spieler, fall.gelb, fall.gelbRot, fall.rot);
+        setze(zweiter, 2, 0, 0);
+        std::vector<SKartenSuender> suender;
+        saison->GetKartenSuender(suender);
+        ASSERT_EQ(suender.size(), 2u);
+        EXPECT_EQ(suender[0].SpielerId, spieler->GetId()) << fall.gelb << " " << fall.gelbRot << " " << fall.rot;
+        EXPECT_EQ(suender[0].Punkte, fall.punkte) << fall.gelb << " " << fall.gelbRot << " " << fall.rot;
+        EXPECT_EQ(suender[1].Punkte, 2);
+    }
+    CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, zweiter->GetId());
+}

@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -30,6 +31,26 @@ void BaueFertig(SStadionBlock& block, int sektion, int plaetze, bool sitze, std:
     block.m_au8Sitzplatz[sektion] = sitze;
     block.m_au8Alter[sektion] = alter;
     block.m_au8Stil[sektion] = stil;
+}
+
+/// The stadium as a savegame may bring it back, with as many spectators in each ticket category as the record holds.
+std::unique_ptr<CStadion> MitZuschauernJeKategorie(CStadion& s, std::uint32_t zuschauerJeKategorie) {
+    s.SetZuschauer(0xB2B2B2B2u);
+    Bytes satz = Gespeichert(s);
+    const std::uint8_t muster[] = {0xB2, 0xB2, 0xB2, 0xB2};
+    const auto stelle = std::search(satz.begin(), satz.end(), std::begin(muster), std::end(muster));
+    if (stelle == satz.end()) {
+        ADD_FAILURE() << "no spectators in the record";
+        return nullptr;
+    }
+    // The record goes on with the visitors and the home supporters, and then the five categories.
+    for (std::size_t i = 0; i < 20; ++i)
+        satz[static_cast<std::size_t>(stelle - satz.begin()) + 12 + i] =
+            static_cast<std::uint8_t>(zuschauerJeKategorie >> (8 * (i % 4)));
+    CLesestrom strom(satz);
+    auto kopie = std::make_unique<CStadion>(&strom);
+    EXPECT_TRUE(strom.Ok());
+    return kopie;
 }
 
 /// A manager's club whose stadium books on the club's accounts.
@@ -245,22 +266,8 @@ TEST_F(Stadionbau, TotalsOfPlacesTicketsAndPricesStayWithinWhatTheyAreCountedIn)
     };
     // Each counter is saved in 32 bits: a record may hold any value there.
     const auto geladen = [](CStadion& s, std::uint32_t zuschauerJeKategorie) {
-        s.SetZuschauer(0xB2B2B2B2u);
-        Bytes satz = Gespeichert(s);
-        const std::uint8_t muster[] = {0xB2, 0xB2, 0xB2, 0xB2};
-        const auto stelle = std::search(satz.begin(), satz.end(), std::begin(muster), std::end(muster));
-        if (stelle == satz.end()) {
-            ADD_FAILURE() << "no spectators in the record";
-            return 0;
-        }
-        // The record goes on with the visitors and the home supporters, and then the five categories.
-        for (std::size_t i = 0; i < 20; ++i)
-            satz[static_cast<std::size_t>(stelle - satz.begin()) + 12 + i] =
-                static_cast<std::uint8_t>(zuschauerJeKategorie >> (8 * (i % 4)));
-        CLesestrom strom(satz);
-        CStadion kopie(&strom);
-        EXPECT_TRUE(strom.Ok());
-        return kopie.GetZuschauerKategorien();
+        const std::unique_ptr<CStadion> kopie = MitZuschauernJeKategorie(s, zuschauerJeKategorie);
+        return kopie ? kopie->GetZuschauerKategorien() : 0;
     };
     using enum PlatzKategorie;
     const struct {
@@ -453,6 +460,29 @@ TEST_F(Stadionbau, ACategorysTicketsAreWorkedOutInExtendedPrecision) {
                                                       fall.prozent, false, -1, fall.kapazitaet, fall.plaetze),
                   fall.karten)
             << fall.nachfrage << " " << fall.kapazitaet << " " << fall.plaetze;
+    }
+    Verwaltung<CKader>().Clear();
+}
+
+// What a category's tickets take is the price times the tickets, beyond what 32 bits hold: 100,000 in each category at
+// the highest price take 6,553,500,000.
+TEST_F(Stadionbau, ACategorysTakingsAreThePriceTimesTheTicketsHoweverManyTheRecordHolds) {
+    CTeam* const profis = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    profis->SetTeamTyp(TeamTyp::UserProfis);
+    KartenPreiseStr preise;
+    preise.m_au16Preise = {65535, 65535, 65535, 65535, 65535};
+    club.teile->SetKartenpreise(-1, preise);
+    const std::unique_ptr<CStadion> geladen = MitZuschauernJeKategorie(*stadion, 100000);
+    ASSERT_NE(geladen, nullptr);
+    using enum PlatzKategorie;
+    for (PlatzKategorie kategorie : {SitzUeberdacht, StehUeberdacht, SitzOffen, StehOffen, Loge}) {
+        float einnahmen = 0;
+        bool geteilt = true;
+        EXPECT_EQ(geladen->BerechneEinnahmenKategorie(SpielTyp::Liga, -1, profis, nullptr, kategorie, einnahmen,
+                                                      geteilt, 100.0f, -1),
+                  GFTKategorie::GFT_KARTENVERKAUF_LIGA);
+        EXPECT_EQ(einnahmen, 6553500000.0f) << Zahl(kategorie);
+        EXPECT_FALSE(geteilt);
     }
     Verwaltung<CKader>().Clear();
 }
