@@ -28,6 +28,8 @@ constexpr std::uint32_t VERSION_MIT_USERSPIELERN = 6000021;
 constexpr int kSpitzenvereine = 10;
 /// A player stronger than this is in every club's reach.
 constexpr float kStarkerSpieler = 12.0f;
+/// The day of the round cycle runs from 0 to 6, and stands at 7 after the cycle's last round.
+constexpr std::int32_t kLetzterRundenTag = 7;
 
 /// A player's points (CSpieler::BerechneObjektivePunkte) read him, his contract and the last club of his career, each
 /// found through the one before and all far apart in memory: a walk over a squad asks for them in stages, a few
@@ -202,6 +204,8 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     std::map<std::int32_t, std::vector<Interessent>> interessenten;
     a(interessenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag);
+    // A day before the cycle would give the first clubs of the ranking round after round, and the others none.
+    a.Pruefe(m_iRundenTag >= 0 && m_iRundenTag <= kLetzterRundenTag);
     if (!a.Ok()) return;
     m_mapInteressenten.clear();
     VergissInteressenten();

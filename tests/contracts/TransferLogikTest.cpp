@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -97,6 +98,20 @@ TEST_F(TransferLogikTest, RemovingABidTakesTheTeamsFirstAndKeepsTheEntry) {
     EXPECT_TRUE(logik->GetAnfragen().contains(1000000100)) << "the newspaper still sees an empty list";
     logik->EntferneAnfragen(1000000100);
     EXPECT_FALSE(logik->GetAnfragen().contains(1000000100));
+}
+
+TEST_F(TransferLogikTest, TheDayOfTheCycleLoadsOnlyFromNoughtToSeven) {
+    const std::pair<std::int32_t, bool> faelle[] = {
+        {0, true}, {6, true}, {7, true}, {-1, false}, {8, false}, {std::numeric_limits<std::int32_t>::min(), false}};
+    for (const auto& [tag, gueltig] : faelle) {
+        Bytes b = satz;
+        const std::size_t stelle = b.size() - 8;
+        for (int i = 0; i < 4; ++i) b[stelle + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(tag) >> 8 * i);
+        CTransferLogik::Release();
+        CLesestrom strom(b);
+        CTransferLogik::Instance()->Load(&strom);
+        EXPECT_EQ(strom.Ok(), gueltig) << tag;
+    }
 }
 
 TEST_F(TransferLogikTest, OlderSavegamesHaveNoHumanSquads) {
