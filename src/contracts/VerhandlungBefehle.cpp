@@ -271,6 +271,12 @@ void CVerhandlung::UebernimmFixeAbloese() {
 bool CVerhandlung::IstLeiheVereinbart() const {
     const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
     if (!spieler || spieler->GetVertragLeiheId() != -1) return false;
+    // The lender is his club, and the borrower a club's team: talks that named another club than his could lend
+    // him away without his club's word, and a loan to no team took him out of his club into none.
+    const CTeam* const abgeber = GetTeam(m_stDaten.abgebendesTeam);
+    if ((abgeber ? abgeber->GetVereinObjekt() : nullptr) != spieler->GetVereinObjekt() ||
+        !Vereinsteam(m_stDaten.aufnehmendesTeam))
+        return false;
     const CVerein* const geber = VereinVon(m_stDaten.abgebendesTeam);
     return !geber || !geber->IstComputer() || (m_stTransferangebot.art != 0 && m_stDaten.phase == Phase::VereinEinig);
 }

@@ -171,6 +171,12 @@ void SageZu(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
 void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     constexpr int kChance[] = {0, 10, 35, 55, 70, 80, 90, 95, 100};
     const std::int32_t id = v.GetId();
+    // The club that lets him go is the one that the talks were held with: he has left it since, or the talks named
+    // another club than his, and that club can sign nobody over.
+    if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v))) {
+        CEreignisVerhandlung::BeendeVerhandlung(id);
+        return;
+    }
     const SGehaltsangebot& gehalt = *v.GetGehaltsangebot();
     int chance = kChance[std::clamp(gehalt.haltung + 2, 0, 8)];
     if (spieler.TeamUrteil(Bieter(v)) == 1) chance /= 2;

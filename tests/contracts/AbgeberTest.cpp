@@ -1,0 +1,117 @@
+// The club that lets a player go in a manager's talks is his own: talks that name another club as his lend or sell
+// him nowhere, and nor does a loan to no team; talks with his own club go on as before.
+#include "clubs/Verein.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Verhandlung.h"
+#include "events/TransferEreignisse.h"
+#include "foundation/Basis.h"
+#include "people/Spieler.h"
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "support/Managerwelt.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+class Abgeber : public TManagerweltJeTest<Abgeber> {
+protected:
+    /// The first and second computer clubs of his league.
+    std::vector<CTeam*> Computerteams() const {
+        std::vector<ITeam*> teams;
+        s_pWelt->Verein()->GetProfis()->GetLiga()->GetTeams(teams);
+        std::vector<CTeam*> fremde;
+        for (ITeam* team : teams)
+            if (team && team->GetVerein() != s_pWelt->Verein() && team->GetAnzahlSpieler() > 0)
+                fremde.push_back(GetTeam(team->GetId()));
+        return fremde;
+    }
+
+    /// A player of the team who is not on loan, whom the manager's first team would not think little of, and for
+    /// whom no other club has bid: he takes an offer of the best attitude for certain.
+    static CSpieler* Kandidat(const CTeam& team) {
+        const CTeam* const profis = GetTeam(s_pWelt->Verein()->GetProfisId());
+        for (CSpieler* spieler : team.Spieler())
+            if (spieler && spieler->GetVertragLeiheId() == -1 && spieler->TeamUrteil(profis) != 1 &&
+                !CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()) && spieler->GetHauptvertragObjekt())
+                return spieler;
+        return nullptr;
+    }
+
+    static std::int32_t Beginne(const CSpieler& spieler, std::int32_t abgeber, std::int32_t aufnehmer) {
+        SVerhandlungsBeginn beginn;
+        beginn.spielerId = spieler.GetId();
+        beginn.abgebendesTeam = abgeber;
+        beginn.aufnehmendesTeam = aufnehmer;
+        return s_pWelt->befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+    }
+};
+
+} // namespace
+
+TEST_F(Abgeber, OnlyThePlayersOwnClubLetsHimGo) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_GE(fremde.size(), 2u);
+    CTeam& eigene = *GetTeam(welt.Verein()->GetProfisId());
+    const std::int32_t niemand = -1;
+    enum class Schritt {
+        Leihe,
+        Unterschrift
+    };
+    struct SFall {
+        const char* name;
+        Schritt schritt;
+        CTeam* seines;       ///< The team that he plays in.
+        std::int32_t gebend; ///< The team that the talks name as his.
+        std::int32_t nehmend;
+        bool geht;
+    };
+    const SFall faelle[] = {
+        {"a loan from his own club", Schritt::Leihe, &eigene, eigene.GetId(), fremde[0]->GetId(), true},
+        {"a loan that names the borrower as his club", Schritt::Leihe, fremde[0], eigene.GetId(), eigene.GetId(),
+         false},
+        {"a loan to no team", Schritt::Leihe, &eigene, eigene.GetId(), niemand, false},
+        {"a signing from his own club", Schritt::Unterschrift, fremde[0], fremde[0]->GetId(), eigene.GetId(), true},
+        {"a signing that names another club as his", Schritt::Unterschrift, fremde[0], fremde[1]->GetId(),
+         eigene.GetId(), false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CSpieler* const spieler = Kandidat(*fall.seines);
+        ASSERT_NE(spieler, nullptr);
+        const std::int32_t verein = spieler->GetVereinId();
+        const std::int32_t nachfolger = spieler->GetVertragNachfolgeId();
+        const std::int32_t id = Beginne(*spieler, fall.gebend, fall.nehmend);
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        if (fall.schritt == Schritt::Leihe) {
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SchliesseLeiheAb, id);
+            EXPECT_EQ(spieler->GetVertragLeiheId() != -1, fall.geht);
+            if (!fall.geht) {
+                EXPECT_EQ(spieler->GetVereinId(), verein);
+            }
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+            continue;
+        }
+        // He takes the offer for certain: the attitude of the best grade, no rival, a team he thinks well of.
+        verhandlung->GetGehaltsangebot()->haltung = 6;
+        verhandlung->GetGehaltsangebot()->gehalt = 100000;
+        verhandlung->GetVertragsbedingungen()->jahre = 2;
+        CEreignisVerhandlung entscheidung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung);
+        entscheidung.Execute();
+        // He joins at once, or his contract with the new club follows the one he has.
+        EXPECT_EQ(spieler->GetVereinId() == welt.Verein()->GetId() || spieler->GetVertragNachfolgeId() != nachfolger,
+                  fall.geht);
+        if (!fall.geht) {
+            EXPECT_EQ(spieler->GetVereinId(), verein);
+        }
+        EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
+    }
+}
