@@ -145,6 +145,14 @@ std::int32_t Wechsle(CSpielberechnungLogik& engine, const SLiveWechsel& wechsel)
     // with no room on the pitch: the front end is never told "done" for a change that did not happen.
     constexpr std::int32_t kAbgelehnt = Zahl(WechselErgebnis::ZuVieleSpieler);
     if (rein != -1 && engine.GetSpielbericht()->HatPlatzVerlassen(rein)) return kAbgelehnt;
+    // Nor does one who stands on the pitch: he would stand on two places of the eleven.
+    const auto inDerElf = [&engine](std::int32_t id) {
+        return std::ranges::any_of(std::array{0, 1}, [&](int seite) {
+            const CTeam* const team = engine.GetSpielbericht()->GetTeam(seite);
+            return team && team->GetAufstellungObjekt()->IstInStartelf(id);
+        });
+    };
+    if (rein != -1 && (engine.FindeSpielerSpieldaten(rein) || inDerElf(rein))) return kAbgelehnt;
     const std::int32_t ergebnis = wechsel.spielerA == -1 && rein == -1 ? 0 : Zahl(engine.Wechsel(raus, rein));
     if (ergebnis == 0 && engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,
                                                  raus == -1 ? wechsel.position : -1) == -1)

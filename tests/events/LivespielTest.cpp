@@ -530,6 +530,31 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
     }
 }
 
+// A live change brings on a player from the bench or the squad, never one who stands on the pitch already: one of
+// the eleven named as coming on for a team-mate is refused (1), and both stay on their own places, each once in the
+// eleven, with no change recorded.
+TEST(Livespiel, ALiveChangeDoesNotBringOnAPlayerWhoIsOnThePitchAlready) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+    welt.vorstandHaeltZuIhm = true;
+    SLiveFrontend frontend(welt);
+    const auto [teamId, er, anderer] = frontend.NachMinute30();
+    ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+    CSpielberechnungLogik* const engine = frontend.Engine();
+    const CAufstellung& aufstellung = *Finde<CTeam>(teamId)->GetAufstellungObjekt();
+    const auto elf = aufstellung.Startelf();
+    const auto wechselVorher = Wechsel(*engine->GetSpielbericht(), teamId);
+    SLiveWechsel wechsel{.spielerA = er, .spielerB = anderer, .spielId = engine->GetSpielbericht()->GetId()};
+    welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel), &wechsel,
+                               sizeof wechsel);
+    EXPECT_EQ(wechsel.ergebnis, 1);
+    EXPECT_EQ(aufstellung.Startelf(), elf) << "the eleven changed";
+    EXPECT_EQ(std::ranges::count(aufstellung.Startelf(), anderer), 1);
+    EXPECT_TRUE(engine->SpieltFuer(er, teamId));
+    EXPECT_TRUE(engine->SpieltFuer(anderer, teamId));
+    EXPECT_EQ(Wechsel(*engine->GetSpielbericht(), teamId), wechselVorher) << "a change was recorded";
+}
+
 // A manager who leaves his club during its live match takes nothing of the match with him: the match keeps its sides
 // and their elevens, saves and loads as it stands, and is played to its end and counted.
 TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
