@@ -151,14 +151,27 @@ void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
     }
 }
 
+/// A statistic's record names its kind, ID and owner again, which never change once it exists: the manager holds it
+/// under them, and a record of another kind cannot be read into its class. A record that names others is damaged,
+/// and the statistic keeps what the manager holds it under.
 void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     CStatistik* statistik = CStatistikManager::Instance()->GetById(id);
     if (voll) {
         const CStatistik::SVorspann kopf = CStatistik::LiesVorspann(strom);
         if (!statistik)
             statistik = CStatistikManager::Instance()->CreateStatistikMitId(kopf.typ, kopf.besitzerId, id, kopf.flag);
+        else if (statistik->GetTyp() != kopf.typ)
+            statistik = nullptr;
     }
+    if (!statistik) return strom->Beschaedigt();
+    const StatistikTyp typ = statistik->GetTyp();
+    const int besitzerId = statistik->GetBesitzerId();
     Aktualisiere(statistik, voll, strom);
+    if (statistik->GetId() == id && statistik->GetTyp() == typ && statistik->GetBesitzerId() == besitzerId) return;
+    statistik->SetId(id);
+    statistik->SetTyp(typ);
+    statistik->SetBesitzerId(besitzerId);
+    strom->Beschaedigt();
 }
 
 struct SAbschnitt {

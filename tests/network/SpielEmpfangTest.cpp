@@ -16,6 +16,8 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
+#include "statistics/StatistikTeamSaison.h"
+#include "statistics/StatistikVereinEwig.h"
 #include "support/Netzgast.h"
 #include "support/Netzserver.h"
 #include "teams/Kader.h"
@@ -362,6 +364,69 @@ TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Nationalteam)));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
 }
+
+// A statistic's record names its kind, ID and owner again, which never change once it exists. A server's record
+// under the ID of a statistic that the client holds, that names another kind, ID or owner, whether in full or as a
+// change, cannot be read: the client leaves, and the statistic stays what the client holds it as, found under its
+// kind and owner and saved as the kind of its class.
+class StatistikEmpfang : public SpielEmpfang, public testing::WithParamInterface<int> {};
+
+TEST_P(StatistikEmpfang, ARecordNamingAnotherKindIdOrOwnerEndsTheSessionAndLeavesTheStatistic) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    std::vector<CVerein*> vereine;
+    for (CVerein* verein : Verwaltung<CVerein>())
+        if (FindeStatistik<CStatistikVereinEwig>(verein->GetId()) &&
+            FindeStatistik<CStatistikTeamSaison>(verein->GetProfisId()))
+            vereine.push_back(verein);
+    ASSERT_GE(vereine.size(), 2u);
+    CStatistik* const eigene = FindeStatistik<CStatistikVereinEwig>(vereine[0]->GetId());
+    CStatistik* const fremde = FindeStatistik<CStatistikVereinEwig>(vereine[1]->GetId());
+    CStatistik* const andereArt = FindeStatistik<CStatistikTeamSaison>(vereine[0]->GetProfisId());
+    const int id = eigene->GetId(), besitzerId = eigene->GetBesitzerId();
+
+    // The full record of a statistic, or its change record with the head's three fields announced.
+    const auto satz = [](CStatistik* statistik, bool voll) {
+        CSpielstand s;
+        s.OpenForNetworkPackage();
+        statistik->Save(&s);
+        std::uint8_t* daten = nullptr;
+        std::uint32_t n = 0;
+        s.GetBuffer(daten, n);
+        std::vector<std::uint8_t> bytes(daten, daten + n);
+        if (voll) return bytes;
+        // Behind the prefix of 12 bytes, the tag, then the mask of the head's fields and the fields as a full record.
+        std::vector<std::uint8_t> aenderung{bytes[12], 7, 0, 0, 0};
+        aenderung.insert(aenderung.end(), bytes.begin() + 13, bytes.end());
+        return aenderung;
+    };
+    const struct {
+        CStatistik* quelle;
+        bool voll;
+        bool gelesen;
+    } faelle[] = {{eigene, true, true}, {andereArt, true, false}, {fremde, true, false}, {fremde, false, false}};
+    const auto& fall = faelle[GetParam()];
+    const std::vector<std::uint8_t> bytes = satz(fall.quelle, fall.voll);
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+                          strom->WriteULong(1u << Zahl(SyncKlasse::Statistik));
+                          GetLogik()->SaveLogik(strom);
+                          Schreibe(strom, std::uint32_t{1}, fall.voll, id);
+                          strom->Write(bytes.data(), bytes.size());
+                          strom->WriteULong(0);
+                      })));
+    ASSERT_TRUE(Angekommen());
+    EXPECT_EQ(frontend.beendet, !fall.gelesen);
+    CStatistikManager* const manager = CStatistikManager::Instance();
+    ASSERT_EQ(manager->GetById(id), eigene);
+    EXPECT_EQ(eigene->GetId(), id);
+    EXPECT_EQ(eigene->GetTyp(), StatistikTyp::VereinEwig);
+    EXPECT_EQ(eigene->GetBesitzerId(), besitzerId);
+    EXPECT_EQ(manager->GetStatistik(StatistikTyp::VereinEwig, besitzerId), eigene);
+    EXPECT_EQ(manager->GetById(fremde->GetId()), fremde);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StatistikEmpfang, testing::Range(0, 4));
 
 // A signal that the server passes on with its raw data reaches the front end with at least a packet header behind its
 // pointer: a packet's signal whose data came short, or empty, reads as a packet without payload.
