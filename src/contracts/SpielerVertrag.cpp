@@ -71,7 +71,8 @@ std::uint16_t CSpielerVertrag::TageBisDatum(bool mitOption) const {
     // A contract whose end has passed has no days left; a wrapped count would make it look years away, so
     // that it would count as neither expiring nor ending and its player would never be released.
     if (tage < 0) return 0;
-    return static_cast<std::uint16_t>(tage);
+    // One extended for centuries has the most days a count holds: wrapped, it would look about to end.
+    return static_cast<std::uint16_t>(std::min<std::int64_t>(tage, 65535));
 }
 
 std::uint8_t CSpielerVertrag::GetRestlaufzeitJahre(bool mitOption) const {
@@ -83,7 +84,8 @@ std::uint8_t CSpielerVertrag::GetRestlaufzeitJahre(bool mitOption) const {
 }
 
 std::uint16_t CSpielerVertrag::GetLaufzeitTage() const {
-    return m_u32DatumAb > m_u32DatumBis ? 0 : static_cast<std::uint16_t>(m_u32DatumBis - m_u32DatumAb);
+    if (m_u32DatumAb > m_u32DatumBis) return 0;
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(m_u32DatumBis - m_u32DatumAb, 65535));
 }
 
 void CSpielerVertrag::GetAbschlussdatum(CDatum& datum) const { datum = CDatum::AusJulianisch(m_u32Abschlussdatum); }

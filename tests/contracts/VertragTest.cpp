@@ -115,6 +115,16 @@ TEST_F(SpielerVertragTest, AnEndedContractHasNoDaysLeftAndTheClubOptionAddsAYear
     EXPECT_TRUE(mitOption->EndetInDieserSaison());
 }
 
+TEST_F(SpielerVertragTest, AContractExtendedForCenturiesHasTheMostEachCountHolds) {
+    // Today is 10 March 2007; 30 June 2307 lies about 109700 days and 300 seasons ahead.
+    CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2307, 6, 30));
+    EXPECT_EQ(vertrag->TageBisDatum(false), 65535);
+    EXPECT_EQ(vertrag->GetLaufzeitTage(), 65535);
+    EXPECT_EQ(vertrag->GetRestlaufzeitJahre(false), 255);
+    EXPECT_FALSE(vertrag->IstAuslaufend());
+    EXPECT_FALSE(vertrag->EndetInDieserSaison());
+}
+
 TEST_F(SpielerVertragTest, ExpiryFollowsTheSeason) {
     // Today is 10 March 2007, in the season that ends on 30 June 2007.
     struct SFall {
