@@ -1078,6 +1078,17 @@ bool LiesLiveSatz(const Bytes& satz, CSpielbericht* spiel, CSpielberechnungLogik
     return a.Ok();
 }
 
+/// A friendly between the teams of the world's first league match, its engine played to the 30th minute; null when
+/// the world has played no league match.
+CSpielbericht* SpielBisMinute30(CSpielberechnungLogik& engine) {
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    if (gespielt.empty()) return nullptr;
+    CSpielbericht* const bericht = FreundschaftsspielWie(*gespielt.front());
+    engine.Init(bericht, false);
+    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    return bericht;
+}
+
 /// A value's bytes, as a record holds it.
 template <class T>
 Bytes Wort(T wert) {
@@ -1093,12 +1104,9 @@ Bytes Wort(T wert) {
 // of the world on that side, on a place of one of the four team parts and of one of the places that a pitch has.
 TEST_F(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitchCouldHoldIsRefused) {
     ASSERT_TRUE(KleineWelt().bereit);
-    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
-    ASSERT_FALSE(gespielt.empty());
-    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
     CSpielberechnungLogik engine;
-    engine.Init(bericht, false);
-    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    CSpielbericht* const bericht = SpielBisMinute30(engine);
+    ASSERT_NE(bericht, nullptr);
     ASSERT_FALSE(engine.IstBeendet());
     const Bytes satz = LiveSatz(engine);
     {
@@ -1226,12 +1234,9 @@ void PlaneKartenminuten(std::unique_ptr<CSpielberechnungLogik>& engine, CSpielbe
 // stoppage that started from it would never end.
 TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeightNoMatchCouldReach) {
     ASSERT_TRUE(KleineWelt().bereit);
-    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
-    ASSERT_FALSE(gespielt.empty());
-    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
     CSpielberechnungLogik engine;
-    engine.Init(bericht, false);
-    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    CSpielbericht* const bericht = SpielBisMinute30(engine);
+    ASSERT_NE(bericht, nullptr);
     ASSERT_FALSE(engine.IstBeendet());
     const Bytes satz = LiveSatz(engine);
     // Behind the planned sendings-off: three flags, the phase and the next one, three factors, the strength ratio,
@@ -1246,9 +1251,14 @@ TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeig
         return bytes;
     };
     const std::int32_t kNachspiel = 6, kHalbzeit = 3, kWiederanpfiff = 4;
+    using Aenderungen = std::vector<std::pair<std::size_t, Bytes>>;
+    // Stoppage time with minutes left, leading to a phase.
+    const auto nachspiel = [&](std::int32_t danach, std::uint8_t uebrig) {
+        return Aenderungen{{phase, Wort(kNachspiel)}, {nachPhase, Wort(danach)}, {nachspielzeit, {uebrig}}};
+    };
     const struct {
         const char* fall;
-        std::vector<std::pair<std::size_t, Bytes>> aenderungen;
+        Aenderungen aenderungen;
         bool gilt;
     } faelle[] = {
         {"the home side one kick ahead, scored", {{schuesse, paar(1, 0)}, {tore, paar(1, 0)}}, true},
@@ -1258,21 +1268,11 @@ TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeig
         {"the home side two kicks ahead", {{schuesse, paar(2, 0)}}, false},
         {"more goals than kicks", {{schuesse, paar(1, 1)}, {tore, paar(1, 2)}}, false},
         {"goals below none", {{schuesse, paar(1, 1)}, {tore, paar(-1, 0)}}, false},
-        {"three minutes of stoppage left before half time",
-         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {3}}},
-         true},
-        {"a stoppage with no minute left",
-         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {0}}},
-         false},
-        {"a stoppage of six minutes left",
-         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kHalbzeit)}, {nachspielzeit, {6}}},
-         false},
-        {"a stoppage that leads to stoppage",
-         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kNachspiel)}, {nachspielzeit, {3}}},
-         false},
-        {"a stoppage that leads to a kick-off",
-         {{phase, Wort(kNachspiel)}, {nachPhase, Wort(kWiederanpfiff)}, {nachspielzeit, {3}}},
-         false},
+        {"three minutes of stoppage left before half time", nachspiel(kHalbzeit, 3), true},
+        {"a stoppage with no minute left", nachspiel(kHalbzeit, 0), false},
+        {"a stoppage of six minutes left", nachspiel(kHalbzeit, 6), false},
+        {"a stoppage that leads to stoppage", nachspiel(kNachspiel, 3), false},
+        {"a stoppage that leads to a kick-off", nachspiel(kWiederanpfiff, 3), false},
         {"a home shot weight of none", {{gewichte, paar(0, 1)}}, false},
         {"an away shot weight below none", {{gewichte, paar(1, -4)}}, false},
     };
