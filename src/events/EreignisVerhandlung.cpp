@@ -274,8 +274,19 @@ STransferAngebot MitKlauselnVon(const STransferAngebot& vorbild) {
     return angebot;
 }
 
-void SendeAngebot(Signal signal, const STransferAngebot& angebot) {
+/// The managers of the two clubs, the seller's first: the offers are their business, and nobody else's.
+std::vector<std::int32_t> Parteien(CVerhandlung* v) {
+    std::vector<std::int32_t> ids;
+    for (const CTeam* team : {v ? Abgeber(*v) : nullptr, v ? Bieter(*v) : nullptr})
+        if (const CUser* user = UserVon(team)) ids.push_back(user->GetId());
+    return ids;
+}
+
+void SendeAngebot(Signal signal, const STransferAngebot& angebot, const std::vector<std::int32_t>& parteien) {
+    // A packet that names nobody would go to every manager.
+    if (parteien.empty()) return;
     CZornaEvent paket(signal);
+    for (const std::int32_t id : parteien) paket.AddEmpfaenger(id);
     paket.Push(angebot);
     GetSignal()->SendeSignalPaket(paket, true);
 }
@@ -390,11 +401,13 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
     const auto angebot = daten.Lies<STransferAngebot>();
     if (!angebot || !m_bWartet) return;
     CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);
+    // Taken before the talks may end.
+    const std::vector<std::int32_t> parteien = Parteien(v);
     if (angebot->folgeTag != 0 || !v || !SpielerVon(*v) || !Bieter(*v)) {
         m_bWartet = false;
         if (angebot->folgeTag == 0) return;
         m_Folgedatum = CDatum::AusJulianisch(angebot->folgeTag, angebot->folgeStunde);
-        SendeAngebot(Signal::AngebotVerkaeufer, *angebot);
+        SendeAngebot(Signal::AngebotVerkaeufer, *angebot, parteien);
         return;
     }
     AddiereBegrenzt(m_u8Runde, 1);
@@ -433,7 +446,7 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
         BeendeVerhandlung(m_iVerhandlungId);
     }
     m_bWartet = !einig && !antwort.IstAbgebrochen();
-    SendeAngebot(gegenComputer && !userKauft ? Signal::AngebotKaeufer : Signal::AngebotVerkaeufer, antwort);
+    SendeAngebot(gegenComputer && !userKauft ? Signal::AngebotKaeufer : Signal::AngebotVerkaeufer, antwort, parteien);
 }
 
 CEreignisVerhandlung::SReaktion CEreignisVerhandlung::Reagiere(std::int32_t entgegenkommen, bool indiskutabel,

@@ -432,6 +432,30 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         // Talks that nobody can take part in wait for nobody.
         EXPECT_EQ(CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Abloese).Execute(), n != -1);
     };
+    // Fee talks of manager n with a computer club, as buyer or seller, and his answer: a bid or asking price, or a
+    // day on which to go on.
+    const auto antwort = [&](int n, bool kauft, std::uint32_t folgeTag) {
+        CVerein* const seiner = manager[static_cast<std::size_t>(n)].verein;
+        CVerein* const computer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CTeam* const abgeber = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        abgeber->SetVereinId((kauft ? computer : seiner)->GetId());
+        CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        bieter->SetVereinId((kauft ? seiner : computer)->GetId());
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetzeTeamIdDirekt(abgeber->GetId());
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = abgeber->GetId();
+        daten.aufnehmendesTeam = bieter->GetId();
+        CEreignisVerhandlung gespraech(Heute(), NVerhandlung::CreateVerhandlung(daten)->GetId(),
+                                       VerhandlungsSchritt::Abloese);
+        EXPECT_TRUE(gespraech.Execute());
+        STransferAngebot angebot;
+        angebot.vereinId = seiner->GetId();
+        angebot.abloese = 2'000'000;
+        angebot.folgeTag = folgeTag;
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+    };
     const auto abfindung = [&](const CVerein& verein) {
         CEreignisReaktionRausschmissSpieler(Heute(), 77, 250000, verein.GetId()).Execute();
     };
@@ -496,6 +520,18 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         {"a request for a player of a manager's club", Signal::Transferanfrage, [&] { anfrage(1); }, {1}},
         {"fee talks between two clubs without a manager", Signal::Abloeseverhandlung, [&] { feilschen(-1); }, {}, true},
         {"fee talks with a manager's club", Signal::Abloeseverhandlung, [&] { feilschen(2); }, {2}},
+        {"a computer club's asking price to a manager's bid",
+         Signal::AngebotVerkaeufer,
+         [&] { antwort(0, true, 0); },
+         {0}},
+        {"a computer club's bid to a manager's asking price",
+         Signal::AngebotKaeufer,
+         [&] { antwort(1, false, 0); },
+         {1}},
+        {"a manager's answer in fee talks with a computer club that asks to go on later",
+         Signal::AngebotVerkaeufer,
+         [&] { antwort(2, true, Heute().GetJulianisch() + 3); },
+         {2}},
         {"a severance paid by a club that nobody manages",
          Signal::Spielerabfindung,
          [&] { abfindung(*Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())); },
