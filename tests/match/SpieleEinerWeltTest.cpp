@@ -1799,6 +1799,80 @@ TEST_F(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForTh
     *GetRandom() = davor;
 }
 
+// Possession and the share of headers won are 50 + trunc(d + e + 0.5), d the difference between the sides' average
+// skills in tenths: where the averages lie exactly half a point apart (a skill sum of 95 against 40 over eleven, or 99
+// against 44), d is 0.5 and the share 51 + e, whatever the noise e of the draw.
+TEST_F(SpieleEinerWelt, PossessionAndHeadersWonGoByTheExactDifferenceOfTheSidesAverageSkills) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const SAbgepfiffen spiel = Abgepfiffen();
+    ASSERT_TRUE(spiel.bericht);
+    CSpielbericht* const bericht = spiel.bericht;
+    CSpielberechnungData daten;
+    daten.m_pSpielbericht = bericht;
+    const int vorsprung = bericht->GetTore(0) - bericht->GetTore(1);
+
+    // The skills that a case sets, the value of each line-up entry by side and its place among the side's field
+    // players (the goalkeeper's is -1), the draw's modulus and the sign of its noise.
+    const struct {
+        const char* fall;
+        std::vector<int> faehigkeiten;
+        int (*wert)(int seite, int feldplatz);
+        std::uint32_t modul;
+        int vorzeichen;
+        int (*anteil)(const CSpielberechnungData& daten);
+    } faelle[] = {
+        {"possession",
+         {Faehigkeit::Zweikampf, Faehigkeit::Technik},
+         [](int seite, int feldplatz) { return seite == 1      ? 4
+                                               : feldplatz < 5 ? 10
+                                                               : 9; },
+         7,
+         vorsprung > 0 ? 1 : -1,
+         [](const CSpielberechnungData& d) {
+             CStatistikFaker::BerechneBallbesitz(d);
+             return int(d.m_pSpielbericht->GetBallbesitz(0));
+         }},
+        {"headers won",
+         {Faehigkeit::Kopfball},
+         [](int seite, int) { return seite == 1 ? 4 : 9; },
+         vorsprung != 0 ? 11u : 5u,
+         vorsprung < 0 ? -1 : 1,
+         CStatistikFaker::BerechneKopfballquote},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        std::vector<std::tuple<CSpieler*, int, int>> vorher;
+        for (int seite : {0, 1}) {
+            ASSERT_EQ(bericht->GetAnzahlAufstellung(seite), 11);
+            int feldplatz = 0, torhueter = 0;
+            for (int i = 0; i < 11; ++i) {
+                CSpieler* s = bericht->GetAufstellungsspielerObjekt(seite, i);
+                ASSERT_TRUE(s);
+                torhueter += s->IstTorwart();
+                const int wert = fall.wert(seite, s->IstTorwart() ? -1 : feldplatz++);
+                for (int f : fall.faehigkeiten) {
+                    vorher.emplace_back(s, f, s->GetFaehigkeit(f));
+                    s->SetFaehigkeit(f, wert, false);
+                    ASSERT_EQ(s->GetFaehigkeit(f), wert);
+                }
+            }
+            ASSERT_EQ(torhueter, 1) << "side " << seite;
+        }
+        bool halbeOhneRauschen = false;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            GetRandom()->Seed(seed);
+            CRandom naechster = *GetRandom();
+            const int rauschen = int(naechster.Rand() % fall.modul) - 2;
+            halbeOhneRauschen |= rauschen == 0;
+            EXPECT_EQ(fall.anteil(daten), 51 + fall.vorzeichen * rauschen) << "noise " << rauschen;
+        }
+        EXPECT_TRUE(halbeOhneRauschen);
+        for (const auto& [s, f, wert] : vorher) s->SetFaehigkeit(f, wert, false);
+    }
+    *GetRandom() = davor;
+}
+
 // The eleven of a matchday names each player with the team he played for: one who has left its squad since the match
 // (released, transferred to the other side or to a third club) stands in it with that team, and counts towards its
 // three players at the most, as he would had he stayed.

@@ -163,14 +163,23 @@ struct SVersuch {
     }
 };
 
-/// The difference between the sides' averages of a skill, in tenths.
+/// 50 + trunc(d + zuschlag + 0.5), d the difference between the sides' averages of a skill over their line-ups, in
+/// tenths. Worked out exactly: the averages are fractions, and where d lies half a point from a whole one a sum of
+/// rounded shares could fall on either side of it.
 template <class Wert>
-double Unterschied(const CSpielbericht& b, Wert wert) {
-    double schnitt[2] = {};
-    for (int seite : {0, 1})
-        for (int i = 0, n = b.GetAnzahlAufstellung(seite); i < n; ++i)
-            if (const CSpieler* s = b.GetAufstellungsspielerObjekt(seite, i)) schnitt[seite] += wert(*s) * 0.1 / n;
-    return schnitt[0] - schnitt[1];
+int Anteil(const CSpielbericht& b, Wert wert, int zuschlag) {
+    std::int64_t summe[2] = {}, anzahl[2] = {};
+    for (int seite : {0, 1}) {
+        const int n = b.GetAnzahlAufstellung(seite);
+        for (int i = 0; i < n; ++i)
+            if (const CSpieler* s = b.GetAufstellungsspielerObjekt(seite, i)) summe[seite] += wert(*s);
+        // A side without a line-up averages nothing.
+        anzahl[seite] = std::max(n, 1);
+    }
+    // d + zuschlag + 0.5 = (2 (s0 n1 - s1 n0) + (2 zuschlag + 1) 10 n0 n1) / (20 n0 n1); the division truncates.
+    const std::int64_t nenner = 20 * anzahl[0] * anzahl[1];
+    return 50 + static_cast<int>((2 * (summe[0] * anzahl[1] - summe[1] * anzahl[0]) + (2 * zuschlag + 1) * nenner / 2) /
+                                 nenner);
 }
 
 int BerechneSpielnote(int q) {
@@ -394,14 +403,25 @@ void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilT
 
 void CStatistikFaker::BerechneBallbesitz(const CSpielberechnungData& daten) {
     CSpielbericht& b = *daten.m_pSpielbericht;
-    const double d = Unterschied(b, [](const CSpieler& s) {
-        const int kampf = s.GetFaehigkeit(Faehigkeit::Zweikampf), technik = s.GetFaehigkeit(Faehigkeit::Technik);
-        return s.IstTorwart()                                         ? 0
-               : s.GetMannschaftsteil() == MannschaftsteilTyp::Abwehr ? kampf
-               : s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm  ? technik
-                                                                      : (kampf + technik) / 2;
-    });
-    b.SetBallbesitz(50 + ZuInt(d + (Zufall(7) - 2) * (b.GetTore(0) > b.GetTore(1) ? 1 : -1) + 0.5));
+    const int zuschlag = (Zufall(7) - 2) * (b.GetTore(0) > b.GetTore(1) ? 1 : -1);
+    b.SetBallbesitz(Anteil(
+        b,
+        [](const CSpieler& s) {
+            const int kampf = s.GetFaehigkeit(Faehigkeit::Zweikampf), technik = s.GetFaehigkeit(Faehigkeit::Technik);
+            return s.IstTorwart()                                         ? 0
+                   : s.GetMannschaftsteil() == MannschaftsteilTyp::Abwehr ? kampf
+                   : s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm  ? technik
+                                                                          : (kampf + technik) / 2;
+        },
+        zuschlag));
+}
+
+int CStatistikFaker::BerechneKopfballquote(const CSpielberechnungData& daten) {
+    const CSpielbericht& b = *daten.m_pSpielbericht;
+    const int vorsprung = b.GetTore(0) - b.GetTore(1);
+    const int zuschlag = (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1);
+    return Anteil(
+        b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }, zuschlag);
 }
 
 void CStatistikFaker::Faken(const CSpielberechnungData& daten) { Faken(daten, SEinsaetze(*daten.m_pSpielbericht)); }
@@ -411,10 +431,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
     BerechneBallbesitz(daten);
     b.SetSpielnote(BerechneSpielnote(daten.m_iSchiedsrichterKompetenz + daten.m_iLigaKlasse));
     b.SetQuote1(BerechneQuote1(b));
-    const int vorsprung = b.GetTore(0) - b.GetTore(1);
-    const int kopfball =
-        50 + ZuInt(Unterschied(b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }) +
-                   (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1) + 0.5);
+    const int kopfball = BerechneKopfballquote(daten);
     for (int seite : {0, 1}) {
         std::vector<SAufstellungseintrag> eintraege;
         b.GetEingesetzteSpielerMitTeil(seite, eintraege);

@@ -36,6 +36,8 @@ public:
     static void Faken(const CSpielberechnungData& daten, const SEinsaetze& einsaetze);
     /// The home side's share of the ball, from the sides' skills in their team parts and the score.
     static void BerechneBallbesitz(const CSpielberechnungData& daten);
+    /// The home side's share of the headers won, from the sides' heading and the score.
+    static int BerechneKopfballquote(const CSpielberechnungData& daten);
 };
 
 /// What the final whistle does to the players: freshness, form and their standing with the coach.
