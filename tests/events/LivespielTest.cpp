@@ -100,6 +100,13 @@ struct SLiveFrontend {
     }
 };
 
+/// Makes the manager the one of the country's most renowned club, with a board that stands by him.
+bool UebernimmDenBesten(CTestwelt& welt) {
+    if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false)) return false;
+    welt.vorstandHaeltZuIhm = true;
+    return true;
+}
+
 std::set<int> PlatzDerSeite(const CSpielberechnungLogik& engine, int seite) {
     std::set<int> ids;
     for (const SSpielerSpieldaten& spieler : engine.GetDaten().m_setSpieler[seite]) ids.insert(spieler.m_iSpielerId);
@@ -129,8 +136,7 @@ std::pair<std::set<int>, std::set<int>> Wechsel(const CSpielbericht& bericht, in
 // for a manager whose line-up is put back as it was before the match.
 TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhateverBefallsHisPlaceInTheSquad) {
     CTestwelt welt({CTestwelt::kDeutschland}, 1);
-    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
-    welt.vorstandHaeltZuIhm = true;
+    ASSERT_TRUE(UebernimmDenBesten(welt));
     SLiveFrontend frontend(welt);
     enum class Was {
         Entlassen,
@@ -307,8 +313,7 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         CTestwelt welt({CTestwelt::kDeutschland}, 1);
-        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
-        welt.vorstandHaeltZuIhm = true;
+        ASSERT_TRUE(UebernimmDenBesten(welt));
         SLiveFrontend frontend(welt);
         const auto [teamId, er, anderer] = frontend.NachMinute30();
         ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
@@ -459,8 +464,7 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         CTestwelt welt({CTestwelt::kDeutschland}, 1);
-        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
-        welt.vorstandHaeltZuIhm = true;
+        ASSERT_TRUE(UebernimmDenBesten(welt));
         SLiveFrontend frontend(welt);
         const auto [teamId, er, anderer] = frontend.NachMinute30();
         ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
@@ -535,8 +539,7 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
 // eleven, with no change recorded.
 TEST(Livespiel, ALiveChangeDoesNotBringOnAPlayerWhoIsOnThePitchAlready) {
     CTestwelt welt({CTestwelt::kDeutschland}, 1);
-    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
-    welt.vorstandHaeltZuIhm = true;
+    ASSERT_TRUE(UebernimmDenBesten(welt));
     SLiveFrontend frontend(welt);
     const auto [teamId, er, anderer] = frontend.NachMinute30();
     ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
@@ -559,8 +562,7 @@ TEST(Livespiel, ALiveChangeDoesNotBringOnAPlayerWhoIsOnThePitchAlready) {
 // and their elevens, saves and loads as it stands, and is played to its end and counted.
 TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
     CTestwelt welt({CTestwelt::kDeutschland}, 1);
-    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
-    welt.vorstandHaeltZuIhm = true;
+    ASSERT_TRUE(UebernimmDenBesten(welt));
     SLiveFrontend frontend(welt);
     // A manager may leave his club only once he has been in charge for four weeks.
     const std::uint32_t angetreten = welt.Tag();
