@@ -1873,6 +1873,53 @@ TEST_F(SpieleEinerWelt, PossessionAndHeadersWonGoByTheExactDifferenceOfTheSidesA
     *GetRandom() = davor;
 }
 
+// A group's share of headers won gives each player trunc(w / avg x T/3 + 0.5) + trunc(2T/3 + 0.5), avg the group's
+// mean weight, then one up for each of the first 4n draws that picks him (the (r % n)-th in ID order) and one down for
+// each of the next 4n; nobody ends above 90.
+TEST_F(SpieleEinerWelt, AGroupsShareOfHeadersWonGoesByTheExactShareOfEachWeight) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const SAbgepfiffen spiel = Abgepfiffen();
+    ASSERT_TRUE(spiel.bericht);
+    CSpielbericht* const bericht = spiel.bericht;
+    std::vector<int> ids = bericht->EingesetzteSpieler(0);
+    ASSERT_GE(ids.size(), 3u);
+    std::sort(ids.begin(), ids.end());
+    const struct {
+        const char* fall;
+        std::vector<int> gewichte;
+        int ziel;
+        std::vector<int> anteile; ///< Before the draws, by ID.
+        bool gedeckelt;
+    } faelle[] = {
+        // 7/10 x 15 = 10.5 and 13/10 x 15 = 19.5, each rounded up; 2 x 45/3 = 30.
+        {"a share of a whole and a half", {7, 13}, 45, {11 + 30, 20 + 30}, false},
+        {"shares below and above a half", {10, 12, 14}, 50, {14 + 33, 17 + 33, 19 + 33}, false},
+        {"weights of nought share alike", {0, 0}, 45, {15 + 30, 15 + 30}, false},
+        // 95/3 + 0.5 and 190/3 + 0.5: 95, above the top.
+        {"one player above 90", {10}, 95, {32 + 63}, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        std::vector<std::pair<int, int>> gruppe;
+        // Given in falling ID order: the shares go by ID all the same.
+        for (std::size_t i = fall.gewichte.size(); i-- > 0;) gruppe.emplace_back(ids[i], fall.gewichte[i]);
+        const int n = static_cast<int>(gruppe.size());
+        GetRandom()->Seed(7);
+        CRandom wuerfe = *GetRandom();
+        std::vector<int> erwartet = fall.anteile;
+        for (int i = 0; i < 8 * n; ++i) erwartet[wuerfe.Rand() % static_cast<std::uint32_t>(n)] += i < 4 * n ? 1 : -1;
+        CStatistikFaker::VerteileProzente(*bericht, gruppe, fall.ziel);
+        std::map<int, int> zaehler;
+        bericht->GetSpielerZaehler(CSpielbericht::KOPFBALLQUOTE, zaehler);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(zaehler[ids[static_cast<std::size_t>(i)]],
+                      fall.gedeckelt ? 90 : erwartet[static_cast<std::size_t>(i)])
+                << "player " << i;
+    }
+    *GetRandom() = davor;
+}
+
 // The eleven of a matchday names each player with the team he played for: one who has left its squad since the match
 // (released, transferred to the other side or to a third club) stands in it with that team, and counts towards its
 // three players at the most, as he would had he stayed.

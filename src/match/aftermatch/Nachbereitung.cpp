@@ -364,39 +364,16 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
     }
 }
 
-void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilTyp teil, int ziel) {
+/// Counter 4 of the players of one team part of a side, around the target `ziel`.
+void VerteileQuote(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilTyp teil, int ziel) {
     const TArbeitslisten<std::vector<std::pair<int, int>>> listen;
     std::vector<std::pair<int, int>>& werte = *listen;
     werte.clear();
-    int summe = 0;
     for (const auto& t : alle)
         if (t.m_iMannschaftsteil == teil)
-            summe += werte
-                         .emplace_back(t.m_pSpieler->GetId(),
-                                       Koennen(*t.m_pSpieler, Faehigkeit::Kopfball, Faehigkeit::Herauslaufen,
-                                               MannschaftsteilTyp::Sturm, 3))
-                         .second;
-    const int n = static_cast<int>(werte.size());
-    if (n == 0) return;
-    std::sort(werte.begin(), werte.end());
-    for (auto& [id, wert] : werte)
-        wert =
-            ZuInt((summe ? static_cast<double>(wert) * n / summe : 1) * ziel / 3 + 0.5) + ZuInt(2.0 * ziel / 3 + 0.5);
-    // Eight draws of a player per player, their words taken at once: a player chosen by each of the first half gains
-    // one, by each of the second half loses one.
-    thread_local std::vector<std::uint32_t> woerter;
-    woerter.resize(static_cast<std::size_t>(8 * n));
-    GetRandom()->Rand(woerter);
-    const CRestDurch platz(static_cast<std::uint32_t>(n));
-    for (int i = 0; i < 8 * n; ++i) werte[platz.Von(woerter[static_cast<std::size_t>(i)])].second += i < 4 * n ? 1 : -1;
-    for (int runde = 0; runde < 100; ++runde) {
-        int& hoechster = std::max_element(werte.begin(), werte.end(), [](const auto& x, const auto& y) {
-                             return x.second < y.second;
-                         })->second;
-        if (hoechster <= 90) break;
-        for (int rest = std::exchange(hoechster, 90); rest > 90; --rest) ++werte[Zufall(n)].second;
-    }
-    for (const auto& [id, wert] : werte) b.SetSpielerZaehler(id, CSpielbericht::KOPFBALLQUOTE, std::clamp(wert, 0, 90));
+            werte.emplace_back(t.m_pSpieler->GetId(), Koennen(*t.m_pSpieler, Faehigkeit::Kopfball,
+                                                              Faehigkeit::Herauslaufen, MannschaftsteilTyp::Sturm, 3));
+    CStatistikFaker::VerteileProzente(b, werte, ziel);
 }
 
 } // namespace
@@ -422,6 +399,38 @@ int CStatistikFaker::BerechneKopfballquote(const CSpielberechnungData& daten) {
     const int zuschlag = (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1);
     return Anteil(
         b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }, zuschlag);
+}
+
+void CStatistikFaker::VerteileProzente(CSpielbericht& b, std::vector<std::pair<int, int>>& werte, int ziel) {
+    const int n = static_cast<int>(werte.size());
+    if (n == 0) return;
+    std::int64_t summe = 0;
+    for (const auto& [id, gewicht] : werte) summe += gewicht;
+    std::sort(werte.begin(), werte.end());
+    // Each gets trunc(w / avg x T/3 + 0.5) + trunc(2T/3 + 0.5), avg the group's mean weight (a weight of its own where
+    // all weigh nothing), worked out exactly: a share that comes to a whole and a half is rounded up, not wherever a
+    // chain of rounded quotients leaves it.
+    const std::int64_t basis = (4 * std::int64_t{ziel} + 3) / 6;
+    for (auto& [id, wert] : werte) {
+        const std::int64_t zaehler = summe ? 2 * std::int64_t{wert} * n * ziel : 2 * std::int64_t{ziel};
+        const std::int64_t nenner = summe ? 6 * summe : 6;
+        wert = static_cast<int>((zaehler + nenner / 2) / nenner + basis);
+    }
+    // Eight draws of a player per player, their words taken at once: a player chosen by each of the first half gains
+    // one, by each of the second half loses one.
+    thread_local std::vector<std::uint32_t> woerter;
+    woerter.resize(static_cast<std::size_t>(8 * n));
+    GetRandom()->Rand(woerter);
+    const CRestDurch platz(static_cast<std::uint32_t>(n));
+    for (int i = 0; i < 8 * n; ++i) werte[platz.Von(woerter[static_cast<std::size_t>(i)])].second += i < 4 * n ? 1 : -1;
+    for (int runde = 0; runde < 100; ++runde) {
+        int& hoechster = std::max_element(werte.begin(), werte.end(), [](const auto& x, const auto& y) {
+                             return x.second < y.second;
+                         })->second;
+        if (hoechster <= 90) break;
+        for (int rest = std::exchange(hoechster, 90); rest > 90; --rest) ++werte[Zufall(n)].second;
+    }
+    for (const auto& [id, wert] : werte) b.SetSpielerZaehler(id, CSpielbericht::KOPFBALLQUOTE, std::clamp(wert, 0, 90));
 }
 
 void CStatistikFaker::Faken(const CSpielberechnungData& daten) { Faken(daten, SEinsaetze(*daten.m_pSpielbericht)); }
@@ -458,9 +467,9 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
             [](int, const std::uint32_t*) { return CSpielbericht::CHANCENAKTIONEN; });
         const int quote = seite ? 100 - kopfball : kopfball, vorn = Zufall(11) - 5;
         const int hinten = Zufall(11) - 5;
-        VerteileProzente(b, alle, MannschaftsteilTyp::Sturm, quote - vorn);
-        VerteileProzente(b, alle, MannschaftsteilTyp::Mittelfeld, quote + vorn - hinten);
-        VerteileProzente(b, alle, MannschaftsteilTyp::Abwehr, quote + hinten);
+        VerteileQuote(b, alle, MannschaftsteilTyp::Sturm, quote - vorn);
+        VerteileQuote(b, alle, MannschaftsteilTyp::Mittelfeld, quote + vorn - hinten);
+        VerteileQuote(b, alle, MannschaftsteilTyp::Abwehr, quote + hinten);
     }
 }
 

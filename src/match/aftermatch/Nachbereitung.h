@@ -38,6 +38,9 @@ public:
     static void BerechneBallbesitz(const CSpielberechnungData& daten);
     /// The home side's share of the headers won, from the sides' heading and the score.
     static int BerechneKopfballquote(const CSpielberechnungData& daten);
+    /// Counter 4 of a group of players, (player ID, weight) each, around the target `ziel`: shares by weight, then
+    /// random ones added and taken away, none above 90. The list is left sorted by ID, with the values written.
+    static void VerteileProzente(CSpielbericht& b, std::vector<std::pair<int, int>>& werte, int ziel);
 };
 
 /// What the final whistle does to the players: freshness, form and their standing with the coach.
