@@ -63,6 +63,19 @@ protected:
         return -1;
     }
 
+    /// An offer of his club's.
+    static STransferAngebot Angebot(std::uint32_t abloese, std::int32_t nachzahlung, int prozente, int raten,
+                                    bool annehmen) {
+        STransferAngebot angebot;
+        angebot.vereinId = s_pWelt->Verein()->GetId();
+        angebot.abloese = abloese;
+        angebot.nachzahlung = nachzahlung;
+        angebot.SetProzente(prozente);
+        angebot.SetRaten(raten);
+        if (annehmen) angebot.NimmAn();
+        return angebot;
+    }
+
     /// The fee that the seller asked when the talks opened.
     static std::uint32_t Forderung() {
         CZornaSignalPacket paket = s_pWelt->Alle(Signal::Abloeseverhandlung).back()->Paket();
@@ -90,13 +103,8 @@ TEST_F(Abloese, TheReplyThatEndsTheTalksNamesTheAgreedFee) {
         const std::uint32_t forderung = Forderung();
         ASSERT_GT(forderung, 0u);
 
-        STransferAngebot gebot;
-        gebot.vereinId = welt.Verein()->GetId();
-        gebot.abloese = nimmtForderungAn ? forderung : forderung * 3;
-        gebot.nachzahlung = STransferAngebot::kOhne;
-        gebot.SetProzente(STransferAngebot::kOhne);
-        gebot.SetRaten(STransferAngebot::kOhne);
-        if (nimmtForderungAn) gebot.NimmAn();
+        const STransferAngebot gebot = Angebot(nimmtForderungAn ? forderung : forderung * 3, STransferAngebot::kOhne,
+                                               STransferAngebot::kOhne, STransferAngebot::kOhne, nimmtForderungAn);
         const std::size_t vorher = welt.Alle(Signal::AngebotVerkaeufer).size();
         ereignis.VerarbeiteAntwort(CBefehlsDaten(&gebot, sizeof gebot));
 
@@ -118,7 +126,7 @@ TEST_F(Abloese, AnAcceptanceAgreesOnTheSellersTermsWhateverItNames) {
     ASSERT_TRUE(welt.Bereit());
     struct SFall {
         const char* name;
-        std::uint32_t abloese; ///< Of the answer, by the asking price.
+        std::uint32_t abloese; ///< The fee that the answer names.
         std::int32_t nachzahlung;
         int prozente;
         int raten;
@@ -134,13 +142,7 @@ TEST_F(Abloese, AnAcceptanceAgreesOnTheSellersTermsWhateverItNames) {
         const std::uint32_t forderung = Forderung();
         ASSERT_GT(forderung, 1u);
 
-        STransferAngebot annahme;
-        annahme.vereinId = welt.Verein()->GetId();
-        annahme.abloese = fall.abloese;
-        annahme.nachzahlung = fall.nachzahlung;
-        annahme.SetProzente(fall.prozente);
-        annahme.SetRaten(fall.raten);
-        annahme.NimmAn();
+        const STransferAngebot annahme = Angebot(fall.abloese, fall.nachzahlung, fall.prozente, fall.raten, true);
         ereignis.VerarbeiteAntwort(CBefehlsDaten(&annahme, sizeof annahme));
 
         // The seller opened with its price and no clauses.

@@ -415,46 +415,40 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
     };
     // Fee talks between a computer club that bids and the club of manager n, or a club that has lost its manager.
-    const auto feilschen = [&](int n) {
-        CVerein* const verkaeufer = n == -1 ? Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())
-                                            : manager[static_cast<std::size_t>(n)].verein;
+    // Talks in which the first club sells a player of its own to the second.
+    const auto gespraech = [&](const CVerein& verkaeufer, const CVerein& kaeufer) {
         CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        seiner->SetVereinId(verkaeufer->GetId());
+        seiner->SetVereinId(verkaeufer.GetId());
         CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        bieter->SetVereinId(Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId());
+        bieter->SetVereinId(kaeufer.GetId());
         CSpieler* const spieler = CSpieler::ErzeugeImRegister();
         spieler->SetzeTeamIdDirekt(seiner->GetId());
         NVerhandlung::SVerhandlungsdaten daten;
         daten.spieler = CSpielerReferenz(spieler->GetId());
         daten.abgebendesTeam = seiner->GetId();
         daten.aufnehmendesTeam = bieter->GetId();
-        const std::int32_t id = NVerhandlung::CreateVerhandlung(daten)->GetId();
+        return NVerhandlung::CreateVerhandlung(daten)->GetId();
+    };
+    const auto computerverein = [] { return Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>()); };
+    const auto feilschen = [&](int n) {
+        const CVerein& verkaeufer = n == -1 ? *computerverein() : *manager[static_cast<std::size_t>(n)].verein;
+        const std::int32_t id = gespraech(verkaeufer, *computerverein());
         // Talks that nobody can take part in wait for nobody.
         EXPECT_EQ(CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Abloese).Execute(), n != -1);
     };
     // Fee talks of manager n with a computer club, as buyer or seller, and his answer: a bid or asking price, or a
     // day on which to go on.
     const auto antwort = [&](int n, bool kauft, std::uint32_t folgeTag) {
-        CVerein* const seiner = manager[static_cast<std::size_t>(n)].verein;
-        CVerein* const computer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        CTeam* const abgeber = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        abgeber->SetVereinId((kauft ? computer : seiner)->GetId());
-        CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        bieter->SetVereinId((kauft ? seiner : computer)->GetId());
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
-        spieler->SetzeTeamIdDirekt(abgeber->GetId());
-        NVerhandlung::SVerhandlungsdaten daten;
-        daten.spieler = CSpielerReferenz(spieler->GetId());
-        daten.abgebendesTeam = abgeber->GetId();
-        daten.aufnehmendesTeam = bieter->GetId();
-        CEreignisVerhandlung gespraech(Heute(), NVerhandlung::CreateVerhandlung(daten)->GetId(),
-                                       VerhandlungsSchritt::Abloese);
-        EXPECT_TRUE(gespraech.Execute());
+        const CVerein& seiner = *manager[static_cast<std::size_t>(n)].verein;
+        const CVerein& computer = *computerverein();
+        CEreignisVerhandlung ereignis(Heute(), kauft ? gespraech(computer, seiner) : gespraech(seiner, computer),
+                                      VerhandlungsSchritt::Abloese);
+        EXPECT_TRUE(ereignis.Execute());
         STransferAngebot angebot;
-        angebot.vereinId = seiner->GetId();
+        angebot.vereinId = seiner.GetId();
         angebot.abloese = 2'000'000;
         angebot.folgeTag = folgeTag;
-        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        ereignis.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
     };
     const auto abfindung = [&](const CVerein& verein) {
         CEreignisReaktionRausschmissSpieler(Heute(), 77, 250000, verein.GetId()).Execute();
