@@ -581,6 +581,51 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
     manager.front().Abbauen();
 }
 
+// Between two managers an answer that accepts takes the other side's last offer as it stands, whatever fee it names;
+// with no offer of the other side on the table it accepts nothing and is an offer of its own.
+TEST(Ereignisse, BetweenTwoManagersAnAcceptanceTakesTheOtherSidesLastOffer) {
+    std::array<SManagerverein, 2> manager; // the buyer's club and the seller's
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 8, 12).MitOrdnung(10));
+    const CVerein& kaeufer = *manager[0].verein;
+    const CVerein& verkaeufer = *manager[1].verein;
+    CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    seiner->SetVereinId(verkaeufer.GetId());
+    CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    bieter->SetVereinId(kaeufer.GetId());
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetzeTeamIdDirekt(seiner->GetId());
+    NVerhandlung::SVerhandlungsdaten daten;
+    daten.spieler = CSpielerReferenz(spieler->GetId());
+    daten.abgebendesTeam = seiner->GetId();
+    daten.aufnehmendesTeam = bieter->GetId();
+    NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::CreateVerhandlung(daten);
+    CEreignisVerhandlung ereignis(Heute(), verhandlung->GetId(), VerhandlungsSchritt::Abloese);
+    ASSERT_TRUE(ereignis.Execute());
+    const auto antworte = [&](const CVerein& verein, std::uint32_t abloese, bool annehmen) {
+        STransferAngebot angebot;
+        angebot.vereinId = verein.GetId();
+        angebot.abloese = abloese;
+        if (annehmen) angebot.NimmAn();
+        ereignis.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+    };
+
+    antworte(kaeufer, 5, true);
+    EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, 0u) << "nothing to accept";
+    EXPECT_TRUE(ereignis.Execute()) << "the talks go on";
+    antworte(verkaeufer, 3'000'000, false);
+    antworte(kaeufer, 1, true);
+    EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, 3'000'000u);
+    EXPECT_FALSE(ereignis.Execute()) << "agreed";
+
+    GetLogik()->GetEreignisse().Clear();
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTransferLogik::Release();
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    manager.front().Abbauen();
+}
+
 // A manager who has lost his club has no season to close, and the managers after him still have theirs.
 TEST(Ereignisse, AManagerWithoutAClubDoesNotEndTheSeasonEndOfTheManagersAfterHim) {
     CUser* ohneVerein = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
