@@ -26,6 +26,7 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "stadium/Stadion.h"
 #include "statistics/StatistikLigaSaison.h"
 #include "statistics/StatistikUserSaison.h"
 #include "support/Neuspiel.h"
@@ -1916,6 +1917,31 @@ TEST_F(SpieleEinerWelt, AGroupsShareOfHeadersWonGoesByTheExactShareOfEachWeight)
             EXPECT_EQ(zaehler[ids[static_cast<std::size_t>(i)]],
                       fall.gedeckelt ? 90 : erwartet[static_cast<std::size_t>(i)])
                 << "player " << i;
+    }
+    *GetRandom() = davor;
+}
+
+// The stadium's fill at kick-off is a hundred times the report's home and away crowds over the capacity, in whole
+// numbers: crowds as large as the report's three bytes hold give that quotient, not a product that wrapped.
+TEST_F(SpieleEinerWelt, TheStadiumsFillAtKickOffIsAHundredTimesTheCrowdsOverTheCapacity) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const SAbgepfiffen spiel = Abgepfiffen();
+    ASSERT_TRUE(spiel.bericht);
+    CSpielbericht* const bericht = spiel.bericht;
+    ASSERT_TRUE(bericht->GetVerein1());
+    bericht->SetStadionId(bericht->GetVerein1()->GetStadionId());
+    const CStadion* stadion = bericht->GetStadionObjekt();
+    ASSERT_TRUE(stadion);
+    const std::int64_t plaetze = stadion->GetKapazitaet(true);
+    ASSERT_GT(plaetze, 1);
+    for (const int zuschauer : {30000, 0xFFFFFF}) {
+        SCOPED_TRACE(zuschauer);
+        bericht->SetZuschauer5(zuschauer);
+        bericht->SetZuschauer6(zuschauer);
+        CSpielberechnungData daten;
+        daten.BereiteMannschaftenVor(bericht);
+        EXPECT_EQ(daten.m_iAuslastung, 2 * std::int64_t{zuschauer} * 100 / plaetze);
     }
     *GetRandom() = davor;
 }

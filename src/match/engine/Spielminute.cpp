@@ -177,11 +177,12 @@ float CSpielberechnungLogik::BerechneChancenrate(int seite, float staerke, float
                                                                                          ? kUeblicheKulisse[klasse - 1]
                                                                                          : std::max(heimfans, 1)),
                                    3.0f);
-    const float faktor =
-        (std::max(static_cast<float>(m_pSpielbericht->GetStimmung() * m_Daten.m_iAuslastung) * 0.0008f + kulisse,
-                  2.0f) +
-         m_Konstanten.m_iHeimBasis) *
-        0.01f;
+    const float faktor = (std::max(static_cast<float>(m_pSpielbericht->GetStimmung()) *
+                                           static_cast<float>(m_Daten.m_iAuslastung) * 0.0008f +
+                                       kulisse,
+                                   2.0f) +
+                          m_Konstanten.m_iHeimBasis) *
+                         0.01f;
     return rate * GedaempfterHeimfaktor(faktor, verhaeltnis);
 }
 

@@ -226,7 +226,8 @@ void CSpielberechnungData::BereiteSpielortVor() {
     if (const CStadion* stadion = bericht.GetStadionObjekt()) {
         m_u8Stadionwert = stadion->IstOval();
         if (const int plaetze = stadion->GetKapazitaet(true); plaetze > 0)
-            m_iAuslastung = bericht.GetZuschauer56() * 100 / plaetze;
+            // Each count of the report holds up to three bytes: a hundred times their sum needs more than an int.
+            m_iAuslastung = Auf32(std::int64_t{bericht.GetZuschauer56()} * 100 / plaetze);
     }
     const CVerein *heim = bericht.GetVerein1(), *gast = bericht.GetVerein2();
     const auto stimmung = [](const CVerein* verein) {
