@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 template <class Archiv>
@@ -109,6 +110,14 @@ std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
 CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     std::unique_ptr<CPokal> pokal = LiesPokal(spielstand);
     return pokal ? Verwaltung<CPokal>().Insert(std::move(pokal)) : nullptr;
+}
+
+bool CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {
+    PokalTyp typ = PokalTyp::Keiner;
+    if (!Lies(spielstand, typ)) return false;
+    if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return true;
+    const std::unique_ptr<CPokal> muster = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
+    return muster && typeid(*muster) == typeid(pokal);
 }
 
 void CPokal::SaveAlle(CSpielstand* spielstand) {

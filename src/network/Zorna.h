@@ -140,6 +140,9 @@ public:
     bool SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) override;
     bool ForwardFromSelf(std::uint32_t millisekunden, std::uint32_t netzId) override;
     bool RequestObject(NetzObjekt art, int id) override;
+    /// Applies a server's sync package to this world; false once a record in it cannot be, after which the world no
+    /// longer follows the server's.
+    bool ReadSyncPackage(CSpielstand* strom);
     int GetLibraryStatus() const override;
     const char* GetLibraryError() const override;
     std::map<std::uint32_t, SNetzwerkUser>& CopyUsers(std::map<std::uint32_t, SNetzwerkUser>& ziel) const override;
@@ -263,7 +266,6 @@ private:
     // Synchronisation
     void InitStatistics();
     void WriteSyncPackage(CSpielstand* strom);
-    bool ReadSyncPackage(CSpielstand* strom);
     void Zaehle(const char16_t* klasse, std::uint32_t bytes, std::size_t eintraege);
     void BeantworteObjektanfrage(std::uint32_t absender, Daten daten);
     bool ApplyObjectReply(Daten daten);

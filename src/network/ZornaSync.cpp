@@ -92,20 +92,15 @@ void LiesObjekt(int id, bool voll, CSpielstand* strom) {
         Verwaltung<T>().Insert(std::make_unique<T>(strom));
 }
 
-/// For the records that begin with their class, which `ueberlies` passes over and `erzeuge` reads for itself.
-template <class T, auto ueberlies, auto erzeuge>
+/// For the records that begin with their class: `eigene` reads it for the object held under the ID, whose class it
+/// must be, and `erzeuge` reads it for itself.
+template <class T, auto eigene, auto erzeuge>
 void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
     if (T* const objekt = Verwaltung<T>().MitId(id)) {
-        ueberlies(strom);
-        Aktualisiere(objekt, voll, strom);
+        Aktualisiere(eigene(strom, *objekt) ? objekt : nullptr, voll, strom);
     } else if (!voll || !erzeuge(strom)) {
         strom->Beschaedigt();
     }
-}
-
-template <int N>
-void Ueberlies(CSpielstand* strom) {
-    Lies(strom, Fuellung(N));
 }
 
 /// Match records numbered below the registries' range are the server's own fresh ones, never a client's copy.
@@ -120,14 +115,9 @@ void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
 }
 
 /// A squad's record begins with its kind, which must be the one of the squad that the client holds.
-void LiesKader(int id, bool voll, CSpielstand* strom) {
-    if (CKader* const kader = Verwaltung<CKader>().MitId(id)) {
-        KaderKlasse klasse{};
-        Lies(strom, klasse);
-        Aktualisiere(klasse == kader->GetKaderKlasse() ? kader : nullptr, voll, strom);
-    } else if (!voll || !CKader::CreateFromStream(strom)) {
-        strom->Beschaedigt();
-    }
+bool EigeneKaderKlasse(CSpielstand* strom, const CKader& kader) {
+    KaderKlasse klasse{};
+    return Lies(strom, klasse) && klasse == kader.GetKaderKlasse();
 }
 
 void LiesFinanzen(int id, bool voll, CSpielstand* strom) {
@@ -186,11 +176,11 @@ constexpr SAbschnitt ABSCHNITTE[] = {
     {u"CSpieler", SchreibeObjekt<CSpieler>, LiesObjekt<CSpieler>},
     {u"CSpielerVertrag", SchreibeObjekt<CSpielerVertrag>, LiesObjekt<CSpielerVertrag>},
     {u"CVerletzung", SchreibeObjekt<CVerletzung>, LiesObjekt<CVerletzung>},
-    {u"CPokal", SchreibeObjekt<CPokal>, LiesMitKlasse<CPokal, Ueberlies<4>, CPokal::LoadPokal>},
+    {u"CPokal", SchreibeObjekt<CPokal>, LiesMitKlasse<CPokal, CPokal::LiesEigenenTyp, CPokal::LoadPokal>},
     {u"CAngestellte", SchreibeObjekt<CAngestellte>,
-     LiesMitKlasse<CAngestellte, UeberliesAngestelltenKopf, LadeAngestellten>},
+     LiesMitKlasse<CAngestellte, LiesEigenenAngestelltenKopf, LadeAngestellten>},
     {u"CSchiedsrichter", SchreibeObjekt<CSchiedsrichter>, LiesObjekt<CSchiedsrichter>},
-    {u"CKader", SchreibeObjekt<CKader>, LiesKader},
+    {u"CKader", SchreibeObjekt<CKader>, LiesMitKlasse<CKader, EigeneKaderKlasse, CKader::CreateFromStream>},
     {u"CVerein", SchreibeObjekt<CVerein>, LiesObjekt<CVerein>},
     {u"CVereinsbestandteileUser", SchreibeObjekt<CVereinsbestandteileUser>, LiesObjekt<CVereinsbestandteileUser>},
     {u"CVerhandlung", SchreibeObjekt<CVerhandlung>, LiesObjekt<CVerhandlung>},
@@ -407,8 +397,8 @@ bool CZorna::ApplyObjectReply(Daten daten) {
     if (art == NetzObjekt::Spielbericht) {
         Aktualisiere(Finde<CSpielbericht>(id), voll, &strom);
     } else {
-        Ueberlies<1>(&strom);
-        Aktualisiere(Finde<CKader>(id), voll, &strom);
+        CKader* const kader = Finde<CKader>(id);
+        Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom);
     }
     return strom.Ok();
 }

@@ -15,6 +15,8 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr const char* kMuster = "Velka.Backend.%s.CAngestellte.ID_%d";
@@ -477,24 +479,58 @@ CAngestellte* ErzeugeLeerenAngestellten(AufgabenTyp typ) {
     return Verwaltung<CAngestellte>().AddNew(std::move(neuer));
 }
 
-std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand) {
-    AufgabenTyp typ = AufgabenTyp::Keiner;
-    bool computer = true;
+namespace {
+
+/// The class a staff record's head chooses: its type, and for a manager whether the computer runs him.
+enum class Angestelltenklasse {
+    User,
+    Manager,
+    Praesident,
+    Trainer,
+    Angestellter
+};
+
+Angestelltenklasse KlasseFuer(AufgabenTyp typ, bool computer) {
+    if (!computer) return Angestelltenklasse::User;
+    if (IstManagerTyp(typ)) return Angestelltenklasse::Manager;
+    if (IstPraesidentTyp(typ)) return Angestelltenklasse::Praesident;
+    if (HatTrainerklasse(typ)) return Angestelltenklasse::Trainer;
+    return Angestelltenklasse::Angestellter;
+}
+
+Angestelltenklasse KlasseVon(const CAngestellte& angestellter) {
+    const std::type_info& klasse = typeid(angestellter);
+    if (klasse == typeid(CUser)) return Angestelltenklasse::User;
+    if (klasse == typeid(CManager)) return Angestelltenklasse::Manager;
+    if (klasse == typeid(CPraesident)) return Angestelltenklasse::Praesident;
+    if (klasse == typeid(CTrainer)) return Angestelltenklasse::Trainer;
+    return Angestelltenklasse::Angestellter;
+}
+
+/// False where the stream is damaged.
+bool LiesAngestelltenKopf(CSpielstand* spielstand, AufgabenTyp& typ, bool& computer) {
+    typ = AufgabenTyp::Keiner;
+    computer = true;
     Lies(spielstand, typ);
     if (IstManagerTyp(typ)) Lies(spielstand, computer);
-    if (!spielstand->Ok()) return nullptr;
+    return spielstand->Ok();
+}
+
+} // namespace
+
+std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand) {
+    AufgabenTyp typ{};
+    bool computer = true;
+    if (!LiesAngestelltenKopf(spielstand, typ, computer)) return nullptr;
 
     std::unique_ptr<CAngestellte> geladener;
-    if (!computer)
-        geladener = std::make_unique<CUser>(spielstand);
-    else if (IstManagerTyp(typ))
-        geladener = std::make_unique<CManager>(spielstand);
-    else if (IstPraesidentTyp(typ))
-        geladener = std::make_unique<CPraesident>(spielstand);
-    else if (HatTrainerklasse(typ))
-        geladener = std::make_unique<CTrainer>(spielstand);
-    else
-        geladener = std::make_unique<CAngestellte>(spielstand);
+    switch (KlasseFuer(typ, computer)) {
+    case Angestelltenklasse::User: geladener = std::make_unique<CUser>(spielstand); break;
+    case Angestelltenklasse::Manager: geladener = std::make_unique<CManager>(spielstand); break;
+    case Angestelltenklasse::Praesident: geladener = std::make_unique<CPraesident>(spielstand); break;
+    case Angestelltenklasse::Trainer: geladener = std::make_unique<CTrainer>(spielstand); break;
+    case Angestelltenklasse::Angestellter: geladener = std::make_unique<CAngestellte>(spielstand); break;
+    }
     // The type chose the class, so the record must not name another.
     if (geladener->GetAngestellterTyp() != typ) spielstand->Beschaedigt();
     return spielstand->Ok() ? std::move(geladener) : nullptr;
@@ -506,6 +542,13 @@ CAngestellte* LadeAngestellten(CSpielstand* spielstand) {
 }
 
 void UeberliesAngestelltenKopf(CSpielstand* spielstand) {
-    AufgabenTyp typ = AufgabenTyp::Keiner;
-    if (Lies(spielstand, typ) && IstManagerTyp(typ)) Lies(spielstand, Fuellung(1));
+    AufgabenTyp typ{};
+    bool computer = true;
+    LiesAngestelltenKopf(spielstand, typ, computer);
+}
+
+bool LiesEigenenAngestelltenKopf(CSpielstand* spielstand, const CAngestellte& angestellter) {
+    AufgabenTyp typ{};
+    bool computer = true;
+    return LiesAngestelltenKopf(spielstand, typ, computer) && KlasseFuer(typ, computer) == KlasseVon(angestellter);
 }

@@ -428,6 +428,42 @@ TEST_P(StatistikEmpfang, ARecordNamingAnotherKindIdOrOwnerEndsTheSessionAndLeave
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StatistikEmpfang, testing::Range(0, 4));
 
+// A squad sent in answer to the client's request names its kind as a change does: a record of another kind is not read
+// into the squad under its ID, which stays as it was.
+TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    std::vector<CKader*> kader;
+    for (CKader* k : Verwaltung<CKader>()) {
+        if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam && k->GetAnzahlSpieler() > 0) kader.push_back(k);
+    }
+    ASSERT_GE(kader.size(), 2u);
+    const int id = kader[0]->GetId();
+    const std::vector<int> eigene = kader[0]->SpielerIds();
+    const std::vector<int> andere = kader[1]->SpielerIds();
+    ASSERT_NE(eigene, andere);
+    // The second squad's record under the first one's ID, first of another kind, then of its own.
+    for (const KaderKlasse klasse : {KaderKlasse::Nationalteam, KaderKlasse::Vereinsteam}) {
+        ASSERT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
+                              CSpielstand satz;
+                              satz.OpenForNetworkPackage();
+                              kader[1]->Save(&satz);
+                              std::uint8_t* daten = nullptr;
+                              std::uint32_t n = 0;
+                              satz.GetBuffer(daten, n);
+                              std::vector<std::uint8_t> bytes(daten, daten + n);
+                              ASSERT_FALSE(bytes.empty());
+                              bytes[0] = static_cast<std::uint8_t>(klasse);
+                              Schreibe(strom, NetzObjekt::Kader, id, true);
+                              strom->Write(bytes.data(), bytes.size());
+                          })));
+        ASSERT_TRUE(Angekommen());
+        ASSERT_EQ(Verwaltung<CKader>().MitId(id), kader[0]);
+        EXPECT_EQ(kader[0]->SpielerIds(), klasse == KaderKlasse::Vereinsteam ? andere : eigene) << Zahl(klasse);
+    }
+}
+
 // A signal that the server passes on with its raw data reaches the front end with at least a packet header behind its
 // pointer: a packet's signal whose data came short, or empty, reads as a packet without payload.
 TEST_F(SpielEmpfang, ASignalPassedOnWithShortDataCarriesAtLeastAPacketHeader) {
