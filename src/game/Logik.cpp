@@ -4,6 +4,7 @@
 
 #include "clubs/Verein.h"
 #include "communication/Pressekonferenz.h"
+#include "contracts/SpielerTransfermarkt.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "economy/Ausschreibung.h"
@@ -173,6 +174,11 @@ void CLogik::ClearGameData() {
     CFanartikelagentur::ClearAll();
     LeereTextTabellen();
     LeereChangedMaps();
+    // A game loaded next is a network game only once a session starts it, as in a process that played none before.
+    g_Sync.synchronisiert = false;
+    g_Sync.aenderungenOffen = false;
+    // The front ends' one listing record names a player and his terms of this game.
+    CSpielerTransfermarkt::GetArbeitskopie() = CSpielerTransfermarkt();
 
     for (CZuordnung* zuordnung : {&m_Spitzenspieler, &m_Berater, &m_Nationalteams, &m_EntlassenVon}) zuordnung->Clear();
     m_Verletzungen.Clear();

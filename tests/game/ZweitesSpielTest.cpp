@@ -6,11 +6,14 @@
 #include "cups/PokalHilfen.h"
 #include "foundation/Random.h"
 #include "foundation/SpielstandMitschrift.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/ITransfermarkt.h"
 #include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/SpielstandTag.h"
@@ -551,4 +554,44 @@ TEST(ZweitesSpiel, AGameSavedBeforeItsFirstSeasonStartGivesTheNamedFirstTitleHol
     welt.Spiele(kWoche);
     EXPECT_EQ(halter(), teams);
     EXPECT_TRUE(SpeichereWie(welt, "geladen_nach_saisonstart") == geschrieben);
+}
+
+// What a game leaves in the facade's shared state goes with it: a savegame loaded after a game is no network game until
+// a session starts it, and the front ends' one listing record names nobody and no terms, as in a facade that played
+// nothing before.
+TEST(ZweitesSpiel, ASavegameLoadedAfterAGameFindsNoneOfItsSharedState) {
+    const struct {
+        const char* fall;
+        bool beenden;
+    } faelle[] = {{"loaded over the game", false}, {"loaded after the game was ended", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_TRUE(welt.bereit);
+        welt.Spiele(2);
+        ASSERT_EQ(welt.Speichere(u"save\\geteilt.sav"), 0u);
+        CSpieler* gelistet = nullptr;
+        for (CSpieler* spieler : Verwaltung<CSpieler>())
+            if (!gelistet && spieler->GetTeamId() != -1 && spieler->GetMarktwert(true, 0) > 0) gelistet = spieler;
+        ASSERT_NE(gelistet, nullptr);
+        const int id = gelistet->GetId();
+        ASSERT_TRUE(gelistet->SetzeAufTransferliste(TransferArt::Verkauf));
+        ASSERT_GT(gelistet->GetTransfermarktEintrag()->GetPreis(), 0);
+        ASSERT_TRUE(g_Sync.synchronisiert) << "a new game's world has been started";
+
+        if (fall.beenden)
+            welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
+                                       nullptr, 0);
+        ASSERT_EQ(welt.Lade(u"save\\geteilt.sav"), 0);
+        EXPECT_FALSE(g_Sync.synchronisiert);
+        EXPECT_FALSE(g_Sync.aenderungenOffen);
+        CSpieler* spieler = Finde<CSpieler>(id);
+        ASSERT_NE(spieler, nullptr) << "the savegame holds the player";
+        ISpielerTransfermarkt* eintrag = spieler->GetTransfermarktEintrag();
+        EXPECT_EQ(eintrag->GetPreis(), 0);
+        EXPECT_EQ(eintrag->GetArt(), TransferArt::Verkauf);
+        // Terms asked for name the player whom the record was made for: none yet.
+        eintrag->SetArt(TransferArt::Verkauf);
+        EXPECT_EQ(eintrag->GetPreis(), 0);
+    }
 }
