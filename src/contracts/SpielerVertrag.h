@@ -22,8 +22,9 @@ struct SVertragsdaten {
     std::int32_t spielerId = -1;
     std::int32_t teamId = -1;
     std::uint32_t fixeAbloese = 0;
-    std::uint16_t punktPraemie = 0;
-    std::uint16_t auflaufPraemie = 0;
+    // As wide as the contract keeps them: an offered premium beyond 16 bits is paid whole.
+    std::uint32_t punktPraemie = 0;
+    std::uint32_t auflaufPraemie = 0;
     std::uint8_t anschlussVertrag = 0;
     std::int8_t zufriedenheit = 100;
     NVerhandlung::VertragsEnde vertragsende = NVerhandlung::VertragsEnde::OhneEuropapokal;

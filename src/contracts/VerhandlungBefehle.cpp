@@ -313,8 +313,8 @@ void CVerhandlung::SchliesseLeiheAb() {
     SVertragsdaten d;
     d.abschlussdatum = heute.GetJulianisch();
     d.grundgehalt = haupt ? haupt->GetGrundgehalt() : 0;
-    d.punktPraemie = static_cast<std::uint16_t>(haupt ? haupt->GetPunktPraemie() : 0);
-    d.auflaufPraemie = static_cast<std::uint16_t>(haupt ? haupt->GetAuflaufPraemie() : 0);
+    d.punktPraemie = haupt ? haupt->GetPunktPraemie() : 0;
+    d.auflaufPraemie = haupt ? haupt->GetAuflaufPraemie() : 0;
     d.spielerId = spieler->GetId();
     d.teamId = m_stDaten.aufnehmendesTeam;
     d.zufriedenheit = 100;

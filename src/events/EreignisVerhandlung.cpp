@@ -106,8 +106,8 @@ CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& vere
                       ? verein.GetAmateureId()
                       : Bieter(v)->GetId(),
         .fixeAbloese = bedingungen.fixeAbloese,
-        .punktPraemie = static_cast<std::uint16_t>(gehalt.punktPraemie),
-        .auflaufPraemie = static_cast<std::uint16_t>(gehalt.auflaufPraemie),
+        .punktPraemie = gehalt.punktPraemie,
+        .auflaufPraemie = gehalt.auflaufPraemie,
         .vertragsende = static_cast<VertragsEnde>(bedingungen.vertragsende),
         .vereinOption = bedingungen.option == 2,
         .spielerOption = bedingungen.option == 1,

@@ -1,6 +1,8 @@
 // The club that lets a player go in a manager's talks is his own: talks that name another club as his lend or sell
-// him nowhere, and nor does a loan to no team; talks with his own club go on as before.
+// him nowhere, and nor does a loan to no team; talks with his own club go on as before. The contract that he signs
+// or is lent on pays the premiums whole.
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Verhandlung.h"
 #include "events/TransferEreignisse.h"
@@ -113,5 +115,42 @@ TEST_F(Abgeber, OnlyThePlayersOwnClubLetsHimGo) {
             EXPECT_EQ(spieler->GetVereinId(), verein);
         }
         EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
+    }
+}
+
+// The premiums that the manager offers, or that a lent player's contract pays, reach his new contract whole, also
+// beyond what 16 bits hold.
+TEST_F(Abgeber, PremiumsReachTheNewContractWhole) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_FALSE(fremde.empty());
+    CTeam& eigene = *GetTeam(welt.Verein()->GetProfisId());
+    constexpr std::uint32_t kPunkte = 70'000, kEinsatz = 80'000;
+    for (const bool leihe : {false, true}) {
+        SCOPED_TRACE(leihe ? "a loan" : "a signing");
+        CSpieler* const spieler = Kandidat(leihe ? eigene : *fremde[0]);
+        ASSERT_NE(spieler, nullptr);
+        const std::int32_t id = Beginne(*spieler, spieler->GetTeamId(), leihe ? fremde[0]->GetId() : eigene.GetId());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        const CSpielerVertrag* neu = nullptr;
+        if (leihe) {
+            spieler->GetHauptvertragObjekt()->SetPunktPraemie(kPunkte);
+            spieler->GetHauptvertragObjekt()->SetAuflaufPraemie(kEinsatz);
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SchliesseLeiheAb, id);
+            neu = spieler->GetLeihvertragObjekt();
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+        } else {
+            *verhandlung->GetGehaltsangebot() = {
+                .haltung = 6, .gehalt = 100000, .auflaufPraemie = kEinsatz, .punktPraemie = kPunkte};
+            verhandlung->GetVertragsbedingungen()->jahre = 2;
+            CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+            neu = spieler->GetNachfolgevertragObjekt() ? spieler->GetNachfolgevertragObjekt()
+                                                       : spieler->GetHauptvertragObjekt();
+        }
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neu->GetPunktPraemie(), kPunkte);
+        EXPECT_EQ(neu->GetAuflaufPraemie(), kEinsatz);
     }
 }
