@@ -130,6 +130,51 @@ std::vector<std::pair<int, std::uint16_t>> Paare(const Tafel& tafel) {
     return {tafel.begin(), tafel.end()};
 }
 
+// A report's events read back as they were stored; an event whose type is not that of its class, or whose running
+// number is not its place among the report's events, makes the record damaged: readers go by both.
+TEST(Spielbericht, AnEventReadWithAnotherTypeOrRunningNumberThanItsOwnIsRefused) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    Tor(b, 3, kHeim);
+    Tor(b, 8, kGast, false);
+    CSpielerVerwarnung verwarnung;
+    verwarnung.m_iTeamId = kHeim;
+    verwarnung.m_iSpielerId = 0x5A5A1234;
+    b.AddEreignis(&verwarnung);
+    Tor(b, 20, kGast);
+    const Bytes satz = Gespeichert(b);
+    // The caution's record: the base's ten bytes, then the player; its running number at 3, its type at 9.
+    const Bytes spieler = {0x34, 0x12, 0x5A, 0x5A};
+    const auto stelle = std::ranges::search(satz, spieler).begin();
+    ASSERT_NE(stelle, satz.end());
+    const std::size_t anfang = static_cast<std::size_t>(stelle - satz.begin()) - 10;
+    const struct {
+        const char* fall;
+        std::size_t stelle;
+        Bytes bytes;
+        bool gilt;
+    } faelle[] = {
+        {"as stored", anfang + 3, {2, 0}, true},
+        {"the running number of the first place", anfang + 3, {0, 0}, false},
+        {"the running number of the next place", anfang + 3, {3, 0}, false},
+        {"the running number of a place 256 further", anfang + 3, {2, 1}, false},
+        {"the type of a card", anfang + 9, {Zahl(SpielEreignisse_e::Karte)}, false},
+    };
+    for (const auto& fall : faelle) {
+        Bytes geaendert = satz;
+        std::ranges::copy(fall.bytes, geaendert.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        CLesestrom strom(geaendert);
+        CSpielbericht gelesen;
+        gelesen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.gilt) << fall.fall;
+        if (fall.gilt) {
+            ASSERT_EQ(gelesen.AlleEreignisse().size(), 4u);
+            for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(gelesen.AlleEreignisse()[i]->ID(), static_cast<int>(i));
+        }
+    }
+}
+
 TEST(Spielbericht, TheGradesAreStoredAndReadAsAMapOfThemIs) {
     // Stored: the same bytes as a map of the same grades.
     CNotentafel noten;

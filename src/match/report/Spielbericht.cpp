@@ -238,8 +238,10 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
             auto ereignis =
                 NSpielberechnung::ErzeugeEreignis(m_Speicher, static_cast<NSpielberechnung::SpielEreignisse_e>(typ));
             if (ereignis) ereignis->Load(a.Strom());
-            // Readers go by the type that the event carries, so it must be that of its class.
-            a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ);
+            // Readers go by the type that the event carries, so it must be that of its class; and by its running
+            // number they find the event before it, so that must be its place in the match.
+            a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ &&
+                     ereignis->ID() == static_cast<std::uint16_t>(i));
             if (!a.Ok()) continue;
             m_vKoepfe.push_back(KopfVon(*ereignis));
             m_vEreignisse.push_back(std::move(ereignis));
