@@ -12,6 +12,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <span>
 #include <utility>
 
 using NSpielkern_dll::LoadGame_e;
@@ -215,12 +217,38 @@ std::string FalscherKaderVerweis() {
     return {};
 }
 
+/// A line-up that names a player by his place among the players: a team's eleven or bench, or a match's line-ups or
+/// grades. Whoever stands at that place would play or be graded, another club's player as likely as not.
+std::string SpielerPerPlatzAufgestellt() {
+    const auto perPlatz = [](std::int32_t id) { return !NichtPerPlatz<CSpieler>(id); };
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(const_cast<CKader*>(kader));
+        if (!team) continue;
+        const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+        for (const std::span<const int> plaetze :
+             {std::span<const int>(aufstellung.Startelf()), std::span<const int>(aufstellung.Bank())})
+            if (const auto platz = std::ranges::find_if(plaetze, perPlatz); platz != plaetze.end())
+                return Format("team %d: line-up player %d", team->GetId(), *platz);
+    }
+    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+        for (int seite : {0, 1})
+            for (int i = 0; i < spiel->GetAnzahlAufstellung(seite); ++i)
+                if (const std::int32_t id = spiel->GetAufstellungsspielerId(seite, i); perPlatz(id))
+                    return Format("match %d: line-up player %d", spiel->GetId(), id);
+        // The grades too: the season's grades and the match's figures go to the player that a grade names.
+        for (const auto& [id, note] : spiel->Noten())
+            if (perPlatz(id)) return Format("match %d: graded player %d", spiel->GetId(), id);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string ToterVerweis() {
     if (!IstEinSpiel()) return "the world's clubs";
     if (std::string verweis = FalscherSpielerVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherKaderVerweis(); !verweis.empty()) return verweis;
+    if (std::string verweis = SpielerPerPlatzAufgestellt(); !verweis.empty()) return verweis;
     // A league plays its own club teams, and each of them plays in no other league.
     for (const CLiga* liga : Verwaltung<CLiga>()) {
         for (const int id : liga->GetTeamIds()) {

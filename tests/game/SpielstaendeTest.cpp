@@ -13,6 +13,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
@@ -726,7 +727,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
     }
 
     // The registries also find an object by its place among the others, which a savegame never means: a match that
-    // names a team or its league so is damaged.
+    // names a team or its league so is damaged, and so is a team's or a match's line-up that names a player so.
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     const auto ligaspiel = [] {
         CSpielbericht* gefunden = nullptr;
@@ -746,6 +747,16 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](CSpielbericht& spiel) { spiel.SetTeam1Id(PlatzEines<CTeam>()); }},
         {"a league match names its league by its place among the leagues",
          [](CSpielbericht& spiel) { spiel.SetWettbewerbId(PlatzEines<CLiga>()); }},
+        {"a team's eleven names a player by his place among the players",
+         [](CSpielbericht& spiel) { spiel.GetTeam1()->GetAufstellungObjekt()->SetSpieler(3, PlatzEines<CSpieler>()); }},
+        {"a team's bench names a player by his place among the players",
+         [](CSpielbericht& spiel) {
+             spiel.GetTeam2()->GetAufstellungObjekt()->SetErsatzspieler(9, PlatzEines<CSpieler>());
+         }},
+        {"a match's line-up names a player by his place among the players",
+         [](CSpielbericht& spiel) {
+             spiel.AddAufstellungseintrag(1, PlatzEines<CSpieler>(), MannschaftsteilTyp::Mittelfeld);
+         }},
     };
     for (const auto& [fall, stoere] : platzfaelle) {
         ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
@@ -754,6 +765,34 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         stoere(*spiel);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // A match's grades name their players so as well. The record holds them as their count, then each player's ID
+    // and grade, the lowest ID first: the first ID becomes a place among the players.
+    ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
+    {
+        const CSpielbericht* benotet = nullptr;
+        for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+            if (!spiel->Noten().empty()) benotet = spiel;
+        }
+        ASSERT_NE(benotet, nullptr);
+        const auto [erster, note] = *benotet->Noten().begin();
+        const auto anzahl = static_cast<std::uint32_t>(benotet->Noten().size());
+        const std::uint16_t wert = note;
+        std::string muster(reinterpret_cast<const char*>(&anzahl), sizeof anzahl);
+        muster.append(reinterpret_cast<const char*>(&erster), sizeof erster);
+        muster.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+        std::string datei = Inhalt("save/spiele.sav");
+        const std::int32_t platz = PlatzEines<CSpieler>();
+        std::size_t gefunden = 0;
+        for (std::size_t stelle = datei.find(muster); stelle != std::string::npos;
+             stelle = datei.find(muster, stelle + 1)) {
+            std::memcpy(datei.data() + stelle + sizeof anzahl, &platz, sizeof platz);
+            ++gefunden;
+        }
+        ASSERT_GT(gefunden, 0u);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt);
     }
 
     // The manager opens talks about another club's player: the player is in those talks, and they name him, the
