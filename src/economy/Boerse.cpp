@@ -108,7 +108,8 @@ void CBoerse::CVarianzSpielausgang::NaechsterTag() {
     m_iWert = 0;
 }
 
-void CBoerse::CVarianzTransfer::Ausloesen(bool kauf) { m_iWert += kauf ? 30 : -30; }
+// A savegame may bring the mood to the top of its range, where more transfers leave it.
+void CBoerse::CVarianzTransfer::Ausloesen(bool kauf) { AddiereBegrenzt(m_iWert, kauf ? 30 : -30); }
 
 void CBoerse::CVarianzTransfer::NaechsterTag() {
     if (m_iWert > 0) m_iWert = std::max(0, m_iWert - 2);

@@ -118,6 +118,27 @@ TEST_F(BoerseTest, TransfersMoveThePriceUntilTheyWearOff) {
     EXPECT_EQ(varianz.GetWert(), -28);
 }
 
+// Transfers add up without end, from whatever mood a savegame brought: at the top of its range the mood stays there.
+TEST_F(BoerseTest, TransfersAddUpToTheTopOfTheMoodsRange) {
+    constexpr std::int32_t kHoch = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kTief = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t geladen;
+        bool kauf;
+        std::int32_t danach;
+    } faelle[] = {{kHoch - 10, true, kHoch}, {kHoch, true, kHoch},       {kTief + 10, false, kTief},
+                  {kTief, false, kTief},     {kHoch, false, kHoch - 30}, {kTief, true, kTief + 30}};
+    for (const auto& fall : faelle) {
+        CBoerse::CVarianzTransfer varianz;
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, fall.geladen); }));
+        CLeser a(&strom);
+        varianz.Felder(a);
+        ASSERT_EQ(varianz.GetWert(), fall.geladen);
+        varianz.Ausloesen(fall.kauf);
+        EXPECT_EQ(varianz.GetWert(), fall.danach) << fall.geladen << " " << fall.kauf;
+    }
+}
+
 TEST_F(BoerseTest, AMatchMovesThePriceForTwoDays) {
     struct SFall {
         Spielausgang ausgang;
