@@ -99,6 +99,21 @@ void PruefeLeer(bool belegen = true, std::initializer_list<std::size_t> daten = 
                             << " of " << wieder.size() << " and " << voll.size();
 }
 
+/// Talks in which the first club sells a player of its own to the second; the ID of the talks.
+std::int32_t Verkaufsgespraech(const CVerein& verkaeufer, const CVerein& kaeufer) {
+    CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    seiner->SetVereinId(verkaeufer.GetId());
+    CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    bieter->SetVereinId(kaeufer.GetId());
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetzeTeamIdDirekt(seiner->GetId());
+    NVerhandlung::SVerhandlungsdaten daten;
+    daten.spieler = CSpielerReferenz(spieler->GetId());
+    daten.abgebendesTeam = seiner->GetId();
+    daten.aufnehmendesTeam = bieter->GetId();
+    return NVerhandlung::CreateVerhandlung(daten)->GetId();
+}
+
 } // namespace
 
 TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
@@ -414,25 +429,11 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         spieler->SetzeTeamIdDirekt(seiner->GetId());
         CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
     };
-    // Fee talks between a computer club that bids and the club of manager n, or a club that has lost its manager.
-    // Talks in which the first club sells a player of its own to the second.
-    const auto gespraech = [&](const CVerein& verkaeufer, const CVerein& kaeufer) {
-        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        seiner->SetVereinId(verkaeufer.GetId());
-        CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        bieter->SetVereinId(kaeufer.GetId());
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
-        spieler->SetzeTeamIdDirekt(seiner->GetId());
-        NVerhandlung::SVerhandlungsdaten daten;
-        daten.spieler = CSpielerReferenz(spieler->GetId());
-        daten.abgebendesTeam = seiner->GetId();
-        daten.aufnehmendesTeam = bieter->GetId();
-        return NVerhandlung::CreateVerhandlung(daten)->GetId();
-    };
     const auto computerverein = [] { return Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>()); };
+    // Fee talks between a computer club that bids and the club of manager n, or a club that has lost its manager.
     const auto feilschen = [&](int n) {
         const CVerein& verkaeufer = n == -1 ? *computerverein() : *manager[static_cast<std::size_t>(n)].verein;
-        const std::int32_t id = gespraech(verkaeufer, *computerverein());
+        const std::int32_t id = Verkaufsgespraech(verkaeufer, *computerverein());
         // Talks that nobody can take part in wait for nobody.
         EXPECT_EQ(CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Abloese).Execute(), n != -1);
     };
@@ -441,7 +442,8 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
     const auto antwort = [&](int n, bool kauft, std::uint32_t folgeTag) {
         const CVerein& seiner = *manager[static_cast<std::size_t>(n)].verein;
         const CVerein& computer = *computerverein();
-        CEreignisVerhandlung ereignis(Heute(), kauft ? gespraech(computer, seiner) : gespraech(seiner, computer),
+        CEreignisVerhandlung ereignis(Heute(),
+                                      kauft ? Verkaufsgespraech(computer, seiner) : Verkaufsgespraech(seiner, computer),
                                       VerhandlungsSchritt::Abloese);
         EXPECT_TRUE(ereignis.Execute());
         STransferAngebot angebot;
@@ -588,17 +590,8 @@ TEST(Ereignisse, BetweenTwoManagersAnAcceptanceTakesTheOtherSidesLastOffer) {
     for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 8, 12).MitOrdnung(10));
     const CVerein& kaeufer = *manager[0].verein;
     const CVerein& verkaeufer = *manager[1].verein;
-    CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    seiner->SetVereinId(verkaeufer.GetId());
-    CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    bieter->SetVereinId(kaeufer.GetId());
-    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
-    spieler->SetzeTeamIdDirekt(seiner->GetId());
-    NVerhandlung::SVerhandlungsdaten daten;
-    daten.spieler = CSpielerReferenz(spieler->GetId());
-    daten.abgebendesTeam = seiner->GetId();
-    daten.aufnehmendesTeam = bieter->GetId();
-    NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::CreateVerhandlung(daten);
+    NVerhandlung::CVerhandlung* const verhandlung =
+        Finde<NVerhandlung::CVerhandlung>(Verkaufsgespraech(verkaeufer, kaeufer));
     CEreignisVerhandlung ereignis(Heute(), verhandlung->GetId(), VerhandlungsSchritt::Abloese);
     ASSERT_TRUE(ereignis.Execute());
     const auto antworte = [&](const CVerein& verein, std::uint32_t abloese, bool annehmen) {
