@@ -113,8 +113,11 @@ void ZaehleZuschauer(CSpielbericht& spiel, CStadion& stadion, const CTeam& heim,
     spiel.SetZuschauer0(karten[2]);
     spiel.SetZuschauer2(karten[3]);
     spiel.SetZuschauer4(karten[4]);
+    // The five counts hold three bytes each: a hundred times their sum needs more than an int, and a ground filled
+    // past what the byte holds shows it full to the top rather than wrapped to a nearly empty one.
     const int plaetze = stadion.GetKapazitaet(true);
-    spiel.SetAuslastung(plaetze > 0 ? spiel.GetZuschauer() * 100 / plaetze : 0);
+    spiel.SetAuslastung(plaetze > 0 ? Begrenzt<std::uint8_t>(std::int64_t{spiel.GetZuschauer()} * 100 / plaetze)
+                                    : std::uint8_t{0});
 }
 
 CSpielberechnungLogik* EngineVon(std::int32_t spielId) {

@@ -1184,6 +1184,87 @@ TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhere
     EXPECT_NE(wetter, Zahl(heimat->GetWetter()));
 }
 
+// At a manager's home match his ticket office has counted the crowd: the fill is a hundred times the five block
+// counts over the capacity, worked out in whole numbers however large a savegame made the counts, and a ground filled
+// past what the fill's byte holds shows that byte's top, never a count that wrapped to a nearly empty ground.
+TEST_F(EreignisseEinerWelt, TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    CUser* const user = welt.User();
+    ASSERT_NE(user, nullptr);
+    CVerein* const verein = user->GetVereinObjekt();
+    ASSERT_NE(verein, nullptr);
+    CTeam* const heim = GetTeam(verein->GetProfisId());
+    CStadion* const stadion = Finde<CStadion>(verein->GetStadionId());
+    CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(verein);
+    ASSERT_TRUE(heim && stadion && teile);
+    CTeam* gast = nullptr;
+    for (const std::int32_t id : user->GetLiga()->GetTeamIds()) {
+        CTeam* const team = GetTeam(id);
+        if (!gast && team && team->GetTeamTyp() == TeamTyp::Computer) gast = team;
+    }
+    ASSERT_NE(gast, nullptr);
+    for (CTeam* team : {heim, gast}) {
+        if (team->GetAnzahlAufgestellte() < 7)
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, nullptr);
+        ASSERT_GE(team->GetAnzahlAufgestellte(), 7);
+    }
+    const std::int64_t plaetze = stadion->GetKapazitaet(true);
+    ASSERT_GT(plaetze, 0);
+    if (!teile->GetNaechsterSpieltagseintrag()) {
+        SSpielTermin termin;
+        termin.m_Datum = Heute();
+        termin.m_iHeimId = heim->GetId();
+        termin.m_iGastId = gast->GetId();
+        termin.m_eArt = SpielTyp::Pokal;
+        teile->AddSpieltagseintrag(termin);
+    }
+    SSpieltagseintrag* const eintrag = teile->GetNaechsterSpieltagseintrag();
+    ASSERT_NE(eintrag, nullptr);
+    const SSpieltagseintrag davor = *eintrag;
+    const std::uint8_t abnutzung = user->m_u8Abnutzung;
+    const std::int32_t letztesSpiel = user->m_iLetztesSpielId;
+
+    constexpr std::int32_t kDreiBytes = 0xFFFFFF;
+    const std::int32_t voll = static_cast<std::int32_t>(plaetze / 5);
+    const struct {
+        std::array<std::int32_t, 5> verkauft;
+        std::int64_t erwartet;
+    } faelle[] = {
+        {{voll / 2, voll / 2, 0, 0, 0}, std::int64_t{voll / 2} * 2 * 100 / plaetze},
+        {{voll, voll, voll, voll, voll}, std::int64_t{voll} * 5 * 100 / plaetze},
+        // A hundred times these sums passes what an int holds.
+        {{kDreiBytes, kDreiBytes, 0, 0, 0}, std::min<std::int64_t>(std::int64_t{kDreiBytes} * 2 * 100 / plaetze, 255)},
+        {{kDreiBytes, kDreiBytes, kDreiBytes, kDreiBytes, kDreiBytes}, 255},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.verkauft[0] << " and " << fall.verkauft[2]);
+        // Not a league match: the counts are the tickets sold alone, with no season tickets added.
+        eintrag->m_iArt = Zahl(SpielTyp::Pokal);
+        eintrag->m_aiVerkauft = fall.verkauft;
+        CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+        spiel->SetDatum(welt.logik->GetDatum()->GetJulianisch());
+        spiel->SetTeam1Id(heim->GetId());
+        spiel->SetTeam2Id(gast->GetId());
+        spiel->SetArt(SpielTyp::Sonstiges);
+        spiel->SetStadionId(stadion->GetId());
+        std::map<std::int32_t, CSpielbericht*> userSpiele;
+        const bool bereit = CEreignisSpielberechnung::BereiteSpielVor(spiel, userSpiele);
+        const int auslastung = spiel->GetAuslastung();
+        const int zuschauer = spiel->GetZuschauer();
+        GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+        user->StelleAufstellungWiederHer();
+        ASSERT_TRUE(bereit);
+        EXPECT_EQ(zuschauer,
+                  fall.verkauft[0] + fall.verkauft[1] + fall.verkauft[2] + fall.verkauft[3] + fall.verkauft[4]);
+        EXPECT_EQ(auslastung, fall.erwartet);
+    }
+    *eintrag = davor;
+    user->m_u8Abnutzung = abnutzung;
+    user->m_iLetztesSpielId = letztesSpiel;
+    user->MarkChanged();
+}
+
 // A league match that has lost one of its sides is still applied after the day's matches: its league counts the
 // pairing as done, and the side that is left gets its trainer's match count as after any league match.
 TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) {
