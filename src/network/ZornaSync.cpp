@@ -65,31 +65,65 @@ void SchreibeObjekt(CSyncObject* basis, CSpielstand* strom) {
     objekt->Save(strom);
 }
 
+/// The ID under which a sync package names the object: its own, or its club's for what a club has one of.
+int EigeneId(const CSyncObject& objekt) { return objekt.GetSyncKennung().id; }
+
 template <class T>
-void Aktualisiere(T* objekt, bool voll, CSpielstand* strom) {
-    if (!objekt) return strom->Beschaedigt();
-    if (!voll) {
-        if constexpr (std::is_same_v<T, CSpielerVertrag>)
-            return objekt->UnpackData(strom);
-        else if constexpr (MitPack<T>)
-            return objekt->Unpack(strom);
-        else if constexpr (MitDelta<T>)
-            return objekt->LoadDelta(strom);
-    }
+constexpr bool MIT_AENDERUNGSSATZ = MitPack<T> || MitDelta<T> || std::is_same_v<T, CSpielerVertrag>;
+
+template <class T>
+void LiesAenderung(T* objekt, CSpielstand* strom) {
+    if constexpr (std::is_same_v<T, CSpielerVertrag>)
+        objekt->UnpackData(strom);
+    else if constexpr (MitPack<T>)
+        objekt->Unpack(strom);
+    else if constexpr (MitDelta<T>)
+        objekt->LoadDelta(strom);
+}
+
+template <class T>
+void LiesGanz(T* objekt, CSpielstand* strom) {
     if constexpr (std::is_same_v<T, CVerein>)
         objekt->LadeVerein(strom);
     else
         objekt->Load(strom);
 }
 
+/// A record read over an object names the object's own ID again, under which its registry and every reference hold
+/// it. One that names another ID is damaged: the session ends, and the object is read back from its own record as
+/// the client held it before.
+template <class T>
+void Aktualisiere(T* objekt, bool voll, CSpielstand* strom) {
+    if (!objekt) return strom->Beschaedigt();
+    const int id = EigeneId(*objekt);
+    if (!voll && MIT_AENDERUNGSSATZ<T>) {
+        LiesAenderung(objekt, strom);
+        if (EigeneId(*objekt) != id) strom->Beschaedigt();
+        return;
+    }
+    const CZorna::Bytes bisher = Paket([&](CSpielstand* eigener) { objekt->Save(eigener); }, 0);
+    LiesGanz(objekt, strom);
+    if (EigeneId(*objekt) == id) return;
+    CPaketleser eigener(bisher);
+    LiesGanz(objekt, &eigener);
+    strom->Beschaedigt();
+}
+
+/// A new object is taken only under the ID that the package announced for it.
+template <class T>
+void NimmNeues(std::unique_ptr<T> objekt, int id, CSpielstand* strom) {
+    if (EigeneId(*objekt) != id) return strom->Beschaedigt();
+    Verwaltung<T>().Insert(std::move(objekt));
+}
+
 template <class T>
 void LiesObjekt(int id, bool voll, CSpielstand* strom) {
     if (T* const objekt = Verwaltung<T>().MitId(id))
         Aktualisiere(objekt, voll, strom);
-    else if (!voll && (MitPack<T> || MitDelta<T> || std::is_same_v<T, CSpielerVertrag>))
+    else if (!voll && MIT_AENDERUNGSSATZ<T>)
         strom->Beschaedigt();
     else
-        Verwaltung<T>().Insert(std::make_unique<T>(strom));
+        NimmNeues(std::make_unique<T>(strom), id, strom);
 }
 
 /// For the records that begin with their class: `eigene` reads it for the object held under the ID, whose class it
@@ -107,7 +141,9 @@ void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
 void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
     CSpielbericht* const bericht = id >= 0 && id < CRegisterKern::ERSTE_ID ? nullptr : Finde<CSpielbericht>(id);
     if (!bericht && voll) {
-        GetSpielberichte().Insert(std::make_unique<CSpielbericht>(strom));
+        auto neu = std::make_unique<CSpielbericht>(strom);
+        if (neu->GetId() != id) return strom->Beschaedigt();
+        GetSpielberichte().Insert(std::move(neu));
         return;
     }
     Aktualisiere(bericht, voll, strom);
@@ -137,7 +173,7 @@ void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
         Aktualisiere(agentur == (AlsKlasse<CBandenwerbungagentur>(partner) != nullptr) ? partner : nullptr, voll,
                      strom);
     } else if (auto neu = CWerbepartner::CreateFromStream(strom)) {
-        Verwaltung<CWerbepartner>().Insert(std::move(neu));
+        NimmNeues(std::move(neu), id, strom);
     }
 }
 

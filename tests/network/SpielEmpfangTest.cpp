@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Werbepartner.h"
 #include "foundation/TextTabelle.h"
@@ -443,12 +444,15 @@ TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
     const std::vector<int> eigene = kader[0]->SpielerIds();
     const std::vector<int> andere = kader[1]->SpielerIds();
     ASSERT_NE(eigene, andere);
-    // The second squad's record under the first one's ID, first of another kind, then of its own.
+    // The second squad's players in a record of the first one, first of another kind, then of its own.
     for (const KaderKlasse klasse : {KaderKlasse::Nationalteam, KaderKlasse::Vereinsteam}) {
         ASSERT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
                               CSpielstand satz;
                               satz.OpenForNetworkPackage();
+                              const int andereId = kader[1]->GetId();
+                              kader[1]->SetId(id);
                               kader[1]->Save(&satz);
+                              kader[1]->SetId(andereId);
                               std::uint8_t* daten = nullptr;
                               std::uint32_t n = 0;
                               satz.GetBuffer(daten, n);
@@ -463,6 +467,65 @@ TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
         EXPECT_EQ(kader[0]->SpielerIds(), klasse == KaderKlasse::Vereinsteam ? andere : eigene) << Zahl(klasse);
     }
 }
+
+// A record sent whole names its object's ID again, under which the client's registry holds the object. A server's
+// record under one ID that names another, read over an object or as a new one, cannot be read: the client leaves,
+// and every object stays under its own ID, none renamed and none taken in another's place.
+class FremdeIdEmpfang : public SpielEmpfang, public testing::WithParamInterface<int> {
+protected:
+    /// Sends b's full record under the ID given, and tells whether the client stayed.
+    template <class T>
+    bool SendeSatz(SyncKlasse klasse, T& b, int id) {
+        CSpielstand s;
+        s.OpenForNetworkPackage();
+        b.Save(&s);
+        std::uint8_t* daten = nullptr;
+        std::uint32_t n = 0;
+        s.GetBuffer(daten, n);
+        const std::vector<std::uint8_t> bytes(daten, daten + n);
+        EXPECT_TRUE(Sende(NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+                              strom->WriteULong(1u << Zahl(klasse));
+                              GetLogik()->SaveLogik(strom);
+                              Schreibe(strom, std::uint32_t{1}, true, id);
+                              strom->Write(bytes.data(), bytes.size());
+                              strom->WriteULong(0);
+                          })));
+        EXPECT_TRUE(Angekommen());
+        return !frontend.beendet;
+    }
+
+    /// Case 0: a's own record over a; 1: b's record over a; 2: b's record under an ID that nothing has.
+    template <class T>
+    void Pruefe(SyncKlasse klasse) {
+        std::vector<T*> alle = Verwaltung<T>().Alle();
+        ASSERT_GE(alle.size(), 2u);
+        T* const a = alle[0];
+        T* const b = alle[1];
+        const int idA = a->GetId(), idB = b->GetId();
+        const int frei = Verwaltung<T>().GetNaechsteId() + 1000;
+        const int fall = GetParam();
+        const bool geblieben = SendeSatz(klasse, fall == 0 ? *a : *b, fall == 2 ? frei : idA);
+        EXPECT_EQ(geblieben, fall == 0);
+        EXPECT_EQ(Verwaltung<T>().MitId(idA), a);
+        EXPECT_EQ(a->GetId(), idA);
+        EXPECT_EQ(Verwaltung<T>().MitId(idB), b);
+        EXPECT_EQ(b->GetId(), idB);
+        EXPECT_EQ(Verwaltung<T>().MitId(frei), nullptr);
+    }
+
+    void SetUp() override {
+        SpielEmpfang::SetUp();
+        Verbinde();
+        ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+        ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    }
+};
+
+TEST_P(FremdeIdEmpfang, APlayersContract) { Pruefe<CSpielerVertrag>(SyncKlasse::SpielerVertrag); }
+TEST_P(FremdeIdEmpfang, AClub) { Pruefe<CVerein>(SyncKlasse::Verein); }
+TEST_P(FremdeIdEmpfang, APlayer) { Pruefe<CSpieler>(SyncKlasse::Spieler); }
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FremdeIdEmpfang, testing::Range(0, 3));
 
 // A signal that the server passes on with its raw data reaches the front end with at least a packet header behind its
 // pointer: a packet's signal whose data came short, or empty, reads as a packet without payload.
@@ -659,10 +722,11 @@ TEST_F(SpielEmpfang, AServersSignalPacketReachesTheFrontEndOnlyWithTheValuesItsS
     }
 }
 
-// A country lists its leagues, clubs, teams and sponsors by the objects themselves. A server's package that brings
-// one of them under the ID of one the client holds, with another ID in its entry's head, replaces it; one that
-// removes it deletes it. Either way the client's countries list only what is there, never what was deleted.
-TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCountryListingIt) {
+// A country lists its leagues, clubs, teams and sponsors by the objects themselves. A server's package that removes
+// one of them deletes it, and the client's countries list only what is there. One that brings a record naming an
+// object that the client holds under another ID in its entry's head is refused: the client leaves, and the object
+// stays, listed and registered as it was.
+TEST_F(SpielEmpfang, APackageThatRemovesWhatACountryListsLeavesNoCountryListingIt) {
     Verbinde();
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
@@ -690,51 +754,13 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
         }
         return true;
     };
-    // One entry under an ID the client does not hold, whose record is that of an object it holds.
-    const auto ersetze = [](SyncKlasse klasse, const std::function<void(CSpielstand*)>& schreibe) {
-        return NNetz::Paket([&](CSpielstand* strom) {
-            strom->WriteULong(1u << Zahl(klasse));
-            GetLogik()->SaveLogik(strom);
-            Schreibe(strom, std::uint32_t{1}, true, 0x7ffffff0);
-            schreibe(strom);
-            strom->WriteULong(0);
-        });
-    };
 
     CLand* land = nullptr;
     for (CLand* kandidat : Verwaltung<CLand>()) {
-        if (!land && !kandidat->GetLigen().empty() && !kandidat->GetVereine().empty() &&
-            !kandidat->GetSponsoren().empty())
-            land = kandidat;
+        if (!land && !kandidat->GetLigen().empty() && !kandidat->GetVereine().empty()) land = kandidat;
     }
     ASSERT_NE(land, nullptr);
     ASSERT_TRUE(nurVorhandene());
-    const std::size_t ligen = land->GetLigen().size(), vereine = land->GetVereine().size();
-
-    CLiga* const liga = land->GetLigen().front();
-    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Liga, [&](CSpielstand* s) { liga->Save(s); })));
-    ASSERT_TRUE(Angekommen());
-    EXPECT_TRUE(nurVorhandene());
-    EXPECT_EQ(land->GetLigen().size(), ligen);
-
-    CVerein* const verein = land->GetVereine().front();
-    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Verein, [&](CSpielstand* s) { verein->Save(s); })));
-    ASSERT_TRUE(Angekommen());
-    EXPECT_TRUE(nurVorhandene());
-    EXPECT_EQ(land->GetVereine().size(), vereine);
-
-    CTeam* const team = land->GetTeams().front();
-    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Kader, [&](CSpielstand* s) { team->Save(s); })));
-    ASSERT_TRUE(Angekommen());
-    EXPECT_TRUE(nurVorhandene());
-
-    CSponsor* const sponsor = land->GetSponsoren().front();
-    const std::size_t sponsoren = land->GetSponsoren().size();
-    ASSERT_TRUE(
-        Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Werbepartner, [&](CSpielstand* s) { sponsor->Save(s); })));
-    ASSERT_TRUE(Angekommen());
-    EXPECT_TRUE(nurVorhandene());
-    EXPECT_EQ(land->GetSponsoren().size(), sponsoren);
 
     // The removal of a club: the registries' bits follow the order of their list, in which clubs are the 18th.
     const int entfernt = land->GetVereine().back()->GetId();
@@ -747,18 +773,26 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCount
     ASSERT_TRUE(Angekommen());
     EXPECT_EQ(Verwaltung<CVerein>().MitId(entfernt), nullptr);
     EXPECT_TRUE(nurVorhandene());
-
-    // A country found by its kind is the one registered, also after another took its place.
-    const LaenderTyp typ = land->GetTyp();
-    const int landId = land->GetId();
-    ASSERT_EQ(CLand::GetLandByTyp(typ), land);
-    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Land, [&](CSpielstand* s) { land->Save(s); })));
-    ASSERT_TRUE(Angekommen());
-    land = Verwaltung<CLand>().MitId(landId);
-    ASSERT_NE(land, nullptr);
-    EXPECT_EQ(CLand::GetLandByTyp(typ), land);
-    EXPECT_TRUE(nurVorhandene());
     EXPECT_FALSE(frontend.beendet);
+
+    // A league's record under an ID that the client does not hold.
+    CLiga* const liga = land->GetLigen().front();
+    const int ligaId = liga->GetId();
+    const std::size_t ligen = land->GetLigen().size();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+                          strom->WriteULong(1u << Zahl(SyncKlasse::Liga));
+                          GetLogik()->SaveLogik(strom);
+                          Schreibe(strom, std::uint32_t{1}, true, 0x7ffffff0);
+                          liga->Save(strom);
+                          strom->WriteULong(0);
+                      })));
+    ASSERT_TRUE(Angekommen());
+    EXPECT_TRUE(frontend.beendet);
+    EXPECT_EQ(Verwaltung<CLiga>().MitId(ligaId), liga);
+    EXPECT_EQ(Verwaltung<CLiga>().MitId(0x7ffffff0), nullptr);
+    EXPECT_EQ(land->GetLigen().size(), ligen);
+    EXPECT_EQ(land->GetLigen().front(), liga);
+    EXPECT_TRUE(nurVorhandene());
 }
 
 // While a client waits for the server's answer to its ready request, what else arrives is held back, counted with its
@@ -878,8 +912,13 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
                       [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }, true,
                       [&](bool) { EXPECT_EQ(spielerIds(), eigene); },
                       [&](CSpielstand* strom) {
+                          // The other squad's players under this squad's ID: a change that the answer undoes.
+                          CKader* const anderer = vereinsteams[1];
+                          const int andereId = anderer->GetId();
                           Schreibe(strom, std::uint32_t{1}, true, kader);
-                          vereinsteams[1]->Save(strom);
+                          anderer->SetId(kader);
+                          anderer->Save(strom);
+                          anderer->SetId(andereId);
                       }});
     faelle.push_back(
         {"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId, CZorna::Bytes{0xff, 0xff, 0xff, 0xff},
