@@ -54,8 +54,9 @@ bool StehtAufStartplatz(const CTeam& team, StartplatzArt art) {
     int erster = 0;
     int anzahl = 0;
     statistik->GetStartplaetze(team.GetLandId(), art, &erster, &anzahl);
-    const int platz = team.GetTabellenplatz();
-    return platz >= erster && platz <= erster + anzahl;
+    // The start places count from 1, the table position from 0; a team without one stands on none.
+    const int platz = team.GetTabellenplatz() + 1;
+    return platz >= erster && platz < erster + anzahl;
 }
 
 } // namespace
@@ -197,7 +198,11 @@ bool CTeam::PruefeWettbewerbsbedingung(Wettbewerbsbedingung bedingung) const {
     const CLiga* liga = GetLigaObjekt();
     if (!liga) return false;
     const int id = GetId();
-    const auto international = [&] { return liga->PruefePlatz(id, liga->GetInternationalePlaetze()); };
+    // The last international place, counted from 0 as the place test counts; a league without one offers none.
+    const auto international = [&] {
+        const int plaetze = liga->GetInternationalePlaetze();
+        return plaetze > 0 ? liga->PruefePlatz(id, plaetze - 1) : PlatzStatus::Unerreichbar;
+    };
     switch (bedingung) {
         using enum Wettbewerbsbedingung;
     case MeisterSicher: return liga->PruefeMeisterschaft(id) == PlatzStatus::Sicher;

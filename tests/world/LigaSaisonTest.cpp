@@ -399,6 +399,44 @@ TEST_F(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEu
     }
 }
 
+// Once a league's season is over, each team's standing decides its conditions by its final place alone. The league's
+// international places are its first ones: a team on one has secured international football, one below has lost
+// it. The start places of a European cup are the league places erster to erster + anzahl - 1, counted from 1.
+TEST_F(LigaSaison, AFinishedSeasonsConditionsOfEuropeanPlacesFollowTheFinalPlace) {
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const auto* wertung = FindeStatistik<CStatistikInternational>(-1);
+    const CLand* land = CLand::GetLandByTyp(LaenderTyp::ENG);
+    ASSERT_TRUE(wertung && land);
+    const CLiga* liga = land->GetErsteLiga();
+    ASSERT_TRUE(liga && liga->IstSaisonBeendet());
+    const int international = liga->GetInternationalePlaetze();
+    ASSERT_GT(international, 0);
+    ASSERT_GT(liga->GetAnzahlTeams(), international);
+    const auto startplatz = [&](StartplatzArt art, int platz) {
+        int erster = 0;
+        int anzahl = 0;
+        wertung->GetStartplaetze(land->GetId(), art, &erster, &anzahl);
+        return platz + 1 >= erster && platz + 1 < erster + anzahl;
+    };
+    int aufStartplaetzen = 0;
+    for (const int id : liga->GetTeamIds()) {
+        const CTeam* team = GetTeam(id);
+        ASSERT_NE(team, nullptr);
+        const int platz = team->GetTabellenplatz();
+        SCOPED_TRACE(platz);
+        using enum Wettbewerbsbedingung;
+        EXPECT_EQ(team->PruefeWettbewerbsbedingung(InternationalSicher), platz < international);
+        EXPECT_EQ(team->PruefeWettbewerbsbedingung(InternationalMoeglich), platz < international);
+        EXPECT_EQ(team->PruefeWettbewerbsbedingung(InternationalUnmoeglich), platz >= international);
+        EXPECT_EQ(team->PruefeWettbewerbsbedingung(ChampionsLeaguePlatz),
+                  startplatz(StartplatzArt::ChampionsLeague, platz));
+        EXPECT_EQ(team->PruefeWettbewerbsbedingung(UefaCupPlatz), startplatz(StartplatzArt::UEFACup, platz));
+        aufStartplaetzen +=
+            startplatz(StartplatzArt::ChampionsLeague, platz) + startplatz(StartplatzArt::UEFACup, platz);
+    }
+    EXPECT_GT(aufStartplaetzen, 0);
+}
+
 // The newspaper rates a top league's places by what they earn in the table also after the Champions League final,
 // when the country's list still holds the entries of the season under way: a topic that asks for a place in a
 // European zone, and the team check's verdicts on a last season's place and on a predicted one.
