@@ -218,8 +218,8 @@ bool CEreignisEinladungProbetraining::WaehleVerein() {
 
 void CEreignisEinladungProbetraining::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto wahl = antwort.Lies<std::uint32_t>();
-    if (!wahl) return;
-    m_bWartet = false;
+    // Only the question that is open is answered, and once: a second answer would book a second trial.
+    if (!wahl || !std::exchange(m_bWartet, false)) return;
     CUser* const user = GetUser(m_iUserId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     if (!user || !spieler) return;

@@ -1,5 +1,6 @@
 #include "events/ScoutingEreignisse.h"
 #include "foundation/Random.h"
+#include "manager/User.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
@@ -42,5 +43,36 @@ TEST_F(ProbetrainingTest, TheVerdictMailNamesTheManagerThePlayerAndThePresidentB
         for (const SEMailParameter& p : mail.GetParameterListe()) arten.push_back(static_cast<std::uint32_t>(p.m_eTyp));
         // The manager's surname, the player's and then the president's first and last names, the club.
         EXPECT_EQ(arten, (std::vector<std::uint32_t>{5, 4, 5, 4, 5, 3})) << mail.GetKey();
+    }
+}
+
+// A manager's answer on a trial is taken once, and only when he has been asked: an answer that comes again, or before
+// the question, books no further trial.
+TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked) {
+    const struct {
+        bool gefragt;
+        int antworten;
+        int probetrainings;
+    } faelle[] = {{false, 1, 0}, {true, 1, 1}, {true, 2, 1}, {true, 3, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "asked " << fall.gefragt << ", answers " << fall.antworten);
+        CEreignisEinladungProbetraining einladung(Heute(), userId, userId, spieler->GetId());
+        if (fall.gefragt) {
+            ASSERT_TRUE(einladung.Execute());
+        }
+        const std::uint32_t ja = 1;
+        for (int i = 0; i < fall.antworten; ++i) einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+        // Every event made since the invitation has a serial between the two.
+        const std::int32_t danach = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+        int gebucht = 0;
+        for (std::int32_t serial = einladung.GetSerial() + 1; serial < danach; ++serial) {
+            const CEreignis* const ereignis = user->FindeEigenesEreignis(serial);
+            gebucht += ereignis && ereignis->GetTyp() == EreignisTyp::ProbetrainingComputer;
+            if (ereignis) user->RemoveEreignis(serial);
+        }
+        EXPECT_EQ(gebucht, fall.probetrainings);
+        if (fall.gefragt) {
+            EXPECT_FALSE(einladung.Execute()) << "the answer ends the question";
+        }
     }
 }
