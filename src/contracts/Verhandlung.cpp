@@ -101,12 +101,15 @@ bool LoescheVerhandlung(std::int32_t id) { return id != -1 && Verwaltung<CVerhan
 
 // The answer date
 
+const CVerhandlung* CVerhandlung::AndereHauptverhandlung() const {
+    // Talks whose main ones have ended go on as talks of their own.
+    return m_iHauptverhandlung != -1 && m_iHauptverhandlung != m_iId
+               ? Verwaltung<CVerhandlung>().MitId(m_iHauptverhandlung)
+               : nullptr;
+}
+
 void CVerhandlung::SetzeAntwortdatum() {
-    if (m_iHauptverhandlung != -1 && m_iHauptverhandlung != m_iId) {
-        if (const CVerhandlung* const haupt = Verwaltung<CVerhandlung>().MitId(m_iHauptverhandlung))
-            SetAntwortdatum(haupt->GetAntwortdatum());
-        return;
-    }
+    if (const CVerhandlung* const haupt = AndereHauptverhandlung()) return SetAntwortdatum(haupt->GetAntwortdatum());
     const std::uint32_t r = GetRandom()->Rand();
     // A closing window makes the other side hurry.
     const bool eilig = m_stTransferangebot.schnell != 0 || m_stWechselbedingungen.schnell != 0;

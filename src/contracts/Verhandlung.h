@@ -43,6 +43,9 @@ public:
     void SetAntwortdatum(std::int32_t julianisch) { Setze(m_iAntwortdatum, julianisch); }
     /// Takes the main negotiation's answer date, or draws one.
     void SetzeAntwortdatum();
+    /// The main talks about the player that these follow, while they last; null for main talks and for talks whose
+    /// main ones have ended.
+    const CVerhandlung* AndereHauptverhandlung() const;
 
     /// Applies one step. Beginning and breaking off are not steps: see HandleBefehl.
     void FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten daten = {});

@@ -242,9 +242,8 @@ void CVerhandlung::VereinbareTreffen(const CDatum& datum) {
     m_stWechselbedingungen.ersteMannschaft = 1;
     if (const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler)) {
         m_stDaten.kaderRolle = static_cast<std::uint8_t>(spieler->Kaderrolle(Vereinsteam(m_stDaten.aufnehmendesTeam)));
-        if (m_iHauptverhandlung != -1 && m_iHauptverhandlung != m_iId) {
-            if (const CVerhandlung* const haupt = Verwaltung<CVerhandlung>().MitId(m_iHauptverhandlung))
-                SetAntwortdatum(haupt->GetAntwortdatum());
+        if (const CVerhandlung* const haupt = AndereHauptverhandlung()) {
+            SetAntwortdatum(haupt->GetAntwortdatum());
         } else {
             const CSpielerVertrag* const vertrag = spieler->GetAktuellerVertrag();
             // A player whose contract runs out decides at once.

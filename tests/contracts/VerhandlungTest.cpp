@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NVerhandlung;
 
 namespace {
@@ -249,4 +251,40 @@ TEST_F(VerhandlungTest, TheNextOfferGivesAShareOfTheStepByRoleAndABonusByAge) {
             << f.wert << " " << f.geburtsjahr;
     EXPECT_EQ(v.BerechneNeuesAngebot(nullptr, team, 1000, 100, 20, 0), 1000) << "no player, no role";
     Verwaltung<CKader>().Clear();
+}
+
+// Talks that followed main talks about the player which have ended, broken off or closed, go on as talks of their
+// own: an offer or the terms sent draw their own answer date, 28 to 35 days ahead, where they would copy it from the
+// main talks.
+TEST_F(VerhandlungTest, LaterTalksWhoseMainTalksHaveEndedDrawTheirOwnAnswerDate) {
+    const struct {
+        const char* ende;
+        std::function<void(std::int32_t)> beende;
+    } enden[] = {{"broken off", [](std::int32_t id) { Befehl(VerhandlungsBefehl::Abbrechen, id); }},
+                 {"closed", [](std::int32_t id) { CEreignisVerhandlung::BeendeVerhandlung(id); }}};
+    const struct {
+        const char* schritt;
+        std::function<void(std::int32_t)> sende;
+    } schritte[] = {{"a transfer offer",
+                     [](std::int32_t id) {
+                         Befehl(VerhandlungsBefehl::SendeTransferangebot, id, CBefehlsDaten::Aus(STransferangebot{}));
+                     }},
+                    {"the terms of the move", [](std::int32_t id) {
+                         Befehl(VerhandlungsBefehl::SetzeWechselbedingungen, id,
+                                CBefehlsDaten::Aus(SWechselbedingungen{}));
+                     }}};
+    for (const auto& ende : enden)
+        for (const auto& schritt : schritte) {
+            const std::int32_t haupt = Beginne();
+            const std::int32_t spaeter = Beginne();
+            ASSERT_EQ(GetVerhandlung(spaeter)->GetHauptverhandlungId(), haupt);
+            ende.beende(haupt);
+            ASSERT_EQ(GetVerhandlung(haupt), nullptr) << ende.ende;
+            EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), -1) << ende.ende;
+            schritt.sende(spaeter);
+            const std::int32_t tage = GetVerhandlung(spaeter)->GetAntwortdatum() - Heute();
+            EXPECT_GE(tage, 28) << ende.ende << ", " << schritt.schritt;
+            EXPECT_LE(tage, 35) << ende.ende << ", " << schritt.schritt;
+            Verwaltung<CVerhandlung>().Clear();
+        }
 }
