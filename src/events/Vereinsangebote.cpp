@@ -638,8 +638,9 @@ void CEreignisVereinsangebot::Frage(CTeam& anbieter, const CLiga& liga, const CV
 
 void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto annahme = antwort.Lies<std::uint8_t>();
-    if (!annahme) return;
-    m_bWartet = false;
+    // Only the open question takes an answer, and only one: an answer to an offer that was never put to him, or a
+    // second one, would make out a contract that the club did not offer.
+    if (!annahme || !std::exchange(m_bWartet, false)) return;
     CUser* const user = GetUser(m_iUserId);
     if (!user) return;
     if (*annahme == 0) {
@@ -704,11 +705,13 @@ bool CEreignisRausschmiss::Execute() {
 void CEreignisRausschmiss::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // No answer counts as leaving the club.
     const std::uint32_t wahl = antwort.Lies<std::uint32_t>().value_or(0);
-    m_bFrageOffen = false;
+    // He answers once: a second answer to leave would take him out of the club whose contract the first took up.
+    if (!std::exchange(m_bFrageOffen, false)) return;
     CUser* const user = GetUser(m_iUserId);
     if (!user) return;
     if (wahl == 0) {
-        if (user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
+        // The weekly repeat follows a dismissal that he has left his club for already: a club he has now is a new one.
+        if (!m_bVereinVerlassen && user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
         SendeAnUser(Signal::OhneVerein, m_iUserId);
     } else {
         user->WechsleVerein();

@@ -41,6 +41,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,6 +66,25 @@ protected:
         Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(),
                                     static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
         return user.GetBesitzvereinObjekt() == kauf ? kauf : nullptr;
+    }
+
+    /// A job offer that a club of his league has decided on and put to him, waiting for his answer; null when no club
+    /// decides to. His contract is set to end with the season, so that clubs may offer; the question stays open.
+    static std::unique_ptr<CEreignisVereinsangebot> GestelltesAngebot(CUser& user) {
+        user.GetTrainerObjekt()->GetVertragObjekt()->SetLaufzeit(1);
+        const auto antwort =
+            std::exchange(Welt().Antwort, [](Signal signal, void*) { return signal == Signal::Vereinsangebot; });
+        std::unique_ptr<CEreignisVereinsangebot> gestellt;
+        for (const int teamId : user.GetLiga()->GetTeamIds()) {
+            const CVerein* const verein = GetTeam(teamId) ? GetTeam(teamId)->GetVereinObjekt() : nullptr;
+            if (gestellt || !verein || !verein->IstComputer() || user.IstAngebotAusgeschlossen(teamId)) continue;
+            auto angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user.GetId(), teamId, false);
+            for (int versuch = 0; versuch < 200 && !angebot->IstAngebotBeschlossen(); ++versuch)
+                angebot->EntscheideAngebot();
+            if (angebot->IstAngebotBeschlossen() && angebot->Execute()) gestellt = std::move(angebot);
+        }
+        Welt().Antwort = antwort;
+        return gestellt;
     }
 };
 
@@ -1015,8 +1035,6 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
     CUser& user = *Welt().User();
     CTermine* const termine = user.GetTermineObjekt();
     ASSERT_NE(termine, nullptr);
-    auto* const anbieter = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
-    ASSERT_NE(anbieter, nullptr);
     const CDatum uebermorgen = *Welt().Logik().GetDatum() + 2;
     const auto vereinsangebote = [&] {
         std::vector<const STermin*> gefunden;
@@ -1031,9 +1049,10 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
         for (int teil = 0; teil < belegt; ++teil)
             ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler, 4711 + teil));
         const std::size_t vorher = vereinsangebote().size();
-        CEreignisVereinsangebot angebot(Heute(), user.GetId(), anbieter->GetProfisId(), false);
+        const std::unique_ptr<CEreignisVereinsangebot> angebot = GestelltesAngebot(user);
+        ASSERT_NE(angebot, nullptr);
         const std::uint8_t ja = 1;
-        angebot.VerarbeiteAntwort(CBefehlsDaten::Aus(ja));
+        angebot->VerarbeiteAntwort(CBefehlsDaten::Aus(ja));
         ASSERT_EQ(vereinsangebote().size(), vorher + 1);
         for (int teil = 0; teil < belegt; ++teil) {
             const STermin* termin = termine->FindTermin(uebermorgen, teil);
@@ -1052,6 +1071,48 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
         termine->EntferneTermineVonArt(TerminArt::Vereinsangebot);
     }
     for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
+}
+
+// A club's job offer takes the manager's answer while it is put to him, and once: an answer to an offer that has not
+// asked him, a second acceptance or a refusal after he accepted makes out no contract, books no talk and bars no club.
+TEST_F(FeindlicheBefehle, AJobOfferTakesOneAnswerAndOnlyWhileItAsks) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTermine* const termine = user.GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    const auto gespraeche = [&] {
+        std::vector<const STermin*> gefunden;
+        termine->GetTermine(gefunden, TerminArt::Vereinsangebot, true);
+        return gefunden.size();
+    };
+    const std::uint8_t ja = 1;
+    const std::uint8_t nein = 0;
+    struct SFall {
+        const char* name;
+        bool gestellt;
+        std::vector<std::uint8_t> antworten;
+        int vertraege;
+    };
+    const SFall faelle[] = {
+        {"accepted before it asked", false, {ja}, 0},
+        {"declined before it asked", false, {nein}, 0},
+        {"accepted", true, {ja}, 1},
+        {"accepted twice", true, {ja, ja}, 1},
+        {"accepted, then declined", true, {ja, nein}, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::unique_ptr<CEreignisVereinsangebot> angebot = GestelltesAngebot(user);
+        ASSERT_NE(angebot, nullptr) << "no club of his league decided to offer him its job";
+        if (!fall.gestellt)
+            angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user.GetId(), angebot->GetTeamId(), false);
+        const int vertraegeVorher = Verwaltung<CTrainerVertrag>().GetAnzahl();
+        const std::size_t gespraecheVorher = gespraeche();
+        for (const std::uint8_t antwort : fall.antworten) angebot->VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
+        EXPECT_EQ(Verwaltung<CTrainerVertrag>().GetAnzahl(), vertraegeVorher + fall.vertraege);
+        EXPECT_EQ(gespraeche(), gespraecheVorher + static_cast<std::size_t>(fall.vertraege));
+        EXPECT_FALSE(user.IstAngebotAusgeschlossen(angebot->GetTeamId()));
+    }
 }
 
 // What a front end books for the manager goes only into slots that are free: an appointment that stands there keeps

@@ -145,3 +145,29 @@ TEST_F(Vereinsabschied, AnOwnersClubThatHisManagerHasLeftTellsNobodyOfItsPlayers
         EXPECT_NE(GetUser(signal->m_aiEmpfaenger[0]), nullptr);
     }
 }
+
+// A dismissal takes one answer: a second one, to leave, keeps him at the club whose contract the first took up. The
+// weekly repeat follows his leaving, so its answer never takes him out of a club that he has found since.
+TEST_F(Vereinsabschied, ADismissalTakesOneAnswerAndItsWeeklyRepeatLeavesHisNewClubAlone) {
+    CUser& er = *Welt().User();
+    const std::int32_t heimat = er.GetVereinId();
+    const auto antworte = [](CEreignisRausschmiss& rausschmiss, std::uint32_t wahl) {
+        rausschmiss.VerarbeiteAntwort(CBefehlsDaten::Aus(wahl));
+    };
+
+    CEreignisRausschmiss wiederholung(Heute(), er.GetId(), 0, RausschmissSchritt::Verlassen, true);
+    antworte(wiederholung, 0);
+    EXPECT_EQ(er.GetVereinId(), heimat) << "the weekly repeat took him out of his club";
+
+    const IVerein* const anderer = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+    ASSERT_NE(anderer, nullptr);
+    CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+    vertrag->BerechneAngebot(&er, Finde<CVerein>(anderer->GetId())->GetProfisId(), true);
+    er.NimmVereinsangebotAn(vertrag->GetId(), false);
+    ASSERT_TRUE(er.IstVertragZugesagt());
+    CEreignisRausschmiss rausschmiss(Heute(), er.GetId(), 1);
+    antworte(rausschmiss, 1);
+    ASSERT_EQ(er.GetVereinId(), anderer->GetId());
+    antworte(rausschmiss, 0);
+    EXPECT_EQ(er.GetVereinId(), anderer->GetId()) << "a second answer took him out of his new club";
+}
