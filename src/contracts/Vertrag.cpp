@@ -125,6 +125,10 @@ void CVertrag::GetPositiveArgumente(std::vector<std::int32_t>& argumente) const 
 
 void CVertrag::GetNegativeArgumente(std::vector<std::int32_t>& argumente) const { argumente = m_vNegativeArgumente; }
 
+std::int32_t CVertrag::GetZufriedenheit() const {
+    return Auf32(std::int64_t{m_i32Grundzufriedenheit} + m_i32Punkte / 10);
+}
+
 std::int32_t CVertrag::GetGrundzufriedenheit() const {
     const std::size_t dafuer = static_cast<std::size_t>(std::popcount(m_u8Flags)) + m_vPositiveArgumente.size();
     return static_cast<std::int32_t>(std::min(dafuer, kMaxArgumente)) -
@@ -292,9 +296,10 @@ std::int32_t CVertrag::Schritt(std::int32_t id, int richtung) {
             return static_cast<double>(klausel.m_u32Basisbetrag) * static_cast<double>(klausel.m_vWerte[p]);
         };
         const auto abstand = [&](std::uint32_t p) { return std::abs(ZuInt(m_i32Wunschlaufzeit - wert(p))); };
-        m_i32Punkte += abstand(neu) > abstand(alt) ? -punkte : punkte;
+        AddiereBegrenzt(m_i32Punkte, abstand(neu) > abstand(alt) ? -std::int64_t{punkte} : punkte);
     } else {
-        m_i32Punkte += richtung > 0 ? punkte : -punkte;
+        // A savegame may give a step any number of points: the sum stops at the top of its range.
+        AddiereBegrenzt(m_i32Punkte, richtung > 0 ? punkte : -std::int64_t{punkte});
     }
     return static_cast<std::int32_t>(neu);
 }

@@ -42,7 +42,7 @@ public:
     void SetExtra(std::int32_t extra, bool wert) override;
     bool HatExtra(std::int32_t extra) const override;
     std::int32_t GetExtraBetrag(std::int32_t extra, std::uint32_t& betrag) const override;
-    std::int32_t GetZufriedenheit() const override { return m_i32Grundzufriedenheit + m_i32Punkte / 10; }
+    std::int32_t GetZufriedenheit() const override;
     std::int32_t GetWert(std::int32_t id, std::int32_t index = -1) override;
     std::int32_t GetBasisbetrag(std::int32_t id) const override;
     std::int32_t GetIndex(std::int32_t id) const override;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 using namespace NVerhandlung;
 
 namespace {
@@ -278,6 +281,37 @@ TEST_F(AngebotTest, StepsAtTheEndsChangeNothing) {
     EXPECT_EQ(angebot.Verringern(KLAUSEL_GRUNDGEHALT), 0);
     EXPECT_EQ(angebot.Verringern(KLAUSEL_GRUNDGEHALT), 0);
     EXPECT_EQ(angebot.GetZufriedenheit(), -1) << "10 points down";
+}
+
+// The points of the steps add up to the top of their range and no further, however many points a step is worth:
+// a tenth of them is the satisfaction.
+TEST_F(AngebotTest, StepPointsStopAtTheTopOfTheirRange) {
+    constexpr std::int32_t kHoch = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kTief = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t klausel;
+        std::int32_t stufenpunkte;
+        int schritte; ///< up if positive, down if negative
+        std::int32_t zufriedenheit;
+    } faelle[] = {
+        {KLAUSEL_GRUNDGEHALT, kHoch, 2, kHoch / 10},
+        {KLAUSEL_GRUNDGEHALT, kHoch, -2, kTief / 10},
+        {KLAUSEL_GRUNDGEHALT, kTief, -2, kHoch / 10},
+        {KLAUSEL_LAUFZEIT, kHoch, 2, kTief / 10},
+        {KLAUSEL_GRUNDGEHALT, 10, 2, 2},
+    };
+    for (const auto& fall : faelle) {
+        CVertrag vertrag;
+        vertrag.Init(CVertrag::kVertrag, -1, Tag(2006, 8, 1), 2, -1);
+        vertrag.BaueKlauseln(true);
+        // From the middle of five values, the wish 3 for the running time.
+        vertrag.AddKlausel(fall.klausel, 1, 3.0f, fall.stufenpunkte, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+        ASSERT_EQ(vertrag.GetZufriedenheit(), 0);
+        for (int i = 0; i < std::abs(fall.schritte); ++i)
+            fall.schritte > 0 ? vertrag.Erhoehen(fall.klausel) : vertrag.Verringern(fall.klausel);
+        EXPECT_EQ(vertrag.GetZufriedenheit(), fall.zufriedenheit)
+            << fall.klausel << " " << fall.stufenpunkte << " " << fall.schritte;
+    }
 }
 
 TEST_F(AngebotTest, SeasonsEarnPointsTowardsTheWish) {
