@@ -698,6 +698,9 @@ void Teile::StarteMarketingtour(const SMarketingtour& tour) {
     if (!team || tour.m_iStartTag < HeutigerTag() || tour.m_iEndTag <= HeutigerTag() ||
         tour.m_iEndTag < tour.m_iStartTag)
         return;
+    // One tour at a time: the close of a tour pays the fee of the plan that stands on its last day, so a tour planned
+    // over one that has not closed yet would be paid by both closes, and its friendlies played beside the first's.
+    if (m_stMarketingtour.m_iStartTag != 0 && m_stMarketingtour.m_iEndTag >= HeutigerTag()) return;
     const auto spiele = static_cast<std::int32_t>(
         std::clamp<std::int64_t>((std::int64_t{tour.m_iEndTag} - tour.m_iStartTag) / 2 - 1, 1, 5));
     // The friendlies are played from the third day on, every second day; the last of them is still a day.

@@ -1115,6 +1115,40 @@ TEST_F(FeindlicheBefehle, AJobOfferTakesOneAnswerAndOnlyWhileItAsks) {
     }
 }
 
+// A marketing tour is planned while no other stands that has not closed yet: planned again, the same tour or
+// another, the first keeps its plan, its fee and its friendlies, and only its close pays.
+TEST_F(FeindlicheBefehle, AMarketingTourIsNotPlannedOverOneThatHasNotClosed) {
+    ASSERT_TRUE(Welt().Bereit());
+    CVereinsbestandteileUser* const teile = Welt().User()->GetVereinsbestandteile();
+    ASSERT_NE(teile, nullptr);
+    const auto heute = static_cast<std::int32_t>(Welt().Tag());
+    const auto plane = [&](std::int32_t start, std::int32_t ende) {
+        SMarketingtour tour;
+        tour.m_iStartTag = start;
+        tour.m_iEndTag = ende;
+        tour.m_iRegion = 1;
+        Welt().befehle->SendeBefehl(Adressat::VereinsbestandteileUser, teile->GetId(),
+                                    static_cast<std::uint32_t>(VereinsbestandteileBefehl::Marketingtour), &tour,
+                                    sizeof tour);
+    };
+    const auto anzahl = [](EreignisTyp typ) { return GetLogik()->GetEreignisse().GetEreignisseVonTyp(typ).size(); };
+    const std::size_t schluesse = anzahl(EreignisTyp::Marketingtour);
+    const std::size_t spiele = anzahl(EreignisTyp::Freundschaftsspiel);
+    plane(heute + 3, heute + 13);
+    ASSERT_EQ(anzahl(EreignisTyp::Marketingtour), schluesse + 1);
+    const SMarketingtour geplant = *teile->GetMarketingtour();
+    const std::size_t mitTour = anzahl(EreignisTyp::Freundschaftsspiel);
+    ASSERT_GT(mitTour, spiele);
+    for (const auto& [start, ende] :
+         {std::pair{heute + 3, heute + 13}, std::pair{heute + 1, heute + 20}, std::pair{heute + 14, heute + 24}}) {
+        SCOPED_TRACE(std::to_string(start - heute) + " to " + std::to_string(ende - heute));
+        plane(start, ende);
+        EXPECT_EQ(anzahl(EreignisTyp::Marketingtour), schluesse + 1);
+        EXPECT_EQ(anzahl(EreignisTyp::Freundschaftsspiel), mitTour);
+        EXPECT_EQ(std::memcmp(teile->GetMarketingtour(), &geplant, sizeof geplant), 0);
+    }
+}
+
 // What a front end books for the manager goes only into slots that are free: an appointment that stands there keeps
 // its slot and its event, and the booking is refused.
 TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
