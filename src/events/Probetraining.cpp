@@ -249,6 +249,9 @@ CDatum CEreignisEinladungProbetraining::NaechsterTermin(const CDatum& datum) {
 }
 
 std::unique_ptr<CEreignis> CEreignisEinladungProbetraining::GetFolgeEreignis() {
+    // Each manager has one weekly chain in which computer clubs may ask for his players. A question on another
+    // manager's invitation is not part of it: were it to go on as a chain, every invitation would add one more.
+    if (m_iEinladerId != -1) return nullptr;
     return std::make_unique<CEreignisEinladungProbetraining>(NaechsterTermin(GetDatum()), m_iUserId);
 }
 

@@ -76,3 +76,28 @@ TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked
         }
     }
 }
+
+// A manager's weekly chain, in which computer clubs may ask for his players, goes on from week to week; a question on
+// another manager's invitation, whether answered or not, ends there and adds no second chain.
+TEST_F(ProbetrainingTest, OnlyTheWeeklyChainOfComputerClubsQuestionsGoesOnToTheNextWeek) {
+    const struct {
+        std::int32_t einladerId;
+        bool gefragt;
+        bool weiter;
+    } faelle[] = {{-1, false, true}, {userId, false, false}, {userId, true, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "inviter " << fall.einladerId << ", asked " << fall.gefragt);
+        CEreignisEinladungProbetraining einladung(Heute(), userId, fall.einladerId,
+                                                  fall.einladerId == -1 ? -1 : spieler->GetId());
+        if (fall.gefragt) {
+            ASSERT_TRUE(einladung.Execute());
+            const std::uint32_t nein = 0;
+            einladung.VerarbeiteAntwort(CBefehlsDaten(&nein, sizeof nein));
+        }
+        const std::unique_ptr<CEreignis> folge = einladung.GetFolgeEreignis();
+        EXPECT_EQ(folge != nullptr, fall.weiter);
+        if (folge) {
+            EXPECT_GT(folge->GetDatum(), Heute());
+        }
+    }
+}
