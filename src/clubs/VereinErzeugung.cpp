@@ -144,14 +144,14 @@ void CVerein::ErzeugeNachVorlage(CLand* land, std::int32_t ligaStufe) {
     constexpr const char16_t* VORSILBEN[] = {u"FC",       u"Fortuna", u"VfB", u"1.FC",   u"VfL",
                                              u"Borussia", u"SV",      u"TSV", u"Kickers"};
     const CVerein* const vorlage = land ? WaehleVorlage(land, ligaStufe) : nullptr;
-    if (vorlage) {
-        m_i32City = vorlage->m_i32City;
-        m_ucLandesverband = vorlage->m_ucLandesverband;
-        Setze(m_iFarbe1, vorlage->m_iFarbe1, Feld::Farbe1);
-        Setze(m_iFarbe2, vorlage->m_iFarbe2, Feld::Farbe2);
-    }
-    SetLogo(vorlage ? vorlage->GetLogo() : u"");
-    SetLogoSmall(vorlage ? vorlage->GetLogoSmall() : u"");
+    // A club is made up only after a model of the country: without one it would be a name prefix with a squad.
+    if (!vorlage) return;
+    m_i32City = vorlage->m_i32City;
+    m_ucLandesverband = vorlage->m_ucLandesverband;
+    Setze(m_iFarbe1, vorlage->m_iFarbe1, Feld::Farbe1);
+    Setze(m_iFarbe2, vorlage->m_iFarbe2, Feld::Farbe2);
+    SetLogo(vorlage->GetLogo());
+    SetLogoSmall(vorlage->GetLogoSmall());
     const std::u16string vorsilbe = VORSILBEN[Zufall(std::size(VORSILBEN))];
     const std::u16string name = Speicherbar(vorsilbe + u" " + GetStadt());
     SetAbkuerzung(vorsilbe);
@@ -161,7 +161,7 @@ void CVerein::ErzeugeNachVorlage(CLand* land, std::int32_t ligaStufe) {
 
     SichereFans();
     AlsKlasse<CTeam>(ErzeugeKader(KaderTyp::Profis))->Einrichten();
-    if (vorlage && vorlage->GetAmateureId() != -1) AlsKlasse<CTeam>(ErzeugeKader(KaderTyp::Amateure))->Einrichten();
+    if (vorlage->GetAmateureId() != -1) AlsKlasse<CTeam>(ErzeugeKader(KaderTyp::Amateure))->Einrichten();
     if (GetStadionId() == -1) {
         CStadion* const stadion = CStadion::Create();
         stadion->SetVerein(m_iId);

@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -10,8 +11,10 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "stadium/Stadion.h"
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
+#include "teams/Kader.h"
 #include "world/City.h"
 #include "world/Land.h"
 #include "worldgen/DBImporter.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -102,6 +106,24 @@ TEST(Wettbewerbe, EveryCompetitionHasANameAndAQualifierThatOfItsFinals) {
                                         {PokalTyp::AfrikaQuali, PokalTyp::AfricanCupOfNations}})
         EXPECT_EQ(namen[quali], namen[finale]) << static_cast<int>(quali);
     EXPECT_TRUE(namen[PokalTyp::CLQuali].starts_with(namen[PokalTyp::ChampionsLeague] + u" "));
+}
+
+// A made-up club takes a club of its country as its model. A country without a club to model it on gets none: no
+// club, squad or stadium is left behind, and nothing is drawn.
+TEST(Wettbewerbe, ACountryWithoutClubsGetsNoMadeUpClub) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    CLand* const leer = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const auto anzahl = [] {
+        return std::array{Verwaltung<CVerein>().GetAnzahl(), Verwaltung<CKader>().GetAnzahl(),
+                          Verwaltung<CStadion>().GetAnzahl()};
+    };
+    const auto vorher = anzahl();
+    const CRandom::SPosition zufall = GetRandom()->GetPosition();
+    for (const int stufe : {0, CVerein::BELIEBIGE_STUFE}) EXPECT_EQ(CDBImporter::CreateVerein(leer, stufe), nullptr);
+    EXPECT_TRUE(GetRandom()->GetPosition() == zufall);
+    EXPECT_EQ(anzahl(), vorher);
+    EXPECT_TRUE(leer->GetVereine().empty());
+    Verwaltung<CLand>().Remove(leer->GetId());
 }
 
 // A name that world creation joins from texts of the world caches (a qualifier's from its finals' name, a club made
