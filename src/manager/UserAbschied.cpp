@@ -1,6 +1,7 @@
 // Dismissal, resignation, moves to other clubs and the end of a season.
 
 #include "manager/UserUmfeld.h"
+#include "network/Zorna.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikLigaSaison.h"
@@ -64,6 +65,7 @@ void CUser::VereinVerlassen(bool entlassen) {
         if (CAngestellte* cotrainer = verein->FindAngestellter(AufgabenTyp::Cotrainer))
             cotrainer->SetAufgabe(Aufgabe::TrainingLeiten);
     }
+    if (CZorna* zorna = GetLogik()->GetVorhandeneZorna()) zorna->FolgeVereinswechsel(GetId(), -1);
     // His courses go on without a club.
     std::vector<std::int32_t> hinfaellig;
     m_Ereignisse.FindeEreignis([&](const CEreignis& ereignis) {

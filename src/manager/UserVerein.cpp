@@ -4,6 +4,7 @@
 #include "economy/Fanartikelagentur.h"
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellungsassistent.h"
+#include "network/Zorna.h"
 #include "platform/Text.h"
 #include "spielkern/SpielstartUser.h"
 #include "statistics/StatistikLigaEwig.h"
@@ -383,6 +384,7 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     LassAssistentenArbeiten(*this, team);
     for (const int kader : {verein->GetAmateureId(), verein->GetAJugendId(), verein->GetBJugendId()})
         LerneKaderKennen(*this, kader);
+    if (CZorna* zorna = GetLogik()->GetVorhandeneZorna()) zorna->FolgeVereinswechsel(GetId(), verein->GetId());
     MarkChanged();
 }
 

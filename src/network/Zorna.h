@@ -120,6 +120,9 @@ public:
     SNetzwerkUser* GetOwnUser() override;
     const SNetzwerkUser* GetUserData(std::uint32_t netzId) override;
     SNetzwerkUser* FindUserByClub(int vereinsId) override;
+    /// On a server, the record of the peer that plays this human manager names the club he has now taken or left
+    /// (-1): a live match finds the club's manager by it.
+    void FolgeVereinswechsel(int userId, int vereinsId);
     bool IsConnected() const override;
     void ResetReady() override;
     bool AllUsersReady() const override;

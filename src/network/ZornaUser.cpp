@@ -75,6 +75,11 @@ SNetzwerkUser* CZorna::FindUserByClub(int vereinsId) {
     return Suche(peers, [=](const auto& u) { return vereinsId != -1 && u.m_iVereinsId == vereinsId; });
 }
 
+void CZorna::FolgeVereinswechsel(int userId, int vereinsId) {
+    if (!IsServer()) return;
+    if (SNetzwerkUser* const user = GetUserRecord(FindNetIdOfUser(userId))) user->m_iVereinsId = vereinsId;
+}
+
 SNetzwerkUser* CZorna::FindUserByLogin(const std::string& login) {
     return Suche(peers, [&](const auto& u) { return !login.empty() && login == u.m_acLoginName; });
 }
@@ -200,7 +205,11 @@ void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
     const bool erlaubt = user && user->m_iUserId == -1 && frei && waehlbar && gewaehlt;
     if (!erlaubt) Log(Format("Manager refused for ID: %u", absender));
     const int userId = strom.Ok() && IsGameLoaded() && erlaubt ? GetLogik()->NeuerManager(start) : -1;
-    if (user && userId != -1) user->m_iUserId = userId;
+    if (user && userId != -1) {
+        user->m_iUserId = userId;
+        // The record names the club of its manager also when the peer chose none in the lobby.
+        user->m_iVereinsId = GetUser(userId)->GetVereinsId();
+    }
     g_Sync.aenderungenOffen = true;
     Poll();
     Send(NETZ_SELBST, absender, NetzNachricht::UserId, &userId, sizeof userId);

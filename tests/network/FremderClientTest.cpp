@@ -1059,6 +1059,34 @@ TEST_F(FremderClient, TakesAManagerOnlyOnTheClubItChose) {
     EXPECT_EQ(Finde<CUser>(gastId)->GetVereinId(), gastVerein);
 }
 
+// The server's record of the stranger names the club that its manager plays, by which a live match finds whom to give
+// the pause when the club loses a player: the club that the manager was given, also when the stranger chose none in
+// the lobby; none once he has left it; and the club that he takes over next.
+TEST_F(FremderClient, ItsRecordNamesTheClubItsManagerPlays) {
+    std::vector<ITeam*> teams;
+    logik->GetLiga(0)->GetTeams(teams);
+    ASSERT_GE(teams.size(), 3u);
+    const std::int32_t dritterVerein = teams[2]->GetVerein()->GetId();
+    IZorna& zorna = *logik->GetZornaInterface();
+    SNetzwerkUser* const gast = zorna.GetUserRecord(fremder.id);
+    ASSERT_NE(gast, nullptr);
+    ASSERT_EQ(gast->m_iVereinsId, -1);
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    EXPECT_EQ(gast->m_iVereinsId, gastVerein);
+    EXPECT_EQ(zorna.FindUserByClub(gastVerein), gast);
+
+    CUser* const manager = Finde<CUser>(gastId);
+    manager->VereinVerlassen(true);
+    EXPECT_EQ(gast->m_iVereinsId, -1);
+    EXPECT_EQ(zorna.FindUserByClub(gastVerein), nullptr);
+    manager->VereinUebernehmen(dritterVerein);
+    ASSERT_EQ(manager->GetVereinId(), dritterVerein);
+    EXPECT_EQ(gast->m_iVereinsId, dritterVerein);
+    EXPECT_EQ(zorna.FindUserByClub(dritterVerein), gast);
+    EXPECT_EQ(zorna.FindUserByClub(gastVerein), nullptr);
+}
+
 namespace {
 
 /// Whether a staff member is on the job market of his country.
