@@ -287,7 +287,8 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
     const int manager = verein && !verein->IstComputer() ? verein->GetUserId() : -1;
     CDatum datum = Heute();
     while (datum.GetWochentagIndex() != 2) datum = datum + 1;
-    team->AddProbetrainingSpieler(spielerId);
+    // He is invited, not yet at a trial: that waits for his and his club's consent.
+    team->AddEingeladenerSpieler(spielerId);
     AddEreignis(std::make_unique<CEreignisProbetrainingSpielerZustimmung>(datum, GetId(), spielerId, manager));
     return 0;
 }

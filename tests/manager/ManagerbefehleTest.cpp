@@ -355,7 +355,8 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
     EXPECT_EQ(tag->m_iReferenz, 77);
     EXPECT_EQ(user.GetKommendeEintraege().size(), kommende + 1);
 
-    // A trial training for another club's player: asked on the next day whose weekday index is 2.
+    // A trial training for another club's player: asked on the next day whose weekday index is 2. He is on the first
+    // team's list of invited players, and not at a trial before he and his club have agreed to one.
     ISpieler* gast = nullptr;
     for (CSpieler* s : Verwaltung<CSpieler>())
         if (s->GetTeamObjekt() && s->GetTeamObjekt()->GetVereinId() != user.GetVereinId()) {
@@ -364,8 +365,10 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
         }
     ASSERT_NE(gast, nullptr);
     Sende(UserBefehl::Probetraining, gast->GetId());
+    const auto& eingeladen = user.GetProfis()->GetListe86();
+    EXPECT_NE(std::ranges::find(eingeladen, gast->GetId()), eingeladen.end());
     const auto& probe = user.GetProfis()->GetProbetrainingSpieler();
-    EXPECT_NE(std::ranges::find(probe, gast->GetId()), probe.end());
+    EXPECT_EQ(std::ranges::find(probe, gast->GetId()), probe.end());
     CDatum mittwoch = *Welt().logik->GetDatum();
     while (mittwoch.GetWochentagIndex() != 2) mittwoch = mittwoch + 1;
     const CEreignis* zustimmung = user.m_Ereignisse.FindeEreignis(
