@@ -86,6 +86,25 @@ void Vereinsantwort(CVerhandlung& v, const CUser& user) {
     }
 }
 
+/// The day on which the contract that the player signs with the club starts.
+std::uint32_t Vertragsbeginn(CVerhandlung& v, const CSpieler& spieler, const CVerein& verein) {
+    const bool spaeter = v.GetDaten()->naechsteSaison != 0;
+    const bool verlaengerung = spieler.GetVereinId() == verein.GetId();
+    return (verlaengerung || (!spaeter && !spieler.GetHauptvertragObjekt()) ? Heute()
+            : spaeter                                                       ? GetSaisonbeginn(false)
+                                                                            : GetNaechstesTransferfenster())
+        .GetJulianisch();
+}
+
+/// Whether the player's club lets him go to the club: a fee agreed with it in the talks, or the fixed release fee of
+/// his contract taken over, or a contract with it that has run out by the day he would join. A player without a club,
+/// or one who stays with his own, needs nobody's word.
+bool DarfWechseln(CVerhandlung& v, const CSpieler& spieler, const CVerein& verein) {
+    if (!spieler.GetVereinObjekt() || spieler.GetVereinId() == verein.GetId() || HaeltAbloese(&v)) return true;
+    const CSpielerVertrag* const vertrag = spieler.GetHauptvertragObjekt();
+    return !vertrag || vertrag->GetDatumBis() < Vertragsbeginn(v, spieler, verein);
+}
+
 CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const SVertragsbedingungen& bedingungen = *v.GetVertragsbedingungen();
     const SZahlungsbedingungen& zahlung = *v.GetZahlungsbedingungen();
@@ -118,10 +137,7 @@ CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& vere
     CSpielerVertrag* const alter = spieler.GetHauptvertragObjekt();
     CSpielerVertrag* const neuer = CSpielerVertrag::Create();
     const bool verlaengerung = spieler.GetVereinId() == verein.GetId();
-    const std::uint32_t beginn = (verlaengerung || (!spaeter && !alter) ? Heute()
-                                  : spaeter                             ? GetSaisonbeginn(false)
-                                                                        : GetNaechstesTransferfenster())
-                                     .GetJulianisch();
+    const std::uint32_t beginn = Vertragsbeginn(v, spieler, verein);
     neuer->SetVertragsdaten(daten, spieler.GetVereinId());
     spieler.SetVertragNachfolgeId(neuer->GetId());
     neuer->SetDatumAb(beginn);
@@ -173,7 +189,9 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const std::int32_t id = v.GetId();
     // The club that lets him go is the one that the talks were held with: he has left it since, or the talks named
     // another club than his, and that club can sign nobody over.
-    if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v))) {
+    // Nor does a club let a player under contract go without its word: a salary offer made without talks with it
+    // would take him from it for nothing.
+    if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v)) || !DarfWechseln(v, spieler, verein)) {
         CEreignisVerhandlung::BeendeVerhandlung(id);
         return;
     }

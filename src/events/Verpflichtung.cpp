@@ -41,12 +41,11 @@ std::uint16_t Praemie(std::uint32_t wert, float anteil) {
     return Mal<std::uint16_t>(static_cast<std::uint16_t>(Mal<std::uint32_t>(wert, anteil)), 0.33f);
 }
 
-/// The talks with the buyer settled a fee: the manager agreed one, or the player's contract fixes it.
+} // namespace
+
 bool HaeltAbloese(NVerhandlung::CVerhandlung* verhandlung) {
     return verhandlung && verhandlung->GetZahlungsbedingungen()->abloese != 0;
 }
-
-} // namespace
 
 void ErstelleComputerVertrag(CSpieler& spieler, SVertragsdaten& daten, std::uint32_t wert, CTeam& team) {
     const STransferanfrage* const anfrage = CTransferLogik::Instance()->GetBesteAnfrage(spieler.GetId());

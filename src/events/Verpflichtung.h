@@ -17,6 +17,8 @@ class CVerhandlung;
 /// A contract with fewer days left than this asks no fee: the player may go for nothing.
 inline constexpr int kTageBisAbloesefrei = 150;
 
+/// Whether the talks settled a fee with the player's club: agreed on, or the fixed release fee of his contract.
+bool HaeltAbloese(NVerhandlung::CVerhandlung* verhandlung);
 /// Fills in the pay, the length and the clauses that a computer club gives a player whom it values at `wert`.
 void ErstelleComputerVertrag(CSpieler& spieler, SVertragsdaten& daten, std::uint32_t wert, CTeam& team);
 /// The bid that a computer club's signing completes: the first of a club with which the player's manager settled the

@@ -102,7 +102,9 @@ TEST_F(Abgeber, OnlyThePlayersOwnClubLetsHimGo) {
             welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
             continue;
         }
-        // He takes the offer for certain: the attitude of the best grade, no rival, a team he thinks well of.
+        // He takes the offer for certain: the attitude of the best grade, no rival, a team he thinks well of; and
+        // the club that the talks name agreed a fee.
+        verhandlung->GetZahlungsbedingungen()->abloese = 500'000;
         verhandlung->GetGehaltsangebot()->haltung = 6;
         verhandlung->GetGehaltsangebot()->gehalt = 100000;
         verhandlung->GetVertragsbedingungen()->jahre = 2;
@@ -142,6 +144,7 @@ TEST_F(Abgeber, PremiumsReachTheNewContractWhole) {
             neu = spieler->GetLeihvertragObjekt();
             welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
         } else {
+            verhandlung->GetZahlungsbedingungen()->abloese = 500'000;
             *verhandlung->GetGehaltsangebot() = {
                 .haltung = 6, .gehalt = 100000, .auflaufPraemie = kEinsatz, .punktPraemie = kPunkte};
             verhandlung->GetVertragsbedingungen()->jahre = 2;
@@ -152,5 +155,71 @@ TEST_F(Abgeber, PremiumsReachTheNewContractWhole) {
         ASSERT_NE(neu, nullptr);
         EXPECT_EQ(neu->GetPunktPraemie(), kPunkte);
         EXPECT_EQ(neu->GetAuflaufPraemie(), kEinsatz);
+    }
+}
+
+// A player under contract with a computer club moves to the manager's only with its word: a fee agreed with it, the
+// fixed release fee of his contract taken over, or a contract that has run out by the day he joins. A salary offer
+// made without any of these, which he would take for certain, ends the talks and leaves him where he is.
+TEST_F(Abgeber, HisClubMustLetHimGo) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_FALSE(fremde.empty());
+    const std::int32_t eigene = welt.Verein()->GetProfisId();
+    enum class Wort {
+        Keines,
+        Abloese,
+        FixeAbloese,
+        OhneFixeAbloese,
+        VertragAbgelaufen
+    };
+    struct SFall {
+        const char* name;
+        Wort wort;
+        bool geht;
+    };
+    const SFall faelle[] = {
+        {"no talks with his club", Wort::Keines, false},
+        {"a fee agreed with his club", Wort::Abloese, true},
+        {"his release fee taken over", Wort::FixeAbloese, true},
+        {"a contract without a release fee taken over", Wort::OhneFixeAbloese, false},
+        {"a contract that has run out", Wort::VertragAbgelaufen, true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CSpieler* const spieler = Kandidat(*fremde[0]);
+        ASSERT_NE(spieler, nullptr);
+        CSpielerVertrag& vertrag = *spieler->GetHauptvertragObjekt();
+        const std::int32_t verein = spieler->GetVereinId();
+        const std::int32_t nachfolger = spieler->GetVertragNachfolgeId();
+        const std::int32_t id = Beginne(*spieler, spieler->GetTeamId(), eigene);
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        switch (fall.wort) {
+        case Wort::Keines: break;
+        case Wort::Abloese: verhandlung->GetZahlungsbedingungen()->abloese = 800'000; break;
+        case Wort::FixeAbloese:
+        case Wort::OhneFixeAbloese:
+            vertrag.SetFixeAbloese(fall.wort == Wort::FixeAbloese ? 2'000'000 : 0);
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::UebernimmFixeAbloese, id);
+            break;
+        case Wort::VertragAbgelaufen: vertrag.SetDatumBis(Heute().GetJulianisch() - 1); break;
+        }
+        NVerhandlung::SVertragsbedingungen bedingungen;
+        bedingungen.jahre = 2;
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SetzeVertragsbedingungen, bedingungen);
+        NVerhandlung::SGehaltsangebot gehalt;
+        gehalt.haltung = 6;
+        gehalt.gehalt = 100'000;
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SendeGehaltsangebot, gehalt);
+        CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+        EXPECT_EQ(spieler->GetVereinId() == welt.Verein()->GetId() || spieler->GetVertragNachfolgeId() != nachfolger,
+                  fall.geht);
+        if (!fall.geht) {
+            EXPECT_EQ(spieler->GetVereinId(), verein);
+            EXPECT_EQ(spieler->GetVertragNachfolgeId(), nachfolger);
+        }
+        EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
     }
 }
