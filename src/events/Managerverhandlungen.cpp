@@ -12,6 +12,7 @@
 #include "manager/UserListe.h"
 #include "teams/Team.h"
 
+#include <algorithm>
 #include <utility>
 
 bool CEreignisUserVerhandlung::Execute() {
@@ -119,6 +120,18 @@ void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
     if (!angebot) return;
     // Without terms the offer is settled as it stands.
-    if (const auto bedingungen = antwort.Lies<SSponsorAntwort>()) angebot->UebernimmAntwort(*bedingungen);
+    if (auto bedingungen = antwort.Lies<SSponsorAntwort>()) {
+        // The firm pays no more than it offered, nor for a place easier to reach than the one it set: the manager may
+        // settle for less, but what he names beyond its terms it never agreed to.
+        const auto hoechstens = [](std::int32_t& wert, std::int64_t angeboten) {
+            wert = static_cast<std::int32_t>(std::min<std::int64_t>(wert, angeboten));
+        };
+        hoechstens(bedingungen->m_iBetrag, angebot->GetBetrag());
+        hoechstens(bedingungen->m_iLigaPraemie, angebot->GetLigaPraemie());
+        hoechstens(bedingungen->m_iPokalPraemie, angebot->GetPokalPraemie());
+        hoechstens(bedingungen->m_iIntPokalPraemie, angebot->GetIntPokalPraemie());
+        bedingungen->m_u8Zielplatz = std::min(bedingungen->m_u8Zielplatz, angebot->GetZielplatz());
+        angebot->UebernimmAntwort(*bedingungen);
+    }
     angebot->VerarbeiteAntwort();
 }

@@ -5,8 +5,10 @@
 #include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "events/FinanzEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "spielkern/BefehlsDaten.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/IFans.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -87,6 +89,56 @@ TEST_F(WerbeangebotTest, AnAcceptedOfferBecomesAContractAndPaysForTheMonthsLeft)
 
     // A contract with seasons to come leaves no room for another offer of its kind.
     EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
+}
+
+// The manager's answer in the talks settles for the firm's terms or for less: an amount or a premium above what the
+// firm offered, or a target place easier to reach than the one it set, is held to the firm's.
+TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
+    GetLogik()->SetDatum(CDatum(2007, 4, 10));
+    struct SFall {
+        const char* name;
+        std::int32_t mehr; ///< Named beyond each amount that the firm offered, or short of it when negative.
+        int plaetze;       ///< Named beyond the target place.
+        bool gehalten;     ///< The firm's terms stand.
+    };
+    const SFall faelle[] = {
+        {"more than the firm offered, and an easier place", 50'000, 3, true},
+        {"less than the firm offered, and a harder place", -50'000, -1, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        ASSERT_NE(angebot, nullptr);
+        const std::int64_t betrag = angebot->GetBetrag();
+        const std::int32_t liga = angebot->GetLigaPraemie(), pokal = angebot->GetPokalPraemie(),
+                           international = angebot->GetIntPokalPraemie();
+        // A team without a league has no target place of its own: the firm's terms name one.
+        SSponsorAntwort firma;
+        firma.m_iBetrag = static_cast<std::int32_t>(betrag);
+        firma.m_iLigaPraemie = liga;
+        firma.m_iPokalPraemie = pokal;
+        firma.m_iIntPokalPraemie = international;
+        firma.m_u8Zielplatz = 4;
+        firma.m_bBedenkzeit = 1;
+        angebot->UebernimmAntwort(firma);
+        SSponsorAntwort antwort;
+        antwort.m_iBetrag = static_cast<std::int32_t>(betrag) + fall.mehr;
+        antwort.m_iLigaPraemie = liga + fall.mehr;
+        antwort.m_iPokalPraemie = pokal + fall.mehr;
+        antwort.m_iIntPokalPraemie = international + fall.mehr;
+        antwort.m_u8Zielplatz = static_cast<std::uint8_t>(4 + fall.plaetze);
+        antwort.m_u8Laufzeit = 3;
+        // Kept open, the offer stays with the terms of the answer.
+        antwort.m_bBedenkzeit = 1;
+        CEreignis_Sponsorverhandlung(Heute(), 0, angebot->GetId()).VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
+        const std::int32_t erwartet = fall.gehalten ? 0 : fall.mehr;
+        EXPECT_EQ(angebot->GetBetrag(), betrag + erwartet);
+        EXPECT_EQ(angebot->GetLigaPraemie(), liga + erwartet);
+        EXPECT_EQ(angebot->GetPokalPraemie(), pokal + erwartet);
+        EXPECT_EQ(angebot->GetIntPokalPraemie(), international + erwartet);
+        EXPECT_EQ(angebot->GetZielplatz(), fall.gehalten ? 4 : 4 + fall.plaetze);
+        Verwaltung<CWerbeangebot>().Clear();
+    }
 }
 
 TEST_F(WerbeangebotTest, TheAcceptCommandTakesTheOfferAsItStands) {
