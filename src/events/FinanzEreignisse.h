@@ -166,6 +166,8 @@ public:
 
     bool Execute() override;
 
+    std::int32_t GetVertragId() const { return m_iVertragId; }
+
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_iVertragId, m_eArt);

@@ -268,6 +268,12 @@ std::int32_t CUser::BucheSponsorentermin(std::int32_t vertragId, const STerminPo
     // for counts too, or the same fee could be asked for again and again.
     else if (vertrag->HatSaisonaktion() || vertrag->IstTerminGehalten())
         ergebnis = 3;
+    // Nor is a second one booked while the first waits for its day: each would ask him for the fee.
+    else if (std::ranges::any_of(
+                 m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::SponsorenTermin), [&](const CEreignis* termin) {
+                     return static_cast<const CEreignisSponsorenTermin*>(termin)->GetVertragId() == vertragId;
+                 }))
+        ergebnis = 3;
     else if (!IstFrei(*this, position))
         ergebnis = 4;
     else

@@ -9,6 +9,8 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Werbevertrag.h"
+#include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "foundation/PackedData.h"
@@ -1146,6 +1148,50 @@ TEST_F(FeindlicheBefehle, AMarketingTourIsNotPlannedOverOneThatHasNotClosed) {
         EXPECT_EQ(anzahl(EreignisTyp::Marketingtour), schluesse + 1);
         EXPECT_EQ(anzahl(EreignisTyp::Freundschaftsspiel), mitTour);
         EXPECT_EQ(std::memcmp(teile->GetMarketingtour(), &geplant, sizeof geplant), 0);
+    }
+}
+
+// A sponsor has one appointment: while one waits for its day, a second for the same contract, of any kind, is
+// refused as one that he has had, and each of his first team's other sponsors can still be booked.
+TEST_F(FeindlicheBefehle, ASponsorIsBookedOnceWhileHisAppointmentWaits) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTeam* const team = user.GetProfis();
+    ASSERT_NE(team, nullptr);
+    // His first team's main sponsor and first further sponsor.
+    std::vector<std::int32_t> vertraege;
+    for (int i = 0; i < 2; ++i) {
+        CWerbevertrag* const vertrag = CWerbevertrag::Create();
+        vertrag->SetTeamId(team->GetId());
+        vertraege.push_back(vertrag->GetId());
+    }
+    team->SetHauptsponsorVertrag(vertraege[0]);
+    team->SetNebensponsorVertrag1(vertraege[1]);
+    const auto termine = [&] { return user.m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::SponsorenTermin).size(); };
+    const std::size_t vorher = termine();
+    int tag = 3;
+    const auto buche = [&](std::int32_t vertragId, SponsorenterminArt art) {
+        return user.BucheSponsorentermin(vertragId, {*Welt().Logik().GetDatum() + tag++, 0}, Zahl(art));
+    };
+    struct SFall {
+        const char* name;
+        std::int32_t vertragId;
+        SponsorenterminArt art;
+        std::int32_t ergebnis;
+    };
+    const SFall faelle[] = {
+        {"asked for a fee", vertraege[0], SponsorenterminArt::Zahlung, 1},
+        {"asked for the fee again", vertraege[0], SponsorenterminArt::Zahlung, 3},
+        {"then for the bonus", vertraege[0], SponsorenterminArt::Bonus, 3},
+        {"then visited", vertraege[0], SponsorenterminArt::Besuch, 3},
+        {"another sponsor asked for a fee", vertraege[1], SponsorenterminArt::Zahlung, 1},
+    };
+    std::size_t gebucht = 0;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(buche(fall.vertragId, fall.art), fall.ergebnis);
+        gebucht += fall.ergebnis == 1;
+        EXPECT_EQ(termine(), vorher + gebucht);
     }
 }
 
