@@ -324,6 +324,7 @@ void CSpieler::Load(CSpielstand* spielstand) {
     Felder(a);
     VergissStuermerDesKaders(teamVorher);
     if (!a.Ok()) return;
+    OrdneDatumswerte();
     BerechnePositionsstaerken();
     ZaehleSpielpraxis();
     m_u64Maske = 0;
@@ -344,6 +345,7 @@ void CSpieler::LoadDelta(CSpielstand* spielstand) {
     Aenderungen(a);
     VergissStuermerDesKaders(teamVorher);
     VergissStuermerDesKaders(m_stContract.m_i32TeamId);
+    OrdneDatumswerte();
     BerechnePositionsstaerken();
     ZaehleSpielpraxis();
     m_u64Maske = 0;

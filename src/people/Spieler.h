@@ -506,6 +506,9 @@ public:
     /// joined or left it.
     static void VergissStuermerDesKaders(std::int32_t teamId);
     void ZaehleSpielpraxis();
+    /// Puts the days of a list just read in their order, each once with the event first read for it, as the map
+    /// that the list stands for holds them.
+    void OrdneDatumswerte();
     /// The fitness, plus 15 when he is doped.
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
     /// An observer always misjudges the same player in the same way.

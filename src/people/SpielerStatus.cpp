@@ -14,6 +14,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+
 // Links to other objects.
 
 CTeam* CSpieler::GetTeamObjekt() const {
@@ -193,6 +195,17 @@ int CSpieler::GetEinsatzQuote(int* einsaetze, int* einsaetzeKopie) const {
     if (einsaetze) *einsaetze = gespielt;
     if (einsaetzeKopie) *einsaetzeKopie = gespielt;
     return gelistet == 0 ? 0 : gespielt * 100 / gelistet;
+}
+
+void CSpieler::OrdneDatumswerte() {
+    // The list is searched and trimmed by its days. Its own writer keeps them in order; a record may list them in any.
+    auto& werte = m_mapDatumswerte;
+    const auto nichtVor = [](const auto& a, const auto& b) { return a.first >= b.first; };
+    if (std::adjacent_find(werte.begin(), werte.end(), nichtVor) == werte.end()) return;
+    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    werte.erase(
+        std::unique(werte.begin(), werte.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        werte.end());
 }
 
 void CSpieler::ZaehleSpielpraxis() {

@@ -25,7 +25,9 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -703,6 +705,65 @@ TEST_F(SpielerTest, MatchPracticeCountsTheRecentDaysAndForgetsTheOldOnes) {
     const CSpieler geladen(&strom);
     ASSERT_TRUE(strom.Ok());
     EXPECT_EQ(geladen.GetSpielpraxis(), std::min(9 + frueh, 100));
+}
+
+// The days of his matches and training sessions are a map from the day to its event: a savegame's or a server's record
+// that lists them out of order, or a day twice, is read as that map, each day once with the event read first for it,
+// and a later addition still forgets every day of more than a hundred days ago.
+TEST_F(SpielerTest, DaysOfEventsReadOutOfOrderOrTwiceAreReadAsAMap) {
+    const auto heute = static_cast<std::int32_t>(Heute().GetJulianisch());
+    const std::vector<std::pair<std::int32_t, std::int32_t>> gelistet = {
+        {heute - 1, 0}, {heute - 150, 0}, {heute - 1, 7}, {heute - 2, 1}};
+    // The count and the entries, as both records hold the list.
+    Bytes liste(4 + 8 * gelistet.size());
+    const auto anzahl = static_cast<std::uint32_t>(gelistet.size());
+    std::memcpy(liste.data(), &anzahl, 4);
+    for (std::size_t i = 0; i < gelistet.size(); ++i) {
+        std::memcpy(liste.data() + 4 + 8 * i, &gelistet[i].first, 4);
+        std::memcpy(liste.data() + 8 + 8 * i, &gelistet[i].second, 4);
+    }
+    // In a new player's record the list follows the member block and three empty maps.
+    constexpr std::size_t kListe = kBlock + 248 + 3 * 4;
+    const auto tage = [](CSpieler& spieler) {
+        const Bytes bytes = Gespeichert(spieler);
+        std::vector<std::pair<std::int32_t, std::int32_t>> werte(static_cast<std::size_t>(LiesInt(bytes, kListe)));
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            werte[i] = {LiesInt(bytes, kListe + 4 + 8 * i), LiesInt(bytes, kListe + 8 + 8 * i)};
+        return werte;
+    };
+    const std::vector<std::pair<std::int32_t, std::int32_t>> karte = {{heute - 150, 0}, {heute - 2, 1}, {heute - 1, 0}};
+    const std::vector<std::pair<std::int32_t, std::int32_t>> danach = {{heute - 2, 1}, {heute - 1, 0}, {heute, 3}};
+
+    for (const bool voll : {true, false}) {
+        CSpieler& vorlage = Neu();
+        std::unique_ptr<CSpieler> geladen;
+        CSpieler* spieler = &Neu();
+        if (voll) {
+            Bytes bytes = Gespeichert(vorlage);
+            ASSERT_EQ(LiesInt(bytes, kListe), 0);
+            bytes.erase(bytes.begin() + kListe, bytes.begin() + kListe + 4);
+            bytes.insert(bytes.begin() + kListe, liste.begin(), liste.end());
+            CLesestrom strom(bytes);
+            geladen = std::make_unique<CSpieler>(&strom);
+            ASSERT_TRUE(strom.Ok());
+            spieler = geladen.get();
+        } else {
+            // Tag, a mask with bit 30 alone, the reserved word, then the list.
+            Bytes delta = {95};
+            const std::uint32_t maske = 1u << 30, reserviert = 0;
+            delta.insert(delta.end(), reinterpret_cast<const std::uint8_t*>(&maske),
+                         reinterpret_cast<const std::uint8_t*>(&maske) + 4);
+            delta.insert(delta.end(), reinterpret_cast<const std::uint8_t*>(&reserviert),
+                         reinterpret_cast<const std::uint8_t*>(&reserviert) + 4);
+            delta.insert(delta.end(), liste.begin(), liste.end());
+            CLesestrom strom(delta);
+            spieler->LoadDelta(&strom);
+            ASSERT_TRUE(strom.Ok());
+        }
+        EXPECT_EQ(tage(*spieler), karte) << voll;
+        spieler->AddDatumswert(heute, 3);
+        EXPECT_EQ(tage(*spieler), danach) << voll;
+    }
 }
 
 TEST_F(SpielerTest, SkillsStayWithinSixPointsOfEachOther) {
