@@ -183,8 +183,8 @@ void CStatistikPokal::SpieltagFortschreiben(int id, const std::vector<ISpielberi
                 IstEinsVon(s.GetTeam1Id(), e.Team1Id, e.Team2Id) && e.Rueckspiel == (s.GetHinspielId() != -1)) {
                 e = {e.Team1Id,
                      e.Team2Id,
-                     static_cast<std::uint8_t>(s.GetToreMitElfmetern(e.Team1Id)),
-                     static_cast<std::uint8_t>(s.GetToreMitElfmetern(e.Team2Id)),
+                     Begrenzt<std::uint8_t>(s.GetToreMitElfmetern(e.Team1Id)),
+                     Begrenzt<std::uint8_t>(s.GetToreMitElfmetern(e.Team2Id)),
                      true,
                      e.Rueckspiel,
                      e.Datum,
@@ -214,8 +214,8 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
             }
     const SEndspiel neu{
         static_cast<std::uint16_t>(pokal->IstNationalmannschaftsWettbewerb() ? Heute().GetJahr() : GetSaisonjahr()),
-        static_cast<std::uint8_t>(s->GetToreMitElfmetern(0)),
-        static_cast<std::uint8_t>(s->GetToreMitElfmetern(1)),
+        Begrenzt<std::uint8_t>(s->GetToreMitElfmetern(0)),
+        Begrenzt<std::uint8_t>(s->GetToreMitElfmetern(1)),
         s->GetHalbzeittoreTeam1(),
         s->GetHalbzeittoreTeam2(),
         s->GetTeam1Id(),
