@@ -228,8 +228,10 @@ float Kurs(std::uint32_t wert, std::int32_t varianz) {
 }
 
 void CBoerse::BerechneKurs() {
-    const std::int32_t varianz = m_VarianzRandom.GetWert() + m_VarianzSpielausgang.GetWert() +
-                                 m_VarianzTransfer.GetWert() + m_VarianzAusscheidung.GetWert();
+    // A savegame may bring each mood to an end of its range: their sum stops at the end it passes.
+    const auto varianz =
+        Begrenzt<std::int32_t>(std::int64_t{m_VarianzRandom.GetWert()} + m_VarianzSpielausgang.GetWert() +
+                               m_VarianzTransfer.GetWert() + m_VarianzAusscheidung.GetWert());
     // The price is worked out from a 32-bit value: a club worth more is priced as one worth the most it holds.
     const auto wert = static_cast<std::uint32_t>(std::min<std::uint64_t>(GetGesamtwert(), UINT32_MAX));
     Notiere(Kursverlauf::Tage, Kurs(wert, varianz));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -137,6 +138,42 @@ TEST_F(BoerseTest, TransfersAddUpToTheTopOfTheMoodsRange) {
         varianz.Ausloesen(fall.kauf);
         EXPECT_EQ(varianz.GetWert(), fall.danach) << fall.geladen << " " << fall.kauf;
     }
+}
+
+// The price is the club's value moved by the sum of the moods in per mille; stored moods near the ends of their range
+// add up to a sum that stops at the end it passes.
+TEST_F(BoerseTest, TheMoodsSumStopsAtTheEndsOfItsRange) {
+    constexpr std::int32_t kHoch = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kTief = std::numeric_limits<std::int32_t>::min();
+    CStadion* stadion = CStadion::Create();
+    stadion->SetVerein(vereinId);
+    Finde<CVerein>(vereinId)->SetStadionId(stadion->GetId());
+    stadion->GetBlock(0).m_au16Plaetze[0] = 1000;
+    stadion->GetBlock(0).m_au8Sitzplatz[0] = 1;
+    const struct {
+        std::int32_t transfer;
+        std::int32_t ausscheidung;
+        double varianz;
+    } faelle[] = {{kHoch, kHoch, kHoch}, {kTief, kTief, kTief}, {kHoch, 10, kHoch},
+                  {kTief, -10, kTief},   {kHoch, kTief, -1},    {500, -100, 400}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.transfer << " " << fall.ausscheidung);
+        CBoerse* boerse = CBoerse::Boersengang(vereinId);
+        ASSERT_EQ(boerse->GetGesamtwert(), 1000u * 1000);
+        const auto lade = [](auto& varianz, std::int32_t wert) {
+            CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, wert); }));
+            CLeser a(&strom);
+            varianz.Felder(a);
+            ASSERT_EQ(varianz.GetWert(), wert);
+        };
+        lade(boerse->GetVarianzTransfer(), fall.transfer);
+        lade(boerse->GetVarianzAusscheidung(), fall.ausscheidung);
+        boerse->BerechneKurs();
+        const double kurs = 1e6 * (1.0 + fall.varianz / 1000.0) * 1e-7;
+        EXPECT_NEAR(boerse->GetAktuellerKurs(), kurs, std::abs(kurs) * 1e-5 + 1e-6);
+        boerse->Entfernen();
+    }
+    Verwaltung<CStadion>().Clear();
 }
 
 TEST_F(BoerseTest, AMatchMovesThePriceForTwoDays) {
