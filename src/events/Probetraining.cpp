@@ -283,9 +283,10 @@ bool CEreignisProbetrainingComputer::Execute() {
     CTeam* const team = GetTeam(m_iTeamId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+    // His trial ends on its day also where no club is left to hold it: else he would stay away from his own for good.
+    if (spieler) SetzeProbetraining(*spieler, false);
+    if (team) team->BeendeProbetraining(m_iSpielerId);
     if (!spieler || !verein) return false;
-    SetzeProbetraining(*spieler, false);
-    team->BeendeProbetraining(m_iSpielerId);
     CUser* const user = GetUser(m_iUserId);
     if (!user) return false;
 

@@ -101,3 +101,28 @@ TEST_F(ProbetrainingTest, OnlyTheWeeklyChainOfComputerClubsQuestionsGoesOnToTheN
         }
     }
 }
+
+// A player is away at a trial from its booking until its day: then he is back, also when the club that was to hold it
+// is gone, as when the manager who invited him has lost his club.
+TEST_F(ProbetrainingTest, APlayerIsBackFromHisTrialOnItsDayWhetherOrNotItsClubIsLeft) {
+    const struct {
+        const char* fall;
+        std::int32_t teamId;
+        bool beimComputer;
+    } faelle[] = {{"at the computer club", gastgeber->GetId(), true},
+                  {"at the manager's team", gastgeber->GetId(), false},
+                  {"no team left", -1, false},
+                  {"no team left, at a computer club", -1, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        GetRandom()->Seed(1);
+        spieler->SetAbwesenheit(Anwesenheit::Probetraining);
+        if (fall.teamId != -1) gastgeber->AddProbetrainingSpieler(spieler->GetId());
+        ASSERT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+        EXPECT_FALSE(CEreignisProbetrainingComputer(Heute(), userId, spieler->GetId(), fall.teamId, fall.beimComputer)
+                         .Execute());
+        EXPECT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining));
+        EXPECT_TRUE(std::ranges::find(gastgeber->GetProbetrainingSpieler(), spieler->GetId()) ==
+                    gastgeber->GetProbetrainingSpieler().end());
+    }
+}
