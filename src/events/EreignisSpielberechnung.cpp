@@ -156,6 +156,10 @@ std::int32_t Wechsle(CSpielberechnungLogik& engine, const SLiveWechsel& wechsel)
         });
     };
     if (rein != -1 && (engine.FindeSpielerSpieldaten(rein) || inDerElf(rein))) return kAbgelehnt;
+    // A side brings on no more players than the match allows it changes; one who leaves without a partner uses none.
+    if (const int seite = rein == -1 ? -1 : engine.SeiteDesSpielers(rein, true);
+        seite != -1 && !engine.GetSpielbericht()->KannWechseln(seite))
+        return kAbgelehnt;
     const std::int32_t ergebnis = wechsel.spielerA == -1 && rein == -1 ? 0 : Zahl(engine.Wechsel(raus, rein));
     if (ergebnis == 0 && engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,
                                                  raus == -1 ? wechsel.position : -1) == -1)

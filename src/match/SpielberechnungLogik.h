@@ -8,6 +8,8 @@
 #include "spielkern/StandardSituation.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 /// The constants of a match's computation.
 struct SSpielKonstanten {
@@ -349,6 +351,11 @@ private:
     /// The sides it evaluated, as `PruefeWechsel` marks them.
     Gewogen AktualisiereLeerePositionen(int seite);
 
+    /// What the managers can change of the sides between two minutes and an evaluation reads: each side's tactic, its
+    /// mark, its eleven on their places, its marking pairs, and the motivation and talk values of its eleven.
+    using SManagerstand = std::vector<std::int32_t>;
+    SManagerstand Managerstand() const;
+
     SSpielKonstanten m_Konstanten;
     CSpielberechnungData m_Daten;
     CSpielberechnungWechsel m_Wechsel;
@@ -394,6 +401,8 @@ private:
     /// does not read), so each minute reads only the new ones. Read again from the first when the report changes.
     SStimmungslage m_Stimmungslage;
     mutable std::array<SAngriffswahl, 2> m_aAngriffswahl;
+    /// The managers' settings as the sides were last read for them; empty when not yet read.
+    std::optional<SManagerstand> m_Managerstand;
     /// Lives from the kick-off to the final whistle of a match computed without a pause (see `BerechneKomplett`), and
     /// starts again after an injury.
     std::unique_ptr<CTagesformMerker> m_pTagesform;

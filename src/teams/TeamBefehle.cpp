@@ -133,6 +133,8 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     const CSpieler* raus = Finde<CSpieler>(wechsel.m_iRausId);
     const CSpieler* rein = Finde<CSpieler>(wechsel.m_iReinId);
     if (!spiel || !rein || spiel->GetSeite(team.GetId()) == -1 || !spiel->KannWechseln(team.GetId())) return;
+    // A match that is over, or was awarded, takes no more changes: its report is the match as it was played.
+    if (spiel->IsErgebnisFest() || spiel->IsGewertet()) return;
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
     const int platz = wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId);
     if (!IstElfplatz(platz)) return;

@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "events/EreignisSpielberechnung.h"
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -16,6 +17,7 @@
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielSignale.h"
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
 
@@ -615,4 +617,112 @@ TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
     EXPECT_EQ(bericht->GetTeam2Id(), seiten[1]);
     ASSERT_EQ(welt.Speichere(u"save\\ohnemanager.sav"), 0u);
     EXPECT_EQ(welt.Lade(u"save\\ohnemanager.sav"), 0);
+}
+
+namespace {
+
+/// The live match as its engine writes it into a savegame: every figure that its next minutes go on from.
+Bytes LiveSatz(CSpielberechnungLogik& engine) {
+    return Geschrieben([&engine](CSpielstand* strom) {
+        CSchreiber a(strom);
+        engine.SchreibeZustand(a);
+    });
+}
+
+std::size_t AnzahlWechsel(const CSpielbericht& bericht, int teamId) {
+    return static_cast<std::size_t>(std::ranges::count_if(bericht.AlleEreignisse(), [&](const auto& ereignis) {
+        return ereignis->m_eTyp == SpielEreignisse_e::Auswechslung && ereignis->m_iTeamId == teamId;
+    }));
+}
+
+} // namespace
+
+// A manager's commands act on his live match once and while it is played. A reading of the sides that finds nothing
+// changed leaves the match as it stands, however often it is asked for (each reading of the sides recomputes the
+// chance rates, and with them the cap of the attack against the defence grows), while a change of his tactic is taken
+// in at once; a side brings on no more players than the match allows changes (the live change is refused with 1, as
+// one without room on the pitch); and a match that is over takes no change into its report or its eleven.
+TEST(Livespiel, AManagersCommandsActOnceOnHisLiveMatchAndNotOnAMatchThatIsOver) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    const auto [teamId, er, anderer] = frontend.NachMinute30();
+    ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+    CSpielberechnungLogik& engine = *frontend.Engine();
+    CSpielbericht& bericht = *engine.GetSpielbericht();
+    CTeam& team = *Finde<CTeam>(teamId);
+    const int seite = bericht.GetSeite(teamId);
+
+    {
+        SCOPED_TRACE("readings");
+        const Bytes vorher = LiveSatz(engine);
+        const int einsatz = team.GetTaktikObjekt()->m_iEinsatz;
+        const auto einsatzBefehl = [&](int wert) {
+            welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::TaktikEinsatz, std::int32_t{wert});
+        };
+        for (int i = 0; i < 3; ++i) welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::TeamsAktualisieren);
+        // The tactic's command asks for a reading of its own, here with the value that the tactic holds already.
+        einsatzBefehl(einsatz);
+        EXPECT_EQ(LiveSatz(engine), vorher) << "a reading that found nothing changed changed the match";
+        einsatzBefehl(einsatz == 4 ? 0 : 4);
+        EXPECT_NE(LiveSatz(engine), vorher) << "the change of tactic was not taken in";
+    }
+    {
+        SCOPED_TRACE("changes beyond the limit");
+        const auto live = [&](int raus, int rein) {
+            SLiveWechsel wechsel{.spielerA = raus, .spielerB = rein, .spielId = bericht.GetId()};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            return wechsel.ergebnis;
+        };
+        std::vector<int> bank;
+        for (const CSpieler* spieler : team.GetAufstellungObjekt()->BankSpieler())
+            if (!spieler->SpieltBeiAmateuren()) bank.push_back(spieler->GetId());
+        const std::vector<int> feld = frontend.Feldspieler();
+        std::size_t naechster = 0;
+        for (; bericht.KannWechseln(seite) && naechster < std::min(bank.size(), feld.size()); ++naechster)
+            ASSERT_EQ(live(feld[naechster], bank[naechster]), 0);
+        ASSERT_FALSE(bericht.KannWechseln(seite)) << "too few players on the bench to use up the changes";
+        ASSERT_LT(naechster, std::min(bank.size(), feld.size()));
+        const std::size_t gemacht = AnzahlWechsel(bericht, teamId);
+        EXPECT_EQ(live(feld[naechster], bank[naechster]), 1);
+        EXPECT_EQ(AnzahlWechsel(bericht, teamId), gemacht) << "a change beyond the limit was recorded";
+        EXPECT_TRUE(engine.SpieltFuer(feld[naechster], teamId)) << "left the pitch";
+        EXPECT_FALSE(engine.SpieltFuer(bank[naechster], teamId)) << "came on";
+        // One who leaves without a partner takes no change.
+        EXPECT_EQ(live(-1, feld[naechster]), 0);
+        EXPECT_FALSE(engine.SpieltFuer(feld[naechster], teamId));
+    }
+    const auto spieltagVorbei = [&] {
+        return welt.SpieleBis(
+            [&] {
+                welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+                return GetLogik()->GetHeutigeSpiele().empty();
+            },
+            10);
+    };
+    ASSERT_TRUE(spieltagVorbei());
+
+    // The next match, played out without a change of his: its report still allows them, but it is over.
+    ASSERT_NE(frontend.NachMinute30().teamId, -1) << "no second live match of the manager's team";
+    const int zweitesSpiel = frontend.Engine()->GetSpielbericht()->GetId();
+    ASSERT_TRUE(spieltagVorbei());
+    const CSpielbericht& vorbei = *Finde<CSpielbericht>(zweitesSpiel);
+    ASSERT_TRUE(vorbei.IsErgebnisFest());
+    ASSERT_TRUE(vorbei.KannWechseln(teamId));
+    const CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    ASSERT_FALSE(aufstellung.BankSpieler().empty());
+    ASSERT_NE(aufstellung.GetSpieler(1), -1);
+    const auto elf = aufstellung.Startelf();
+    const auto ersatz = aufstellung.BankSpieler();
+    const std::size_t wechselVorher = AnzahlWechsel(vorbei, teamId);
+    const std::size_t ereignisseVorher = vorbei.AlleEreignisse().size();
+    welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::Auswechseln,
+                         SAuswechslungBefehl{.m_iRausId = aufstellung.GetSpieler(1),
+                                             .m_iReinId = ersatz.front()->GetId(),
+                                             .m_iSpielberichtId = zweitesSpiel});
+    EXPECT_EQ(AnzahlWechsel(vorbei, teamId), wechselVorher) << "a change was recorded in a match that is over";
+    EXPECT_EQ(vorbei.AlleEreignisse().size(), ereignisseVorher);
+    EXPECT_EQ(aufstellung.Startelf(), elf) << "the eleven changed";
+    EXPECT_EQ(aufstellung.BankSpieler(), ersatz) << "the bench changed";
 }

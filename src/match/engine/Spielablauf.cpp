@@ -124,6 +124,9 @@ void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     BerechneChancenraten();
     m_Wechsel.Init(this);
     for (int seite : {0, 1}) AktualisiereLeerePositionen(seite);
+    // The sides as the kick-off found them: a manager's first reading after it changes the match only when he has
+    // changed something since.
+    if (!ohneManager) m_Managerstand = Managerstand();
     SendeErsatzbankMails();
 }
 
@@ -368,8 +371,41 @@ void CSpielberechnungLogik::AktualisiereSeite(int seite, bool wiegen) {
     BerechneChancenraten();
 }
 
+CSpielberechnungLogik::SManagerstand CSpielberechnungLogik::Managerstand() const {
+    SManagerstand stand;
+    for (int seite : {0, 1}) {
+        const CTeam& team = *m_apTeam[seite];
+        const CTaktik& t = *team.GetTaktikObjekt();
+        stand.insert(stand.end(),
+                     {t.m_iSpielmacherId, t.m_iGeschonterSpielerId, t.m_u8Zusatzwert, t.m_iGrundausrichtung,
+                      t.m_iEinsatz, t.m_iSpielweise, t.m_aiAngriffsgewicht[0], t.m_aiAngriffsgewicht[1],
+                      t.m_aiAngriffsgewicht[2], t.m_aiAngriffsgewicht[3], t.m_iDrangphase, t.m_iRaumaufteilung,
+                      t.m_au8Schalter[0], t.m_au8Schalter[1], t.m_bAbseitsfalle, team.GetMarkierung()});
+        const CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+        const CVereinsbestandteileUser* const teile = team.GetUserBestandteile();
+        for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
+            const int id = aufstellung.GetSpieler(platz);
+            const CPosition& position = aufstellung.System().Position(platz);
+            stand.insert(stand.end(), {id, Zahl(position.GetMannschaftsteil()), Zahl(position.GetIdealposition())});
+            const CSpieler* const spieler = id == -1 ? nullptr : Finde<CSpieler>(id);
+            stand.push_back(spieler ? spieler->GetMotivation() : -1);
+            for (int art : {1, 2, 3}) stand.push_back(teile && spieler ? teile->GetTabellenwert(id, art) : -1);
+        }
+        stand.push_back(teile ? static_cast<std::int32_t>(teile->GetPaare().size()) : -1);
+        if (teile)
+            for (const auto& [bewacher, gegner] : teile->GetPaare()) stand.insert(stand.end(), {bewacher, gegner});
+    }
+    return stand;
+}
+
 void CSpielberechnungLogik::AktualisiereUserTeams() {
     if (m_bBeendet || (!m_Daten.IstUserTeam(0) && !m_Daten.IstUserTeam(1))) return;
+    // The sides are read again after a manager has changed his line-up or tactic. Each reading recomputes the chance
+    // rates, and with them the cap of the attack against the defence grows: a reading that finds nothing changed,
+    // however often it is asked for and by whichever manager, leaves the match as it is.
+    SManagerstand stand = Managerstand();
+    if (m_Managerstand == stand) return;
+    m_Managerstand = std::move(stand);
     const CTagesformMerker tagesform;
     m_Daten.BerechneTeamstaerke(0);
     m_afAufstellungsstaerke[0] = m_apTeam[0]->GetAufstellungsstaerke();
