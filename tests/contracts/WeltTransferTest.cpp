@@ -9,6 +9,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "support/Schritte.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -34,6 +35,9 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,10 +137,14 @@ struct SSaison {
     std::map<std::int32_t, SStand> winter;
     std::map<std::int32_t, SStand> nachDemWinter;
 
+    /// The season, played once from its first day to mid-July by its steps, whoever asks first.
     static SSaison& Get() {
         static SSaison s;
+        s.SpieleDieSaison();
         return s;
     }
+    CSchritte schritte;
+    void SpieleDieSaison();
 
     SSaison() {
         if (!welt.bereit) return;
@@ -277,11 +285,9 @@ struct SSaison {
     std::vector<SListentag> listentage;
 };
 
-} // namespace
-
-// The loan is agreed first, in the first days of the season; the other tests look at the season it leads to.
-TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
-    SSaison& s = SSaison::Get();
+// The steps of the season, each looking at the world on its day. The loan is agreed first, in the first days of the
+// season; the other steps look at the season it leads to.
+void ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     ASSERT_NE(s.leiher, nullptr);
     ASSERT_NE(s.verleiherUser, -1);
@@ -327,8 +333,7 @@ TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
     }
 }
 
-TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
-    SSaison& s = SSaison::Get();
+void JanuaryMovesTakeTheirSeasonAndCareerWithThem(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     const int jahr = s.welt.Logik().GetDatum()->GetJahr();
     s.LaufeBis(CDatum(jahr, 12, 31).GetJulianisch());
@@ -367,8 +372,7 @@ TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
     EXPECT_GT(mitEinsaetzen, 0);
 }
 
-TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks) {
-    SSaison& s = SSaison::Get();
+void AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     const std::array<const IVerein*, 2> verkaeufer{s.verleiher, s.leiher};
     std::array<std::int64_t, 2> erste{};
@@ -419,8 +423,7 @@ TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBook
     }
 }
 
-TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
-    SSaison& s = SSaison::Get();
+void TheLoanEndsOn30JuneAndThePlayerGoesBack(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     ASSERT_NE(s.leihspieler, nullptr);
     const std::int32_t spielerId = s.leihspieler->GetId();
@@ -443,8 +446,7 @@ TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
         EXPECT_EQ(spieler->GetVerein(), nullptr);
 }
 
-TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) {
-    SSaison& s = SSaison::Get();
+void ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     s.LaufeBis(s.saisonEnde + 2);
     ASSERT_FALSE(s.amSaisonende.empty());
@@ -479,8 +481,7 @@ TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) {
 // that fill their squads from the list's free players take him in the same hour. A computer club whose bid for him
 // stood signs him when the bid falls due, whatever his strength. A released free agent still on the list goes at the
 // next week change, and not before.
-TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce) {
-    SSaison& s = SSaison::Get();
+void TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     // Past the first week of July, whose week change fills the squads from the list.
     s.LaufeBis(s.saisonEnde + 16);
@@ -560,8 +561,7 @@ TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTak
     EXPECT_GT(tageMitFreien, sonntageMitFreien);
 }
 
-TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) {
-    SSaison& s = SSaison::Get();
+void FourRightAnswersPassTheCoachingExamAndThreeDoNot(SSaison& s) {
     ASSERT_TRUE(s.welt.bereit);
     if (s.pruefungen.empty()) GTEST_SKIP() << "no exam in this season";
     for (const auto& [user, ergebnis] : s.pruefungen) {
@@ -571,3 +571,33 @@ TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) {
     }
     std::printf("%zu exams graded\n", s.pruefungen.size());
 }
+
+void SSaison::SpieleDieSaison() {
+    schritte.Spiele({
+        {"ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June",
+         [this] { ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June(*this); }},
+        {"JanuaryMovesTakeTheirSeasonAndCareerWithThem",
+         [this] { JanuaryMovesTakeTheirSeasonAndCareerWithThem(*this); }},
+        {"AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks",
+         [this] { AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks(*this); }},
+        {"TheLoanEndsOn30JuneAndThePlayerGoesBack", [this] { TheLoanEndsOn30JuneAndThePlayerGoesBack(*this); }},
+        {"ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd",
+         [this] { ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd(*this); }},
+        {"TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce",
+         [this] { TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce(*this); }},
+        {"FourRightAnswersPassTheCoachingExamAndThreeDoNot",
+         [this] { FourRightAnswersPassTheCoachingExamAndThreeDoNot(*this); }},
+    });
+}
+
+} // namespace
+
+TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) { SSaison::Get().schritte.Melde(); }
+TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) { SSaison::Get().schritte.Melde(); }
+TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks) { SSaison::Get().schritte.Melde(); }
+TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) { SSaison::Get().schritte.Melde(); }
+TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) { SSaison::Get().schritte.Melde(); }
+TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce) {
+    SSaison::Get().schritte.Melde();
+}
+TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) { SSaison::Get().schritte.Melde(); }

@@ -1,6 +1,7 @@
 // The events of a season and the start of the next in a German world, with a manager who answers their questions.
 
 #include "support/Managerwelt.h"
+#include "support/Schritte.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 
@@ -86,13 +87,19 @@ SBeobachtet g_Beobachtet;
 /// The manager's world of the suite, gone when the suite ends, so that no other suite finds its objects.
 std::unique_ptr<CTestwelt> g_pWelt;
 
+/// The steps of the suite's world, each a test's look at the world on its day.
+CSchritte g_Schritte;
+
 class EreignisseEinerWelt : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         g_Beobachtet = {};
+        g_Schritte.Vergiss();
         g_pWelt = NeueManagerwelt();
     }
     static void TearDownTestSuite() { g_pWelt.reset(); }
+    /// The first test of the suite plays its world's steps in the order of their days.
+    void SetUp() override;
 };
 
 CTestwelt& Welt() {
@@ -188,7 +195,7 @@ int SaisonendJahr(const CTestwelt& welt) {
 
 } // namespace
 
-TEST_F(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
+static void ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction() {
     CTestwelt& welt = Welt();
     const int jahr = welt.logik->GetDatum()->GetJahr();
     welt.Bis(CDatum(jahr, 8, 10).GetJulianisch());
@@ -205,7 +212,7 @@ TEST_F(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonuse
     ASSERT_EQ(reaktion.size(), 1u);
     EXPECT_EQ(reaktion[0]->Wert<std::int8_t>(), 5);
 }
-TEST_F(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
+static void AContractTalkThatHeBooksExtendsHisContract() {
     CTestwelt& welt = Welt();
     welt.Bis(CDatum(SaisonendJahr(welt), 3, 1).GetJulianisch());
     CUser* user = welt.User();
@@ -229,7 +236,7 @@ TEST_F(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
     EXPECT_EQ(user->GetVereinId(), welt.vereinId);
 }
 
-TEST_F(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
+static void VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners() {
     CTestwelt& welt = Welt();
     ASSERT_NE(welt.User(), nullptr);
     const int jahr = SaisonendJahr(welt);
@@ -263,7 +270,7 @@ TEST_F(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesTh
     EXPECT_EQ(land->GetTrainerDesJahres(), trainerId);
 }
 
-TEST_F(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
+static void TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust() {
     CTestwelt& welt = Welt();
     const auto ergebnis = welt.Alle(Signal::JahreshauptversammlungErgebnis);
     ASSERT_EQ(welt.Alle(Signal::Jahreshauptversammlung).size(), 1u) << "one meeting a season";
@@ -287,7 +294,7 @@ TEST_F(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAnd
     EXPECT_EQ(praesident->GetId(), e.ausgang >= 7 ? g_Beobachtet.oppositionschef : g_Beobachtet.praesident);
 }
 
-TEST_F(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
+static void AnAppealOrAnAcceptedVerdictDecidesTheBan() {
     CTestwelt& welt = Welt();
     if (g_Beobachtet.urteile.empty()) GTEST_SKIP() << "no verdict that could be appealed in this season";
     for (const auto& [spielerId, urteil] : g_Beobachtet.urteile) {
@@ -311,7 +318,7 @@ TEST_F(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
 // In the first week of December the board of a lower-division club that stands on a promotion place, without
 // promotion as its target, offers its manager bigger budgets for the promotion target; he says yes, and the club
 // takes the proposed salary and transfer budgets and the target. Managers take such clubs at the end of November.
-TEST_F(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget) {
+static void APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget() {
     CTestwelt& welt = Welt();
     const int jahr = SaisonendJahr(welt) - 1;
     welt.Bis(CDatum(jahr, 11, 27).GetJulianisch());
@@ -442,7 +449,7 @@ bool Geplant(EreignisTyp typ) { return !GetLogik()->GetEreignisse().GetEreigniss
 // before the managers' season start, and again in the summer window, and every event that was queued then, in the
 // main queue or in a manager's, runs on its date in the loaded world: through the season end and the next season
 // start, and through the transfer window.
-TEST_F(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
+static void EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad() {
     CTestwelt& welt = Welt();
     const int jahr = SaisonendJahr(welt);
     const int saisonstarts = welt.anzahl[Signal::Saisonstart];
@@ -513,7 +520,7 @@ bool HatEMail(const CUser& user, const std::string& key, std::uint32_t seit) {
 // Played last: every kind of event that the season did not leave queued at a save is made as the game makes it,
 // through a manager's command where there is one, saved with the game, loaded, and run on its date in the loaded world,
 // where it has its effect; its record reads back as it was written. Questions are answered through the command handler.
-TEST_F(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) {
+static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     CTestwelt& welt = Welt();
     // A manager who has lost his job meanwhile is followed by one who takes a club.
     if (!welt.User() || !welt.User()->GetProfis()) {
@@ -1081,7 +1088,7 @@ TEST_F(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsW
 // Other clubs look at a manager whose contract ends with the season or carries the president's special clause: the
 // managers who took lower-division clubs last season are in that last season now. Each of them turns every offer
 // down; a club that he turned down asks him no more this season, and its later offers in his queue end on their days.
-TEST_F(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
+static void AClubThatAManagerTurnedDownOffersHimNoMore() {
     CTestwelt& welt = Welt();
     const std::size_t vorher = g_Beobachtet.angebote.size();
     const int jahr = SaisonendJahr(welt);
@@ -1117,7 +1124,7 @@ TEST_F(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
 
 // A human manager may open contract talks with a player only when the player has been with the club a whole year:
 // the readiness code 3 says he joined less than a year ago, and only then.
-TEST_F(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) {
+static void APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub() {
     CTestwelt& welt = Welt();
     CTeam* team = welt.User() ? welt.User()->GetProfis() : nullptr;
     ASSERT_NE(team, nullptr);
@@ -1138,7 +1145,7 @@ TEST_F(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtThe
 
 // A country's replacement stadium belongs to no club; a tournament that it hosts brings teams from elsewhere there.
 // The match has the weather of the country where it is played, not that of the home side's country.
-TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) {
+static void AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     const CLiga* const liga = welt.User()->GetLiga();
@@ -1187,7 +1194,7 @@ TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhere
 // At a manager's home match his ticket office has counted the crowd: the fill is a hundred times the five block
 // counts over the capacity, worked out in whole numbers however large a savegame made the counts, and a ground filled
 // past what the fill's byte holds shows that byte's top, never a count that wrapped to a nearly empty ground.
-TEST_F(EreignisseEinerWelt, TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity) {
+static void TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
@@ -1267,7 +1274,7 @@ TEST_F(EreignisseEinerWelt, TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheC
 
 // A league match that has lost one of its sides is still applied after the day's matches: its league counts the
 // pairing as done, and the side that is left gets its trainer's match count as after any league match.
-TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) {
+static void ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     ASSERT_TRUE(GetLogik()->GetHeutigeSpiele().empty());
@@ -1306,7 +1313,7 @@ TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsL
 // A manager whose contract ends with the season gets six offers after the half of the league, the second three in
 // the last eight weeks before its last matchday. With fewer weeks left, some of those weeks lie before this one, and
 // an offer dated in the past is refused by the queue: the draws are made all the same.
-TEST_F(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
+static void TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
@@ -1376,7 +1383,7 @@ TEST_F(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEi
 
 // The club weighs its offer on every run of the offer, also while the manager is asked. An offer loaded while he is
 // asked puts the question to him again, and draws for the club's decision as the waiting run before the save did.
-TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
+static void AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
@@ -1424,4 +1431,64 @@ TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeigh
     vertrag->SetLaufzeit(laufzeit);
     ASSERT_NE(gefragt, nullptr) << "no club of his league decided to offer him its job";
     EXPECT_GT(welt.anzahl[Signal::Vereinsangebot], fragenVorher);
+}
+
+void EreignisseEinerWelt::SetUp() {
+    g_Schritte.Spiele({
+        {"ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction",
+         ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction},
+        {"AContractTalkThatHeBooksExtendsHisContract", AContractTalkThatHeBooksExtendsHisContract},
+        {"VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners",
+         VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners},
+        {"TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust",
+         TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust},
+        {"AnAppealOrAnAcceptedVerdictDecidesTheBan", AnAppealOrAnAcceptedVerdictDecidesTheBan},
+        {"APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget",
+         APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget},
+        {"EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad",
+         EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad},
+        {"EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect",
+         EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect},
+        {"AClubThatAManagerTurnedDownOffersHimNoMore", AClubThatAManagerTurnedDownOffersHimNoMore},
+        {"APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub",
+         APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub},
+        {"AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed",
+         AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed},
+        {"TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity",
+         TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity},
+        {"ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague",
+         ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague},
+        {"TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone",
+         TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone},
+        {"AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes",
+         AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes},
+    });
+}
+
+TEST_F(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
+    g_Schritte.Melde();
+}
+TEST_F(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
+    g_Schritte.Melde();
+}
+TEST_F(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
+    g_Schritte.Melde();
+}
+TEST_F(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget) {
+    g_Schritte.Melde();
+}
+TEST_F(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
+    g_Schritte.Melde();
+}
+TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
+    g_Schritte.Melde();
 }
