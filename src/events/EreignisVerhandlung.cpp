@@ -311,6 +311,14 @@ void SendeAngebot(Signal signal, const STransferAngebot& angebot, const std::vec
 
 } // namespace
 
+bool KannFolgeterminKommen(const STransferAngebot& angebot) {
+    // The hours of a day, and the last year that a date is set to.
+    constexpr int kStunden = 24, kLetztesJahr = 9999;
+    if (angebot.folgeTag == 0) return true;
+    const CDatum termin = CDatum::AusJulianisch(angebot.folgeTag, angebot.folgeStunde);
+    return angebot.folgeStunde < kStunden && termin.GetJahr() <= kLetztesJahr && termin >= Heute();
+}
+
 bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {
     constexpr int kMindestbesetzung[] = {1, 4, 4, 2};
     constexpr int kWiderstand[] = {0, 30, 50, 80};
@@ -417,7 +425,7 @@ bool CEreignisVerhandlung::SendeFeilschen(CVerhandlung& v, const CSpieler& spiel
 
 void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
     const auto angebot = daten.Lies<STransferAngebot>();
-    if (!angebot || !m_bWartet) return;
+    if (!angebot || !m_bWartet || !KannFolgeterminKommen(*angebot)) return;
     CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);
     // Taken before the talks may end.
     const std::vector<std::int32_t> parteien = Parteien(v);

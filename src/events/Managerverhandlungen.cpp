@@ -50,7 +50,7 @@ bool CEreignisUserVerhandlung::Frage() const {
 
 void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto angebot = antwort.Lies<STransferAngebot>();
-    if (!angebot) return;
+    if (!angebot || !KannFolgeterminKommen(*angebot)) return;
     if (angebot->folgeTag != 0) {
         m_Folgedatum = CDatum::AusJulianisch(angebot->folgeTag).MitOrdnung(angebot->folgeStunde);
         m_bWartet = false;

@@ -79,6 +79,11 @@ private:
     bool m_bErneutFragen = false;
 };
 
+/// Whether the day and hour on which an answer asks the fee talks to go on can come: an hour of a day, a year that
+/// the calendar has, and not gone by, for on one that has the talks would wait for good. An answer that asks to go on
+/// now asks for nothing.
+bool KannFolgeterminKommen(const STransferAngebot& angebot);
+
 /// Relays the offers of two human managers who haggle over a fee.
 class CEreignisUserVerhandlung final
     : public TEreignis<CEreignisUserVerhandlung, EreignisTyp::UserVerhandlung, SpielstandTag::EreignisUserVerhandlung> {

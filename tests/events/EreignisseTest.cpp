@@ -1313,3 +1313,57 @@ TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {
     EXPECT_EQ(Geschrieben([&](CSpielstand* strom) { verhandlung->Save(strom); }), vorher);
     Verwaltung<NVerhandlung::CVerhandlung>().Clear();
 }
+
+// An answer in fee talks that asks to go on later names a day and an hour to come: the talks go on then. One that
+// names an hour that no day has, a year beyond the calendar's or an hour gone by answers nothing, in talks with a
+// computer club as in two managers' talks: the talks would wait for an hour that never comes.
+TEST(Ereignisse, FeeTalksGoOnLaterOnlyOnAnHourToCome) {
+    std::array<SManagerverein, 2> manager;
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    const std::uint32_t heute = Heute().GetJulianisch();
+    const std::uint32_t nachLetztemJahr = CDatum(9999, 12, 31).GetJulianisch() + 1;
+    struct SFall {
+        const char* name;
+        std::uint32_t tag;
+        std::uint8_t stunde;
+        bool weiter;
+    };
+    const SFall faelle[] = {
+        {"three days on at three o'clock", heute + 3, 15, true},
+        {"later today", heute, 11, true},
+        {"three days on at hour 24", heute + 3, 24, false},
+        {"three days on at hour 255", heute + 3, 255, false},
+        {"an hour gone by today", heute, 9, false},
+        {"yesterday", heute - 1, 15, false},
+        {"the year after the calendar's last", nachLetztemJahr, 15, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        STransferAngebot angebot;
+        angebot.vereinId = manager[0].verein->GetId();
+        angebot.abloese = 2'000'000;
+        angebot.folgeTag = fall.tag;
+        angebot.folgeStunde = fall.stunde;
+        const CDatum termin = CDatum::AusJulianisch(fall.tag, fall.stunde);
+
+        const CVerein& computer = *Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CEreignisVerhandlung feilschen(Heute(), Verkaufsgespraech(computer, *manager[0].verein),
+                                       VerhandlungsSchritt::Abloese);
+        ASSERT_TRUE(feilschen.Execute());
+        feilschen.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        CEreignisUserVerhandlung gespraech(Heute(), manager[1].verein->GetId(), manager[0].verein->GetId(), -1);
+        ASSERT_TRUE(gespraech.Execute());
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+
+        for (CEreignis* ereignis : std::initializer_list<CEreignis*>{&feilschen, &gespraech}) {
+            EXPECT_EQ(ereignis->Execute(), !fall.weiter) << "the talks wait on for an answer";
+            const std::unique_ptr<CEreignis> folge = ereignis->GetFolgeEreignis();
+            EXPECT_EQ(folge != nullptr, fall.weiter);
+            if (folge) {
+                EXPECT_EQ(folge->GetDatum(), termin);
+            }
+        }
+    }
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    for (SManagerverein& m : manager) m.Abbauen();
+}
