@@ -424,6 +424,25 @@ std::vector<std::int32_t> CAusschreibung::GetFuerUser(std::int32_t userId) {
     return ids;
 }
 
+namespace {
+
+bool LiegtIn(const Ausschreibungen& ablage, std::int32_t schluessel, std::int32_t id) {
+    const auto eintraege = ablage.find(schluessel);
+    if (eintraege == ablage.end()) return false;
+    const auto eintrag = eintraege->second.find(static_cast<std::uint32_t>(id));
+    return eintrag != eintraege->second.end() && eintrag->second;
+}
+
+/// Whether the tender is offered to the club: one of its manager's own agencies, one of its country or one of all
+/// countries.
+bool IstAngebotFuer(const CVerein& verein, std::int32_t id) {
+    const std::int32_t land = LandTyp(&verein);
+    return (verein.GetUserId() != -1 && LiegtIn(g_NachUser, verein.GetUserId(), id)) ||
+           (land != -1 && LiegtIn(g_NachBereich, land, id)) || LiegtIn(g_NachBereich, SCHLUESSEL_INTERNATIONAL, id);
+}
+
+} // namespace
+
 bool CAusschreibung::IstBeworben(std::int32_t id) { return InEinerListe(g_Gebote, id); }
 bool CAusschreibung::IstVergeben(std::int32_t id) { return InEinerListe(g_Vertraege, id); }
 std::vector<std::int32_t>& CAusschreibung::GetVerborgene(std::int32_t userId) { return g_Verborgen[userId]; }
@@ -447,7 +466,8 @@ std::vector<CAusschreibung*> CAusschreibung::GetLaufende(std::int32_t vereinId) 
 void CAusschreibung::Biete(CVerein* verein, const SGebot& gebot) {
     const std::int32_t id = gebot.m_iAusschreibungId;
     // A bid for a tender that is not offered is decided by nobody: it would wait among the club's bids for good.
-    if (!verein || !FindById(id) || !IstGueltigesGebot(gebot)) return;
+    // Nor is another manager's own offer, or another country's, for this club to take.
+    if (!verein || !FindById(id) || !IstAngebotFuer(*verein, id) || !IstGueltigesGebot(gebot)) return;
     if (IstVergeben(id)) {
         EntferneErstes(GetGebote(verein->GetId()), id);
         GetVerborgene(verein->GetUserId()).push_back(id);

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -436,6 +437,46 @@ TEST(Tenderstart, ATakeoverOpensTheFiveCategoriesInTheirOrderEachOnItsOwnDraw) {
 // A savegame may give objects whose IDs the counter that goes with them has not passed: one at the counter, one above
 // it. The load raises the counter past them, so that the next new object takes an ID of its own and every loaded
 // object stays under its ID.
+// A club bids for the tenders offered to it: its manager's own agencies', its country's and all countries'. Another
+// manager's own offer is not laid before it, and its bid for one waits for no decision.
+TEST_F(AusschreibungUserTest, AClubBidsOnlyForTheTendersOfferedToIt) {
+    std::vector<const CAusschreibung*> ausschreibungen;
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        if (const CAusschreibung* neu =
+                CAusschreibung::Erzeuge(FanartikelKategorie::Fashion, user->GetId(), versuch == 0))
+            ausschreibungen.push_back(neu);
+    }
+    // A second manager's club in the same country, with no agencies of his own.
+    CVerein* const zweiter = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    zweiter->SetzeBitsetBit(VereinsBit::IstComputer, false);
+    zweiter->SetLandId(land->GetId());
+    CUser* const andererManager = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+    AddUserId(andererManager->GetId());
+    andererManager->SetVereinId(zweiter->GetId());
+    zweiter->SetUser(andererManager->GetId());
+
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    std::set<AgenturBereich> bereiche;
+    for (const CAusschreibung* ausschreibung : ausschreibungen) {
+        const AgenturBereich bereich = ausschreibung->GetAgentur()->GetBereich();
+        SCOPED_TRACE(static_cast<int>(bereich));
+        bereiche.insert(bereich);
+        SGebot gebot = Gebot(1);
+        gebot.m_iAusschreibungId = ausschreibung->GetId();
+        for (CVerein* bieter : {zweiter, verein}) {
+            const bool angeboten = bieter == verein || bereich != AgenturBereich::User;
+            const std::size_t vorher = ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size();
+            CAusschreibung::Biete(bieter, gebot);
+            EXPECT_EQ(ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size(),
+                      vorher + (angeboten ? 1 : 0));
+            EXPECT_EQ(Enthaelt(CAusschreibung::LiesGebote(bieter->GetId()), ausschreibung->GetId()), angeboten);
+        }
+    }
+    EXPECT_TRUE(bereiche.contains(AgenturBereich::User));
+    ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntscheidung);
+    EntferneUserId(andererManager->GetId());
+}
+
 TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) {
     const auto zaehlerAuf = [](Bytes& bytes, std::size_t stelle, std::int32_t zaehler) {
         for (int i = 0; i < 4; ++i) bytes.at(stelle + i) = static_cast<std::uint8_t>(zaehler >> 8 * i);
