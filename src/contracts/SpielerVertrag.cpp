@@ -244,13 +244,24 @@ void CSpielerVertrag::ResetOptionen() {
     if (m_u8AnschlussVertrag) Setze(m_u8AnschlussVertrag, 0, Feld::AnschlussVertrag);
 }
 
-bool CSpielerVertrag::Verlaengere(int saisons) {
+std::optional<std::uint32_t> CSpielerVertrag::VerlaengertesEnde(int saisons) const {
     // A front end may send any number of seasons: the year is worked out wide, and one past the calendar refused.
     const std::int64_t jahr = std::int64_t{SaisonjahrVon(m_u32DatumBis - 1)} + saisons + 1;
-    if (jahr > NArchiv::kLetztesJahr) return false;
-    m_u32DatumBis = DreissigsterJuni(static_cast<int>(jahr));
+    if (jahr > NArchiv::kLetztesJahr) return std::nullopt;
+    return DreissigsterJuni(static_cast<int>(jahr));
+}
+
+bool CSpielerVertrag::Verlaengere(int saisons) {
+    const std::optional<std::uint32_t> ende = VerlaengertesEnde(saisons);
+    if (!ende) return false;
+    m_u32DatumBis = *ende;
     MarkChanged(Feld::DatumBis);
     return true;
+}
+
+std::uint32_t CSpielerVertrag::SpaetestesEndeOhneVerhandlung(std::uint32_t heute) {
+    constexpr int kLaengsteLaufzeit = 3;
+    return DreissigsterJuni(SaisonjahrVon(heute) + 1 + kLaengsteLaufzeit);
 }
 
 // Records

@@ -6,6 +6,8 @@
 #include "platform/PropertySystem.h"
 #include "spielkern/ISpielerVertrag.h"
 
+#include <optional>
+
 class CTeam;
 namespace NVerhandlung {
 class CVertrag;
@@ -150,6 +152,11 @@ public:
     /// Moves the end to the 30 June that many seasons later. False, with the end as it was, when that 30 June is past
     /// the last day that the calendar counts.
     bool Verlaengere(int saisons);
+    /// The end that `Verlaengere` would give; none past the calendar.
+    std::optional<std::uint32_t> VerlaengertesEnde(int saisons) const;
+    /// The latest end to which a manager prolongs a contract on the julian day `heute` without talks: the player is
+    /// bound no longer than by the longest contract that the talks give, three seasons after the running one.
+    static std::uint32_t SpaetestesEndeOhneVerhandlung(std::uint32_t heute);
 
     /// The fee that takes the player out of this contract on that day. `fixeAbloese` becomes -1 without a release
     /// clause; both outputs are 0 when the contract ends within a week of the day.

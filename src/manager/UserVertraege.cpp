@@ -43,6 +43,11 @@ std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32
     if (!spieler) return 0;
     // Another club's player is not his to keep.
     if (!SpieltFuer(*spieler, GetVereinId())) return 5;
+    // Prolonged without talks, and again as often as he likes, a contract would bind the player for good.
+    const CSpielerVertrag* const haupt = spieler->GetHauptvertragObjekt();
+    const std::optional<std::uint32_t> ende =
+        haupt ? haupt->VerlaengertesEnde(nurEineSaison ? 1 : saisons) : std::nullopt;
+    if (haupt && (!ende || *ende > CSpielerVertrag::SpaetestesEndeOhneVerhandlung(Heute().GetJulianisch()))) return 5;
     if (!spieler->VerlaengereVertrag(saisons, nurEineSaison)) return 5;
     if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->SetVereinOption(false);
     return 1;

@@ -563,17 +563,29 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         EXPECT_TRUE(nachher == vorher) << fall.name;
         vorher = nachher;
     }
-    // The longest prolongation that the calendar counts is made, to its last 30 June.
+    // Without talks a contract is prolonged to at most three seasons after the running one, as long as the longest
+    // contract that the talks give: to that 30 June it is made, a season more is refused, and so is a season again.
     {
         CSpielerVertrag& vertrag = *ohneOption->GetAktuellerVertrag();
         const std::uint32_t ende = vertrag.GetDatumBis();
-        Bytes daten = Zahlen({ohneOption->GetId(), laengste});
-        daten.push_back(0);
-        EXPECT_EQ(Welt().befehle->SendeBefehl(Adressat::User, user.GetId(),
-                                              static_cast<std::uint32_t>(UB::VertragVerlaengern), daten.data(),
-                                              static_cast<std::uint32_t>(daten.size())),
-                  1);
-        EXPECT_EQ(vertrag.GetDatumBis(), 4'294'967'128u);
+        const CDatum heute = CDatum::AusJulianisch(Welt().Tag());
+        const int laufende = heute.GetJahr() - (heute.GetMonat() < 7 ? 1 : 0);
+        const int seineLetzte = letzterTag.GetJahr() - (letzterTag.GetMonat() < 7 ? 1 : 0);
+        const std::int32_t bisDahin = laufende + 3 - seineLetzte;
+        ASSERT_GE(bisDahin, 1) << "the contract runs three seasons beyond this one already";
+        const auto verlaengere = [&](std::int32_t saisons) {
+            Bytes daten = Zahlen({ohneOption->GetId(), saisons});
+            daten.push_back(0);
+            return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(),
+                                               static_cast<std::uint32_t>(UB::VertragVerlaengern), daten.data(),
+                                               static_cast<std::uint32_t>(daten.size()));
+        };
+        EXPECT_EQ(verlaengere(bisDahin + 1), 5);
+        EXPECT_EQ(vertrag.GetDatumBis(), ende);
+        EXPECT_EQ(verlaengere(bisDahin), 1);
+        EXPECT_EQ(vertrag.GetDatumBis(), CDatum(laufende + 4, 6, 30).GetJulianisch());
+        EXPECT_EQ(verlaengere(1), 5);
+        EXPECT_EQ(vertrag.GetDatumBis(), CDatum(laufende + 4, 6, 30).GetJulianisch());
         vertrag.SetDatumBis(ende);
         vorher = Abbild(user, verein, *fremder);
     }
