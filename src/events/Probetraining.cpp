@@ -163,6 +163,8 @@ bool CEreignisEinladungProbetraining::Execute() {
     }
     m_bGefragt = true;
     m_bWartet = true;
+    // The question is his: no other manager may answer it in his place.
+    AddEmpfaenger(m_iUserId);
     Frage();
     return true;
 }

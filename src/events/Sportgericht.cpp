@@ -149,6 +149,8 @@ bool CEreignisSportgericht::ErsteInstanz(CSpieler& spieler, CSpielerSperre& sper
         m_bEntschieden = true;
         m_bWartet = user != nullptr;
         m_u8Antwort = 1;
+        // The question is his: no other manager may accept or appeal in his place.
+        if (user) AddEmpfaenger(user->GetId());
         if (user)
             SendeAnUser(gemildert ? Signal::SportgerichtUrteilGemildert : Signal::SportgerichtUrteil, user->GetId(),
                         Urteil(m_iSpielerId, sperre, m_u8Laenge));

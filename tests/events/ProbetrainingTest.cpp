@@ -1,5 +1,6 @@
 #include "events/ScoutingEreignisse.h"
 #include "foundation/Random.h"
+#include "game/Befehlsrechte.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
@@ -125,4 +126,14 @@ TEST_F(ProbetrainingTest, APlayerIsBackFromHisTrialOnItsDayWhetherOrNotItsClubIs
         EXPECT_TRUE(std::ranges::find(gastgeber->GetProbetrainingSpieler(), spieler->GetId()) ==
                     gastgeber->GetProbetrainingSpieler().end());
     }
+}
+
+// The question whether a player may go to a trial is put to his manager: only he may answer it.
+TEST_F(ProbetrainingTest, OnlyTheAskedManagerMayAnswerOnATrial) {
+    CEreignisEinladungProbetraining einladung(Heute(), userId, userId + 1, spieler->GetId());
+    ASSERT_TRUE(einladung.Execute());
+    g_aktuellesEreignis = &einladung;
+    EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
+    EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
+    g_aktuellesEreignis = nullptr;
 }

@@ -2,6 +2,7 @@
 // count starts again from nothing at its type's top.
 
 #include "events/SpielerEreignisse.h"
+#include "game/Befehlsrechte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "spielkern/LandDatensatz.h"
@@ -165,4 +166,22 @@ TEST_F(SportgerichtTest, TheCardSinnersGoByAllTheirPointsWhichStopAtTheirByte) {
         EXPECT_EQ(suender[1].Punkte, 2);
     }
     CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, zweiter->GetId());
+}
+
+// The court asks the manager of the player's club whether he accepts its verdict or appeals: only he may answer.
+TEST_F(SportgerichtTest, OnlyTheManagerOfThePlayersClubMayAnswerTheCourt) {
+    // A country without the fixed tariff, where a manager may accept or appeal.
+    SDBLand datensatz;
+    datensatz.m_iLaenderTyp = static_cast<int>(NSpielkern_dll::LaenderTyp::GER);
+    land->InitAusWeltdaten(datensatz, datensatz.m_iLaenderTyp);
+    CSpielerSperre* const sperre = NeueSperre();
+    constexpr int kGrobesFoul = 10;
+    sperre->InitSpielsperre(1, kGrobesFoul, 1, -1, land->GetId());
+    CEreignisSportgericht fall(CDatum(2007, 10, 2, 18), spieler->GetId(), sperre->GetId(), false, false);
+    ASSERT_TRUE(fall.Execute()) << "the court asked nobody";
+    g_aktuellesEreignis = &fall;
+    EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
+    EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
+    EXPECT_FALSE(DarfBefehlGeben(-1, Adressat::Antwort, -1, UINT32_MAX, {}));
+    g_aktuellesEreignis = nullptr;
 }
