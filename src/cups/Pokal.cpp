@@ -117,7 +117,9 @@ bool CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {
     if (!Lies(spielstand, typ)) return false;
     if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return true;
     const std::unique_ptr<CPokal> muster = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
-    return muster && typeid(*muster) == typeid(pokal);
+    if (!muster) return false;
+    const CPokal& vorbild = *muster;
+    return typeid(vorbild) == typeid(pokal);
 }
 
 void CPokal::SaveAlle(CSpielstand* spielstand) {
