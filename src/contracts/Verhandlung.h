@@ -56,6 +56,10 @@ public:
     void PackData(CSpielstand* spielstand);
     void UnpackData(CSpielstand* spielstand);
 
+    /// Whether the manager may have the fee talks scheduled: a computer club talks about a fee only once it has
+    /// agreed to talk about selling the player.
+    bool IstAbloesegespraechVereinbart() const;
+
 private:
     template <class Archiv>
     void Felder(Archiv& a, std::uint32_t version);

@@ -118,6 +118,10 @@ int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten) {
     // A negotiation that has ended meanwhile answers as every addressee that is not found does, so that a front end
     // does not take its offer for received.
     if (!verhandlung) return -1;
+    // Its own answer schedules the talks once it agrees; scheduled without it, they sold the player without its word.
+    if (static_cast<VerhandlungsBefehl>(code) == VerhandlungsBefehl::PlaneAbloesegespraech &&
+        !verhandlung->IstAbloesegespraechVereinbart())
+        return 0;
     verhandlung->FuehreBefehlAus(static_cast<VerhandlungsBefehl>(code), daten);
     return 0;
 }
@@ -280,6 +284,10 @@ bool CVerhandlung::IstLeiheVereinbart() const {
     return !geber || !geber->IstComputer() || (m_stTransferangebot.art != 0 && m_stDaten.phase == Phase::VereinEinig);
 }
 
+bool CVerhandlung::IstAbloesegespraechVereinbart() const {
+    const CVerein* const geber = VereinVon(m_stDaten.abgebendesTeam);
+    return !geber || !geber->IstComputer() || (m_stTransferangebot.art == 0 && m_stDaten.phase == Phase::VereinEinig);
+}
 void CVerhandlung::SchliesseLeiheAb() {
     CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
     if (!spieler) return;

@@ -223,3 +223,45 @@ TEST_F(Abgeber, HisClubMustLetHimGo) {
         EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
     }
 }
+
+// The manager has the fee talks with a computer club scheduled only once it has agreed to talk about selling him:
+// before it answers his request, or after it agreed to a loan, the command schedules no talks.
+TEST_F(Abgeber, FeeTalksWithAComputerClubFollowItsConsent) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_FALSE(fremde.empty());
+    struct SFall {
+        const char* name;
+        bool angefragt;   ///< He asked the club about the player.
+        std::uint8_t art; ///< What he asked for: 0 a transfer, else a loan.
+        bool zugestimmt;  ///< The club agreed.
+        bool geplant;
+    };
+    const SFall faelle[] = {
+        {"nothing asked", false, 0, false, false},
+        {"a transfer asked for, not yet answered", true, 0, false, false},
+        {"a transfer agreed to", true, 0, true, true},
+        {"a loan agreed to", true, 1, true, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CSpieler* const spieler = Kandidat(*fremde[0]);
+        ASSERT_NE(spieler, nullptr);
+        const std::int32_t id = Beginne(*spieler, spieler->GetTeamId(), welt.Verein()->GetProfisId());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        if (fall.angefragt) {
+            NVerhandlung::STransferangebot anfrage;
+            anfrage.art = fall.art;
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SendeTransferangebot, anfrage);
+        }
+        // As the club's answer records its consent.
+        if (fall.zugestimmt) verhandlung->GetDaten()->phase = NVerhandlung::Phase::VereinEinig;
+        // The day of the talks is entered when they are scheduled.
+        const CDatum vorher = verhandlung->GetDaten()->abschlusstermin;
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::PlaneAbloesegespraech);
+        EXPECT_EQ(verhandlung->GetDaten()->abschlusstermin != vorher, fall.geplant);
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
+}
