@@ -38,10 +38,13 @@ enum Ergebnis : std::int32_t {
 /// The kinds that together may take place only a few times a season.
 bool ZaehltZurGruppe(int art) { return (art >= 41 && art <= 48) || (art >= 60 && art <= 63); }
 
+/// The club's counters hold the kinds in their order, the first kind at 0.
+int Zaehler(const CVereinsbestandteileUser& teile, int art) { return teile.GetVeranstaltungszaehler(art - kErsteArt); }
+
 int ZaehleGruppe(const CVereinsbestandteileUser& teile) {
     int summe = 0;
     for (int art = kErsteArt; art <= kLetzteArt; ++art) {
-        if (ZaehltZurGruppe(art)) summe += teile.GetVeranstaltungszaehler(art);
+        if (ZaehltZurGruppe(art)) summe += Zaehler(teile, art);
     }
     return summe;
 }
@@ -62,12 +65,12 @@ public:
           m_pFans(Konkret(verein.GetFans())) {}
 
     void Fuehre() {
-        const bool erstes = m_Teile.GetVeranstaltungszaehler(m_iArt) == 0;
+        const bool erstes = Zaehler(m_Teile, m_iArt) == 0;
         if (BrauchtFans() && !m_pFans) return;
         if (BrauchtLiga() && !CLiga::GetLiga(m_Team.GetLigaId())) return;
         // The report numbers the kinds from 1.
         m_Bericht.art = m_iArt - kErsteArt + 1;
-        if (Art(erstes)) m_Teile.ZaehleVeranstaltung(m_iArt);
+        if (Art(erstes)) m_Teile.ZaehleVeranstaltung(m_iArt - kErsteArt);
     }
 
 private:

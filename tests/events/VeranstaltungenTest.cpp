@@ -1,11 +1,13 @@
 #include "events/VereinsEreignisse.h"
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,29 @@ TEST(Vereinsveranstaltungen, AnOutingDrawsASecondPlayerOnlyWhereTheSquadFindsAno
                                                           {"a player listed twice", {"A", "A"}},
                                                           {"left, and listed twice", {"weg", "A", "A", "weg"}}})
         EXPECT_EQ(ZiehungenDesAusflugs(fall.spieler), allein) << fall.name;
+}
+
+// A club event counts its kind for the season: the first of a kind has its first outcome, the later ones their
+// repeat, and once the limited kinds have been held as often as the setting allows, a further one does not take place.
+TEST(Vereinsveranstaltungen, AClubEventCountsItsKindForTheRepeatsAndTheSeasonLimit) {
+    constexpr TerminArt kBowling{42};
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2007, 9, 4, 10));
+    CTeam* const team = CTeam::Aus(welt.verein->ErzeugeKader(KaderTyp::Profis));
+    welt.teile->SetVereinId(welt.verein->GetId());
+    team->SetStimmung(6);
+    const std::int32_t einstellung = GetLogik()->GetEinstellung1();
+    const int grenze = einstellung == 0 ? 5 : einstellung == 1 ? 3 : 99;
+    for (int lauf = 0; lauf < 7; ++lauf) {
+        SCOPED_TRACE(lauf);
+        const int stimmung = team->GetStimmung();
+        CEreignisVeranstaltungen(Heute(), kBowling, welt.user->GetId()).Execute();
+        const bool findetStatt = lauf < grenze;
+        EXPECT_EQ(welt.teile->GetVeranstaltungszaehler(42 - 41), std::min(lauf + 1, grenze));
+        EXPECT_EQ(team->GetStimmung(), stimmung + (!findetStatt ? 0 : lauf == 0 ? 1 : -1));
+    }
+    Verwaltung<CKader>().Clear();
+    welt.Abbauen();
 }
 
 } // namespace
