@@ -112,14 +112,15 @@ CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     return pokal ? Verwaltung<CPokal>().Insert(std::move(pokal)) : nullptr;
 }
 
-bool CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {
+std::optional<PokalTyp> CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {
     PokalTyp typ = PokalTyp::Keiner;
-    if (!Lies(spielstand, typ)) return false;
-    if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return true;
+    if (!Lies(spielstand, typ)) return std::nullopt;
+    if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return typ;
     const std::unique_ptr<CPokal> muster = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
-    if (!muster) return false;
+    if (!muster) return std::nullopt;
     const CPokal& vorbild = *muster;
-    return typeid(vorbild) == typeid(pokal);
+    if (typeid(vorbild) == typeid(pokal)) return typ;
+    return std::nullopt;
 }
 
 void CPokal::SaveAlle(CSpielstand* spielstand) {

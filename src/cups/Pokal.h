@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CKader;
@@ -58,9 +59,9 @@ public:
     static std::unique_ptr<CPokal> LiesPokal(CSpielstand* spielstand);
     /// The same, and registers the competition in place of any under its ID, as a server's answer does.
     static CPokal* LoadPokal(CSpielstand* spielstand);
-    /// Reads the type that begins a peer's record for `pokal`: whether the record is of its kind. A type builds its own
-    /// class; a cup of its own rules also runs as the general national cup.
-    static bool LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal);
+    /// Reads the type that begins a peer's record for `pokal`: the type where the record is of its kind, nothing
+    /// otherwise. A type builds its own class; a cup of its own rules also runs as the general national cup.
+    static std::optional<PokalTyp> LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal);
     /// The savegame section. Competitions that have switched themselves off are left out.
     static void SaveAlle(CSpielstand* spielstand);
     static void LoadAlle(CSpielstand* spielstand);

@@ -91,9 +91,11 @@ void LiesGanz(T* objekt, CSpielstand* strom) {
 
 /// A record read over an object names the object's own ID again, under which its registry and every reference hold
 /// it. One that names another ID is damaged: the session ends, and the object is read back from its own record as
-/// the client held it before.
+/// the client held it before. A record that begins with its class has `ueberlies` read that head off the object's
+/// own record before it is read back.
 template <class T>
-void Aktualisiere(T* objekt, bool voll, CSpielstand* strom) {
+void Aktualisiere(T* objekt, bool voll, CSpielstand* strom, const std::function<bool(const T&)>& passt = {},
+                  const std::function<void(CSpielstand*)>& ueberlies = {}) {
     if (!objekt) return strom->Beschaedigt();
     const int id = EigeneId(*objekt);
     if (!voll && MIT_AENDERUNGSSATZ<T>) {
@@ -103,8 +105,9 @@ void Aktualisiere(T* objekt, bool voll, CSpielstand* strom) {
     }
     const CZorna::Bytes bisher = Paket([&](CSpielstand* eigener) { objekt->Save(eigener); }, 0);
     LiesGanz(objekt, strom);
-    if (EigeneId(*objekt) == id) return;
+    if (EigeneId(*objekt) == id && (!passt || passt(*objekt))) return;
     CPaketleser eigener(bisher);
+    if (ueberlies) ueberlies(&eigener);
     LiesGanz(objekt, &eigener);
     strom->Beschaedigt();
 }
@@ -126,12 +129,28 @@ void LiesObjekt(int id, bool voll, CSpielstand* strom) {
         NimmNeues(std::make_unique<T>(strom), id, strom);
 }
 
+PokalTyp TypVon(const CPokal& pokal) { return pokal.GetTyp(); }
+AufgabenTyp TypVon(const CAngestellte& angestellter) { return angestellter.GetAngestellterTyp(); }
+
 /// For the records that begin with their class: `eigene` reads it for the object held under the ID, whose class it
 /// must be, and `erzeuge` reads it for itself.
+
 template <class T, auto eigene, auto erzeuge>
 void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
     if (T* const objekt = Verwaltung<T>().MitId(id)) {
-        Aktualisiere(eigene(strom, *objekt) ? objekt : nullptr, voll, strom);
+        const auto kopf = eigene(strom, *objekt);
+        const std::function<void(CSpielstand*)> ueberlies = [objekt](CSpielstand* eigener) {
+            eigene(eigener, *objekt);
+        };
+        if constexpr (std::is_same_v<decltype(kopf), const bool>) {
+            Aktualisiere(kopf ? objekt : nullptr, voll, strom, {}, ueberlies);
+        } else {
+            // A whole record names its type in its head and again in its body: a body of another type is refused,
+            // as a new object's is.
+            Aktualisiere(kopf ? objekt : nullptr, voll, strom,
+                         std::function<bool(const T&)>([&](const T& geladen) { return TypVon(geladen) == *kopf; }),
+                         ueberlies);
+        }
     } else if (!voll || !erzeuge(strom)) {
         strom->Beschaedigt();
     }

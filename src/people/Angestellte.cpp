@@ -547,8 +547,10 @@ void UeberliesAngestelltenKopf(CSpielstand* spielstand) {
     LiesAngestelltenKopf(spielstand, typ, computer);
 }
 
-bool LiesEigenenAngestelltenKopf(CSpielstand* spielstand, const CAngestellte& angestellter) {
+std::optional<AufgabenTyp> LiesEigenenAngestelltenKopf(CSpielstand* spielstand, const CAngestellte& angestellter) {
     AufgabenTyp typ{};
     bool computer = true;
-    return LiesAngestelltenKopf(spielstand, typ, computer) && KlasseFuer(typ, computer) == KlasseVon(angestellter);
+    if (LiesAngestelltenKopf(spielstand, typ, computer) && KlasseFuer(typ, computer) == KlasseVon(angestellter))
+        return typ;
+    return std::nullopt;
 }

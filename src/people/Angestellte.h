@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 class CVerein;
 
@@ -236,8 +237,8 @@ std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand);
 CAngestellte* LadeAngestellten(CSpielstand* spielstand);
 /// Reads what Save and SaveDelta write before the tag, for a record that goes into an existing staff member.
 void UeberliesAngestelltenKopf(CSpielstand* spielstand);
-/// The same for a peer's record: whether the head chooses his class, whose record it then is.
-bool LiesEigenenAngestelltenKopf(CSpielstand* spielstand, const CAngestellte& angestellter);
+/// The same for a peer's record: the type it names where the head chooses his class, whose record it then is.
+std::optional<AufgabenTyp> LiesEigenenAngestelltenKopf(CSpielstand* spielstand, const CAngestellte& angestellter);
 
 /// Gives the appearance a random portrait from the folder of that staff type.
 void WaehlePortrait(CAussehen& aussehen, AufgabenTyp typ);

@@ -10,11 +10,16 @@
 #include "people/Praesident.h"
 #include "people/Trainer.h"
 #include "support/Managerverein.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,7 @@ struct FremderDatensatz : testing::Test, SManagerverein {
     void SetUp() override { Erzeuge(CDatum(2007, 10, 2, 18)); }
     void TearDown() override {
         Verwaltung<CPokal>().Clear();
+        Verwaltung<CKader>().Clear();
         Abbauen();
     }
 
@@ -37,26 +43,66 @@ struct FremderDatensatz : testing::Test, SManagerverein {
         NNetz::CPaketleser strom(paket);
         return GetLogik()->GetZorna()->ReadSyncPackage(&strom);
     }
-    /// A cup's change record under the type `typ` in place of its own.
-    static void MitTyp(CPokal& pokal, PokalTyp typ, CSpielstand* strom) {
-        Schreibe(strom, typ);
+    /// The record that `schreibe` writes, under the head type `kopf` in place of its own.
+    template <class Typ>
+    static void MitKopf(Typ kopf, const std::function<void(CSpielstand*)>& schreibe, CSpielstand* strom) {
+        Schreibe(strom, kopf);
         CSpielstand satz;
         satz.OpenForNetworkPackage();
-        pokal.Pack(&satz);
+        schreibe(&satz);
         std::uint8_t* daten = nullptr;
         std::uint32_t n = 0;
         satz.GetBuffer(daten, n);
-        ASSERT_GE(n, 4u);
-        strom->Write(daten + 4, n - 4);
+        ASSERT_GE(n, sizeof(Typ));
+        strom->Write(daten + sizeof(Typ), n - sizeof(Typ));
+    }
+    /// A cup's change record under the type `typ` in place of its own.
+    static void MitTyp(CPokal& pokal, PokalTyp typ, CSpielstand* strom) {
+        MitKopf(
+            typ, [&](CSpielstand* satz) { pokal.Pack(satz); }, strom);
+    }
+    /// A staff member's whole record as it would be of the type `koerper`, under his own type's head.
+    static void MitKoerper(CAngestellte& angestellter, AufgabenTyp koerper, CSpielstand* strom) {
+        const AufgabenTyp eigener = angestellter.GetAngestellterTyp();
+        angestellter.SetAngestellterTyp(koerper);
+        MitKopf(
+            eigener, [&](CSpielstand* satz) { angestellter.Save(satz); }, strom);
+        angestellter.SetAngestellterTyp(eigener);
+    }
+    /// A cup's whole record under its own type's head, whose body names the type `koerper` after its ID.
+    static void MitKoerper(CPokal& pokal, PokalTyp koerper, CSpielstand* strom) {
+        CSpielstand satz;
+        satz.OpenForNetworkPackage();
+        pokal.Save(&satz);
+        std::uint8_t* daten = nullptr;
+        std::uint32_t n = 0;
+        satz.GetBuffer(daten, n);
+        std::vector<std::uint8_t> bytes(daten, daten + n);
+        std::array<std::uint8_t, 8> kennung{};
+        const std::array<std::int32_t, 2> felder{pokal.GetId(), Zahl(pokal.GetTyp())};
+        std::memcpy(kennung.data(), felder.data(), kennung.size());
+        const auto stelle = std::search(bytes.begin() + 4, bytes.end(), kennung.begin(), kennung.end());
+        ASSERT_NE(stelle, bytes.end());
+        const std::int32_t typ = Zahl(koerper);
+        std::memcpy(&*(stelle + 4), &typ, 4);
+        strom->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     }
 };
 
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
     CPokal* dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
     CPokal* fa = Verwaltung<CPokal>().AddNew(std::make_unique<CFACup>());
+    CPokal* dfb2 = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
+    CKader* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CKader* team2 = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    const int dfbId = dfb->GetId();
+    const int teamId = team->GetId();
     CPokal* allgemein = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal));
     CTrainer* trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
     trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
+    CTrainer* trainer2 = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+    trainer2->SetAngestellterTyp(AufgabenTyp::Trainer);
+    const int trainerId = trainer->GetId();
     CPraesident* praesident = Verwaltung<CAngestellte>().AddNew(std::make_unique<CPraesident>());
     praesident->SetAngestellterTyp(AufgabenTyp::Praesident);
     user->SetAngestellterTyp(AufgabenTyp::Manager);
@@ -84,6 +130,36 @@ TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) 
         {"a cup, another cup's whole record", SyncKlasse::Pokal, dfb->GetId(), true,
          [&](CSpielstand* s) { fa->Save(s); }, false,
          [&] { return dfb->GetTyp() == PokalTyp::DFBPokal && dfb->GetId() != fa->GetId(); }},
+        {"a cup, its own whole record", SyncKlasse::Pokal, dfb->GetId(), true, [&](CSpielstand* s) { dfb->Save(s); },
+         true, [&] { return dfb->GetTyp() == PokalTyp::DFBPokal; }},
+        {"a cup, its whole record under its head with another cup's type", SyncKlasse::Pokal, dfb->GetId(), true,
+         [&](CSpielstand* s) { MitKoerper(*dfb, PokalTyp::FACup, s); }, false,
+         [&] { return dfb->GetTyp() == PokalTyp::DFBPokal; }},
+        {"a cup of its own rules, its whole record as the general cup's head with its own type", SyncKlasse::Pokal,
+         dfb->GetId(), true,
+         [&](CSpielstand* s) {
+             MitKopf(
+                 PokalTyp::NationalerPokal, [&](CSpielstand* satz) { dfb->Save(satz); }, s);
+         },
+         false, [&] { return dfb->GetTyp() == PokalTyp::DFBPokal; }},
+        {"a general cup, its whole record under its head with a cup of its own rules' type", SyncKlasse::Pokal,
+         allgemein->GetId(), true, [&](CSpielstand* s) { MitKoerper(*allgemein, PokalTyp::DFBPokal, s); }, false,
+         [&] { return allgemein->GetTyp() == PokalTyp::NationalerPokal; }},
+        {"a cup, another cup of its class's whole record", SyncKlasse::Pokal, dfbId, true,
+         [&](CSpielstand* s) { dfb2->Save(s); }, false,
+         [&] { return dfb->GetId() == dfbId && dfb->GetTyp() == PokalTyp::DFBPokal && Finde<CPokal>(dfbId) == dfb; }},
+        {"a squad, another squad of its class's whole record", SyncKlasse::Kader, teamId, true,
+         [&](CSpielstand* s) { team2->Save(s); }, false,
+         [&] { return team->GetId() == teamId && team->GetKaderTyp() == KaderTyp::Profis; }},
+        {"a coach, another coach's whole record", SyncKlasse::Angestellte, trainerId, true,
+         [&](CSpielstand* s) { trainer2->Save(s); }, false,
+         [&] { return trainer->GetId() == trainerId && trainer->GetAngestellterTyp() == AufgabenTyp::Trainer; }},
+        {"a coach, his whole record under his head with a national coach's type", SyncKlasse::Angestellte,
+         trainer->GetId(), true, [&](CSpielstand* s) { MitKoerper(*trainer, AufgabenTyp::Nationaltrainer, s); }, false,
+         [&] { return trainer->GetAngestellterTyp() == AufgabenTyp::Trainer; }},
+        {"a coach, his own whole record", SyncKlasse::Angestellte, trainer->GetId(), true,
+         [&](CSpielstand* s) { trainer->Save(s); }, true,
+         [&] { return trainer->GetAngestellterTyp() == AufgabenTyp::Trainer; }},
         {"a coach, his own change", SyncKlasse::Angestellte, trainer->GetId(), false,
          [&](CSpielstand* s) { trainer->SaveDelta(s); }, true,
          [&] { return trainer->GetAngestellterTyp() == AufgabenTyp::Trainer; }},
