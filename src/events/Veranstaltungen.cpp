@@ -28,6 +28,7 @@ constexpr int kErsteArt = Zahl(TerminArt::ErsteVeranstaltung);
 constexpr int kLetzteArt = Zahl(TerminArt::LetzteVeranstaltung);
 constexpr std::int32_t kOhneArt = SVeranstaltungsbericht::kOhneArt;
 constexpr int kStundeAbend = 18;
+constexpr int kHoechsteAtmosphaere = 120;
 
 enum Ergebnis : std::int32_t {
     NichtStattgefunden = 1,
@@ -195,7 +196,10 @@ private:
                 Ergebnis(82), Stimmung(3);
             else {
                 Ergebnis(83, true);
-                if (m_pFans) m_pFans->SetAtmosphaereLang(static_cast<std::uint8_t>(m_pFans->GetAtmosphaereLang() + 10));
+                // The atmosphere runs from 1 to 120, as every other change of it keeps it.
+                if (m_pFans)
+                    m_pFans->SetAtmosphaereLang(static_cast<std::uint8_t>(
+                        std::clamp(m_pFans->GetAtmosphaereLang() + 10, 1, kHoechsteAtmosphaere)));
                 Fans(5);
             }
             return true;

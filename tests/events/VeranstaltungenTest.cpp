@@ -1,7 +1,10 @@
+#include "clubs/Fans.h"
+#include "clubs/Verein.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
@@ -88,6 +91,34 @@ TEST(Vereinsveranstaltungen, AClubEventCountsItsKindForTheRepeatsAndTheSeasonLim
     }
     Verwaltung<CKader>().Clear();
     welt.Abbauen();
+}
+
+// A supporters' evening raises the fans' long-term atmosphere by 10, which stays within its 1 to 120 like every other
+// change of it does.
+TEST(Vereinsveranstaltungen, ASupportersEveningRaisesTheAtmosphereNoFurtherThanItsHighest) {
+    constexpr TerminArt kFanabend{65};
+    struct SFall {
+        std::uint8_t vorher;
+        std::uint8_t nachher;
+    };
+    for (const SFall fall : {SFall{100, 110}, SFall{111, 120}, SFall{120, 120}, SFall{250, 120}}) {
+        SManagerverein welt;
+        welt.Erzeuge(CDatum(2007, 9, 4, 10));
+        welt.verein->ErzeugeKader(KaderTyp::Profis);
+        welt.teile->SetVereinId(welt.verein->GetId());
+        const std::int32_t aktion = 0;
+        welt.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+        CFans* const fans = Konkret(welt.verein->GetFans());
+        ASSERT_NE(fans, nullptr);
+        fans->SetAtmosphaereLang(fall.vorher);
+        // A seed whose draw gives the usual evening, not the rare one.
+        GetRandom()->Seed(5);
+        CEreignisVeranstaltungen(Heute(), kFanabend, welt.user->GetId()).Execute();
+        EXPECT_EQ(welt.teile->GetVeranstaltungszaehler(65 - 41), 1) << int{fall.vorher};
+        EXPECT_EQ(fans->GetAtmosphaereLang(), fall.nachher) << int{fall.vorher};
+        Verwaltung<CKader>().Clear();
+        welt.Abbauen();
+    }
 }
 
 } // namespace
