@@ -118,7 +118,10 @@ void CBoerse::CVarianzTransfer::NaechsterTag() {
 
 void CBoerse::CVarianzAusscheidung::Ausloesen() { m_iWert = static_cast<std::int32_t>(Zufallswert() & 3) - 8; }
 
-void CBoerse::CVarianzAusscheidung::NaechsterTag() { m_iWert = std::min(0, m_iWert + 2); }
+// Worked out beyond 32 bits: a savegame may bring the value to the top of its range, which is positive and wears off.
+void CBoerse::CVarianzAusscheidung::NaechsterTag() {
+    m_iWert = static_cast<std::int32_t>(std::min<std::int64_t>(0, std::int64_t{m_iWert} + 2));
+}
 
 // A listing
 

@@ -176,6 +176,25 @@ TEST_F(BoerseTest, TheMoodsSumStopsAtTheEndsOfItsRange) {
     Verwaltung<CStadion>().Clear();
 }
 
+// An elimination's mood wears off by 2 a day up to 0, and a positive one becomes 0, whatever a savegame brought.
+TEST_F(BoerseTest, AnEliminationsStoredMoodWearsOffToZeroFromAnywhereInItsRange) {
+    constexpr std::int32_t kHoch = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kTief = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t geladen;
+        std::int32_t danach;
+    } faelle[] = {{kHoch, 0}, {kHoch - 1, 0}, {1, 0}, {-1, 0}, {-2, 0}, {-7, -5}, {kTief, kTief + 2}};
+    for (const auto& fall : faelle) {
+        CBoerse::CVarianzAusscheidung varianz;
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, fall.geladen); }));
+        CLeser a(&strom);
+        varianz.Felder(a);
+        ASSERT_EQ(varianz.GetWert(), fall.geladen);
+        varianz.NaechsterTag();
+        EXPECT_EQ(varianz.GetWert(), fall.danach) << fall.geladen;
+    }
+}
+
 TEST_F(BoerseTest, AMatchMovesThePriceForTwoDays) {
     struct SFall {
         Spielausgang ausgang;
