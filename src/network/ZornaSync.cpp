@@ -133,9 +133,8 @@ PokalTyp TypVon(const CPokal& pokal) { return pokal.GetTyp(); }
 AufgabenTyp TypVon(const CAngestellte& angestellter) { return angestellter.GetAngestellterTyp(); }
 
 /// For the records that begin with their class: `eigene` reads it for the object held under the ID, whose class it
-/// must be, and `erzeuge` reads it for itself.
-
-template <class T, auto eigene, auto erzeuge>
+/// must be, and `lies` reads it for a new object of its own.
+template <class T, auto eigene, auto lies>
 void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
     if (T* const objekt = Verwaltung<T>().MitId(id)) {
         const auto kopf = eigene(strom, *objekt);
@@ -151,7 +150,9 @@ void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
                          std::function<bool(const T&)>([&](const T& geladen) { return TypVon(geladen) == *kopf; }),
                          ueberlies);
         }
-    } else if (!voll || !erzeuge(strom)) {
+    } else if (std::unique_ptr<T> neu = voll ? lies(strom) : nullptr) {
+        NimmNeues(std::move(neu), id, strom);
+    } else {
         strom->Beschaedigt();
     }
 }
@@ -189,8 +190,8 @@ void LiesBoerse(int id, bool voll, CSpielstand* strom) {
 void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
     if (CWerbepartner* const partner = Verwaltung<CWerbepartner>().MitId(id)) {
         const bool agentur = static_cast<WerbepartnerArt>(strom->ReadULong()) == WerbepartnerArt::Bandenagentur;
-        Aktualisiere(agentur == (AlsKlasse<CBandenwerbungagentur>(partner) != nullptr) ? partner : nullptr, voll,
-                     strom);
+        Aktualisiere(agentur == (AlsKlasse<CBandenwerbungagentur>(partner) != nullptr) ? partner : nullptr, voll, strom,
+                     {}, [](CSpielstand* eigener) { static_cast<void>(eigener->ReadULong()); });
     } else if (auto neu = CWerbepartner::CreateFromStream(strom)) {
         NimmNeues(std::move(neu), id, strom);
     }
@@ -211,7 +212,7 @@ void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     if (!statistik) return strom->Beschaedigt();
     const StatistikTyp typ = statistik->GetTyp();
     const int besitzerId = statistik->GetBesitzerId();
-    Aktualisiere(statistik, voll, strom);
+    Aktualisiere(statistik, voll, strom, {}, [](CSpielstand* eigener) { CStatistik::LiesVorspann(eigener); });
     if (statistik->GetId() == id && statistik->GetTyp() == typ && statistik->GetBesitzerId() == besitzerId) return;
     statistik->SetId(id);
     statistik->SetTyp(typ);
@@ -231,11 +232,11 @@ constexpr SAbschnitt ABSCHNITTE[] = {
     {u"CSpieler", SchreibeObjekt<CSpieler>, LiesObjekt<CSpieler>},
     {u"CSpielerVertrag", SchreibeObjekt<CSpielerVertrag>, LiesObjekt<CSpielerVertrag>},
     {u"CVerletzung", SchreibeObjekt<CVerletzung>, LiesObjekt<CVerletzung>},
-    {u"CPokal", SchreibeObjekt<CPokal>, LiesMitKlasse<CPokal, CPokal::LiesEigenenTyp, CPokal::LoadPokal>},
+    {u"CPokal", SchreibeObjekt<CPokal>, LiesMitKlasse<CPokal, CPokal::LiesEigenenTyp, CPokal::LiesPokal>},
     {u"CAngestellte", SchreibeObjekt<CAngestellte>,
-     LiesMitKlasse<CAngestellte, LiesEigenenAngestelltenKopf, LadeAngestellten>},
+     LiesMitKlasse<CAngestellte, LiesEigenenAngestelltenKopf, LiesAngestellten>},
     {u"CSchiedsrichter", SchreibeObjekt<CSchiedsrichter>, LiesObjekt<CSchiedsrichter>},
-    {u"CKader", SchreibeObjekt<CKader>, LiesMitKlasse<CKader, EigeneKaderKlasse, CKader::CreateFromStream>},
+    {u"CKader", SchreibeObjekt<CKader>, LiesMitKlasse<CKader, EigeneKaderKlasse, CKader::LiesAusStrom>},
     {u"CVerein", SchreibeObjekt<CVerein>, LiesObjekt<CVerein>},
     {u"CVereinsbestandteileUser", SchreibeObjekt<CVereinsbestandteileUser>, LiesObjekt<CVereinsbestandteileUser>},
     {u"CVerhandlung", SchreibeObjekt<CVerhandlung>, LiesObjekt<CVerhandlung>},
@@ -453,7 +454,8 @@ bool CZorna::ApplyObjectReply(Daten daten) {
         Aktualisiere(Finde<CSpielbericht>(id), voll, &strom);
     } else {
         CKader* const kader = Finde<CKader>(id);
-        Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom);
+        Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom, {},
+                     [kader](CSpielstand* eigener) { EigeneKaderKlasse(eigener, *kader); });
     }
     return strom.Ok();
 }

@@ -6,6 +6,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/BefehlsHandler.h"
 #include "network/Nachrichten.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "platform/Wombat.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -506,9 +507,10 @@ protected:
         const int fall = GetParam();
         const bool geblieben = SendeSatz(klasse, fall == 0 ? *a : *b, fall == 2 ? frei : idA);
         EXPECT_EQ(geblieben, fall == 0);
-        EXPECT_EQ(Verwaltung<T>().MitId(idA), a);
+        // An object that another took the place of is gone: it is not looked at.
+        ASSERT_EQ(Verwaltung<T>().MitId(idA), a);
+        ASSERT_EQ(Verwaltung<T>().MitId(idB), b);
         EXPECT_EQ(a->GetId(), idA);
-        EXPECT_EQ(Verwaltung<T>().MitId(idB), b);
         EXPECT_EQ(b->GetId(), idB);
         EXPECT_EQ(Verwaltung<T>().MitId(frei), nullptr);
     }
@@ -524,6 +526,9 @@ protected:
 TEST_P(FremdeIdEmpfang, APlayersContract) { Pruefe<CSpielerVertrag>(SyncKlasse::SpielerVertrag); }
 TEST_P(FremdeIdEmpfang, AClub) { Pruefe<CVerein>(SyncKlasse::Verein); }
 TEST_P(FremdeIdEmpfang, APlayer) { Pruefe<CSpieler>(SyncKlasse::Spieler); }
+TEST_P(FremdeIdEmpfang, ASquad) { Pruefe<CKader>(SyncKlasse::Kader); }
+TEST_P(FremdeIdEmpfang, ACup) { Pruefe<CPokal>(SyncKlasse::Pokal); }
+TEST_P(FremdeIdEmpfang, AStaffMember) { Pruefe<CAngestellte>(SyncKlasse::Angestellte); }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FremdeIdEmpfang, testing::Range(0, 3));
 
@@ -1228,10 +1233,13 @@ TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt)
              EXPECT_GE(kader.size(), 2u);
              const int id = kader[0]->GetId();
              const std::vector<int> andere = kader[1]->SpielerIds();
-             // The second squad's record under the first one's ID.
+             // The second squad's players in a record of the first one.
              EXPECT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
+                                   const int andereId = kader[1]->GetId();
                                    Schreibe(strom, NetzObjekt::Kader, id, true);
+                                   kader[1]->SetId(id);
                                    kader[1]->Save(strom);
+                                   kader[1]->SetId(andereId);
                                })));
              return [=] { return Verwaltung<CKader>().MitId(id)->SpielerIds() == andere; };
          }},
