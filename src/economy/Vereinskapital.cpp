@@ -271,6 +271,10 @@ void CVereinskapital::Felder(Archiv& a) {
 
 bool CVereinskapital::BetragImRahmen(std::int64_t betrag) { return ImRahmen(betrag); }
 
+std::int64_t CVereinskapital::Begrenze(std::int64_t betrag) {
+    return std::clamp(betrag, -kBetragHoechstens, kBetragHoechstens);
+}
+
 bool CVereinskapital::BetraegeImRahmen() const {
     return ImRahmen(m_i64Vermoegen) && ImRahmen(m_i64Kontostand) && ImRahmen(m_i64Reserve) &&
            ImRahmen(m_i64KartenLigaVorjahr) && ImRahmen(m_i64BilanzVorjahr) && ImRahmen(m_i64Transferspielraum) &&

@@ -132,8 +132,11 @@ public:
     /// Whether an amount lies within what the books may hold: a budget set or raised beyond it is refused, as a
     /// savegame's is.
     static bool BetragImRahmen(std::int64_t betrag);
+    /// The nearest amount that a record carries.
+    static std::int64_t Begrenze(std::int64_t betrag);
     std::int64_t GetBudget(BudgetTyp typ) const { return m_ai64Budget[BudgetIndex(typ)]; }
-    void SetBudget(BudgetTyp typ, std::int64_t betrag) { Setze(m_ai64Budget[BudgetIndex(typ)], betrag); }
+    /// A budget that a rule or a raise would carry beyond what a record carries stops there.
+    void SetBudget(BudgetTyp typ, std::int64_t betrag) { Setze(m_ai64Budget[BudgetIndex(typ)], Begrenze(betrag)); }
     void SetBudgets(const Budgets& budgets) { Setze(m_ai64Budget, budgets); }
     void AddBudget(BudgetTyp typ, std::int32_t betrag) { SetBudget(typ, GetBudget(typ) + betrag); }
     void SetBudgetGehalt(std::int64_t betrag) { SetBudget(BudgetTyp::BUDGET_GEHALT, betrag); }

@@ -5,11 +5,14 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,4 +86,58 @@ TEST_F(BudgetsTest, TheStaffBudgetFollowsThePlannedCoverageOfANewManagersSalarie
     Kapital().AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_ANGESTELLTE_GEHALT, 3, 1'000'000 - gebucht);
     EXPECT_EQ(Kapital().BerechneBudgetAngestellte(), BudgetGrund::AngestellteAufstieg);
     EXPECT_EQ(Kapital().GetBudget(BudgetTyp::BUDGET_ANGESTELLTE), 1'400'000);
+}
+
+TEST_F(BudgetsTest, ABudgetStopsAtTheLargestAmountARecordCarries) {
+    // A front end may set any budget a savegame can hold; whatever raises it then must leave one that loads again.
+    constexpr std::int64_t HOECHSTENS = std::int64_t{1} << 53;
+    constexpr BudgetTyp BAU = BudgetTyp::BUDGET_BAU;
+    constexpr BudgetTyp ANGESTELLTE = BudgetTyp::BUDGET_ANGESTELLTE;
+    struct SFall {
+        const char* was;
+        BudgetTyp typ;
+        std::function<void(CVereinskapital&)> erhoehe;
+    };
+    const SFall faelle[] = {
+        {"a raise by a script, an illegal action or the grounds", BAU,
+         [](CVereinskapital& kapital) { kapital.AddBudgetBau(std::numeric_limits<std::int32_t>::max()); }},
+        {"the board's grant of a request", BAU,
+         [&](CVereinskapital& kapital) {
+             GetLogik()->SetDatum(CDatum(2007, 10, 2));
+             verein->SetVorstandsvertrauen(100);
+             kapital.AddiereBuchbetrag(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_KARTENVERKAUF_LIGA, -1, 4'000'000);
+             kapital.AddiereBuchbetrag(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT,
+                                       -1, 2'000'000);
+             kapital.SetBudgetAnfrageStatus(BAU, 2);
+             // Three in four such requests are granted; a refused kind may be asked again.
+             std::int32_t wert1 = 0;
+             std::int32_t wert2 = 0;
+             BudgetAnfrageErgebnis ergebnis = BudgetAnfrageErgebnis::Keines;
+             for (int i = 0; i < 50 && ergebnis != BudgetAnfrageErgebnis::BauBewilligt; ++i)
+                 ergebnis = kapital.BeantworteBudgetanfrage(BAU, wert1, wert2);
+             EXPECT_EQ(ergebnis, BudgetAnfrageErgebnis::BauBewilligt);
+         }},
+        {"the season start's staff rule on last season's budget", ANGESTELLTE,
+         [&](CVereinskapital& kapital) {
+             user->SetAngestelltSeit((Heute() - 400).GetJulianisch());
+             team->SetLigaIdVorsaison(team->GetLigaObjekt()->GetId());
+             kapital.Jahresabschluss();
+             kapital.AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_KARTENVERKAUF_LIGA, -1, 4'000'000);
+             kapital.AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_ANGESTELLTE_GEHALT, -1, 2'000'000);
+             EXPECT_EQ(kapital.BerechneBudgetAngestellte(), BudgetGrund::AngestellteHoherUeberschuss);
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TearDown();
+        SetUp();
+        Kapital().SetBudget(fall.typ, HOECHSTENS);
+        fall.erhoehe(Kapital());
+        EXPECT_EQ(Kapital().GetBudget(fall.typ), HOECHSTENS);
+
+        CLesestrom strom(Gespeichert(Kapital()));
+        const CVereinskapital geladen(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(geladen.GetBudget(fall.typ), HOECHSTENS);
+    }
 }
