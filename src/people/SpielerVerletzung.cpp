@@ -96,7 +96,8 @@ void CSpieler::BeendeVerletzung() {
             }
             CUser* user = nullptr;
             if (!verletzung->WurdeBesucht()) user = ManagerDerProfis(*this);
-            if (user && CDatum::WochenDifferenz(user->GetAngestelltSeit(), Heute()) > 4) {
+            // Weeks from his start at the club up to today.
+            if (user && CDatum::WochenDifferenz(Heute(), user->GetAngestelltSeit()) > 4) {
                 if (CEMail* mail = user->AddEMail("EMAIL_FEEDBACK_VERLETZUNG_KEIN_BESUCH", m_iSpielerId, 1))
                     mail->Nachname(user->GetId()).SpielerName(m_iSpielerId);
             }

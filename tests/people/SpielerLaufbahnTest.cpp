@@ -230,6 +230,56 @@ TEST_F(Laufbahn, AnInjuryIsRecordedAndOnlyLongOnesStayInTheHistory) {
     EXPECT_EQ(spieler.GetDauerLetzteVerletzung(), 12);
 }
 
+TEST_F(Laufbahn, AManagerWhoNeverVisitedHisLongInjuredPlayerHearsOfItOnceHeHasBeenAtTheClubOverFourWeeks) {
+    // Started weeks count whole: 28 days are 4 weeks, 29 days 5.
+    struct SFall {
+        int tageImVerein;
+        int typ; // 43: 12 weeks, 3: 3 weeks
+        bool besucht;
+        TeamTyp teamTyp;
+        bool mail;
+    };
+    const SFall faelle[] = {
+        {29, 43, false, TeamTyp::UserProfis, true},  {400, 43, false, TeamTyp::UserProfis, true},
+        {28, 43, false, TeamTyp::UserProfis, false}, {0, 43, false, TeamTyp::UserProfis, false},
+        {400, 43, true, TeamTyp::UserProfis, false}, {400, 43, false, TeamTyp::Computer, false},
+        {400, 3, false, TeamTyp::UserProfis, false},
+    };
+    for (const SFall& fall : faelle) {
+        SManagerverein club;
+        club.Erzeuge(kHeute);
+        club.user->SetAngestelltSeit(kHeute.GetJulianisch() - static_cast<std::uint32_t>(fall.tageImVerein));
+        CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        team->SetVereinId(club.verein->GetId());
+        team->SetTeamTyp(fall.teamTyp);
+        CSpieler& spieler = Neu();
+        spieler.SetzeTeamIdDirekt(team->GetId());
+        spieler.Verletzen(fall.typ, 0, false);
+        if (fall.besucht) spieler.GetVerletzungObjekt()->MerkeBesuch();
+
+        spieler.BeendeVerletzung();
+        int mails = 0;
+        for (std::int32_t i = 0; i < club.user->GetAnzahlEMails(); ++i) {
+            const IEMail* mail = club.user->GetEMail(i);
+            if (mail->GetKey() != "EMAIL_FEEDBACK_VERLETZUNG_KEIN_BESUCH") continue;
+            ++mails;
+            EXPECT_EQ(mail->GetAbsenderId(), spieler.GetId());
+            EXPECT_EQ(mail->GetFlag(), 1u);
+            ASSERT_EQ(mail->GetParameterAnzahl(), 3u);
+            EXPECT_EQ(mail->GetParameter(0).m_eTyp, EMailParameterTyp::Nachname);
+            EXPECT_EQ(mail->GetParameter(1).m_eTyp, EMailParameterTyp::SpielerVorname);
+            EXPECT_EQ(mail->GetParameter(2).m_eTyp, EMailParameterTyp::SpielerNachname);
+        }
+        EXPECT_EQ(mails, fall.mail ? 1 : 0) << fall.tageImVerein << " days, type " << fall.typ;
+        // Whatever the mail, the player is no longer injured.
+        EXPECT_EQ(GetLogik()->GetVerletzungDesSpielers(spieler.GetId()), -1);
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CVerletzung>().Clear();
+        Verwaltung<CKader>().Clear();
+        club.Abbauen();
+    }
+}
+
 TEST_F(Laufbahn, TheAbsenceIsTheLongerOfTheStoredOneAndTheInjury) {
     CSpieler& spieler = Neu();
     spieler.SetAusfallzeit(5);
