@@ -105,7 +105,7 @@ bool CEreignisTrainerpruefung::Execute() {
         CDatum ende = quartal;
         ende.AddMonate(3);
         ende = ende - 7;
-        const int wochen = CDatum::WochenDifferenz(beginn, ende);
+        const int wochen = CDatum::WochenDifferenz(ende, beginn);
         for (int woche = 0; woche < wochen; ++woche) {
             for (const int tag : {2, 4}) {
                 const CDatum abend = beginn + (7 * woche + tag);

@@ -748,6 +748,31 @@ TEST(Ereignisse, TheCourseExamWeekIsTheMondayThreeMonthsLessThreeWeeksOn) {
     EXPECT_EQ(CEreignisUserFortbildung::GetPruefungsdatum(CDatum(2007, 3, 15)), CDatum(2007, 5, 21, 18));
 }
 
+TEST(Ereignisse, AManagerWhoFailsTheCoachingExamPreparesOnTwoEveningsOfEveryWeekOfTheNextQuarter) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 2, 15, 10));
+    CTermine* termine = CUser::ErzeugeTermine();
+    club.user->m_iTermineId = termine->GetId();
+    CEreignisTrainerpruefung pruefung(CDatum(2007, 2, 15, 10), club.userId);
+    ASSERT_TRUE(pruefung.Execute());
+    pruefung.VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{3}));
+    EXPECT_FALSE(pruefung.Execute());
+
+    // The quarter begins on Sunday 1 April; six days on is Saturday 7 April, whose Monday is 2 April. Up to 1 July
+    // less a week, 24 June, are 83 days: twelve weeks begun, each with its Wednesday and Friday evening.
+    std::vector<const STermin*> abende;
+    termine->GetTermine(abende, TerminArt::Pruefungsvorbereitung, false);
+    EXPECT_EQ(abende.size(), 24u);
+    for (const CDatum& tag : {CDatum(2007, 4, 4), CDatum(2007, 4, 6), CDatum(2007, 6, 20), CDatum(2007, 6, 22)}) {
+        const STermin* termin = termine->FindTermin(tag, STerminPosition::kAbend);
+        ASSERT_NE(termin, nullptr) << tag.GetTag() << "." << tag.GetMonat();
+        EXPECT_EQ(termin->m_iArt, TerminArt::Pruefungsvorbereitung);
+    }
+    EXPECT_EQ(termine->FindTermin(CDatum(2007, 6, 27), STerminPosition::kAbend), nullptr);
+    Verwaltung<CTermine>().Clear();
+    club.Abbauen();
+}
+
 TEST(Ereignisse, ComputerClubsAskForTrialsOnAWorkingDayOfTheNextWeek) {
     for (int i = 0; i < 50; ++i) {
         // From Sunday 4 March the next day is Monday 5 March: the week of 5 to 9 March.
