@@ -275,7 +275,7 @@ class CEreignisReaktionRausschmissSpieler final
                        SpielstandTag::EreignisReaktionRausschmissSpieler> {
 public:
     CEreignisReaktionRausschmissSpieler() = default;
-    CEreignisReaktionRausschmissSpieler(const CDatum& datum, std::int32_t spielerId, std::int32_t abfindung,
+    CEreignisReaktionRausschmissSpieler(const CDatum& datum, std::int32_t spielerId, std::uint32_t abfindung,
                                         std::int32_t vereinsId)
         : TEreignis(datum), m_iSpielerId(spielerId), m_iAbfindung(abfindung), m_iVereinsId(vereinsId) {}
 
@@ -288,6 +288,7 @@ public:
 
 private:
     std::int32_t m_iSpielerId = -1;
-    std::int32_t m_iAbfindung = 0;
+    /// Unsigned, as the severance that a contract gives: its largest amounts are no income.
+    std::uint32_t m_iAbfindung = 0;
     std::int32_t m_iVereinsId = -1;
 };

@@ -61,8 +61,7 @@ std::int32_t CUser::EntlasseSpieler(std::int32_t spielerId) {
     CDatum ende = Heute();
     if (abfindung > 0) {
         ende = (Heute() + 1).MitOrdnung(13);
-        AddEreignis(std::make_unique<CEreignisReaktionRausschmissSpieler>(
-            ende, spielerId, static_cast<std::int32_t>(abfindung), GetVereinId()));
+        AddEreignis(std::make_unique<CEreignisReaktionRausschmissSpieler>(ende, spielerId, abfindung, GetVereinId()));
     }
     spieler->SetVertragsende(GetVereinId(), ende);
     spieler->WechsleVerein();

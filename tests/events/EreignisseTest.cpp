@@ -5,6 +5,7 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "economy/Vereinskapital.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
@@ -659,6 +660,23 @@ TEST(Ereignisse, AManagersPassReadBackFromItsRecordGoesOnWithTheNextManager) {
         EXPECT_EQ(laeufe, 1) << "type " << Zahl(ereignis->GetTyp()) << ": runs left after the first manager's";
     }
     EntferneUserId(ohneVerein->GetId());
+    club.Abbauen();
+}
+
+// A dismissed player's severance is an unsigned amount that the club pays, from the release to the savegame and back:
+// the largest of them, past what a signed word holds, came to the club as income.
+TEST(Ereignisse, ASeveranceIsPaidByTheClubWhateverItsSize) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2008, 9, 2));
+    const auto gebucht = [&] { return club.teile->GetFinanzen().GetKontostand(); };
+    for (const std::uint32_t abfindung : {250'000u, 2'147'483'648u, 4'294'967'295u}) {
+        const auto vorher = gebucht();
+        const CEreignisReaktionRausschmissSpieler abschied(Heute(), 4711, abfindung, club.verein->GetId());
+        const auto gelesen = LiesZurueck(abschied);
+        ASSERT_TRUE(gelesen) << abfindung;
+        EXPECT_FALSE(gelesen->Execute());
+        EXPECT_EQ(gebucht() - vorher, -static_cast<std::int64_t>(abfindung)) << abfindung;
+    }
     club.Abbauen();
 }
 
