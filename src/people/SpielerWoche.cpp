@@ -277,8 +277,12 @@ void CSpieler::WochenAbschluss(const CSpielerVertrag* vertrag) {
     if (Hat(Flag::Abwesend)) {
         SetAusfallzeit(static_cast<std::uint16_t>(GetAusfallzeit() - 1));
         const std::uint16_t rest = GetAusfallzeit();
-        // Read as unsigned, a count that went below 0 lies far above any real absence.
-        if (rest == 0 || rest > 60000) SetzeFlag(Flag::Abwesend, false);
+        // Read as unsigned, a count that went below 0 lies far above any real absence. The absence is over then,
+        // and none is left of it: kept, the wrapped count would read as an absence of years.
+        if (rest == 0 || rest > 60000) {
+            SetzeFlag(Flag::Abwesend, false);
+            if (m_stInjury.m_u16Ausfallzeit > 60000) SetAusfallzeit(0);
+        }
     }
 
     SetPsychoGespraechLetzteWoche(false);

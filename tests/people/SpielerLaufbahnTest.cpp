@@ -139,6 +139,23 @@ TEST_F(Laufbahn, WeeksWithoutAMatchCountOnPastWhatTheirByteHoldsAsTheMostItHolds
     EXPECT_EQ(spieler.GetWochenNichtGespielt(), 1);
 }
 
+TEST_F(Laufbahn, AnAbsenceCountsDownByAWeekAndEndsAtNoughtWithNoneLeft) {
+    // Away with so many weeks left: the weeks left and whether he is still away after the weekly close. Away with none
+    // left, his count goes below nought: that too ends the absence, and leaves none.
+    struct SFall {
+        int wochen, danach;
+        bool abwesend;
+    };
+    for (const SFall fall : {SFall{3, 2, true}, SFall{1, 0, false}, SFall{0, 0, false}}) {
+        CSpieler& spieler = Neu();
+        spieler.SetAusfallzeit(fall.wochen);
+        spieler.SetAbwesenheit(Anwesenheit::Abwesend);
+        spieler.WochenAbschluss();
+        EXPECT_EQ(spieler.GetAusfallzeit(), fall.danach) << fall.wochen << " weeks";
+        EXPECT_EQ(spieler.PruefeAnwesenheit(Anwesenheit::Abwesend), fall.abwesend) << fall.wochen << " weeks";
+    }
+}
+
 TEST_F(Laufbahn, ASuspensionOfOneWeekLastsTwoWeeklyRuns) {
     CSpieler& spieler = Neu();
     CSpielerSperre* sperre = CSpielerSperre::Create();
