@@ -253,8 +253,13 @@ BudgetGrund CVereinskapital::BerechneGehaltsbudget() {
     SetBudgetGehalt(RundeBetragSignifikant(std::max<std::int64_t>(budget, MindestGehaltsbudget(lage.team))));
 
     const bool gekuerzt = regel.faktor < 1;
-    m_u8GehaltsSerie = gekuerzt ? m_u8GehaltsSerie + 1 : 0;
-    m_u8GehaltsSerieAlt = gekuerzt ? 0 : m_u8GehaltsSerieAlt + 1;
+    // A run stops counting at its largest value instead of starting again: after 255 seasons without a cut the board
+    // would otherwise take the next for one that follows a cut.
+    const auto weiter = [](std::uint8_t serie) {
+        return serie == std::numeric_limits<std::uint8_t>::max() ? serie : static_cast<std::uint8_t>(serie + 1);
+    };
+    m_u8GehaltsSerie = gekuerzt ? weiter(m_u8GehaltsSerie) : 0;
+    m_u8GehaltsSerieAlt = gekuerzt ? 0 : weiter(m_u8GehaltsSerieAlt);
     MarkChanged(Feld::GehaltsSerie, Feld::GehaltsSerieAlt);
     return regel.grund;
 }

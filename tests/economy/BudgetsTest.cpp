@@ -141,3 +141,21 @@ TEST_F(BudgetsTest, ABudgetStopsAtTheLargestAmountARecordCarries) {
         EXPECT_EQ(geladen.GetBudget(fall.typ), HOECHSTENS);
     }
 }
+
+TEST_F(BudgetsTest, TheRunsOfSalaryCutsStopCountingAtTheirLargestValue) {
+    // A new manager's plan that earns twice what the squad costs is never cut; one that earns too little always is.
+    user->SetAngestelltSeit(Heute().GetJulianisch());
+    struct SFall {
+        const char* was;
+        std::int64_t kosten;
+        std::uint8_t (CVereinskapital::*serie)() const;
+    };
+    for (const SFall& fall : {SFall{"seasons without a cut", 0, &CVereinskapital::GetGehaltsSerieAlt},
+                              SFall{"seasons with a cut", 3'000'000, &CVereinskapital::GetGehaltsSerie}}) {
+        SCOPED_TRACE(fall.was);
+        Kapital().AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT, -1,
+                                    fall.kosten);
+        for (int saison = 1; saison <= 300; ++saison) Kapital().BerechneGehaltsbudget();
+        EXPECT_EQ(static_cast<int>((Kapital().*fall.serie)()), 255);
+    }
+}
