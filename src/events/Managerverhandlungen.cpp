@@ -116,7 +116,9 @@ bool CEreignis_Sponsorverhandlung::Execute() {
 }
 
 void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
-    m_bWartet = false;
+    // Only the open question takes an answer, and only one: a second acceptance would pay the first instalment and
+    // the manager's signing money again.
+    if (!std::exchange(m_bWartet, false)) return;
     CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
     if (!angebot) return;
     // Without terms the offer is settled as it stands.

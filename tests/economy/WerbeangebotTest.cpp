@@ -91,6 +91,50 @@ TEST_F(WerbeangebotTest, AnAcceptedOfferBecomesAContractAndPaysForTheMonthsLeft)
     EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
 }
 
+// The talks take the manager's answer while the firm's question is out, and once: an acceptance before it asked, or a
+// second one, makes no further contract and books no further payment.
+TEST_F(WerbeangebotTest, TheTalksTakeOneAnswerAndOnlyOnceTheyAsk) {
+    GetLogik()->SetDatum(CDatum(2007, 4, 10));
+    const auto gebucht = [&] {
+        return teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST,
+                                              GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG);
+    };
+    struct SFall {
+        const char* name;
+        bool gefragt;
+        int antworten;
+        int vertraege;
+    };
+    const SFall faelle[] = {
+        {"accepted before the firm asked", false, 1, 0},
+        {"accepted", true, 1, 1},
+        {"accepted twice", true, 2, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        ASSERT_NE(angebot, nullptr);
+        const int vertraegeVorher = Verwaltung<CWerbevertrag>().GetAnzahl();
+        const std::int64_t vorher = gebucht();
+        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        if (fall.gefragt) {
+            ASSERT_TRUE(verhandlung.Execute());
+        }
+        const SSponsorAntwort zusage = Zusage(static_cast<std::int32_t>(angebot->GetBetrag()), 3);
+        std::vector<std::int64_t> nachAntwort;
+        for (int i = 0; i < fall.antworten; ++i) {
+            verhandlung.VerarbeiteAntwort(CBefehlsDaten::Aus(zusage));
+            nachAntwort.push_back(gebucht());
+        }
+        EXPECT_EQ(Verwaltung<CWerbevertrag>().GetAnzahl(), vertraegeVorher + fall.vertraege);
+        EXPECT_EQ(nachAntwort.front() > vorher, fall.vertraege > 0);
+        EXPECT_EQ(nachAntwort.back(), nachAntwort.front()) << "a second answer booked again";
+        Verwaltung<CWerbevertrag>().Clear();
+        team->SetBandenwerbungVertrag(-1);
+        Verwaltung<CWerbeangebot>().Clear();
+    }
+}
+
 // The manager's answer in the talks settles for the firm's terms or for less: an amount or a premium above what the
 // firm offered, or a target place easier to reach than the one it set, is held to the firm's.
 TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
@@ -130,7 +174,9 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         antwort.m_u8Laufzeit = 3;
         // Kept open, the offer stays with the terms of the answer.
         antwort.m_bBedenkzeit = 1;
-        CEreignis_Sponsorverhandlung(Heute(), 0, angebot->GetId()).VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
+        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        ASSERT_TRUE(verhandlung.Execute());
+        verhandlung.VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
         const std::int32_t erwartet = fall.gehalten ? 0 : fall.mehr;
         EXPECT_EQ(angebot->GetBetrag(), betrag + erwartet);
         EXPECT_EQ(angebot->GetLigaPraemie(), liga + erwartet);
