@@ -12,6 +12,7 @@
 #include "events/Verpflichtung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
 #include "world/Saisonkalender.h"
@@ -365,6 +366,15 @@ bool CEreignisVerhandlung::Execute() {
     return m_bWartet;
 }
 
+bool CEreignisVerhandlung::NimmtAntwortAn(std::int32_t userId, CBefehlsDaten daten) const {
+    const auto angebot = daten.Lies<STransferAngebot>();
+    CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);
+    // An answer that only asks to go on later speaks for no side.
+    if (!angebot || angebot->folgeTag != 0 || !v || !UserVon(Bieter(*v)) || !UserVon(Abgeber(*v))) return true;
+    const CUser* const user = GetUser(userId);
+    return user && user->GetVereinId() == angebot->vereinId;
+}
+
 std::unique_ptr<CEreignis> CEreignisVerhandlung::GetFolgeEreignis() {
     if (m_Folgedatum.GetJulianisch() == 0) return nullptr;
     auto folge = std::make_unique<CEreignisVerhandlung>(m_Folgedatum, m_iVerhandlungId, m_eSchritt);
@@ -408,6 +418,8 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
     // answer decides whether they wait on. With neither club's manager left nobody can haggle: the talks are not
     // opened, and nobody is waited for.
     m_bWartet = true;
+    // The question is the two clubs' managers': no other may answer it.
+    for (const std::int32_t id : Parteien(&v)) AddEmpfaenger(id);
     if (!SendeFeilschen(v, spieler, kaeufer)) m_bWartet = false;
 }
 

@@ -24,6 +24,8 @@ bool CEreignisUserVerhandlung::Execute() {
     // Waiting from before the offers go out: a front end that answers them at once decides whether the talks wait on.
     m_bGefragt = true;
     m_bWartet = true;
+    // The question is the two managers': no other may answer it.
+    AdressiereAnBeideSeiten(*this);
     if (!Frage()) m_bWartet = false;
     return m_bWartet;
 }
@@ -63,6 +65,14 @@ void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     AdressiereAnBeideSeiten(paket);
     paket.Push(*angebot);
     if (!paket.m_aiEmpfaenger.empty()) ::GetSignal()->SendeSignalPaket(paket, true);
+}
+
+bool CEreignisUserVerhandlung::NimmtAntwortAn(std::int32_t userId, CBefehlsDaten daten) const {
+    const auto angebot = daten.Lies<STransferAngebot>();
+    // An answer that only asks to go on later speaks for no side.
+    if (!angebot || angebot->folgeTag != 0) return true;
+    const CUser* const user = GetUser(userId);
+    return user && user->GetVereinId() == angebot->vereinId;
 }
 
 std::unique_ptr<CEreignis> CEreignisUserVerhandlung::GetFolgeEreignis() {

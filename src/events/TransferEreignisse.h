@@ -30,6 +30,9 @@ public:
 
     bool Execute() override;
     void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    /// Between two managers an offer speaks for its manager's own club; across the table from a computer club the
+    /// one manager's answer is his side's whatever it names.
+    bool NimmtAntwortAn(std::int32_t userId, CBefehlsDaten antwort) const override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
 
     std::int32_t GetVerhandlungId() const { return m_iVerhandlungId; }
@@ -95,6 +98,8 @@ public:
 
     bool Execute() override;
     void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    /// An offer speaks for its manager's own club.
+    bool NimmtAntwortAn(std::int32_t userId, CBefehlsDaten antwort) const override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
 
     template <class Archiv>

@@ -439,11 +439,12 @@ private:
 };
 
 /// The running event takes an answer from the managers whom it asked; one that asked nobody in particular, from all.
-bool DarfAntworten(std::int32_t userId) {
+bool DarfAntworten(std::int32_t userId, CBefehlsDaten antwort) {
     if (!g_aktuellesEreignis) return true;
     const std::vector<std::int32_t>& gefragt = g_aktuellesEreignis->m_aiEmpfaenger;
-    return gefragt.empty() || std::ranges::find(gefragt, userId) != gefragt.end() ||
-           std::ranges::find(gefragt, -1) != gefragt.end();
+    return (gefragt.empty() || std::ranges::find(gefragt, userId) != gefragt.end() ||
+            std::ranges::find(gefragt, -1) != gefragt.end()) &&
+           g_aktuellesEreignis->NimmtAntwortAn(userId, antwort);
 }
 
 } // namespace
@@ -553,7 +554,7 @@ bool DarfBefehlGeben(std::int32_t userId, Adressat adressat, std::int32_t id, st
     const CEigentum eigentum(userId);
     switch (adressat) {
     case Adressat::Optionen: return false;
-    case Adressat::Antwort: return DarfAntworten(userId);
+    case Adressat::Antwort: return DarfAntworten(userId, daten);
     case Adressat::Skript: return eigentum.Gehoert(Bezug::User, id) && SkriptNenntNurIhn(eigentum, daten);
     case Adressat::Termine: return true;
     default: break;

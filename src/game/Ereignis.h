@@ -38,6 +38,9 @@ public:
     virtual bool KehrtWieder(CDatum& /*datum*/) const { return false; }
     /// Takes over the new serials of the events whose serials this event keeps.
     virtual void NummeriereUm(const CSerialTabelle& /*tabelle*/) {}
+    /// Whether the manager may give this answer, once the question is his: one that speaks for another manager's side
+    /// is not his to give. Any answer unless the class says otherwise.
+    virtual bool NimmtAntwortAn(std::int32_t /*userId*/, CBefehlsDaten /*antwort*/) const { return true; }
     /// A value of the event's own for a front end that asks; 0 unless the class says otherwise.
     virtual std::uint32_t GetParameter(std::uint32_t /*nummer*/) const { return 0; }
 

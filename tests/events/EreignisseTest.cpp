@@ -14,6 +14,7 @@
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
+#include "game/Befehlsrechte.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
@@ -1407,6 +1408,60 @@ TEST(Ereignisse, FeeTalksGoOnLaterOnlyOnAnHourToCome) {
             }
         }
     }
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    for (SManagerverein& m : manager) m.Abbauen();
+}
+
+// Fee talks ask the managers of the two clubs, and only they may answer; between two managers each offer speaks for
+// its manager's own club, so neither may make or accept an offer in the other's place. Across the table from a
+// computer club the manager's answer is his side's, whatever club it names.
+TEST(Ereignisse, OnlyTheTwoClubsManagersAnswerFeeTalksEachForHisOwnClub) {
+    std::array<SManagerverein, 3> manager;
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    const CVerein& computer = *Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const std::int32_t verkaeufer = manager[0].verein->GetId(), kaeufer = manager[1].verein->GetId();
+    CEreignisVerhandlung zweiManager(Heute(), Verkaufsgespraech(*manager[0].verein, *manager[1].verein),
+                                     VerhandlungsSchritt::Abloese);
+    ASSERT_TRUE(zweiManager.Execute());
+    CEreignisUserVerhandlung relais(Heute(), verkaeufer, kaeufer, -1);
+    ASSERT_TRUE(relais.Execute());
+    CEreignisVerhandlung mitComputer(Heute(), Verkaufsgespraech(computer, *manager[1].verein),
+                                     VerhandlungsSchritt::Abloese);
+    ASSERT_TRUE(mitComputer.Execute());
+    struct SFall {
+        const char* name;
+        CEreignis* ereignis;
+        int von;               ///< The manager who answers.
+        std::int32_t vereinId; ///< The club that the offer speaks for.
+        bool spaeter;          ///< It asks to go on later.
+        bool erlaubt;
+    };
+    const std::int32_t dritter = manager[2].verein->GetId();
+    std::vector<SFall> faelle;
+    for (CEreignis* ereignis : std::initializer_list<CEreignis*>{&zweiManager, &relais}) {
+        faelle.push_back({"the buyer for his club", ereignis, 1, kaeufer, false, true});
+        faelle.push_back({"the seller for his club", ereignis, 0, verkaeufer, false, true});
+        faelle.push_back({"the buyer for the seller's club", ereignis, 1, verkaeufer, false, false});
+        faelle.push_back({"the seller for the buyer's club", ereignis, 0, kaeufer, false, false});
+        faelle.push_back({"the buyer asking to go on later", ereignis, 1, verkaeufer, true, true});
+        faelle.push_back({"a third manager for his club", ereignis, 2, dritter, false, false});
+        faelle.push_back({"a third manager for the buyer's club", ereignis, 2, kaeufer, false, false});
+    }
+    faelle.push_back({"the buyer across from a computer club", &mitComputer, 1, computer.GetId(), false, true});
+    faelle.push_back({"a third manager across from a computer club", &mitComputer, 2, dritter, false, false});
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + (fall.ereignis == &relais ? " (relayed)" : ""));
+        STransferAngebot angebot;
+        angebot.vereinId = fall.vereinId;
+        angebot.abloese = 2'000'000;
+        angebot.NimmAn();
+        if (fall.spaeter) angebot.folgeTag = Heute().GetJulianisch() + 3;
+        g_aktuellesEreignis = fall.ereignis;
+        EXPECT_EQ(DarfBefehlGeben(manager[static_cast<std::size_t>(fall.von)].userId, Adressat::Antwort, -1, UINT32_MAX,
+                                  CBefehlsDaten::Aus(angebot)),
+                  fall.erlaubt);
+    }
+    g_aktuellesEreignis = nullptr;
     for (SManagerverein& m : manager) EntferneUserId(m.userId);
     for (SManagerverein& m : manager) m.Abbauen();
 }
