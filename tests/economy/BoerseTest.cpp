@@ -313,6 +313,34 @@ TEST_F(BoerseTest, TheMarketSectionRoundTrips) {
     EXPECT_EQ(CBoerse::FindByVerein(vereinId), nullptr);
 }
 
+// A savegame lists each club once: with a second listing the club would stay listed when it leaves the market.
+TEST_F(BoerseTest, ASavegameThatListsAClubTwiceIsRefused) {
+    const std::int32_t andererId = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+    const Bytes satz = Gespeichert(*CBoerse::Boersengang(vereinId));
+    const Bytes andererSatz = Gespeichert(*CBoerse::Boersengang(andererId));
+    const auto markt = [](std::initializer_list<const Bytes*> saetze) {
+        Bytes bytes{static_cast<std::uint8_t>(saetze.size()), 0, 0, 0};
+        for (const Bytes* s : saetze) bytes.insert(bytes.end(), s->begin(), s->end());
+        bytes.insert(bytes.end(), 4, 0);
+        return bytes;
+    };
+    struct Fall {
+        const char* name;
+        Bytes bytes;
+        bool ok;
+    };
+    for (const Fall& fall :
+         {Fall{"two clubs", markt({&satz, &andererSatz}), true}, Fall{"one club twice", markt({&satz, &satz}), false},
+          Fall{"one club twice apart", markt({&satz, &andererSatz, &satz}), false}}) {
+        CLesestrom strom(fall.bytes);
+        CBoerse::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.name;
+        if (!fall.ok) continue;
+        CBoerse::FindByVerein(vereinId)->Entfernen();
+        EXPECT_EQ(CBoerse::FindByVerein(vereinId), nullptr) << fall.name;
+    }
+}
+
 TEST_F(BoerseTest, AManagersFirstSaleRaisesHisBudgetsLater) {
     CVerein* verein = Finde<CVerein>(vereinId);
     verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
