@@ -280,6 +280,11 @@ std::int32_t Probetrainingskosten(int finanzstufe) {
 
 } // namespace
 
+void CEreignisProbetrainingComputer::FaelltAus() const {
+    if (CSpieler* spieler = Finde<CSpieler>(m_iSpielerId)) SetzeProbetraining(*spieler, false);
+    if (CTeam* team = GetTeam(m_iTeamId)) team->SageProbetrainingAb(m_iSpielerId);
+}
+
 bool CEreignisProbetrainingComputer::Execute() {
     if (m_bFertig) return m_bWartet;
     CTeam* const team = GetTeam(m_iTeamId);

@@ -203,6 +203,8 @@ public:
     void VerarbeiteAntwort(CBefehlsDaten /*antwort*/) override { m_bWartet = false; }
 
     std::int32_t GetSpielerId() const { return m_iSpielerId; }
+    /// The trial will not take place: the player is no longer kept away for it.
+    void FaelltAus() const;
 
     template <class Archiv>
     void Felder(Archiv& a) {

@@ -281,6 +281,8 @@ void CLogik::EntlasseTrainer(ITrainer* trainer) {
 void CLogik::EntferneAngestellten(std::int32_t id) {
     const CAngestellte* const person = Finde<CAngestellte>(id);
     if (!person) return;
+    // A manager leaves with his calendar.
+    if (const auto* user = dynamic_cast<const CUser*>(person)) user->SageProbetrainingsAb();
     if (CLand* land = person->GetLandObjekt()) land->RemoveFreierAngestellter(person->GetId());
     Verwaltung<CAngestellte>().Remove(person->GetId());
 }

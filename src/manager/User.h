@@ -510,6 +510,9 @@ public:
     void PlaneStartereignisse();
     /// Decides that he goes; unless `sofort`, he stays until the dismissal event runs, by default in two hours.
     void Rausschmiss(bool gezaehlt, std::optional<CDatum> datum = std::nullopt, bool sofort = false);
+    /// The trials in his calendar will not take place, as it is emptied: the players whom they kept away from their
+    /// clubs are back.
+    void SageProbetrainingsAb() const;
     void VereinVerlassen(bool entlassen);
     std::int32_t StelleVertrauensfrage();
     std::int32_t BitteUmVertrauen();

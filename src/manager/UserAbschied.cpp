@@ -15,6 +15,11 @@ void CUser::SetzeVertragZugesagt(bool zugesagt) {
     if (std::exchange(m_bVertragZugesagt, zugesagt) != zugesagt) LoescheVormerkungen();
 }
 
+void CUser::SageProbetrainingsAb() const {
+    for (const CEreignis* ereignis : m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::ProbetrainingComputer))
+        static_cast<const CEreignisProbetrainingComputer*>(ereignis)->FaelltAus();
+}
+
 void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort) {
     const CTrainerVertrag* vertrag = GetLaufenderVertrag();
     if (vertrag && m_iTrainerVertragId != -1 && Heute() - BeginnVon(*vertrag) < 28) return;
@@ -24,6 +29,7 @@ void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort)
     if (gezaehlt && GetLiga()) GetLiga()->GetStatistikLigaSaison()->AddTrainerwechsel(GetTrainerObjekt(), GetProfis());
     m_bRausschmissLaeuft = true;
     AddiereBegrenzt(m_aiKarrierezaehler[kEntlassungen], 1);
+    SageProbetrainingsAb();
     m_Ereignisse.Clear();
     if (sofort)
         VereinVerlassen(true);

@@ -367,6 +367,10 @@ void CTeam::BeendeProbetraining(int id) {
     if (std::erase(m_viProbetrainingSpieler, id) != 0) MerkeId(m_viProbetrainingBeendet, id);
 }
 
+void CTeam::SageProbetrainingAb(int id) {
+    if (std::erase(m_viProbetrainingSpieler, id) != 0) MarkChanged();
+}
+
 void CTeam::MerkeProbespieler(int id) {
     m_vstProbetrainingEintraege.push_back({id, CDatum(Heute()).AddJahre(1)});
     MarkChanged();

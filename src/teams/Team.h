@@ -473,6 +473,8 @@ public:
     void AddProbetrainingSpieler(int id);
     /// Moves the player from the running trials to the finished ones.
     void BeendeProbetraining(int id);
+    /// Takes the player off the running trials when his trial will not take place.
+    void SageProbetrainingAb(int id);
     const std::vector<int>& GetProbetrainingBeendet() const { return m_viProbetrainingBeendet; }
     /// Remembers for a year that the player has been on trial.
     void MerkeProbespieler(int id);

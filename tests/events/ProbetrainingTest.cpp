@@ -1,12 +1,15 @@
 #include "events/ScoutingEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Befehlsrechte.h"
+#include "game/EreignisVerwaltung.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -136,4 +139,39 @@ TEST_F(ProbetrainingTest, OnlyTheAskedManagerMayAnswerOnATrial) {
     EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
     EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
     g_aktuellesEreignis = nullptr;
+}
+
+// A manager's calendar is emptied before the day of a trial in it, as when he is dismissed or leaves the game: the
+// trial does not take place, and the player whom it kept away is back, off the trials of the club that was to hold it,
+// whether he is the manager's own player at a computer club's trial or another club's at the manager's team.
+TEST_F(ProbetrainingTest, ATrialInACalendarThatIsEmptiedReleasesItsPlayer) {
+    const auto entlassen = [this] {
+        user->Rausschmiss(false);
+        // The dismissal that it queued leaves with the case.
+        CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+        while (const CEreignis* rausschmiss =
+                   ereignisse.FindeEreignis([](const CEreignis& e) { return e.GetTyp() == EreignisTyp::Rausschmiss; }))
+            ereignisse.EntferneEreignisMitSerial(rausschmiss->GetSerial());
+        user->m_bRausschmissLaeuft = false;
+    };
+    // Taken out of the world as a manager who leaves a networked game is: last, since he is gone then.
+    const auto verlassen = [this] { CLogik::EntferneAngestellten(userId); };
+    const struct {
+        const char* fall;
+        std::function<void()> leere;
+        bool beimComputer;
+    } faelle[] = {{"dismissed, at a computer club", entlassen, true},
+                  {"dismissed, at the manager's team", entlassen, false},
+                  {"left the game", verlassen, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        spieler->SetAbwesenheit(Anwesenheit::Probetraining);
+        gastgeber->AddProbetrainingSpieler(spieler->GetId());
+        user->Plane<CEreignisProbetrainingComputer>(Heute() + 5, userId, spieler->GetId(), gastgeber->GetId(),
+                                                    fall.beimComputer);
+        fall.leere();
+        EXPECT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining));
+        EXPECT_TRUE(std::ranges::find(gastgeber->GetProbetrainingSpieler(), spieler->GetId()) ==
+                    gastgeber->GetProbetrainingSpieler().end());
+    }
 }
