@@ -202,8 +202,10 @@ std::int32_t CSpieler::PruefeVersetzungZuAmateuren() const {
     if (profis && profis->GetAnzahlSpieler() <= 18) return 2;
     if (profis && profis->GetKapitaenId() == m_iSpielerId) return 3;
     const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    // A contract that begins only later has run for fewer days still, not for the wrapped count of an unsigned
+    // difference.
     if (vertrag && profis && vertrag->GetTeamId() == profis->GetId() &&
-        Heute().GetJulianisch() - vertrag->GetDatumAb() < 185)
+        static_cast<std::int64_t>(Heute().GetJulianisch()) - vertrag->GetDatumAb() < 185)
         return 7;
     const CKader* vertragsteam = vertrag ? Finde<CKader>(vertrag->GetTeamId()) : nullptr;
     if (vertragsteam && vertragsteam->GetKaderTyp() == KaderTyp::Amateure) return 0;

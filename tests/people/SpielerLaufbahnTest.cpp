@@ -905,6 +905,27 @@ TEST_F(Laufbahn, AMainContractReplacedWhileHisContractEndsLeavesNoContractBehind
     Verwaltung<CVerein>().Clear();
 }
 
+TEST_F(Laufbahn, AProfessionalWhoseContractBeganUnder185DaysAgoOrBeginsLaterIsNotMovedToTheAmateurs) {
+    CVerein* verein = CreateVerein();
+    CKader* profis = verein->ErzeugeKader(KaderTyp::Profis);
+    // More than eighteen professionals, so that the squad could spare one.
+    for (int i = 0; i < 19; ++i) profis->AddSpieler(&Neu(), true);
+    CSpieler& spieler = *profis->Spieler().front();
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    vertrag->SetTeamId(profis->GetId());
+    spieler.SetVertragHauptId(vertrag->GetId());
+    // Days since the contract began (below nought: it begins later) and the reason given.
+    struct SFall {
+        int tage, grund;
+    };
+    for (const SFall fall : {SFall{184, 7}, SFall{0, 7}, SFall{-30, 7}, SFall{185, 0}}) {
+        vertrag->SetDatumAb(static_cast<std::uint32_t>(static_cast<int>(kHeute.GetJulianisch()) - fall.tage));
+        EXPECT_EQ(spieler.PruefeVersetzungZuAmateuren(), fall.grund) << fall.tage << " days";
+    }
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+}
+
 TEST_F(Laufbahn, NoticeForALaterEndIsGivenOnSomeDayBeforeIt) {
     CSpieler& spieler = Neu();
     Vertrag(spieler, 1000, 100);
