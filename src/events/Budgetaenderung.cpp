@@ -129,6 +129,7 @@ bool CEreignisBudgetaenderung::Execute() {
     }
     m_bGesendet = true;
     const bool frage = m_bWartet;
+    if (frage) FrageAn(m_iUserId);
     SendeAnUser(Signal::Budgetaenderung, m_iUserId, m_Block);
     // A front end may answer while the question is delivered; the event then ends here, and the answer is confirmed
     // as a later one would be.

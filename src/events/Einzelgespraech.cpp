@@ -128,6 +128,7 @@ bool CEreignisEinzelgespraechMitSpieler::Execute() {
         const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
         // A player who has gone meanwhile has nothing to talk about.
         if (!spieler) return m_bWartet = false;
+        FrageAn(m_iUserId);
         SendeAnUser(Signal::EinzelgespraechThemen, m_iUserId, m_iSpielerId, ErstelleThemen(*spieler));
     }
     return m_bWartet;

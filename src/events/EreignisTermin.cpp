@@ -55,7 +55,8 @@ bool CEreignisTermin::Execute() {
     return m_bWartet;
 }
 
-void CEreignisTermin::Frage() const {
+void CEreignisTermin::Frage() {
+    FrageAn(m_iUserId);
     if (m_eArt == TerminArt::Strafenkatalog)
         SendeAnUser(Signal::Strafenkatalog, m_iUserId);
     else

@@ -88,6 +88,7 @@ bool CEreignisTrainerpruefung::Execute() {
         m_bGefragt = true;
         m_bWartet = true;
         m_u32Richtige = 0;
+        FrageAn(m_iUserId);
         SendeAnUser(Signal::Trainerpruefung, m_iUserId, bogen);
         return true;
     }

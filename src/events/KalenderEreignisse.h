@@ -107,7 +107,7 @@ private:
     void BieteVerlaengerungAn();
     void BieteVereinAn();
     void PlaneEhrungen() const;
-    void Frage() const;
+    void Frage();
 
     TerminArt m_eArt{};
     std::int32_t m_iUserId = -1;

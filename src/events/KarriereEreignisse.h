@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    void Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein) const;
+    void Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein);
 
     std::int32_t m_iUserId = -1;
     std::int32_t m_iTeamId = -1;

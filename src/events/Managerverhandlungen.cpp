@@ -92,6 +92,7 @@ bool CEreignisVereinsVerhandlung::Execute() {
     if (!user || !verein) return m_bWartet = false;
     CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
     vertrag->BerechneAngebot(user, verein->GetProfisId(), false);
+    FrageAn(m_iUserId);
     SendeAnUser(Signal::Vereinsverhandlung, m_iUserId, vertrag->GetId());
     return true;
 }
@@ -121,6 +122,7 @@ bool CEreignis_Sponsorverhandlung::Execute() {
     if (angebot->IstAbgelehnt() || angebot->IstAngenommen() || m_bGefragt) return m_bWartet;
     m_bGefragt = true;
     m_bWartet = true;
+    FrageAn(angebot->GetUserId());
     SendeAnUser(Signal::Sponsorverhandlung, angebot->GetUserId(), m_iAngebotId);
     return true;
 }

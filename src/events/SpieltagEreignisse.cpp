@@ -167,6 +167,7 @@ void CEreignisFreundschaftsspieleSuchen::WaehleGegner(std::int32_t teamId) {
     m_Anfrage.m_iUserId = user->GetId();
     m_Anfrage.m_u32EreignisSerial = static_cast<std::uint32_t>(GetSerial());
     user->MarkChanged();
+    FrageAn(user->GetId());
     SendeAnUser(Signal::Freundschaftsspielanfrage, user->GetId(), m_Anfrage);
 }
 

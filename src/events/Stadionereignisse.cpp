@@ -333,6 +333,7 @@ bool CEreignisStadionnameAngebot::BieteNamenAn() {
     m_Angebot.name = {};
     const std::u16string& name = partner->GetName();
     std::copy_n(name.begin(), std::min(name.size(), m_Angebot.name.size() - 1), m_Angebot.name.begin());
+    FrageAn(user->GetId());
     SendeAnUser(Signal::StadionnameAngebot, user->GetId(), m_Angebot);
     return true;
 }
@@ -348,6 +349,7 @@ bool CEreignisStadionnameAngebot::BieteVerlaengerungAn() {
     m_Angebot.jahresbetrag[0] = vertrag->GetJahresbetrag();
     m_Angebot.einmalbetrag[0] = vertrag->GetEinmalbetrag();
     m_Angebot.vertragsjahre = static_cast<std::uint8_t>(vertrag->GetLaufzeit());
+    FrageAn(user->GetId());
     SendeAnUser(Signal::StadionnameVerlaengerung, user->GetId(), m_Angebot);
     return true;
 }

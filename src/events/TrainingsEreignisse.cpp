@@ -196,8 +196,10 @@ bool CEreignisTrainingslager::Execute() {
     }
     lager->Ende();
     m_bWartet = true;
-    if (CUser* user = UserVon(GetTeam(lager->GetTeamId())))
+    if (CUser* user = UserVon(GetTeam(lager->GetTeamId()))) {
+        FrageAn(user->GetId());
         SendeAnUser(Signal::TrainingslagerEnde, user->GetId(), m_iLagerId);
+    }
     return m_bWartet;
 }
 

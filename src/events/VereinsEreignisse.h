@@ -170,7 +170,7 @@ private:
     void Waehle(Wahlempfehlung empfehlung);
     /// Whether the club has a manager to put the question to.
     bool FragtManager() const;
-    void Frage() const;
+    void Frage();
 
     std::int32_t m_iVereinId = -1;
     bool m_bGefragt = false;

@@ -625,13 +625,14 @@ bool CEreignisVereinsangebot::Execute() {
     return true;
 }
 
-void CEreignisVereinsangebot::Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein) const {
+void CEreignisVereinsangebot::Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein) {
     SArgumente argumente;
     const CLand* const land = anbieter.GetLand();
     const CStadion* const stadion = verein.GetStadionFuer(true);
     const CPraesident* const praesident = verein.GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
     if (land && stadion && praesident)
         argumente = CArgumente(anbieter, liga, *land, m_bPokalArgument).Sammle(verein, *stadion, *praesident);
+    FrageAn(m_iUserId);
     SendeAnUser(Signal::Vereinsangebot, m_iUserId, m_iTeamId, static_cast<std::uint8_t>(m_bPokalArgument),
                 argumente.fuer, argumente.gegen);
 }
@@ -667,6 +668,7 @@ bool CEreignisRausschmiss::Execute() {
     const auto teile = [&] {
         if (!user) return;
         const CVerein* const verein = user->GetVereinObjekt();
+        FrageAn(m_iUserId);
         SendeAnUser(Signal::Rausschmiss, m_iUserId, verein ? verein->GetProfisId() : -1, std::uint8_t{1}, m_u8Grund);
     };
     switch (m_eSchritt) {

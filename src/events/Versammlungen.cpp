@@ -141,9 +141,11 @@ bool CEreignisJahreshauptversammlung::FragtManager() const {
     return verein && !verein->IstComputer() && verein->GetUserObjekt();
 }
 
-void CEreignisJahreshauptversammlung::Frage() const {
-    if (const CVerein* verein = Finde<CVerein>(m_iVereinId))
-        SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
+void CEreignisJahreshauptversammlung::Frage() {
+    const CVerein* const verein = Finde<CVerein>(m_iVereinId);
+    if (!verein) return;
+    FrageAn(verein->GetUserId());
+    SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
 }
 
 void CEreignisJahreshauptversammlung::VerarbeiteAntwort(CBefehlsDaten antwort) {

@@ -60,6 +60,11 @@ protected:
     CEreignis(const CZornaEvent& paket, const CDatum& datum, EreignisTyp typ);
     /// An event that is about to be loaded, and so takes no serial.
     explicit CEreignis(EreignisTyp typ) : m_eTyp(typ) {}
+    /// Puts the event's question to one manager: only he may answer it. Nobody (-1) leaves it open to all.
+    void FrageAn(std::int32_t userId) {
+        m_aiEmpfaenger.clear();
+        AddEmpfaenger(userId);
+    }
 
 private:
     friend class CEreignisVerwaltung;

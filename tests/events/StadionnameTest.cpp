@@ -3,6 +3,7 @@
 #include "economy/Werbepartner.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
+#include "game/Befehlsrechte.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
@@ -83,6 +84,16 @@ TEST_F(StadionnameTest, AnAnnualOfferPaysTheOfferValueSpreadOverItsYears) {
     EXPECT_EQ(vertrag.GetEinmalbetrag(), 0);
     EXPECT_EQ(vertrag.GetPartnerId(), sponsor->GetId());
     EXPECT_EQ(vertrag.GetNeuerName(), u"Nordwerk");
+}
+
+// A partner's offer for the stadium's name is put to the club's manager: only he may take it or turn it down.
+TEST_F(StadionnameTest, OnlyTheAskedManagerMayAnswerANamingOffer) {
+    CEreignisStadionnameAngebot angebot(Heute(), user->GetId(), sponsor->GetId());
+    ASSERT_TRUE(angebot.Execute());
+    g_aktuellesEreignis = &angebot;
+    EXPECT_TRUE(DarfBefehlGeben(user->GetId(), Adressat::Antwort, -1, UINT32_MAX, {}));
+    EXPECT_FALSE(DarfBefehlGeben(user->GetId() + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
+    g_aktuellesEreignis = nullptr;
 }
 
 TEST_F(StadionnameTest, TheOldStadiumsNamingPartnerGetsBackTheMonthsStillToComeAndTheYearsLeft) {

@@ -1,0 +1,51 @@
+// A question that an event puts to one manager is his: only he may answer it, in a networked game as well.
+
+#include "events/KalenderEreignisse.h"
+#include "events/KarriereEreignisse.h"
+#include "events/SpielerEreignisse.h"
+#include "game/Befehlsrechte.h"
+#include "manager/User.h"
+#include "people/Spieler.h"
+#include "support/Managerverein.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Fragen : testing::Test, SManagerverein {
+    void SetUp() override { Erzeuge(CDatum(2007, 10, 2, 18)); }
+    void TearDown() override {
+        g_aktuellesEreignis = nullptr;
+        Verwaltung<CSpieler>().Clear();
+        Abbauen();
+    }
+};
+
+} // namespace
+
+TEST_F(Fragen, OnlyTheAskedManagerMayAnswerTheQuestionsPutToHim) {
+    const CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    const struct {
+        const char* was;
+        std::function<std::unique_ptr<CEreignis>()> frage;
+    } faelle[] = {
+        {"a talk with a player",
+         [&] { return std::make_unique<CEreignisEinzelgespraechMitSpieler>(Heute(), userId, spieler->GetId()); }},
+        {"the catalogue of fines",
+         [&] { return std::make_unique<CEreignisTermin>(Heute(), TerminArt::Strafenkatalog, userId); }},
+        {"a dismissal", [&] { return std::make_unique<CEreignisRausschmiss>(Heute(), userId, std::uint8_t{0}); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::unique_ptr<CEreignis> ereignis = fall.frage();
+        ASSERT_TRUE(ereignis->Execute()) << "the question was not asked";
+        g_aktuellesEreignis = ereignis.get();
+        EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
+        EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
+        EXPECT_FALSE(DarfBefehlGeben(-1, Adressat::Antwort, -1, UINT32_MAX, {}));
+        g_aktuellesEreignis = nullptr;
+    }
+}
