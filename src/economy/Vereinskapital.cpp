@@ -266,13 +266,22 @@ void CVereinskapital::Felder(Archiv& a) {
     a(m_u8GehaltsSerie, m_u8GehaltsSerieAlt, m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen);
     a(m_bBudgetErhoeht, m_i64Transferspielraum, m_aiBudgetGrund, m_bSaisonstartErledigt);
     if (AbVersion(a, 6000022)) a(m_i64KapitalSaisonstart);
-    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen());
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig());
 }
 
 bool CVereinskapital::BetragImRahmen(std::int64_t betrag) { return ImRahmen(betrag); }
 
 std::int64_t CVereinskapital::Begrenze(std::int64_t betrag) {
     return std::clamp(betrag, -kBetragHoechstens, kBetragHoechstens);
+}
+
+bool CVereinskapital::AnfragenGueltig() const {
+    // The board names a granted kind to the manager, and counts the kinds asked: each is one of the six budgets,
+    // asked or granted.
+    return std::ranges::all_of(m_mapBudgetAnfragen, [](const auto& anfrage) {
+        return anfrage.first >= BudgetTyp::BUDGET_GEHALT && anfrage.first <= BudgetTyp::BUDGET_PR &&
+               (anfrage.second == 0 || anfrage.second == 1);
+    });
 }
 
 bool CVereinskapital::BetraegeImRahmen() const {
@@ -300,7 +309,7 @@ void CVereinskapital::Aenderungen(Archiv& a) {
     a(m_aiBudgetGrund, m_aBuch, m_ai64Budget);
     Vorjahr(a);
     a(m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen, m_i64KapitalSaisonstart);
-    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen());
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig());
 }
 
 void CVereinskapital::Save(CSpielstand* spielstand) {

@@ -221,6 +221,8 @@ private:
     void Vorjahr(Archiv& a);
     /// Whether each single amount lies within what bookings can add up to.
     bool BetraegeImRahmen() const;
+    /// Whether this season's requests name budgets, each asked or granted.
+    bool AnfragenGueltig() const;
 
     const SFinanzbuch& GetBuch(FinanzbuchTyp buch) const;
     const SFinanzbuch& Ist() const { return GetBuch(FinanzbuchTyp::FB_IST); }

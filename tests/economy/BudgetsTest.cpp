@@ -159,3 +159,41 @@ TEST_F(BudgetsTest, TheRunsOfSalaryCutsStopCountingAtTheirLargestValue) {
         EXPECT_EQ(static_cast<int>((Kapital().*fall.serie)()), 255);
     }
 }
+
+TEST_F(BudgetsTest, ARecordWhoseRequestsNameNoBudgetIsRefused) {
+    // A refused request leaves its kind asked: the youth or the construction budget, one byte apart in the record.
+    const auto gespeichert = [&](BudgetTyp typ) {
+        TearDown();
+        SetUp();
+        GetLogik()->SetDatum(CDatum(2007, 10, 2));
+        verein->SetVorstandsvertrauen(100);
+        std::int32_t wert1 = 0;
+        std::int32_t wert2 = 0;
+        EXPECT_NE(Kapital().BeantworteBudgetanfrage(typ, wert1, wert2), BudgetAnfrageErgebnis::Keines);
+        return Gespeichert(Kapital());
+    };
+    const Bytes jugend = gespeichert(BudgetTyp::BUDGET_JUGEND);
+    const Bytes bau = gespeichert(BudgetTyp::BUDGET_BAU);
+    ASSERT_EQ(jugend.size(), bau.size());
+    const auto schluessel = std::ranges::mismatch(jugend, bau).in1 - jugend.begin();
+    ASSERT_LT(schluessel + 8, std::ssize(jugend));
+    ASSERT_EQ(jugend[schluessel], 4);
+
+    struct SFall {
+        const char* was;
+        std::ptrdiff_t stelle;
+        std::uint8_t wert;
+        bool geladen;
+    };
+    for (const SFall& fall :
+         {SFall{"the PR budget, asked", schluessel, 6, true},
+          SFall{"a kind after the six budgets", schluessel, 7, false}, SFall{"no kind", schluessel, 0, false},
+          SFall{"a granted budget", schluessel + 4, 1, true},
+          SFall{"a state neither asked nor granted", schluessel + 4, 2, false}}) {
+        Bytes bytes = jugend;
+        bytes[fall.stelle] = fall.wert;
+        CLesestrom strom(bytes);
+        const CVereinskapital geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.geladen) << fall.was;
+    }
+}
