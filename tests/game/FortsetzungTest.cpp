@@ -670,7 +670,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     // The live phases of the cup's first round and of one of its later rounds, whose live matches go into extra
     // time, some of them on to penalties.
     constexpr int kPokaltag = 4;
-    constexpr int kSpaeterePokalrunde = 34;
+    constexpr int kSpaeterePokalrunde = 36;
     const struct {
         const char* name;
         Halt halt;
