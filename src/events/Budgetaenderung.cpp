@@ -143,7 +143,13 @@ void CEreignisBudgetaenderung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // Only the question that was sent can be answered; one restored from a savegame is asked again first.
     if (!m_bGesendet) return;
     if (const auto block = antwort.Lies<SBudgetaenderung>()) {
+        // The answer says yes or no to the board's offer; the budgets are the ones the board offered, not figures
+        // that an answer may carry in their place.
+        const std::int64_t gehalt = m_Block.gehaltNachher;
+        const std::int64_t transfer = m_Block.transferNachher;
         m_Block = *block;
+        m_Block.gehaltNachher = gehalt;
+        m_Block.transferNachher = transfer;
         const bool ja =
             (m_Block.merkmale & SBudgetaenderung::kAbgebrochen) == 0 && (m_Block.merkmale & SBudgetaenderung::kJa) != 0;
         CUser* const user = GetUser(m_iUserId);

@@ -64,3 +64,22 @@ TEST_F(BudgetaufstockungTest, AFlotationRaisesTheBudgetsByTheLevelThatTheListing
     // Without players there is nobody whose value the transfer budget could follow.
     EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), 300'000);
 }
+
+// The board offers a club on a promotion place bigger budgets for the promotion target: the salary budget up by 5 per
+// cent, the transfer budget by 60 per cent of its best player's value, both to three significant digits. A yes takes
+// the offer as the board made it, whatever figures the answer carries.
+TEST_F(BudgetaufstockungTest, AYesToThePromotionBudgetTakesTheBoardsOfferNotTheAnswersFigures) {
+    finanzen->SetBudget(BUDGET_GEHALT, 1'234'567);
+    finanzen->SetBudget(BUDGET_TRANSFER, 300'000);
+    CEreignisBudgetaenderung frage(Heute(), userId, BudgetAnlass::AufstiegMoeglich);
+    ASSERT_TRUE(frage.Execute());
+
+    SBudgetaenderung ja;
+    ja.merkmale = SBudgetaenderung::kFrage | SBudgetaenderung::kJa;
+    ja.gehaltNachher = 900'000'000'000;
+    ja.transferNachher = 900'000'000'000;
+    frage.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+    EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'300'000) << "1,234,567 x 1.05 = 1,296,295";
+    EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), 300'000) << "a squad without players adds nothing";
+    EXPECT_EQ(team->GetSaisonziel(), SaisonzielTyp::Aufstieg);
+}
