@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -165,6 +166,24 @@ std::unique_ptr<CAusschreibung>* ZieheEintrag(std::map<std::uint32_t, std::uniqu
 
 CAngestellte* Absender(const CVerein& verein, AufgabenTyp rolle) { return verein.FindAngestellter(rolle); }
 
+bool IrgendwoEingetragen(std::uint32_t id) {
+    for (const Ausschreibungen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (const auto& [schluessel, eintraege] : *ablage)
+            if (eintraege.contains(id)) return true;
+    }
+    return false;
+}
+
+/// Whether a tender is won by more than one club, or twice by one: it is sold once.
+bool MehrfachVergeben() {
+    std::set<std::int32_t> vergeben;
+    for (const auto& [vereinId, ids] : g_Vertraege) {
+        for (const std::int32_t id : ids)
+            if (!vergeben.insert(id).second) return true;
+    }
+    return false;
+}
+
 template <class Archiv>
 void Register(Archiv& a, Ausschreibungen& ablage) {
     CSpielstand* strom = a.Strom();
@@ -192,11 +211,15 @@ void Register(Archiv& a, Ausschreibungen& ablage) {
                 a(id, vorhanden);
                 // A new tender takes the counter as its ID: it must not take this one, nor the one it carries.
                 a.Pruefe(CRegisterKern::ZaehleUeber(id, g_u32Zaehler));
+                // Each tender is entered once, under its own ID: a won tender is found by its entry and leaves the
+                // club's contracts by the ID it carries, so with two entries or another ID it would pay for good.
+                a.Pruefe(!IrgendwoEingetragen(id));
                 if (!a.Ok()) break;
                 auto& eintrag = eintraege[id];
                 if (!vorhanden) continue;
                 eintrag = std::make_unique<CAusschreibung>();
                 eintrag->Load(strom);
+                a.Pruefe(eintrag->GetId() == static_cast<std::int32_t>(id));
                 a.Pruefe(CRegisterKern::ZaehleUeber(eintrag->GetId(), g_u32Zaehler));
             }
         }
@@ -632,6 +655,7 @@ void CAusschreibung::LoadAlle(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::Ausschreibungen);
     a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
+    a.Pruefe(!MehrfachVergeben());
     // The next tender takes the counter as its ID, and the game must have room to count on from it.
     a.Pruefe(CRegisterKern::LaesstRaum(g_u32Zaehler));
     Register(a, g_NachBereich);

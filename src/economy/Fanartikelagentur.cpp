@@ -92,6 +92,14 @@ void SchreibeAgenturen(CSpielstand* spielstand, const Agenturen& agenturen) {
     }
 }
 
+bool IrgendwoEingetragen(std::int32_t id) {
+    for (const Agenturen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (const auto& [schluessel, eintraege] : *ablage)
+            if (eintraege.contains(id)) return true;
+    }
+    return false;
+}
+
 void LiesAgenturen(CSpielstand* spielstand, Agenturen& agenturen) {
     agenturen.clear();
     CLeser a(spielstand);
@@ -105,11 +113,15 @@ void LiesAgenturen(CSpielstand* spielstand, Agenturen& agenturen) {
             a(id, vorhanden);
             // A new agency takes the counter as its ID: it must not take this one, nor the one it carries.
             a.Pruefe(CRegisterKern::ZaehleUeber(id, g_u32Zaehler));
+            // Each agency is entered once, under its own ID: a tender names its agency by the ID it carries, and
+            // finds it by its entry.
+            a.Pruefe(!IrgendwoEingetragen(id));
             if (!a.Ok()) break;
             auto& eintrag = eintraege[id];
             if (!vorhanden) continue;
             eintrag = std::make_unique<CFanartikelagentur>();
             eintrag->Load(spielstand);
+            a.Pruefe(eintrag->GetId() == id);
             a.Pruefe(CRegisterKern::ZaehleUeber(eintrag->GetId(), g_u32Zaehler));
         }
     }
@@ -269,7 +281,10 @@ void CFanartikelagentur::SaveAlle(CSpielstand* spielstand) {
 }
 
 void CFanartikelagentur::LoadAlle(CSpielstand* spielstand) {
+    // Nothing of the game before stays: the savegame's agencies are checked against each other alone.
     g_Katalog.clear();
+    g_NachBereich.clear();
+    g_NachUser.clear();
     if (!Lies(spielstand, g_u32Zaehler, g_Katalog)) return;
     // The next agency takes the counter as its ID, and the game must have room to count on from it.
     if (!CRegisterKern::LaesstRaum(g_u32Zaehler)) {

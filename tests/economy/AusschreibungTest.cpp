@@ -29,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -99,6 +100,115 @@ TEST_F(AusschreibungTest, TheSectionKeepsEmptyEntriesUntilThePurge) {
     CLesestrom kurz(Bytes(section.begin(), section.end() - 10));
     CAusschreibung::LoadAlle(&kurz);
     EXPECT_FALSE(kurz.Ok());
+}
+
+namespace {
+
+/// An entry of a registry in a savegame: its key, its ID, and the ID that its tender or agency carries (none when
+/// the entry is empty).
+struct SEintrag {
+    std::int32_t schluessel;
+    std::uint32_t id;
+    std::optional<std::uint32_t> getragen;
+};
+
+/// Each entry under a key of its own; a key that comes twice is read into the same place.
+template <class Satz>
+void Eintraege(Bytes& b, const std::vector<SEintrag>& eintraege, Satz satz) {
+    Wort(b, static_cast<std::uint32_t>(eintraege.size()));
+    for (const SEintrag& e : eintraege) {
+        Wort(b, static_cast<std::uint32_t>(e.schluessel));
+        Wort(b, 1);
+        Wort(b, e.id);
+        b.push_back(e.getragen ? 1 : 0);
+        if (e.getragen) satz(*e.getragen);
+    }
+}
+
+Bytes Ausschreibungsabschnitt(const std::vector<SEintrag>& bereich, const std::vector<SEintrag>& user) {
+    Bytes b{203};
+    Wort(b, 10);
+    for (int i = 0; i < 4; ++i) Wort(b, 0); // hidden, contract and bid lists, capacities
+    const auto satz = [&b](std::uint32_t id) {
+        b.push_back(202);
+        Wort(b, id);
+        for (int i = 0; i < 4; ++i) Wort(b, 0); // agency, fixed payment, share base, factor
+        b.push_back(1);
+        b.push_back(4);
+        Wort(b, 0);
+        Wort(b, 0);
+    };
+    Eintraege(b, bereich, satz);
+    Eintraege(b, user, satz);
+    return b;
+}
+
+Bytes Agenturabschnitt(const std::vector<SEintrag>& bereich, const std::vector<SEintrag>& user) {
+    Bytes b;
+    Wort(b, 10); // counter
+    Wort(b, 0);  // no catalogue
+    const auto satz = [&b](std::uint32_t id) {
+        b.push_back(110);
+        Wort(b, id);
+        for (int i = 0; i < 3; ++i) Wort(b, 0); // scope and category, name, variant
+    };
+    Eintraege(b, bereich, satz);
+    Eintraege(b, user, satz);
+    return b;
+}
+
+} // namespace
+
+// A savegame enters each tender and each agency once, under the ID that it carries: a won tender leaves its club's
+// contracts by its own ID, and a tender finds its agency by the agency's.
+TEST(Ausschreibungsregister, ASavegameEntersEachTenderAndAgencyOnceUnderItsOwnId) {
+    const std::int32_t land = Zahl(NSpielkern_dll::LaenderTyp::GER);
+    struct Fall {
+        const char* name;
+        std::vector<SEintrag> bereich;
+        std::vector<SEintrag> user;
+        bool ok;
+    };
+    const std::vector<Fall> faelle = {
+        {"each once", {{land, 1, 1}, {SCHLUESSEL_INTERNATIONAL, 2, 2}, {land, 3, std::nullopt}}, {{7, 4, 4}}, true},
+        {"carries another ID", {{land, 1, 2}}, {}, false},
+        {"twice under one key", {{land, 1, 1}, {land, 1, 1}}, {}, false},
+        {"under two keys", {{land, 1, 1}, {SCHLUESSEL_INTERNATIONAL, 1, 1}}, {}, false},
+        {"a pool's and a user's", {{land, 1, 1}}, {{7, 1, 1}}, false},
+        {"two users'", {}, {{7, 1, 1}, {8, 1, 1}}, false},
+        {"beside an empty entry", {{land, 1, std::nullopt}}, {{7, 1, 1}}, false},
+    };
+    for (const Fall& fall : faelle) {
+        CLesestrom ausschreibungen(Ausschreibungsabschnitt(fall.bereich, fall.user));
+        CAusschreibung::LoadAlle(&ausschreibungen);
+        EXPECT_EQ(ausschreibungen.Ok(), fall.ok) << "tenders " << fall.name;
+        CAusschreibung::ClearAll();
+
+        CLesestrom agenturen(Agenturabschnitt(fall.bereich, fall.user));
+        CFanartikelagentur::LoadAlle(&agenturen);
+        EXPECT_EQ(agenturen.Ok(), fall.ok) << "agencies " << fall.name;
+        CFanartikelagentur::ClearAll();
+    }
+}
+
+TEST_F(AusschreibungTest, ATenderIsWonByOneClubOnceInASavegame) {
+    ASSERT_TRUE(ok);
+    struct Fall {
+        const char* name;
+        std::vector<std::int32_t> erster;
+        std::vector<std::int32_t> zweiter;
+        bool ok;
+    };
+    for (const Fall& fall : {Fall{"one club", {0}, {}, true}, Fall{"each its own", {0}, {1}, true},
+                             Fall{"twice by one club", {0, 0}, {}, false}, Fall{"by two clubs", {0}, {0}, false}}) {
+        CLesestrom frisch(section);
+        CAusschreibung::LoadAlle(&frisch);
+        CAusschreibung::GetVertraege(11) = fall.erster;
+        CAusschreibung::GetVertraege(12) = fall.zweiter;
+        CLesestrom strom(Geschrieben(CAusschreibung::SaveAlle));
+        CAusschreibung::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.name;
+    }
 }
 
 TEST_F(AusschreibungTest, ATenderCanBeWonOnlyOnce) {
