@@ -145,6 +145,10 @@ void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
         hoechstens(bedingungen->m_iPokalPraemie, angebot->GetPokalPraemie());
         hoechstens(bedingungen->m_iIntPokalPraemie, angebot->GetIntPokalPraemie());
         bedingungen->m_u8Zielplatz = std::min(bedingungen->m_u8Zielplatz, angebot->GetZielplatz());
+        // He may forgo the extra service the firm offered, but not pick another one, nor more signing money.
+        if (bedingungen->m_iZusatzleistung != angebot->GetZusatzleistung())
+            bedingungen->m_iZusatzleistung = Zusatzleistung::Keine;
+        hoechstens(bedingungen->m_iManagerHandgeld, angebot->GetManagerHandgeld());
         angebot->UebernimmAntwort(*bedingungen);
     }
     angebot->VerarbeiteAntwort();

@@ -135,8 +135,9 @@ TEST_F(WerbeangebotTest, TheTalksTakeOneAnswerAndOnlyOnceTheyAsk) {
     }
 }
 
-// The manager's answer in the talks settles for the firm's terms or for less: an amount or a premium above what the
-// firm offered, or a target place easier to reach than the one it set, is held to the firm's.
+// The manager's answer in the talks settles for the firm's terms or for less: an amount, a premium or a signing money
+// above what the firm offered, or a target place easier to reach than the one it set, is held to the firm's; an extra
+// service the firm did not offer he does not get, though he may forgo the one it did.
 TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
     GetLogik()->SetDatum(CDatum(2007, 4, 10));
     struct SFall {
@@ -144,10 +145,19 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         std::int32_t mehr; ///< Named beyond each amount that the firm offered, or short of it when negative.
         int plaetze;       ///< Named beyond the target place.
         bool gehalten;     ///< The firm's terms stand.
+        Zusatzleistung angeboten, verlangt, erhalten; ///< The extra service the firm offered, named, and kept.
     };
     const SFall faelle[] = {
-        {"more than the firm offered, and an easier place", 50'000, 3, true},
-        {"less than the firm offered, and a harder place", -50'000, -1, false},
+        {"more than the firm offered, and an easier place", 50'000, 3, true, Zusatzleistung::ManagerHandgeld,
+         Zusatzleistung::ManagerHandgeld, Zusatzleistung::ManagerHandgeld},
+        {"less than the firm offered, and a harder place", -50'000, -1, false, Zusatzleistung::ManagerHandgeld,
+         Zusatzleistung::ManagerHandgeld, Zusatzleistung::ManagerHandgeld},
+        {"a signing money the firm did not offer", 50'000, 0, true, Zusatzleistung::Keine,
+         Zusatzleistung::ManagerHandgeld, Zusatzleistung::Keine},
+        {"a signing money for the transfer support offered", 50'000, 0, true, Zusatzleistung::Transferzuschuss,
+         Zusatzleistung::ManagerHandgeld, Zusatzleistung::Keine},
+        {"the extra service forgone", -50'000, 0, false, Zusatzleistung::Transferzuschuss, Zusatzleistung::Keine,
+         Zusatzleistung::Keine},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -163,6 +173,8 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         firma.m_iPokalPraemie = pokal;
         firma.m_iIntPokalPraemie = international;
         firma.m_u8Zielplatz = 4;
+        firma.m_iZusatzleistung = fall.angeboten;
+        firma.m_iManagerHandgeld = 200'000;
         firma.m_bBedenkzeit = 1;
         angebot->UebernimmAntwort(firma);
         SSponsorAntwort antwort;
@@ -171,6 +183,8 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         antwort.m_iPokalPraemie = pokal + fall.mehr;
         antwort.m_iIntPokalPraemie = international + fall.mehr;
         antwort.m_u8Zielplatz = static_cast<std::uint8_t>(4 + fall.plaetze);
+        antwort.m_iZusatzleistung = fall.verlangt;
+        antwort.m_iManagerHandgeld = 200'000 + fall.mehr;
         antwort.m_u8Laufzeit = 3;
         // Kept open, the offer stays with the terms of the answer.
         antwort.m_bBedenkzeit = 1;
@@ -183,6 +197,8 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         EXPECT_EQ(angebot->GetPokalPraemie(), pokal + erwartet);
         EXPECT_EQ(angebot->GetIntPokalPraemie(), international + erwartet);
         EXPECT_EQ(angebot->GetZielplatz(), fall.gehalten ? 4 : 4 + fall.plaetze);
+        EXPECT_EQ(angebot->GetZusatzleistung(), fall.erhalten);
+        EXPECT_EQ(angebot->GetManagerHandgeld(), 200'000 + erwartet);
         Verwaltung<CWerbeangebot>().Clear();
     }
 }
