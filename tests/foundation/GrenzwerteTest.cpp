@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -95,13 +97,29 @@ TEST(Grenzwerte, AValueThatNoGameCouldHaveMadeIsRefusedAsTheRecordIsRead) {
          },
          false},
         {"capital of the smallest value", [](CVereinskapital& k) { k.SetVermoegen(kI64Min); }, false},
-        {"a budget of the largest value", [](CVereinskapital& k) { k.SetBudgetBau(kI64Max); }, false},
+        {"a budget set to the largest value, which stops at the limit",
+         [](CVereinskapital& k) { k.SetBudgetBau(kI64Max); }, true},
         {"a budget at the limit", [](CVereinskapital& k) { k.SetBudgetBau(-kGrenze); }, true},
     };
     for (const SFall& fall : faelle) {
         CVereinskapital kapital;
         fall.setze(kapital);
         EXPECT_EQ(LaedtWieder(kapital), fall.laedt) << fall.was;
+    }
+    // No game sets a budget beyond the limit, but a savegame may hold one: such a record is refused.
+    {
+        CVereinskapital kapital;
+        kapital.SetBudgetBau(-kGrenze);
+        Bytes bytes = Gespeichert(kapital);
+        const std::int64_t grenze = -kGrenze, groesster = kI64Max;
+        const auto* const muster = reinterpret_cast<const std::uint8_t*>(&grenze);
+        const auto stelle = std::search(bytes.begin(), bytes.end(), muster, muster + sizeof grenze);
+        ASSERT_NE(stelle, bytes.end());
+        std::memcpy(&*stelle, &groesster, sizeof groesster);
+        CLesestrom strom(bytes);
+        CVereinskapital gelesen;
+        gelesen.Load(&strom);
+        EXPECT_FALSE(strom.Ok()) << "a budget of the largest value in the record";
     }
 
     struct SDatumsfall {
