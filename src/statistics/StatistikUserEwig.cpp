@@ -476,7 +476,11 @@ void Ewig::SaisonAbschluss() {
     m_Dauerkarten.VerkauftVorsaison = m_Dauerkarten.Verkauft;
     for (auto& k : m_Dauerkarten.Kategorien) {
         const std::uint32_t karten = k.Preis ? k.Einnahmen / k.Preis : 0;
-        k.Anteil = m_u32Zuschauer ? static_cast<std::uint8_t>(m_u8LigaHeimspiele * karten * 100u / m_u32Zuschauer) : 0;
+        // The counts come from the record as stored: a hundred times matches times tickets needs more than 32 bits,
+        // and a share past what the byte holds shows full rather than wrapped.
+        k.Anteil = m_u32Zuschauer
+                       ? Begrenzt<std::uint8_t>(std::int64_t{m_u8LigaHeimspiele} * karten * 100u / m_u32Zuschauer)
+                       : std::uint8_t{0};
     }
     m_u32LigaZuschauerVorsaison = m_u32LigaZuschauer;
     m_u32Zuschauer = m_u32LigaZuschauer = 0;

@@ -257,6 +257,39 @@ TEST_F(Manager, AShortRankingAnswersForAPlaceItDoesNotHold) {
     EXPECT_TRUE(welt->IstVorVerein(77, 78));
 }
 
+TEST_F(Manager, ASeasonTicketShareFromLargeStoredCountsNeitherWrapsNorOverflowsItsByte) {
+    // share = home league matches x tickets x 100 / home attendance, kept to what its byte holds.
+    struct Fall {
+        std::uint8_t heimspiele;
+        int karten;
+        std::uint32_t zuschauer;
+        std::uint8_t anteil;
+    };
+    const Fall faelle[] = {
+        {17, 10000, 500000, 34},       // an ordinary season
+        {255, 200000, 51000000, 100},  // the product passes 32 bits
+        {34, 100000, 1000000, 255},    // 340 per cent stops at the top of the byte
+        {255, 2000000, 10000000, 255}, // both at once
+    };
+    for (const Fall& f : faelle) {
+        auto* user = static_cast<CStatistikUserEwig*>(m.CreateStatistik(StatistikTyp::UserEwig, 12, true));
+        user->SetDauerkarten({f.karten, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
+        Bytes bytes = Gespeichert(*user);
+        // After the tag at 29: the home attendance (four bytes), two more counts, then the home league matches.
+        for (int i = 0; i < 4; ++i) bytes[30 + i] = static_cast<std::uint8_t>(f.zuschauer >> (8 * i));
+        bytes[42] = f.heimspiele;
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        CStatistikUserEwig geladen;
+        geladen.Load(&strom);
+        ASSERT_EQ(static_cast<int>(strom.LoadError()), 0);
+        geladen.SaisonAbschluss();
+        SDauerkarten karten;
+        geladen.GetDauerkarten(karten);
+        EXPECT_EQ(karten.Kategorien[0].Anteil, f.anteil) << int{f.heimspiele} << " " << f.karten << " " << f.zuschauer;
+    }
+}
+
 TEST_F(Manager, ASeasonTicketSaleIsKeptAndTheSeasonCloseRemembersIt) {
     auto* user = static_cast<CStatistikUserEwig*>(m.CreateStatistik(StatistikTyp::UserEwig, 12, true));
     user->SetDauerkarten({100, 200, 0, 50, 10}, {300, 250, 200, 150, 70000});
