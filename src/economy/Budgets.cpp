@@ -376,7 +376,8 @@ BudgetGrund CVereinskapital::BerechneBudgetJugend() {
     const CLiga* liga = bestandteile ? verein->GetLiga() : nullptr;
     if (!liga) return Keiner;
 
-    const int groesse = (5 - liga->GetSpielklasse()) * m_u8FinanzStufe;
+    // Worked out wide: a loaded finance level may be any byte, and its square times the rate passes an int.
+    const auto groesse = static_cast<double>((5 - liga->GetSpielklasse()) * m_u8FinanzStufe);
     const auto setze = [&](int satz, int zuschlag, BudgetGrund grund) {
         return SetzeGerundet(
             BUDGET_JUGEND,

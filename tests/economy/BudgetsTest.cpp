@@ -197,3 +197,27 @@ TEST_F(BudgetsTest, ARecordWhoseRequestsNameNoBudgetIsRefused) {
         EXPECT_EQ(strom.Ok(), fall.geladen) << fall.was;
     }
 }
+
+TEST_F(BudgetsTest, TheYouthBudgetGrowsWithTheSquareOfAnyLoadedFinanceLevel) {
+    // A surplus of two million with money in the bank: 3,300 per square of (5 - division) times the finance level.
+    Kapital().SetBudget(BudgetTyp::BUDGET_GEHALT, 0x0011223344556677);
+    const Bytes bytes = Gespeichert(Kapital());
+    const std::uint8_t marke[] = {0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00};
+    const auto budgets = std::ranges::search(bytes, marke).begin() - bytes.begin();
+    ASSERT_GT(budgets, 0);
+    const auto klasse = 5 - team->GetLigaObjekt()->GetSpielklasse();
+    for (const int stufe : {1, 5, 255}) {
+        SCOPED_TRACE(stufe);
+        Bytes geaendert = bytes;
+        geaendert[budgets - 1] = static_cast<std::uint8_t>(stufe);
+        CLesestrom strom(geaendert);
+        CVereinskapital geladen(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(geladen.GetFinanzStufe(), stufe);
+        EXPECT_EQ(geladen.BerechneBudgetJugend(), BudgetGrund::JugendUeberschuss);
+        const std::int64_t groesse = std::int64_t{klasse} * stufe;
+        EXPECT_EQ(
+            geladen.GetBudget(BudgetTyp::BUDGET_JUGEND),
+            RundeBetragSignifikant(static_cast<std::int64_t>(teile->GetJugendcampKosten()) + 3300 * groesse * groesse));
+    }
+}
