@@ -5,6 +5,9 @@
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/SpielTyp.h"
 
+#include <algorithm>
+#include <cstdint>
+
 class CSerialTabelle;
 class CJugendcamp;
 class CSpielbericht;
@@ -196,7 +199,11 @@ public:
     bool GetKartenverkaufFlag() const { return m_bKartenverkauf; }
     void SetKartenverkaufFlag(bool wert) { Setze(m_bKartenverkauf, wert); }
     void SetFanbetreuung(std::int32_t einheiten) { Setze(m_iFanbetreuung, einheiten); }
-    void AddFanbetreuungSumme(std::int32_t betrag) { Setze(m_iFanbetreuungSumme, m_iFanbetreuungSumme + betrag); }
+    /// The season's takings from fan care stop at the largest sum the record carries.
+    void AddFanbetreuungSumme(std::int64_t betrag) {
+        Setze(m_iFanbetreuungSumme, static_cast<std::int32_t>(std::min<std::int64_t>(
+                                        std::int64_t{m_iFanbetreuungSumme} + betrag, INT32_MAX)));
+    }
     void SetAuswaertsfans(std::int32_t anzahl) { Setze(m_iAuswaertsfans, anzahl); }
     /// Enters a match of the marketing tour in its first free slot; a full tour keeps what it has.
     void AddTourergebnis(std::int32_t spielId);

@@ -180,7 +180,7 @@ private:
                 anzahl = static_cast<int>(m_Stadion.BerechneZuschauerKategorie(SpielTyp::Pokal, &m_Team, k.kategorie,
                                                                                false, 100.0f, true, -1));
             }
-            m_Teile.AddFanbetreuungSumme(static_cast<std::int32_t>(Preis(k.kategorie, -1)) * anzahl);
+            m_Teile.AddFanbetreuungSumme(std::int64_t{static_cast<std::int32_t>(Preis(k.kategorie, -1))} * anzahl);
             eintrag.m_aiVerkauft[k.zaehler] += anzahl;
         }
     }

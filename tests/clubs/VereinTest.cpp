@@ -829,3 +829,17 @@ TEST_F(VereinTest, AManagersPartsRecordLoadsFanCareOnlyInTheUnitsThatCanBeBought
         }
     }
 }
+
+TEST(FanbetreuungSumme, TheSeasonsFanCareTakingsStopAtTheLargestSumTheRecordCarries) {
+    CVereinsbestandteileUser teile;
+    struct SFall {
+        std::int64_t betrag;
+        std::int32_t summe;
+    };
+    // About seventeen sold-out home matches of promotion tickets at the top price pass an int.
+    for (const SFall fall : {SFall{2'000'000'000, 2'000'000'000}, SFall{147'483'647, INT32_MAX},
+                             SFall{130'000'000, INT32_MAX}, SFall{INT32_MAX, INT32_MAX}}) {
+        teile.AddFanbetreuungSumme(fall.betrag);
+        EXPECT_EQ(teile.GetFanbetreuungSumme(), fall.summe) << fall.betrag;
+    }
+}
