@@ -337,22 +337,29 @@ CSpieler* AngesprochenerSpieler(const CTeam& team, int spielerId) {
     return team.EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
 }
 
+/// The team hears of a match that it plays: words on other teams' match would weigh its facts, and reach the players
+/// who played it.
+const CSpielbericht* EigenesSpiel(const CTeam& team, int spielId) {
+    const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
+    return spiel && IstEinsVon(team.GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()) ? spiel : nullptr;
+}
+
 } // namespace
 
 bool CTeam::ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
-    const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
+    const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
     return spiel && GetUserBestandteile() &&
            CAnsprache(*this, *spiel, zurueckhaltend, false)
                .ZurHalbzeit(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
 }
 
 bool CTeam::ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
-    const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
+    const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
     return spiel && CAnsprache(*this, *spiel, zurueckhaltend, true)
                         .NachDemSpiel(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
 }
 
 bool CTeam::ReaktionAufAussageC(int spielId, int aussage, bool zurueckhaltend) {
-    const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
+    const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
     return spiel && CAnsprache(*this, *spiel, zurueckhaltend, false).VorDemSpiel(static_cast<Aussage>(aussage));
 }

@@ -492,6 +492,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::int32_t gage : {-1, kKleinste})
         freundschaftsspiel("friendly at home for a fee of " + std::to_string(gage), profis.GetId(),
                            fremder->GetProfisId(), bald, gage);
+    // What the manager says to his team before, during or after a match is said of a match that it plays: of two
+    // other clubs' match, each of these would move the team's discipline or mood, or draw, were it heard.
+    CSpielbericht* const fremdesSpiel = GetSpielberichte().CreateSpielbericht();
+    fremdesSpiel->SetTeam1Id(dritter->GetProfisId());
+    fremdesSpiel->SetTeam2Id(fremder->GetProfisId());
+    for (const auto& [code, aussage] :
+         {std::pair{TB::AnspracheVorDemSpiel, 35}, std::pair{TB::AnspracheVorDemSpiel, 42},
+          std::pair{TB::AnspracheZurHalbzeit, 5}, std::pair{TB::AnspracheNachDemSpiel, 17},
+          std::pair{TB::AnspracheNachDemSpiel, 22}})
+        faelle.push_back(An("statement " + std::to_string(aussage) + " of another match", Ziel::Team, code,
+                            Roh(SAnspracheBefehl{fremdesSpiel->GetId(), aussage, 0, -1})));
     // His coaches train his own players only.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
@@ -617,6 +628,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 1);
     EXPECT_EQ(aufstellung.GetSpieler(0), gueltig.m_iReinId);
     GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    GetSpielberichte().RemoveSpielbericht(fremdesSpiel->GetId());
     Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::Abbrechen, verhandlung);
     Welt().befehle->Sende(Adressat::Verhandlung, fremdeVerhandlung, VerhandlungsBefehl::Abbrechen, fremdeVerhandlung);
 }
