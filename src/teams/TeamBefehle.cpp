@@ -17,6 +17,7 @@
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -353,6 +354,15 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
     }
 }
 
+/// The most that a host pays the team as its guest: the best fee that the table gives a team of its rank.
+int HoechsteGageAlsGast(const CTeam& team) {
+    constexpr int kGegnerraenge = 8;
+    int hoechste = 0;
+    for (int gegnerRang = 0; gegnerRang < kGegnerraenge; ++gegnerRang)
+        hoechste = std::max(hoechste, CTeam::GetFreundschaftsspielGage(gegnerRang, team.GetLigaRang()));
+    return hoechste;
+}
+
 int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
     bool gebucht = false;
     MitMindestens<SFreundschaftsspielAnfrage>(
@@ -362,6 +372,8 @@ int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
             if (anfrage.m_iTeamId != team.GetId() || !GetTeam(anfrage.m_iGegnerId) ||
                 anfrage.m_iTeamId == anfrage.m_iGegnerId || anfrage.m_Datum < Heute() || anfrage.m_iGage < 0)
                 return;
+            // A team that asks to play away names a fee that its host pays: never more than the table offers it.
+            if (!anfrage.IstHeimspiel() && anfrage.m_iGage > HoechsteGageAlsGast(team)) return;
             gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
             // Only the serial goes back to the sender, and only into a block that he lent for answers.
             constexpr std::size_t bisSerial =

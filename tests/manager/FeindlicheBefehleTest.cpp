@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -477,13 +478,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
             dritter = v;
     ASSERT_NE(dritter, nullptr);
     const auto freundschaftsspiel = [&](std::string name, std::int32_t team, std::int32_t gegner, const CDatum& datum,
-                                        std::int32_t gage) {
+                                        std::int32_t gage, bool heim = true) {
         SFreundschaftsspielAnfrage anfrage;
         anfrage.m_Datum = datum;
         anfrage.m_iTeamId = team;
         anfrage.m_iGegnerId = gegner;
         anfrage.m_iGage = gage;
-        anfrage.m_u8Flags = 1;
+        anfrage.m_u8Flags = heim ? 1 : 0;
         faelle.push_back(An(std::move(name), Ziel::Team, TB::VereinbareFreundschaftsspiel, Roh(anfrage)));
     };
     const CDatum bald = (heuteDatum + 12).MitOrdnung(18);
@@ -503,6 +504,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
           std::pair{TB::AnspracheNachDemSpiel, 22}})
         faelle.push_back(An("statement " + std::to_string(aussage) + " of another match", Ziel::Team, code,
                             Roh(SAnspracheBefehl{fremdesSpiel->GetId(), aussage, 0, -1})));
+    // A guest is paid at most the best fee of the table's row for his rank (the top rank's is 250 000); what he
+    // names beyond it, his host never offered.
+    const std::array<std::int32_t, 6> hoechsteGage{250000, 200000, 50000, 35000, 25000, 15000};
+    const std::int32_t gastgage = hoechsteGage[static_cast<std::size_t>(std::min(profis.GetLigaRang(), 5))];
+    for (const std::int32_t gage : {gastgage + 1, kGroesste})
+        freundschaftsspiel("friendly away for a fee of " + std::to_string(gage), profis.GetId(),
+                           fremder->GetProfisId(), bald, gage, false);
     // His coaches train his own players only.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
@@ -629,6 +637,16 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_EQ(aufstellung.GetSpieler(0), gueltig.m_iReinId);
     GetSpielberichte().RemoveSpielbericht(spiel->GetId());
     GetSpielberichte().RemoveSpielbericht(fremdesSpiel->GetId());
+    // While a guest who asks for the best fee of his row gets his friendly.
+    SFreundschaftsspielAnfrage auswaerts;
+    auswaerts.m_Datum = bald;
+    auswaerts.m_iTeamId = profis.GetId();
+    auswaerts.m_iGegnerId = fremder->GetProfisId();
+    auswaerts.m_iGage = gastgage;
+    EXPECT_EQ(Welt().befehle->SendeBefehl(Adressat::Team, profis.GetId(),
+                                          static_cast<std::uint32_t>(TB::VereinbareFreundschaftsspiel), &auswaerts,
+                                          sizeof auswaerts),
+              1);
     Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::Abbrechen, verhandlung);
     Welt().befehle->Sende(Adressat::Verhandlung, fremdeVerhandlung, VerhandlungsBefehl::Abbrechen, fremdeVerhandlung);
 }
