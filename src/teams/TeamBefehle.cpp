@@ -354,10 +354,12 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
     }
 }
 
-/// The most that a host pays the team as its guest: the best fee that the table gives a team of its rank.
-int HoechsteGageAlsGast(const CTeam& team) {
+/// The most that a host pays the team as its guest: the best fee that the table gives a team of its rank, and nothing
+/// where no club stands behind the host to pay it.
+int HoechsteGageAlsGast(const CTeam& team, const CTeam& gastgeber) {
     constexpr int kGegnerraenge = 8;
     int hoechste = 0;
+    if (!gastgeber.GetVereinObjekt()) return hoechste;
     for (int gegnerRang = 0; gegnerRang < kGegnerraenge; ++gegnerRang)
         hoechste = std::max(hoechste, CTeam::GetFreundschaftsspielGage(gegnerRang, team.GetLigaRang()));
     return hoechste;
@@ -373,7 +375,8 @@ int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
                 anfrage.m_iTeamId == anfrage.m_iGegnerId || anfrage.m_Datum < Heute() || anfrage.m_iGage < 0)
                 return;
             // A team that asks to play away names a fee that its host pays: never more than the table offers it.
-            if (!anfrage.IstHeimspiel() && anfrage.m_iGage > HoechsteGageAlsGast(team)) return;
+            if (!anfrage.IstHeimspiel() && anfrage.m_iGage > HoechsteGageAlsGast(team, *GetTeam(anfrage.m_iGegnerId)))
+                return;
             gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
             // Only the serial goes back to the sender, and only into a block that he lent for answers.
             constexpr std::size_t bisSerial =

@@ -511,6 +511,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::int32_t gage : {gastgage + 1, kGroesste})
         freundschaftsspiel("friendly away for a fee of " + std::to_string(gage), profis.GetId(),
                            fremder->GetProfisId(), bald, gage, false);
+    // A host without a club has nobody to pay a fee.
+    const CKader* nationalteam = nullptr;
+    for (const CKader* kader : Verwaltung<CKader>())
+        if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam && !nationalteam) nationalteam = kader;
+    ASSERT_NE(nationalteam, nullptr);
+    freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(), bald, 1,
+                       false);
     // His coaches train his own players only.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
