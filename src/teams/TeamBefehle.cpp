@@ -375,8 +375,11 @@ int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
                 anfrage.m_iTeamId == anfrage.m_iGegnerId || anfrage.m_Datum < Heute() || anfrage.m_iGage < 0)
                 return;
             // A team that asks to play away names a fee that its host pays: never more than the table offers it.
-            if (!anfrage.IstHeimspiel() && anfrage.m_iGage > HoechsteGageAlsGast(team, *GetTeam(anfrage.m_iGegnerId)))
-                return;
+            const CTeam& gegner = *GetTeam(anfrage.m_iGegnerId);
+            if (!anfrage.IstHeimspiel() && anfrage.m_iGage > HoechsteGageAlsGast(team, gegner)) return;
+            // Both teams have the day free, as the search for a friendly asks of them: a friendly on a day of a
+            // league or cup match, or of another friendly, would have one team play twice.
+            if (!team.IstTerminFrei(anfrage.m_Datum) || !gegner.IstTerminFrei(anfrage.m_Datum)) return;
             gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
             // Only the serial goes back to the sender, and only into a block that he lent for answers.
             constexpr std::size_t bisSerial =

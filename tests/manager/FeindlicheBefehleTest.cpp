@@ -488,6 +488,18 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An(std::move(name), Ziel::Team, TB::VereinbareFreundschaftsspiel, Roh(anfrage)));
     };
     const CDatum bald = (heuteDatum + 12).MitOrdnung(18);
+    // A day on which both the manager's team and the other club's have no match, for the cases that only their fee
+    // refuses.
+    CDatum beidenFrei = bald;
+    CTeam& fremdeMannschaft = *Finde<CTeam>(fremder->GetProfisId());
+    while (!profis.IstTerminFrei(beidenFrei) || !fremdeMannschaft.IstTerminFrei(beidenFrei)) beidenFrei = beidenFrei + 1;
+    // And a day after it on which the other club has agreed a friendly with a third.
+    SSpielTermin verabredet;
+    verabredet.m_Datum = (beidenFrei + 1).MitOrdnung(18);
+    verabredet.m_iHeimId = fremdeMannschaft.GetId();
+    verabredet.m_iGastId = dritter->GetProfisId();
+    fremdeMannschaft.AddTermin(verabredet);
+    ASSERT_FALSE(fremdeMannschaft.IstTerminFrei(verabredet.m_Datum));
     freundschaftsspiel("friendly of two other clubs", fremder->GetProfisId(), dritter->GetProfisId(), bald, 0);
     freundschaftsspiel("friendly gone by", profis.GetId(), fremder->GetProfisId(), (heuteDatum - 3).MitOrdnung(18), 0);
     for (const std::int32_t gage : {-1, kKleinste})
@@ -510,14 +522,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     const std::int32_t gastgage = hoechsteGage[static_cast<std::size_t>(std::min(profis.GetLigaRang(), 5))];
     for (const std::int32_t gage : {gastgage + 1, kGroesste})
         freundschaftsspiel("friendly away for a fee of " + std::to_string(gage), profis.GetId(),
-                           fremder->GetProfisId(), bald, gage, false);
+                           fremder->GetProfisId(), beidenFrei, gage, false);
+    // Nor on a day on which the other club plays.
+    freundschaftsspiel("friendly on a matchday of the other club", profis.GetId(), fremder->GetProfisId(),
+                       verabredet.m_Datum, 0);
     // A host without a club has nobody to pay a fee.
     const CKader* nationalteam = nullptr;
     for (const CKader* kader : Verwaltung<CKader>())
         if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam && !nationalteam) nationalteam = kader;
     ASSERT_NE(nationalteam, nullptr);
-    freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(), bald, 1,
-                       false);
+    freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(),
+                       beidenFrei, 1, false);
     // His coaches train his own players only.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
@@ -646,7 +661,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     GetSpielberichte().RemoveSpielbericht(fremdesSpiel->GetId());
     // While a guest who asks for the best fee of his row gets his friendly.
     SFreundschaftsspielAnfrage auswaerts;
-    auswaerts.m_Datum = bald;
+    auswaerts.m_Datum = beidenFrei;
     auswaerts.m_iTeamId = profis.GetId();
     auswaerts.m_iGegnerId = fremder->GetProfisId();
     auswaerts.m_iGage = gastgage;
