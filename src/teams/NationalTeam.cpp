@@ -157,6 +157,8 @@ std::optional<int> CNationalTeam::BewerteKandidatHoechstens(CSpieler* spieler,
 }
 
 void CNationalTeam::ErgaenzeKandidaten(Rangfolge& folge, MannschaftsteilTyp teil) {
+    // The new players are the country's own: without a country there is nobody to make up.
+    if (!GetLand()) return;
     while (folge.Anzahl() <= kKaderplaetze[Zahl(teil)]) {
         CSpieler* spieler = ErzeugeKandidaten(GetLand(), GetKaderTyp(), teil);
         folge.Fuege(spieler, BewerteKandidat(spieler));

@@ -614,6 +614,19 @@ TEST(WeltTeams, ACountrysRenownIndexGivesEachRankedTeamItsPlaceAndClass) {
 
 // A national team's home match goes to the first big stadium of its country not used before; of those the ones that
 // the country's two national teams play in are given up as long as another is left.
+// A national team whose country is not there, as only a damaged savegame can hold, has no players to call up, and
+// makes none up: players of any country, and in every nomination anew, would be its squad.
+TEST(WeltTeams, ANationalTeamWithoutItsCountryCallsUpNobodyAndMakesUpNoPlayers) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    CNationalTeam* ohneLand = CNationalTeam::Erzeuge(nullptr, KaderTyp::Nationalteam);
+    const auto spieler = Verwaltung<CSpieler>().GetAnzahl();
+    ohneLand->NominiereKader(NominierungTyp::Qualifikation);
+    EXPECT_EQ(ohneLand->GetAnzahlSpieler(), 0);
+    EXPECT_EQ(Verwaltung<CSpieler>().GetAnzahl(), spieler);
+    Verwaltung<CKader>().Remove(ohneLand->GetId());
+}
+
 TEST(WeltTeams, ANationalTeamTakesTheFirstFreshBigStadiumThatNeitherNationalTeamPlaysIn) {
     SWelt& w = SWelt::Get();
     ASSERT_TRUE(w.welt.bereit);
