@@ -492,7 +492,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     // refuses.
     CDatum beidenFrei = bald;
     CTeam& fremdeMannschaft = *Finde<CTeam>(fremder->GetProfisId());
-    while (!profis.IstTerminFrei(beidenFrei) || !fremdeMannschaft.IstTerminFrei(beidenFrei)) beidenFrei = beidenFrei + 1;
+    while (!profis.IstTerminFrei(beidenFrei) || !fremdeMannschaft.IstTerminFrei(beidenFrei))
+        beidenFrei = beidenFrei + 1;
     // And a day after it on which the other club has agreed a friendly with a third.
     SSpielTermin verabredet;
     verabredet.m_Datum = (beidenFrei + 1).MitOrdnung(18);
@@ -521,8 +522,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     const std::array<std::int32_t, 6> hoechsteGage{250000, 200000, 50000, 35000, 25000, 15000};
     const std::int32_t gastgage = hoechsteGage[static_cast<std::size_t>(std::min(profis.GetLigaRang(), 5))];
     for (const std::int32_t gage : {gastgage + 1, kGroesste})
-        freundschaftsspiel("friendly away for a fee of " + std::to_string(gage), profis.GetId(),
-                           fremder->GetProfisId(), beidenFrei, gage, false);
+        freundschaftsspiel("friendly away for a fee of " + std::to_string(gage), profis.GetId(), fremder->GetProfisId(),
+                           beidenFrei, gage, false);
     // Nor on a day on which the other club plays.
     freundschaftsspiel("friendly on a matchday of the other club", profis.GetId(), fremder->GetProfisId(),
                        verabredet.m_Datum, 0);
@@ -531,8 +532,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const CKader* kader : Verwaltung<CKader>())
         if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam && !nationalteam) nationalteam = kader;
     ASSERT_NE(nationalteam, nullptr);
-    freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(),
-                       beidenFrei, 1, false);
+    freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(), beidenFrei,
+                       1, false);
     // His coaches train his own players only.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
