@@ -11,6 +11,7 @@
 #include "foundation/TextTabelle.h"
 #include "world/Tabelle.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -243,6 +244,24 @@ void CPokal::Felder(Archiv& a, bool vollstaendig) {
     a(m_vTeilnehmer, m_vTeilnahmen, m_vTermine, m_vPaarungen, m_vGruppen, m_vGruppenTabellen, m_vGruppenPaarungen);
     if constexpr (Archiv::LIEST) IndiziereTeilnehmer();
     a(m_vAusgeschieden, m_vSpielIds, m_mapSpieltageProRunde, m_mapRundenpraemie, m_mapVorherigerPlatz);
+    if constexpr (Archiv::LIEST) PruefeRunden(a);
+}
+
+template <class Archiv>
+void CPokal::PruefeRunden(Archiv& a) const {
+    // Rounds and matchdays are counted in bytes: a team goes out in the current round, comes in at the next, and a
+    // round has no more matchdays than its matchday counter can reach. A team comes in once. The TV weights and the
+    // boards' and forecasts' sums are worked out from these and would overrun on anything else.
+    for (const auto& [teamId, runde] : m_vAusgeschieden) a.Pruefe(runde >= 0 && runde <= UINT8_MAX);
+    for (const auto& [runde, spieltage] : m_mapSpieltageProRunde) a.Pruefe(spieltage >= 0 && spieltage <= UINT8_MAX);
+    std::vector<int> eingetreten;
+    eingetreten.reserve(m_vTeilnahmen.size());
+    for (const auto& [teamId, runde] : m_vTeilnahmen) {
+        a.Pruefe(runde >= 0 && runde <= UINT8_MAX + 1);
+        eingetreten.push_back(teamId);
+    }
+    std::ranges::sort(eingetreten);
+    a.Pruefe(std::ranges::adjacent_find(eingetreten) == eingetreten.end());
 }
 
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {

@@ -397,6 +397,9 @@ protected:
 private:
     template <class Archiv>
     void Felder(Archiv& a, bool vollstaendig);
+    /// Refuses a record whose rounds, matchdays or entries the game never writes.
+    template <class Archiv>
+    void PruefeRunden(Archiv& a) const;
     /// Builds IstTeilnehmer's index from the list: at every change of the list and after it is read.
     void IndiziereTeilnehmer();
 

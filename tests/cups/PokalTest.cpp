@@ -54,6 +54,8 @@ struct CTestPokal : CPokal {
     using CPokal::m_vGruppen;
     using CPokal::m_vGruppenPaarungen;
     using CPokal::m_vPaarungen;
+    using CPokal::m_vAusgeschieden;
+    using CPokal::m_vTeilnahmen;
     using CPokal::m_vTermine;
     using CPokal::NimmTeilnehmerAuf;
     using CPokal::SchalteAb;
@@ -1028,6 +1030,46 @@ TEST_F(PokalTest, WhoTakesPartIsWhatTheListHoldsAfterEveryChangeAndAfterALoad) {
     pokal.SetzeTeilnehmerIds({200});
     pokal.SchalteAb();
     wieDieListe("switched off");
+}
+
+// The game counts rounds and matchdays in bytes and enters a team once; the TV weight of a team gone out in round r
+// is 2r + 4, summed over the entries, and the boards and forecasts count rounds up to it, so a record with a larger
+// round or a repeated entry would overrun them or count for ever.
+TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
+    struct SFall {
+        const char* was;
+        std::function<void(CTestPokal&)> setze;
+        bool ok;
+    };
+    const SFall faelle[] = {
+        {"out in the last round a byte counts", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 255}}; }, true},
+        {"out in round 256", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 256}}; }, false},
+        {"out in round -1", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, -1}}; }, false},
+        {"out in round 2^31 - 1", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, INT32_MAX}}; }, false},
+        {"in from the round after the last", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 256}}; }, true},
+        {"in from round 257", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 257}}; }, false},
+        {"in from round -5", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, -5}}; }, false},
+        {"two teams in", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 1}, {8, 3}}; }, true},
+        {"one team in twice", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 1}, {8, 1}, {7, 3}}; }, false},
+        {"255 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{0, 255}}; }, true},
+        {"256 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{0, 256}}; }, false},
+        {"-1 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{3, -1}}; }, false},
+    };
+    for (const SFall& fall : faelle) {
+        CTestPokal pokal(PokalTyp::NationalerPokal);
+        fall.setze(pokal);
+        const Bytes bytes = Gespeichert(pokal);
+        CTestPokal geladen(PokalTyp::NationalerPokal);
+        CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
+
+        // A server's update of the competition is held to the same.
+        const Bytes paket = Geschrieben([&pokal](CSpielstand* netz) { pokal.Pack(netz); });
+        CLesestrom update(Bytes(paket.begin() + 4, paket.end()));
+        geladen.Unpack(&update);
+        EXPECT_EQ(update.Ok(), fall.ok) << fall.was << ", update";
+    }
 }
 
 // A damaged record can name entrants from 0 to 2^31; one bit per ID between them would take 256 MB for each such
