@@ -7,6 +7,8 @@
 #include "newspaper/Texte.h"
 #include "world/Tabelle.h"
 
+#include <algorithm>
+
 using namespace NPokal;
 
 namespace {
@@ -76,9 +78,11 @@ void CLigaRelegation::SetzePaarungen(CLiga& liga) {
     CLand* const land = Finde<CLand>(m_iLandId);
     if (!land) return;
 
-    // The play-off places lie just above those that go down directly.
-    const int plaetze = land->GetRegelwertE(liga.GetId());
-    const int erster = liga.GetAnzahlPlatzierungen() - plaetze - land->GetAbsteigerzahl(liga.GetId());
+    // The play-off places lie just above those that go down directly, and both among the league's ranking slots: a
+    // rule that names more places than the slots hold, or fewer than none, is held to them.
+    const int slots = liga.GetAnzahlPlatzierungen();
+    const int plaetze = std::clamp(land->GetRegelwertE(liga.GetId()), 0, slots);
+    const int erster = slots - plaetze - std::clamp(land->GetAbsteigerzahl(liga.GetId()), 0, slots - plaetze);
     const auto bedroht = [&](int i) { return liga.GetTeamAufPlatzierung(erster + i); };
     if (land->GetLigaRegeln(liga.GetId()).m_bRelegationEinTeam) {
         const Teams gegner = Herausforderer(liga, *land, plaetze);

@@ -1,9 +1,12 @@
 #include "cups/Pokal.h"
+#include "cups/LigaRelegation.h"
 #include "cups/domestic/NationalePokale.h"
 #include "foundation/Archiv.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Tabelle.h"
 #include "world/WettbewerbGelbeKarten.h"
 
 #include "spielkern/Datum.h"
@@ -131,6 +134,63 @@ TEST_F(OesterreichPokalWelt, WhoTakesPartOnEachCupDateIsTheSameAfterASaveAndALoa
 // A hostile savegame's Austrian cup in its third round: two hundred thousand teams entered in the first round, and as
 // many knocked out in it. The fields of the first rounds are rebuilt from both lists at the load in a fraction of a
 // second; a search of the knock-outs for each entrant took a minute.
+// A play-off within a league pairs its places first against last, the places lying just above the direct relegation
+// places. A country's rules come from the world database or a savegame; whatever they name, the places and the
+// relegation places below them are the league's ranking slots.
+TEST_F(OesterreichPokalWelt, APlayOffsPlacesAreAmongTheLeaguesRankingSlotsWhateverTheRulesName) {
+    ASSERT_TRUE(COesterreichischeSaison::Get().bereit);
+    CLand* const land = CLand::GetLandByTyp(LaenderTyp::AUT);
+    ASSERT_TRUE(land);
+    std::vector<CLiga*> ligen;
+    land->GetLigenDerStufe(ligen, 0);
+    ASSERT_FALSE(ligen.empty());
+    CLiga& liga = *ligen.front();
+    const int s = liga.GetAnzahlPlatzierungen();
+    ASSERT_GE(s, 4);
+    for (int slot = 0; slot < s; ++slot) ASSERT_TRUE(liga.GetTeamAufPlatzierung(slot)) << slot;
+    const SLigaKonfig vorher = land->GetLigaRegeln(liga.GetId());
+
+    struct SFall {
+        int plaetze;
+        int absteiger;
+        std::vector<std::pair<int, int>> paare; ///< by ranking slot
+    };
+    std::vector<std::pair<int, int>> alle;
+    for (int i = 0; i < s / 2; ++i) alle.emplace_back(i, s - 1 - i);
+    const SFall faelle[] = {
+        {2, 1, {{s - 3, s - 2}}},
+        {3, 0, {{s - 3, s - 1}}},
+        {2, -5, {{s - 2, s - 1}}},
+        {2, INT32_MIN, {{s - 2, s - 1}}},
+        {2, INT32_MAX, {{0, 1}}},
+        {INT32_MAX, 0, alle},
+        {INT32_MAX, INT32_MIN, alle},
+        {-3, 0, {}},
+    };
+    for (const SFall& fall : faelle) {
+        SLigaKonfig regeln = vorher;
+        regeln.m_iRelegationsteams = fall.plaetze;
+        regeln.m_iDirekteAbsteiger = fall.absteiger;
+        regeln.m_bRelegationEinTeam = 0;
+        land->AddLigaRegeln(liga.GetId(), regeln);
+        auto* relegation =
+            static_cast<CLigaRelegation*>(Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>()));
+        relegation->Einrichten(liga, {});
+
+        std::vector<std::pair<int, int>> gezogen;
+        for (int i = 0; relegation->GetPaarung(i); ++i)
+            gezogen.emplace_back(relegation->GetPaarung(i)->m_iHeimId, relegation->GetPaarung(i)->m_iGastId);
+        std::vector<std::pair<int, int>> erwartet;
+        for (const auto& [heim, gast] : fall.paare)
+            erwartet.emplace_back(liga.GetTeamAufPlatzierung(heim)->GetId(), liga.GetTeamAufPlatzierung(gast)->GetId());
+        EXPECT_EQ(gezogen, erwartet) << fall.plaetze << " places above " << fall.absteiger;
+
+        Verwaltung<CTabelle>().Remove(relegation->GetTabellenId());
+        Verwaltung<CPokal>().Remove(relegation->GetId());
+    }
+    land->AddLigaRegeln(liga.GetId(), vorher);
+}
+
 TEST(OesterreichPokal, ALoadRebuildsTheFieldsInTimeInProportionToTheLists) {
     constexpr int kAnzahl = 200'000;
     std::vector<std::pair<int, int>> teilnahmen, ausgeschieden;
