@@ -1,6 +1,7 @@
 // The draw, schedule and group rules that every competition shares.
 
 #include "cups/Pokal.h"
+#include "cups/PokalHilfen.h"
 #include "clubs/Verein.h"
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
@@ -46,6 +47,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bGruppenphase;
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_bNationalmannschaften;
+    using CPokal::m_bRueckspiel;
     using CPokal::m_mapSpieltageProRunde;
     using CPokal::m_u8AktuelleRunde;
     using CPokal::m_u8AnzahlGruppenspieltage;
@@ -557,6 +559,68 @@ TEST_F(PokalTest, AnItalianGroupWinnerWhoIsGoneKeepsHisGroupsTieInTheFirstKnockO
         EXPECT_EQ(paarung->m_iGastId, gesetzt[static_cast<std::size_t>(15 - k)]) << k;
     }
     Verwaltung<CPokal>().Remove(italien->GetId());
+}
+
+// On the replay day the ties decided at the first attempt go through with the replays' winners. What a savegame lists
+// as decided counts only as far as it names this cup's matches of this round, each once: a repeat, another
+// competition's match or one of an earlier round sends nobody into the next round.
+TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
+    constexpr int kRunde = 3;
+    const std::vector<int> ids = Teams(8);
+    CPokal* fa = CPokal::ErzeugeVereinswettbewerb(PokalTyp::FACup);
+    ASSERT_NE(fa, nullptr);
+    const auto spiel = [](int wettbewerb, int runde, int sieger, int verlierer) {
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetArt(SpielTyp::Pokal);
+        bericht->SetWettbewerbId(wettbewerb);
+        bericht->SetRunde(runde);
+        bericht->SetTeam1Id(sieger);
+        bericht->SetTeam2Id(verlierer);
+        NSpielberechnung::CSpielTorchance tor;
+        tor.m_iTeamId = sieger;
+        tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+        bericht->SetMinute(60);
+        bericht->AddEreignis(&tor);
+        bericht->SetMinute(90);
+        bericht->ErgebnisFestschreiben(true);
+        return bericht->GetId();
+    };
+    const int eigenes = spiel(fa->GetId(), kRunde, ids[0], ids[1]);
+    const int zweites = spiel(fa->GetId(), kRunde, ids[2], ids[3]);
+    const int fremdes = spiel(fa->GetId() + 1, kRunde, ids[4], ids[5]);
+    const int frueheres = spiel(fa->GetId(), kRunde - 1, ids[6], ids[7]);
+
+    // The replay day of the fourth round, whose ties were all decided at the first attempt.
+    CTestPokal vorlage(PokalTyp::FACup);
+    vorlage.SetId(fa->GetId());
+    vorlage.m_u8AnzahlRunden = 8;
+    vorlage.m_u8AktuelleRunde = kRunde;
+    vorlage.m_bRueckspiel = true;
+    Bytes satz = Gespeichert(vorlage);
+    const Bytes typ = Geschrieben([](CSpielstand* strom) {
+        CSchreiber a(strom);
+        a(PokalTyp::FACup);
+    });
+    ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
+    satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
+    std::vector<int> entschieden = {eigenes, eigenes, fremdes, frueheres, zweites};
+    const Bytes block = Geschrieben(
+        [&](CSpielstand* strom) { NPokal::Block<CSchreiber>(strom, SpielstandTag::FACup, entschieden); });
+    satz.insert(satz.end(), block.begin(), block.end());
+    CLesestrom strom(satz);
+    fa->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(fa->GetId(), vorlage.GetId());
+
+    fa->RundeBeendet({});
+    EXPECT_EQ(fa->GetAktuelleRunde(), kRunde + 1);
+    std::vector<int> weiter = fa->GetTeilnehmerIds();
+    std::sort(weiter.begin(), weiter.end());
+    EXPECT_EQ(weiter, (std::vector<int>{ids[0], ids[2]}));
+
+    Verwaltung<CPokal>().Remove(fa->GetId());
+    GetSpielberichte().Clear();
+    GetLogik()->Clear();
 }
 
 // The UEFA Cup's final may be played at any entrant's ground, drawn in the order of the entrants and not by size.

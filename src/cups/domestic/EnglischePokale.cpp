@@ -80,9 +80,15 @@ void CFACup::ErstelleWiederholungsspiele(const Spiele& spiele) {
     }
 }
 
+// A tie of the round counts once, and only a match of this cup in this round is one of its ties: the list may come
+// from a savegame.
 void CFACup::HoleEntschiedeneSpiele(Spiele& spiele) const {
-    for (const int id : m_vEntschiedeneSpiele)
-        if (CSpielbericht* spiel = Finde<CSpielbericht>(id)) spiele.push_back(spiel);
+    for (const int id : m_vEntschiedeneSpiele) {
+        CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        if (spiel && spiel->GetWettbewerbId() == m_iId && spiel->GetRunde() == m_u8AktuelleRunde &&
+            !Enthaelt(spiele, spiel))
+            spiele.push_back(spiel);
+    }
 }
 
 void CFACup::RundeBeendet(const Spiele& spiele) {
