@@ -623,6 +623,68 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
     GetLogik()->Clear();
 }
 
+// The UEFA Cup takes the clubs that the Champions League's qualifying knocked out, then the winners of its own
+// qualifying round, then those of the Intertoto cup; its last 32 take in the Champions League's group thirds. A club
+// that these lists, as a savegame brings them, name more than once takes one place, where it is first named.
+TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstNamed) {
+    GetLogik()->Clear();
+    GetLogik()->SetDatum(CDatum(2006, 8, 1));
+    const std::vector<int> ids = Teams(3);
+    // A new competition that loaded its own record with the given list in place of an empty one, which is followed by
+    // `danach` empty lists up to the record's end.
+    const auto mitListe = [](PokalTyp art, const std::vector<int>& liste, int danach) {
+        CPokal* const pokal = CPokal::ErzeugeVereinswettbewerb(art);
+        Bytes satz = Gespeichert(*pokal);
+        const Bytes typ = Geschrieben([art](CSpielstand* strom) {
+            CSchreiber a(strom);
+            a(art);
+        });
+        EXPECT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
+        satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
+        const auto leer = static_cast<std::ptrdiff_t>(4 * (danach + 1));
+        EXPECT_TRUE(std::all_of(satz.end() - leer, satz.end(), [](std::uint8_t b) { return b == 0; }));
+        satz.resize(satz.size() - static_cast<std::size_t>(leer));
+        const auto wort = [&satz](std::uint32_t w) {
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+        };
+        wort(static_cast<std::uint32_t>(liste.size()));
+        for (const int id : liste) wort(static_cast<std::uint32_t>(id));
+        for (int i = 0; i < danach; ++i) wort(0);
+        CLesestrom strom(satz);
+        pokal->Load(&strom);
+        EXPECT_TRUE(strom.Ok()) << Zahl(art);
+        return pokal;
+    };
+    std::vector<CPokal*> pokale{mitListe(PokalTyp::CLQuali, {ids[2], ids[0]}, 0),
+                                mitListe(PokalTyp::UEFAQuali, {ids[1], ids[2]}, 0),
+                                mitListe(PokalTyp::UICup, {ids[0], ids[1], ids[0]}, 0),
+                                mitListe(PokalTyp::ChampionsLeague, {ids[1], ids[0], ids[1]}, 1)};
+    CPokal* const uefaCup = pokale.emplace_back(CPokal::ErzeugeVereinswettbewerb(PokalTyp::UEFACup));
+
+    uefaCup->Vorbereiten();
+    EXPECT_EQ(uefaCup->GetTeilnehmerIds(), (std::vector<int>{ids[2], ids[0], ids[1]}));
+
+    // The last group matchday, of groups that nobody plays in: the last 32 are the Champions League's thirds.
+    CTestPokal vorlage(PokalTyp::UEFACup);
+    vorlage.SetId(uefaCup->GetId());
+    vorlage.m_u8AnzahlRunden = 7;
+    vorlage.m_u8AktuelleRunde = 1;
+    vorlage.m_bGruppenphase = true;
+    vorlage.m_u8AnzahlGruppenspieltage = 5;
+    vorlage.m_u8Spieltag = 4;
+    Bytes satz = Gespeichert(vorlage);
+    satz.erase(satz.begin(), satz.begin() + 4);
+    CLesestrom strom(satz);
+    uefaCup->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    uefaCup->RundeBeendet({});
+    EXPECT_EQ(uefaCup->GetAktuelleRunde(), 2);
+    EXPECT_EQ(uefaCup->GetTeilnehmerIds(), (std::vector<int>{ids[1], ids[0]}));
+
+    for (CPokal* pokal : pokale) Verwaltung<CPokal>().Remove(pokal->GetId());
+    GetLogik()->Clear();
+}
+
 // The UEFA Cup's final may be played at any entrant's ground, drawn in the order of the entrants and not by size.
 // Asking for the ground leaves the entrants' records of how far they went as they were.
 TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrderAndAskingKeepsTheirRecords) {

@@ -33,9 +33,10 @@ CPokal::Teams CUEFACup::HoleTeilnehmer() {
     if (!intertoto || !qualifikation || !clQualifikation) return {};
     Teams teams;
     CCLQuali::SammleTeams(PlatzierungsArt::UefaCupDirekt, teams, 29);
-    HaengeAn(teams, HoleTeamsAusIds(clQualifikation->GetAusgeschiedene()));
-    HaengeAn(teams, HoleTeamsAusIds(qualifikation->GetSieger()));
-    HaengeAn(teams, HoleTeamsAusIds(intertoto->GetSieger()));
+    // A club enters once, however often the lists that a savegame brings name it.
+    for (const std::vector<int>* ids :
+         {&clQualifikation->GetAusgeschiedene(), &qualifikation->GetSieger(), &intertoto->GetSieger()})
+        for (const int id : *ids) NimmAuf(teams, GetTeam(id));
     return teams;
 }
 
@@ -94,7 +95,9 @@ void CUEFACup::LoseSechzehntelfinale(Teams& teams) {
         NimmAuf(gegenDritte, GetGruppenplatz(gruppe, 1 + los));
         TrageGruppenausEin(gruppe, 3);
     }
-    Teams dritte = HoleTeamsAusIds(championsLeague->GetDritte());
+    // A club takes one place in the draw, however often the list, as a savegame brings it, names it.
+    Teams dritte;
+    for (const int id : championsLeague->GetDritte()) NimmAuf(dritte, GetTeam(id));
     for (const Teams* topf : {&sieger, &gegenSieger, &dritte, &gegenDritte}) HaengeAn(teams, *topf);
     CChampionsLeague::LoseAchtelfinale(sieger, gegenSieger, m_vPaarungen);
     CChampionsLeague::LoseAchtelfinale(dritte, gegenDritte, m_vPaarungen);
