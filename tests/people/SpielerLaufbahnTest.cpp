@@ -986,6 +986,63 @@ TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
     club.Abbauen();
 }
 
+TEST_F(Laufbahn, AManagerReleasesAgainstSeveranceNeitherAPlayerOnLoanNorOneWhoHasSignedElsewhere) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CTeam* const fremd = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    fremd->SetVereinId(CreateVerein()->GetId());
+    const auto vertrag = [](const CSpieler& spieler, const CTeam* bei) {
+        CSpielerVertrag* v = CSpielerVertrag::Create();
+        SVertragsdaten daten;
+        daten.spielerId = spieler.GetId();
+        daten.teamId = bei->GetId();
+        v->SetVertragsdaten(daten, -1);
+        v->SetDatumBis(kHeute.GetJulianisch() + 400);
+        return v->GetId();
+    };
+    enum class Fall {
+        Leihe,
+        Nachfolger,
+        NurHauptvertrag
+    };
+    for (const Fall fall : {Fall::Leihe, Fall::Nachfolger, Fall::NurHauptvertrag}) {
+        SCOPED_TRACE(static_cast<int>(fall));
+        CSpieler& spieler = Neu();
+        spieler.SetzeTeamIdDirekt(team->GetId());
+        // On loan his main contract is with the club that lent him; signed elsewhere, his next one is.
+        const std::int32_t haupt = vertrag(spieler, fall == Fall::Leihe ? fremd : team);
+        spieler.SetVertragHauptId(haupt);
+        const std::int32_t leihe = fall == Fall::Leihe ? vertrag(spieler, team) : -1;
+        const std::int32_t nachfolger = fall == Fall::Nachfolger ? vertrag(spieler, fremd) : -1;
+        spieler.SetVertragLeiheId(leihe);
+        spieler.SetVertragNachfolgeId(nachfolger);
+        const std::int64_t vorher = GetFinanzen(club.verein)->GetKontostand();
+
+        const std::int32_t betrag = 1000;
+        EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::Abfinden), CBefehlsDaten::Aus(betrag)), 0);
+        if (fall == Fall::NurHauptvertrag) {
+            // His own club's player with no other contract goes, against the severance.
+            EXPECT_TRUE(spieler.IstReamateurisiert());
+            EXPECT_EQ(spieler.GetVertragHauptId(), -1);
+            EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), vorher - betrag);
+            continue;
+        }
+        EXPECT_FALSE(spieler.IstReamateurisiert());
+        EXPECT_EQ(spieler.GetTeamId(), team->GetId());
+        EXPECT_EQ(spieler.GetVertragHauptId(), haupt);
+        EXPECT_EQ(spieler.GetVertragLeiheId(), leihe);
+        EXPECT_EQ(spieler.GetVertragNachfolgeId(), nachfolger);
+        EXPECT_NE(Finde<CSpielerVertrag>(haupt), nullptr);
+        EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), vorher);
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
 TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
     SManagerverein club;
     club.Erzeuge(kHeute);
