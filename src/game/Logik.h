@@ -89,6 +89,9 @@ public:
     void Set(std::int32_t spieler, std::int32_t verletzung);
     void Entferne(std::int32_t spieler);
     void Clear() { *this = {}; }
+    /// Whether a player is said to have an injury that is another player's. The game never moves an injury between
+    /// players: such an entry would have his treatment, his new injury or his leaving change or end the other's.
+    bool NenntFremdeVerletzung() const;
 
     template <class Archiv>
     void Felder(Archiv& a);
@@ -111,6 +114,8 @@ void CVerletzungsZuordnung::Felder(Archiv& a) {
         a(gelesen);
         Clear();
         for (const auto& [spieler, verletzung] : gelesen) Set(spieler, verletzung);
+        // A savegame is read after the injuries; a client is sent them on their own.
+        if (!a.Strom()->IsNetworkPackage()) a.Pruefe(!NenntFremdeVerletzung());
     } else {
         // In the map's order: ascending keys, the registries' IDs among the others.
         std::vector<std::pair<std::int32_t, std::int32_t>> paare(m_Sonst.begin(), m_Sonst.end());

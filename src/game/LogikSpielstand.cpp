@@ -178,6 +178,18 @@ void CVerletzungsZuordnung::Entferne(std::int32_t spieler) {
     m_Index.Set(spieler, -1);
 }
 
+bool CVerletzungsZuordnung::NenntFremdeVerletzung() const {
+    const auto fremd = [](std::int32_t spieler, std::int32_t verletzung) {
+        const CVerletzung* const eintrag = verletzung == -1 ? nullptr : Finde<CVerletzung>(verletzung);
+        return eintrag && eintrag->GetSpielerId() != spieler;
+    };
+    bool gefunden = false;
+    m_Index.FuerAlleImFeld(
+        [&](std::int32_t spieler, std::int32_t verletzung) { gefunden |= fremd(spieler, verletzung); });
+    for (const auto& [spieler, verletzung] : m_Sonst) gefunden |= fremd(spieler, verletzung);
+    return gefunden;
+}
+
 void CLogik::SaveGame(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     Melde(Phase::Texte, 0);

@@ -12,7 +12,9 @@
 #include "game/Termine.h"
 #include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
+#include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "people/Verletzung.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Managerverein.h"
@@ -606,6 +608,36 @@ TEST(Spielstand, TheInjuriesAreSavedAsTheMapOfTheirPlayersInAscendingOrder) {
     geladen.Entferne(-7);
     EXPECT_EQ(gespeichert(geladen),
               gespeichert(std::map<std::int32_t, std::int32_t>{{1000000004, 20}, {1000000005, 30}, {2100000001, 23}}));
+}
+
+// Each injury is its player's own: a savegame that gives a player another's injury is refused, which would have his
+// treatment, his next injury or his leaving change or end the other's. One that names an injury no longer there is
+// read.
+TEST(Spielstand, ASavegameThatGivesAPlayerAnotherPlayersInjuryIsRefused) {
+    CSpieler& verletzter = *CSpieler::ErzeugeImRegister();
+    CSpieler& anderer = *CSpieler::ErzeugeImRegister();
+    CVerletzung* const verletzung = CVerletzung::Create();
+    verletzung->Beginne(verletzter, 0, 0);
+    const std::int32_t seine = verletzung->GetId();
+    struct SFall {
+        std::map<std::int32_t, std::int32_t> eintraege;
+        bool gelesen;
+    };
+    const SFall faelle[] = {
+        {{{verletzter.GetId(), seine}}, true},
+        {{{verletzter.GetId(), seine + 1}}, true},
+        {{{anderer.GetId(), seine}}, false},
+        {{{verletzter.GetId(), seine}, {anderer.GetId(), seine}}, false},
+        // A player's ID beyond the registries' range is kept apart, and checked as well.
+        {{{-5, seine}}, false},
+    };
+    for (const SFall& fall : faelle) {
+        CDateistrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, fall.eintraege); }));
+        CVerletzungsZuordnung geladen;
+        EXPECT_EQ(Lies(&strom, geladen), fall.gelesen) << fall.eintraege.begin()->first;
+    }
+    Verwaltung<CVerletzung>().Clear();
+    Verwaltung<CSpieler>().Clear();
 }
 
 TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
