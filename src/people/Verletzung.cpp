@@ -333,7 +333,8 @@ void CVerletzung::Operiere() {
         aenderung = ZuInt(static_cast<double>(resttage) * kompetenz * 3.0 * -0.005);
         m_iOperation = OperationsStand::Gelungen;
     }
-    m_u8Wochen = static_cast<std::uint8_t>(std::max(1, (7 * m_u8Wochen + aenderung + 3) / 7));
+    // A failed operation on a long injury can add more weeks than the count holds: it keeps the most it holds.
+    m_u8Wochen = static_cast<std::uint8_t>(std::clamp((7 * m_u8Wochen + aenderung + 3) / 7, 1, 255));
     MarkChanged();
 
     const CTeam* team = spieler->GetTeamObjekt();

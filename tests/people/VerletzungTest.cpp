@@ -1,9 +1,12 @@
 #include "people/Verletzung.h"
+#include "clubs/Verein.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
+#include "people/Spieler.h"
 #include "spielkern/ZornaPacket.h"
 #include "support/Strom.h"
+#include "teams/Kader.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,46 @@ TEST_F(Injuries, RemainingWeeksCountWholeWeeksAndNeverGoBelowNought) {
     EXPECT_EQ(geladen.GetRestwochen(), 1);
     GetLogik()->SetDatum(CDatum(2008, 3, 30));
     EXPECT_EQ(geladen.GetRestwochen(), 0);
+}
+
+TEST_F(Injuries, AnOperationChangesTheWeeksByAThirdOfTheDaysLeftOrByTheDoctorsShareAndKeepsThemInTheirCount) {
+    CKader* const kader = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+    spieler.SetzeTeamIdDirekt(kader->GetId());
+    // An injury of 250 weeks that began today, with no doctor chosen (competence 5): 1750 days left.
+    CVerletzung verletzung;
+    Bytes bytes = Gespeichert(verletzung);
+    const std::int32_t spielerId = spieler.GetId();
+    std::memcpy(bytes.data() + 5, &spielerId, sizeof spielerId);
+    const CDatum heute = Heute();
+    std::memcpy(bytes.data() + 9, &heute, sizeof heute);
+    bytes[bytes.size() - 2] = 250;
+    // The first draw of the operation fails it when it is at most 5.
+    const auto saat = [](bool misslingt) {
+        for (std::uint32_t s = 1;; ++s) {
+            GetRandom()->Seed(s);
+            if ((Zufall(100) <= 5) == misslingt) return s;
+        }
+    };
+    struct SFall {
+        bool misslingt;
+        int stand, wochen;
+    };
+    // Failed: (1750 + 1750 / 3 + 3) / 7 = 333, more than the count holds. Done: trunc(1750 x 5 x 3 x -0.005) = -131,
+    // (1750 - 131 + 3) / 7 = 231.
+    for (const SFall fall :
+         {SFall{true, OperationsStand::Misslungen, 255}, SFall{false, OperationsStand::Gelungen, 231}}) {
+        CLesestrom strom(bytes);
+        CVerletzung geladen(&strom);
+        ASSERT_EQ(geladen.GetWochen(), 250);
+        GetRandom()->Seed(saat(fall.misslingt));
+        geladen.Operiere();
+        EXPECT_EQ(geladen.GetOperation(), fall.stand);
+        EXPECT_EQ(geladen.GetWochen(), fall.wochen) << fall.misslingt;
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
 }
 
 TEST_F(Injuries, TheRecordHoldsItsFieldsInTheirOrderAndWidths) {
