@@ -19,6 +19,7 @@
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/NationalTeam.h"
 #include "teams/Renomee.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -625,11 +626,16 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
 
 // The UEFA Cup takes the clubs that the Champions League's qualifying knocked out, then the winners of its own
 // qualifying round, then those of the Intertoto cup; its last 32 take in the Champions League's group thirds. A club
-// that these lists, as a savegame brings them, name more than once takes one place, where it is first named.
-TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstNamed) {
+// that these lists, as a savegame brings them, name more than once takes one place, where it is first named; a
+// national team that they name takes none.
+TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstNamedAndNoNationalTeam) {
     GetLogik()->Clear();
     GetLogik()->SetDatum(CDatum(2006, 8, 1));
     const std::vector<int> ids = Teams(3);
+    const int auswahl =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
     // A new competition that loaded its own record with the given list in place of an empty one, which is followed by
     // `danach` empty lists up to the record's end.
     const auto mitListe = [](PokalTyp art, const std::vector<int>& liste, int danach) {
@@ -655,10 +661,10 @@ TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstN
         EXPECT_TRUE(strom.Ok()) << Zahl(art);
         return pokal;
     };
-    std::vector<CPokal*> pokale{mitListe(PokalTyp::CLQuali, {ids[2], ids[0]}, 0),
+    std::vector<CPokal*> pokale{mitListe(PokalTyp::CLQuali, {auswahl, ids[2], ids[0]}, 0),
                                 mitListe(PokalTyp::UEFAQuali, {ids[1], ids[2]}, 0),
-                                mitListe(PokalTyp::UICup, {ids[0], ids[1], ids[0]}, 0),
-                                mitListe(PokalTyp::ChampionsLeague, {ids[1], ids[0], ids[1]}, 1)};
+                                mitListe(PokalTyp::UICup, {ids[0], ids[1], auswahl, ids[0]}, 0),
+                                mitListe(PokalTyp::ChampionsLeague, {ids[1], auswahl, ids[0], ids[1]}, 1)};
     CPokal* const uefaCup = pokale.emplace_back(CPokal::ErzeugeVereinswettbewerb(PokalTyp::UEFACup));
 
     uefaCup->Vorbereiten();

@@ -20,6 +20,13 @@ void HoleUIEinsteiger(int runde, Teams& teams) {
     CCLQuali::SammleTeams(UI_EINSTEIGER[runde].first, teams, UI_EINSTEIGER[runde].second);
 }
 
+/// The club team of that ID: the lists that other competitions hand on come from savegames, and a national team plays
+/// in no club cup.
+CTeam* Vereinsteam(int id) {
+    CTeam* const team = GetTeam(id);
+    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+}
+
 /// Qualification classes 17 and 18: the clubs of the qualifying round's first round, and those joining in the second.
 void HoleKlasse17(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali1, teams, 56); }
 void HoleKlasse18(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali2, teams, 36); }
@@ -36,7 +43,7 @@ CPokal::Teams CUEFACup::HoleTeilnehmer() {
     // A club enters once, however often the lists that a savegame brings name it.
     for (const std::vector<int>* ids :
          {&clQualifikation->GetAusgeschiedene(), &qualifikation->GetSieger(), &intertoto->GetSieger()})
-        for (const int id : *ids) NimmAuf(teams, GetTeam(id));
+        for (const int id : *ids) NimmAuf(teams, Vereinsteam(id));
     return teams;
 }
 
@@ -97,7 +104,7 @@ void CUEFACup::LoseSechzehntelfinale(Teams& teams) {
     }
     // A club takes one place in the draw, however often the list, as a savegame brings it, names it.
     Teams dritte;
-    for (const int id : championsLeague->GetDritte()) NimmAuf(dritte, GetTeam(id));
+    for (const int id : championsLeague->GetDritte()) NimmAuf(dritte, Vereinsteam(id));
     for (const Teams* topf : {&sieger, &gegenSieger, &dritte, &gegenDritte}) HaengeAn(teams, *topf);
     CChampionsLeague::LoseAchtelfinale(sieger, gegenSieger, m_vPaarungen);
     CChampionsLeague::LoseAchtelfinale(dritte, gegenDritte, m_vPaarungen);
