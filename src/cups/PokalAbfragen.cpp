@@ -372,8 +372,9 @@ CPokal::Spiele CPokal::GetHeutigeSpiele() const {
 }
 
 void CPokal::GetSpiele(std::vector<ISpielbericht*>& spiele) const {
-    spiele.clear();
-    for (const int id : m_vSpielIds) spiele.push_back(Finde<CSpielbericht>(id));
+    // Only the matches that are there, as a league gives its own: the round's eleven reads every match it is handed.
+    const Spiele heutige = GetHeutigeSpiele();
+    spiele.assign(heutige.begin(), heutige.end());
 }
 
 void CPokal::GetTorschuetzenliste(std::vector<STorschuetze>& liste) const {

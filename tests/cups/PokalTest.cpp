@@ -17,6 +17,7 @@
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikPokal.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/NationalTeam.h"
@@ -58,6 +59,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_vGruppenPaarungen;
     using CPokal::m_vPaarungen;
     using CPokal::m_vAusgeschieden;
+    using CPokal::m_vSpielIds;
     using CPokal::m_vTeilnahmen;
     using CPokal::m_vTermine;
     using CPokal::NimmTeilnehmerAuf;
@@ -1202,6 +1204,25 @@ TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
         geladen.Unpack(&update);
         EXPECT_EQ(update.Ok(), fall.ok) << fall.was << ", update";
     }
+}
+
+// A savegame or a server's update may name a match of the day that is not there; the cup hands on the matches that
+// are, and the round's eleven, which reads every match it is handed, is made from them.
+TEST_F(PokalTest, TheDaysMatchesOfACupAreThoseThatAreThere) {
+    CTestPokal* pokal = static_cast<CTestPokal*>(
+        Verwaltung<CPokal>().AddNew(std::make_unique<CTestPokal>(PokalTyp::NationalerPokal)));
+    CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
+    pokal->m_vSpielIds = {2000000000, spiel->GetId(), -1};
+    std::vector<ISpielbericht*> spiele;
+    pokal->GetSpiele(spiele);
+    EXPECT_EQ(spiele, std::vector<ISpielbericht*>{spiel});
+
+    const CStatistikPokal statistik(nullptr);
+    SElfDesSpieltags elf;
+    statistik.GetElfDerRunde(pokal->GetId(), elf);
+
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    Verwaltung<CPokal>().Remove(pokal->GetId());
 }
 
 // A damaged record can name entrants from 0 to 2^31; one bit per ID between them would take 256 MB for each such
