@@ -1,8 +1,8 @@
 // The draw, schedule and group rules that every competition shares.
 
 #include "cups/Pokal.h"
-#include "cups/PokalHilfen.h"
 #include "clubs/Verein.h"
+#include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
@@ -607,8 +607,8 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
     ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
     satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
     std::vector<int> entschieden = {eigenes, eigenes, fremdes, frueheres, zweites};
-    const Bytes block = Geschrieben(
-        [&](CSpielstand* strom) { NPokal::Block<CSchreiber>(strom, SpielstandTag::FACup, entschieden); });
+    const Bytes block =
+        Geschrieben([&](CSpielstand* strom) { NPokal::Block<CSchreiber>(strom, SpielstandTag::FACup, entschieden); });
     satz.insert(satz.end(), block.begin(), block.end());
     CLesestrom strom(satz);
     fa->Load(&strom);
