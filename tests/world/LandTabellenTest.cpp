@@ -9,6 +9,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
+#include "world/AufAbstieg.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
@@ -453,4 +454,212 @@ TEST(Ligaregeln, AManagersClubPaysOnlyTheFirstPremiumItsFirstTeamHasEarned) {
     EXPECT_EQ(manager.user->GetEMail(0)->GetKey(), "EMAIL_MANNSCHAFTSPRAEMIEN_AUSSCHUETTUNG");
     manager.Abbauen();
     GetLogik()->Clear();
+}
+
+namespace {
+
+/// Three parallel second divisions below one top league, created in this order (so by ascending ID).
+std::vector<CLiga*> Unterligen(CLiga* oben, const std::vector<int>& teams, const SLigaKonfig& regeln) {
+    std::vector<CLiga*> ligen;
+    for (const int anzahl : teams) {
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 1, 18, regeln);
+        liga->SetUebergeordneteLigaId(oben->GetId());
+        for (int i = 18; i < anzahl; ++i) liga->AddTeam(CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 910000 + i)));
+        while (liga->GetAnzahlTeams() > anzahl) liga->RemoveTeam(liga->GetTeam(0));
+        ligen.push_back(liga);
+    }
+    return ligen;
+}
+
+} // namespace
+
+// Three teams down from a top league with two leagues below: they go to the lower ID, the other, the lower ID again.
+// The top league's places are filled from the leagues below, their best first, the higher ID first. The first league
+// below then holds one team too many and the second one too few; neither draws a team from outside, and the season
+// end hands one team of the first to the second.
+TEST(AufAbstieg, RelegatedTeamsShareOutOverTheLeaguesBelowAndTheSeasonEndEvensTheirSizes) {
+    CLand* land = NeuesLand(8, 1);
+    SLigaKonfig oben;
+    oben.m_iDirekteAbsteiger = 3;
+    SLigaKonfig unten;
+    unten.m_iDirekteAbsteiger = 0;
+    CLiga* erste = NeueLiga(LaenderTyp::NED, 0, 18, oben);
+    const std::vector<CLiga*> zweite = Unterligen(erste, {18, 18}, unten);
+    CLiga* a = zweite[0];
+    CLiga* b = zweite[1];
+    ASSERT_LT(a->GetId(), b->GetId());
+    for (CLiga* liga : {erste, a, b}) liga->StarteSaison();
+    const auto platz = [](const CLiga* liga, int slot) { return liga->GetTeamIdAufPlatzierung(slot); };
+    const std::vector<std::array<int, 3>> erwartet = {
+        {platz(erste, 15), a->GetId(), erste->GetId()}, {platz(erste, 16), b->GetId(), erste->GetId()},
+        {platz(erste, 17), a->GetId(), erste->GetId()}, {platz(b, 0), erste->GetId(), b->GetId()},
+        {platz(a, 0), erste->GetId(), a->GetId()},      {platz(b, 1), erste->GetId(), b->GetId()},
+    };
+    const std::size_t teams = Verwaltung<CKader>().GetAnzahl();
+
+    std::vector<AufAbstiegsWechsel> wechsel;
+    CAufAbstieg().Berechne(land, wechsel);
+    ASSERT_EQ(wechsel.size(), erwartet.size());
+    for (std::size_t i = 0; i < wechsel.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wechsel[i].iTeamId, erwartet[i][0]);
+        EXPECT_EQ(wechsel[i].iNeueLigaId, erwartet[i][1]);
+        EXPECT_EQ(wechsel[i].iAlteLigaId, erwartet[i][2]);
+        EXPECT_EQ(wechsel[i].bAufstieg, i >= 3);
+    }
+    EXPECT_EQ(Verwaltung<CKader>().GetAnzahl(), teams);
+
+    const std::vector<int> vorher = a->GetTeamIds();
+    CAufAbstieg::Anwenden(land, wechsel);
+    for (const CLiga* liga : {erste, a, b}) EXPECT_EQ(liga->GetAnzahlTeams(), 18);
+    std::vector<int> umgruppiert;
+    for (const int id : b->GetTeamIds()) {
+        if (Finde<CTeam>(id)->GetPokalzielZaehler() == Zahl(AufAbstiegsVermerk::Umgruppiert)) umgruppiert.push_back(id);
+    }
+    ASSERT_EQ(umgruppiert.size(), 1u);
+    EXPECT_TRUE(Enthaelt(vorher, umgruppiert[0]) || umgruppiert[0] == erwartet[0][0] ||
+                umgruppiert[0] == erwartet[2][0]);
+    GetLogik()->Clear();
+}
+
+// A league two teams over its size gives one note-free team to each of the two parallel leagues that are one short,
+// the higher ID first; a parallel league at its size gets nothing, and a team with a note never moves.
+TEST(AufAbstieg, TheSeasonEndMovesOnlyNoteFreeTeamsIntoParallelLeaguesBelowTheirSize) {
+    CLand* land = NeuesLand(8, 1);
+    CLiga* erste = NeueLiga(LaenderTyp::NED, 0, 18);
+    const std::vector<CLiga*> zweite = Unterligen(erste, {20, 17, 17, 18}, SLigaKonfig{});
+    CLiga* voll = zweite[0];
+    std::vector<int> freie;
+    for (int i = 0; i < voll->GetAnzahlTeams(); ++i) {
+        CTeam* team = voll->GetTeam(i);
+        if (i == 3 || i == 11) {
+            freie.push_back(team->GetId());
+        } else {
+            team->SetPokalzielZaehler(
+                Zahl(i % 2 ? AufAbstiegsVermerk::Zwangsabstieg : AufAbstiegsVermerk::BeideBleiben));
+        }
+    }
+    CAufAbstieg::Anwenden(land, {});
+    EXPECT_EQ(voll->GetAnzahlTeams(), 18);
+    for (CLiga* liga : {zweite[1], zweite[2]}) {
+        ASSERT_EQ(liga->GetAnzahlTeams(), 18);
+        const CTeam* neu = Finde<CTeam>(liga->GetTeamIds().back());
+        EXPECT_TRUE(Enthaelt(freie, neu->GetId()));
+        EXPECT_EQ(neu->GetPokalzielZaehler(), Zahl(AufAbstiegsVermerk::Umgruppiert));
+    }
+    EXPECT_EQ(zweite[3]->GetAnzahlTeams(), 18);
+    GetLogik()->Clear();
+}
+
+namespace {
+
+/// Four levels of one league each, 18 teams, two up and two down between each pair of levels; the lowest league
+/// sends nobody out, so no level draws a team from outside. A club's first and second team take the given places
+/// (level, place) of a fresh season, whose ranking follows the league's order of teams.
+struct SPyramide {
+    CLand* land = nullptr;
+    std::array<CLiga*, 4> ligen{};
+    CTeam* profis = nullptr;
+    CTeam* amateure = nullptr;
+
+    SPyramide(std::pair<int, int> erste, std::pair<int, int> zweite) {
+        land = NeuesLand(8, 1);
+        CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        for (int stufe = 0; stufe < 4; ++stufe) {
+            SLigaKonfig regeln;
+            regeln.m_iDirekteAbsteiger = stufe < 3 ? 2 : 0;
+            CLiga* liga = ligen[static_cast<std::size_t>(stufe)] = NeueLiga(LaenderTyp::NED, stufe, 0, regeln);
+            if (stufe > 0) liga->SetUebergeordneteLigaId(ligen[static_cast<std::size_t>(stufe - 1)]->GetId());
+            for (int platz = 0; platz < 18; ++platz) {
+                // Created in the league's order: a fresh table ranks its equal teams by ID.
+                CTeam* team = std::pair(stufe, platz) == erste
+                                  ? profis = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis))
+                              : std::pair(stufe, platz) == zweite
+                                  ? amateure = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Amateure))
+                                  : CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 920000));
+                liga->AddTeam(team);
+            }
+            liga->StarteSaison();
+        }
+        for (const auto& [team, stelle] : {std::pair(profis, erste), std::pair(amateure, zweite)})
+            EXPECT_EQ(Platz(stelle.first, stelle.second), team->GetId());
+    }
+
+    int Platz(int stufe, int platz) const {
+        return ligen[static_cast<std::size_t>(stufe)]->GetTeamIdAufPlatzierung(platz);
+    }
+    int Liga(int stufe) const { return ligen[static_cast<std::size_t>(stufe)]->GetId(); }
+};
+
+bool HatWechsel(const std::vector<AufAbstiegsWechsel>& wechsel, int team, int neu, int alt, bool aufstieg) {
+    return std::any_of(wechsel.begin(), wechsel.end(), [&](const AufAbstiegsWechsel& w) {
+        return w.iTeamId == team && w.iNeueLigaId == neu && w.iAlteLigaId == alt && w.bAufstieg == aufstieg;
+    });
+}
+
+bool NenntTeam(const std::vector<AufAbstiegsWechsel>& wechsel, int team) {
+    return std::any_of(wechsel.begin(), wechsel.end(),
+                       [team](const AufAbstiegsWechsel& w) { return w.iTeamId == team; });
+}
+
+} // namespace
+
+// What becomes of a second team whose move would put it on the level of its club's first team, or above the levels
+// that second teams may play at (from the third level down here).
+TEST(AufAbstieg, ASecondTeamNeverMovesOntoTheLevelOfItsFirstTeamNorAboveTheLevelsOpenToIt) {
+    using enum AufAbstiegsVermerk;
+    struct SFall {
+        const char* name;
+        std::pair<int, int> profis, amateure;
+        AufAbstiegsVermerk vermerk;
+    };
+    const std::vector<SFall> faelle = {
+        // The first team comes down from the second level onto the third, where the second team plays mid-table: the
+        // second team goes down too, and the best of the third level's own relegated teams stays up.
+        {"forced down", {1, 16}, {2, 8}, Zwangsabstieg},
+        // The first team goes down from the third level as its second team comes up from the fourth: both stay.
+        {"both stay", {2, 16}, {3, 0}, BeideBleiben},
+        // The second team would come up to the third level, where its first team stays: the fourth's next team goes.
+        {"first team there", {2, 8}, {3, 0}, ProfisAufStufe},
+        // The second team would come up from the third level to the second: the third's next team goes.
+        {"level closed", {0, 8}, {2, 0}, StufeGesperrt},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SPyramide welt(fall.profis, fall.amateure);
+        std::vector<AufAbstiegsWechsel> wechsel;
+        CAufAbstieg().Berechne(welt.land, wechsel);
+        EXPECT_EQ(welt.amateure->GetPokalzielZaehler(), Zahl(fall.vermerk));
+        switch (fall.vermerk) {
+        case Zwangsabstieg:
+            EXPECT_TRUE(HatWechsel(wechsel, welt.profis->GetId(), welt.Liga(2), welt.Liga(1), false));
+            EXPECT_TRUE(HatWechsel(wechsel, welt.amateure->GetId(), welt.Liga(3), welt.Liga(2), false));
+            EXPECT_FALSE(NenntTeam(wechsel, welt.Platz(2, 16)));
+            EXPECT_TRUE(HatWechsel(wechsel, welt.Platz(2, 17), welt.Liga(3), welt.Liga(2), false));
+            break;
+        case BeideBleiben:
+            EXPECT_EQ(welt.profis->GetPokalzielZaehler(), Zahl(BeideBleiben));
+            EXPECT_FALSE(NenntTeam(wechsel, welt.profis->GetId()));
+            EXPECT_FALSE(NenntTeam(wechsel, welt.amateure->GetId()));
+            EXPECT_TRUE(HatWechsel(wechsel, welt.Platz(3, 1), welt.Liga(2), welt.Liga(3), true));
+            EXPECT_TRUE(HatWechsel(wechsel, welt.Platz(2, 17), welt.Liga(3), welt.Liga(2), false));
+            break;
+        default:
+            EXPECT_FALSE(NenntTeam(wechsel, welt.amateure->GetId()));
+            const int von = fall.amateure.first;
+            for (const int platz : {1, 2})
+                EXPECT_TRUE(HatWechsel(wechsel, welt.Platz(von, platz), welt.Liga(von - 1), welt.Liga(von), true));
+            break;
+        }
+        // Every level keeps its size: as many teams come in as go.
+        for (int stufe = 0; stufe < 4; ++stufe) {
+            const auto zaehle = [&](bool kommt) {
+                return std::count_if(wechsel.begin(), wechsel.end(), [&](const AufAbstiegsWechsel& w) {
+                    return (kommt ? w.iNeueLigaId : w.iAlteLigaId) == welt.Liga(stufe);
+                });
+            };
+            EXPECT_EQ(zaehle(true), zaehle(false)) << "level " << stufe;
+        }
+        GetLogik()->Clear();
+    }
 }
