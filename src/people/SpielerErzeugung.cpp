@@ -188,8 +188,9 @@ void CSpieler::InitAusDatensatz(const SDBSpieler& datensatz) {
     if (land) land->AddSpieler(m_iSpielerId);
 
     const int variante = datensatz.GetAussehenVariante();
-    SetMerkmale(datensatz.GetAussehenTyp(), variante != 0 ? datensatz.GetAussehenMerkmal1() : 4,
-                datensatz.GetAussehenMerkmal2(), variante);
+    // A face without a variant of its type takes the fourth first feature.
+    SetMerkmale(datensatz.GetAussehenTyp(), variante, variante != 0 ? datensatz.GetAussehenMerkmal1() : 4,
+                datensatz.GetAussehenMerkmal2());
 
     const bool torwart = datensatz.m_iMannschaftsteil == 0;
     static constexpr std::array<int, 8> kTorwart{11, 12, 13, 14, 15, 16, 18, 17};

@@ -225,6 +225,38 @@ TEST_F(SpielerTest, APlayersConsistencyIsReadAsLastSetAndAsLoaded) {
     EXPECT_EQ(importiert.GetKonstanz(), 2);
 }
 
+// A player of the world's database has the face his record gives: the type and the first feature from the low and
+// the next three bits of its appearance word, the variant from the low four bits of its variant word, the second
+// feature from the low three bits of its byte. Without a variant the first feature is the fourth.
+TEST_F(SpielerTest, APlayerOfTheDatabaseHasTheTypeVariantAndFeaturesOfHisRecord) {
+    struct SFall {
+        std::uint32_t aussehen, variante;
+        std::uint8_t merkmal2;
+        std::uint32_t typ, varianteErwartet, merkmal1Erwartet;
+        std::uint8_t merkmal2Erwartet;
+    };
+    const SFall faelle[] = {
+        {3 | 5 << 3, 9, 6, 3, 9, 5, 6},
+        {6 | 2 << 3 | 0xC0, 0xFF, 0xFB, 6, 15, 2, 3},
+        {1 | 7 << 3, 0x30, 2, 1, 0, 4, 2},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.variante);
+        SDBSpieler datensatz;
+        datensatz.m_u32Aussehen = fall.aussehen;
+        datensatz.m_u32AussehenVariante = fall.variante;
+        datensatz.m_u8AussehenMerkmal2 = fall.merkmal2;
+        CSpieler& spieler = Neu();
+        spieler.InitAusDatensatz(datensatz);
+        const IAussehen* aussehen = spieler.GetAussehen();
+        ASSERT_NE(aussehen, nullptr);
+        EXPECT_EQ(aussehen->GetTyp(), fall.typ);
+        EXPECT_EQ(aussehen->GetMerkmalA(), fall.varianteErwartet);
+        EXPECT_EQ(aussehen->GetMerkmalB(), fall.merkmal1Erwartet);
+        EXPECT_EQ(aussehen->GetMerkmalC(), fall.merkmal2Erwartet);
+    }
+}
+
 TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
     CSpieler& spieler = Feldspieler({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, StarkerFuss::Links);
     spieler.SetFaehigkeitFortschritt(14, 3);
