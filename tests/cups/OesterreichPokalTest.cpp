@@ -1,5 +1,5 @@
-#include "cups/Pokal.h"
 #include "cups/LigaRelegation.h"
+#include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
 #include "foundation/Archiv.h"
 #include "support/Strom.h"
@@ -157,6 +157,7 @@ TEST_F(OesterreichPokalWelt, APlayOffsPlacesAreAmongTheLeaguesRankingSlotsWhatev
     };
     std::vector<std::pair<int, int>> alle;
     for (int i = 0; i < s / 2; ++i) alle.emplace_back(i, s - 1 - i);
+    // clang-format off
     const SFall faelle[] = {
         {2, 1, {{s - 3, s - 2}}},
         {3, 0, {{s - 3, s - 1}}},
@@ -167,6 +168,7 @@ TEST_F(OesterreichPokalWelt, APlayOffsPlacesAreAmongTheLeaguesRankingSlotsWhatev
         {INT32_MAX, INT32_MIN, alle},
         {-3, 0, {}},
     };
+    // clang-format on
     for (const SFall& fall : faelle) {
         SLigaKonfig regeln = vorher;
         regeln.m_iRelegationsteams = fall.plaetze;

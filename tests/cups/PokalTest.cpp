@@ -55,10 +55,10 @@ struct CTestPokal : CPokal {
     using CPokal::m_u8AnzahlGruppenspieltage;
     using CPokal::m_u8AnzahlRunden;
     using CPokal::m_u8Spieltag;
+    using CPokal::m_vAusgeschieden;
     using CPokal::m_vGruppen;
     using CPokal::m_vGruppenPaarungen;
     using CPokal::m_vPaarungen;
-    using CPokal::m_vAusgeschieden;
     using CPokal::m_vSpielIds;
     using CPokal::m_vTeilnahmen;
     using CPokal::m_vTermine;
@@ -1175,6 +1175,7 @@ TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
         std::function<void(CTestPokal&)> setze;
         bool ok;
     };
+    // clang-format off
     const SFall faelle[] = {
         {"out in the last round a byte counts", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 255}}; }, true},
         {"out in round 256", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 256}}; }, false},
@@ -1189,6 +1190,7 @@ TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
         {"256 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{0, 256}}; }, false},
         {"-1 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{3, -1}}; }, false},
     };
+    // clang-format on
     for (const SFall& fall : faelle) {
         CTestPokal pokal(PokalTyp::NationalerPokal);
         fall.setze(pokal);
@@ -1209,8 +1211,8 @@ TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
 // A savegame or a server's update may name a match of the day that is not there; the cup hands on the matches that
 // are, and the round's eleven, which reads every match it is handed, is made from them.
 TEST_F(PokalTest, TheDaysMatchesOfACupAreThoseThatAreThere) {
-    CTestPokal* pokal = static_cast<CTestPokal*>(
-        Verwaltung<CPokal>().AddNew(std::make_unique<CTestPokal>(PokalTyp::NationalerPokal)));
+    CTestPokal* pokal =
+        static_cast<CTestPokal*>(Verwaltung<CPokal>().AddNew(std::make_unique<CTestPokal>(PokalTyp::NationalerPokal)));
     CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
     pokal->m_vSpielIds = {2000000000, spiel->GetId(), -1};
     std::vector<ISpielbericht*> spiele;
