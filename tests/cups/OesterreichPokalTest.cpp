@@ -159,14 +159,10 @@ TEST_F(OesterreichPokalWelt, APlayOffsPlacesAreAmongTheLeaguesRankingSlotsWhatev
     for (int i = 0; i < s / 2; ++i) alle.emplace_back(i, s - 1 - i);
     // clang-format off
     const SFall faelle[] = {
-        {2, 1, {{s - 3, s - 2}}},
-        {3, 0, {{s - 3, s - 1}}},
-        {2, -5, {{s - 2, s - 1}}},
-        {2, INT32_MIN, {{s - 2, s - 1}}},
-        {2, INT32_MAX, {{0, 1}}},
-        {INT32_MAX, 0, alle},
-        {INT32_MAX, INT32_MIN, alle},
-        {-3, 0, {}},
+        {2, 1, {{s - 3, s - 2}}},     {3, 0, {{s - 3, s - 1}}},
+        {2, -5, {{s - 2, s - 1}}},    {2, INT32_MIN, {{s - 2, s - 1}}},
+        {2, INT32_MAX, {{0, 1}}},     {INT32_MAX, 0, alle},
+        {INT32_MAX, INT32_MIN, alle}, {-3, 0, {}},
     };
     // clang-format on
     for (const SFall& fall : faelle) {

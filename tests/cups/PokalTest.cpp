@@ -1170,30 +1170,35 @@ TEST_F(PokalTest, WhoTakesPartIsWhatTheListHoldsAfterEveryChangeAndAfterALoad) {
 // is 2r + 4, summed over the entries, and the boards and forecasts count rounds up to it, so a record with a larger
 // round or a repeated entry would overrun them or count for ever.
 TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
+    using Eintraege = std::vector<std::pair<int, int>>;
     struct SFall {
         const char* was;
-        std::function<void(CTestPokal&)> setze;
+        Eintraege ausgeschieden; ///< team, round in which it went out
+        Eintraege teilnahmen;    ///< team, round from which it plays
+        std::map<int, int> spieltage;
         bool ok;
     };
     // clang-format off
     const SFall faelle[] = {
-        {"out in the last round a byte counts", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 255}}; }, true},
-        {"out in round 256", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, 256}}; }, false},
-        {"out in round -1", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, -1}}; }, false},
-        {"out in round 2^31 - 1", [](CTestPokal& p) { p.m_vAusgeschieden = {{7, INT32_MAX}}; }, false},
-        {"in from the round after the last", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 256}}; }, true},
-        {"in from round 257", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 257}}; }, false},
-        {"in from round -5", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, -5}}; }, false},
-        {"two teams in", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 1}, {8, 3}}; }, true},
-        {"one team in twice", [](CTestPokal& p) { p.m_vTeilnahmen = {{7, 1}, {8, 1}, {7, 3}}; }, false},
-        {"255 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{0, 255}}; }, true},
-        {"256 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{0, 256}}; }, false},
-        {"-1 matchdays in a round", [](CTestPokal& p) { p.m_mapSpieltageProRunde = {{3, -1}}; }, false},
+        {"out in the last round a byte counts", {{7, 255}}, {}, {}, true},
+        {"out in round 256", {{7, 256}}, {}, {}, false},
+        {"out in round -1", {{7, -1}}, {}, {}, false},
+        {"out in round 2^31 - 1", {{7, INT32_MAX}}, {}, {}, false},
+        {"in from the round after the last", {}, {{7, 256}}, {}, true},
+        {"in from round 257", {}, {{7, 257}}, {}, false},
+        {"in from round -5", {}, {{7, -5}}, {}, false},
+        {"two teams in", {}, {{7, 1}, {8, 3}}, {}, true},
+        {"one team in twice", {}, {{7, 1}, {8, 1}, {7, 3}}, {}, false},
+        {"255 matchdays in a round", {}, {}, {{0, 255}}, true},
+        {"256 matchdays in a round", {}, {}, {{0, 256}}, false},
+        {"-1 matchdays in a round", {}, {}, {{3, -1}}, false},
     };
     // clang-format on
     for (const SFall& fall : faelle) {
         CTestPokal pokal(PokalTyp::NationalerPokal);
-        fall.setze(pokal);
+        pokal.m_vAusgeschieden = fall.ausgeschieden;
+        pokal.m_vTeilnahmen = fall.teilnahmen;
+        pokal.m_mapSpieltageProRunde = fall.spieltage;
         const Bytes bytes = Gespeichert(pokal);
         CTestPokal geladen(PokalTyp::NationalerPokal);
         CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
