@@ -257,6 +257,44 @@ TEST_F(SpielerTest, APlayerOfTheDatabaseHasTheTypeVariantAndFeaturesOfHisRecord)
     }
 }
 
+// After a match event a form run starts when a draw of 0..99 lies below the chance: for the reasons 12 to 19 the
+// chance of a player of consistency 2 or 3 is the event's own, for every other player and reason the caller's. The
+// reason is kept with every success, also when the run itself cannot start.
+TEST_F(SpielerTest, AFormRunStartsWithTheChanceOfTheReasonAndTheConsistency) {
+    struct SFall {
+        int konstanz, grund;
+        std::uint32_t vorgabe;
+        int chance;
+    };
+    const SFall faelle[] = {{3, 15, 50, 9},  {2, 15, 50, 3}, {1, 15, 50, 50}, {0, 13, 30, 30},
+                            {3, 20, 40, 40}, {2, 12, 0, 2},  {3, 19, 0, 2},   {3, 11, 60, 60}};
+    GetRandom()->Seed(20070701);
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "consistency " << fall.konstanz << ", reason " << fall.grund);
+        CSpieler& spieler = Neu();
+        spieler.SetKonstanz(fall.konstanz);
+        bool getroffen = false, verfehlt = false;
+        for (int i = 0; i < 400; ++i) {
+            spieler.SetFormGrund(0);
+            CRandom vorschau = *GetRandom();
+            const bool erwartet = vorschau.Modulo(100) < fall.chance;
+            spieler.WuerfleFormLauf(fall.grund, fall.vorgabe);
+            EXPECT_EQ(spieler.GetFormGrund(), erwartet ? fall.grund : 0);
+            (erwartet ? getroffen : verfehlt) = true;
+        }
+        EXPECT_TRUE(verfehlt);
+        EXPECT_EQ(getroffen, fall.chance > 0);
+    }
+}
+
+// A season's appearances are kept newest first, 32 of them; one skipped is not kept.
+TEST_F(SpielerTest, ThePlayersAppearancesKeepTheNewestThirtyTwo) {
+    CSpieler& spieler = Neu();
+    for (int i = 1; i <= 33; ++i) spieler.AddEinsatz(static_cast<std::uint8_t>(i), SpielTyp::Sonstiges, false);
+    spieler.AddEinsatz(99, SpielTyp::Liga, true);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(spieler.GetEinsaetze()[static_cast<std::size_t>(i)], 33 - i) << i;
+}
+
 TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
     CSpieler& spieler = Feldspieler({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, StarkerFuss::Links);
     spieler.SetFaehigkeitFortschritt(14, 3);
