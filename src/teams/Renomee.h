@@ -89,6 +89,9 @@ public:
     LigaStufen& LigaHistorie() { return m_ai8LigaStufen; }
 
     void Reset(int teamId);
+    /// The team whose renown this is; it follows the team's ID.
+    std::int32_t GetTeamId() const { return m_iTeamId; }
+    void SetTeamId(std::int32_t teamId) { m_iTeamId = teamId; }
     /// Computes all components and reasons anew, and passes the result on to the trainer.
     void Berechne();
     /// Moves the history on by one season.

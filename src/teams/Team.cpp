@@ -57,6 +57,7 @@ CTeam::~CTeam() { CLand::Verlasse(this); }
 void CTeam::SetId(int id) {
     CKader::SetId(id);
     m_clAufstellung->SetTeamId(id);
+    if (m_pRenomee) m_pRenomee->SetTeamId(id);
     CStatistikManager::Instance()->CreateStatistik(StatistikTyp::TeamSaison, id);
 }
 
@@ -130,6 +131,9 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
         a(mitRenomee);
         if (mitRenomee && !m_pRenomee) m_pRenomee = std::make_unique<CRenomee>(GetId(), CRenomee::SWirdGelesen{});
         if (mitRenomee) a(*m_pRenomee);
+        // A team's renown is its own: one that named another team would be worked out for that team's squad and
+        // league, and hand its value to that team's trainer.
+        if constexpr (Archiv::LIEST) a.Pruefe(!mitRenomee || m_pRenomee->GetTeamId() == GetId());
     }
     a(m_Analyse.m_RollenBedarf, m_Analyse.m_RollenUeberschuss);
     // The rest of the analysis as the last one left it: the rounds of the cycle read it until the squad is analysed

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -248,6 +249,48 @@ TEST_F(TeamRegeln, ASavedOrSentTeamClassBeyondTheTwelveBandsIsRefused) {
         ASSERT_TRUE(Lies(&paketstrom, kaderklasse));
         empfangen.Unpack(&paketstrom);
         EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent class " << klasse;
+    }
+}
+
+// A team's renown belongs to the team whose record holds it: a savegame or a peer's record whose renown names another
+// team, or none, is damaged, where the renown was worked out for that team and passed to its trainer.
+TEST_F(TeamRegeln, ASavedOrSentRenownOfAnotherTeamIsRefused) {
+    CTeam* team = NeuesTeam();
+    team->Einrichten();
+    const CTeam* anderes = NeuesTeam();
+    const Bytes gespeichert = Gespeichert(*team);
+    const Bytes gesendet = Geschrieben([&](CSpielstand* strom) { team->Pack(strom, false); });
+    // The renown's record begins with its tag and its team's ID.
+    const auto stelleDesBesitzers = [&](const Bytes& bytes) {
+        std::array<std::uint8_t, 5> anfang{static_cast<std::uint8_t>(SpielstandTag::Renomee)};
+        const std::int32_t id = team->GetId();
+        std::memcpy(&anfang[1], &id, sizeof id);
+        const auto stelle = std::search(bytes.begin(), bytes.end(), anfang.begin(), anfang.end());
+        EXPECT_NE(stelle, bytes.end());
+        return static_cast<std::size_t>(stelle - bytes.begin()) + 1;
+    };
+    const std::size_t imSpielstand = stelleDesBesitzers(gespeichert);
+    const std::size_t imPaket = stelleDesBesitzers(gesendet);
+    ASSERT_LE(imSpielstand + 4, gespeichert.size());
+    ASSERT_LE(imPaket + 4, gesendet.size());
+
+    for (const std::int32_t besitzer : {team->GetId(), anderes->GetId(), -1}) {
+        const bool gueltig = besitzer == team->GetId();
+        Bytes datei = gespeichert;
+        std::memcpy(&datei[imSpielstand], &besitzer, sizeof besitzer);
+        CLesestrom strom(datei);
+        const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+        EXPECT_EQ(geladen != nullptr, gueltig) << "saved renown of " << besitzer;
+
+        Bytes paket = gesendet;
+        std::memcpy(&paket[imPaket], &besitzer, sizeof besitzer);
+        CTeam empfangen(KaderTyp::Profis);
+        empfangen.SetId(team->GetId());
+        CLesestrom paketstrom(paket);
+        KaderKlasse kaderklasse{};
+        ASSERT_TRUE(Lies(&paketstrom, kaderklasse));
+        empfangen.Unpack(&paketstrom);
+        EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent renown of " << besitzer;
     }
 }
 
