@@ -319,7 +319,8 @@ void CLand::BerechneRenommeeKlassen() {
             m_vTeams[i + 1]->HoleGefundeneStaerkenVor();
             if (const CRenomee* renomee = m_vTeams[i + 1]->Renomee()) renomee->HoleGruendeVor();
         }
-        if (IstVereinsteam(m_vTeams[i])) Konkret(m_vTeams[i]->GetRenomeeObjekt())->Berechne();
+        // A savegame may hold a senior team without its renown: it ranks with none.
+        if (CRenomee* renomee = IstVereinsteam(m_vTeams[i]) ? m_vTeams[i]->Renomee() : nullptr) renomee->Berechne();
     }
     // A team's sum reads only its own components, which no other team's computation writes.
     const auto teams = Ordne(m_vTeams, [](const CTeam* team) { return team->GetRenomeeSumme(); });

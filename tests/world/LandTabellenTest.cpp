@@ -663,3 +663,18 @@ TEST(AufAbstieg, ASecondTeamNeverMovesOntoTheLevelOfItsFirstTeamNorAboveTheLevel
         GetLogik()->Clear();
     }
 }
+// A savegame may hold senior teams without their renown: they rank with none, the first in class 13 and the second,
+// without twice the first's renown, in 11.
+TEST(Renommee, SeniorTeamsWithoutTheirRenownRankWithNone) {
+    CLand* land = NeuesLand(8, 1);
+    CTeam* erstes = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 900001));
+    CTeam* zweites = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 900002));
+    ASSERT_EQ(erstes->Renomee(), nullptr);
+    land->AddTeam(erstes);
+    land->AddTeam(zweites);
+    land->BerechneRenommeeKlassen();
+    ASSERT_EQ(land->GetRenommeeListe().size(), 2u);
+    EXPECT_EQ(land->GetRenommeeKlasseVon(erstes->GetId()), 13);
+    EXPECT_EQ(land->GetRenommeeKlasseVon(zweites->GetId()), 11);
+    GetLogik()->Clear();
+}
