@@ -509,12 +509,29 @@ void CLand::PersonenFelder(Archiv& a) {
 }
 
 template <class Archiv>
+void CLand::PruefeLigaRegeln(Archiv& a) const {
+    if constexpr (Archiv::LIEST) {
+        for (const auto& [ligaId, regeln] : m_mapLigaRegeln) a.Pruefe(SindLigaRegelnMoeglich(regeln));
+    }
+}
+
+template <class Archiv>
+void CLand::PruefeRenommee(Archiv& a) const {
+    // The classes are read by clubs and the press as they stand, and worked into differences and sums of money.
+    if constexpr (Archiv::LIEST) {
+        for (const SRenommeeEintrag& eintrag : m_vRenommee)
+            a.Pruefe(eintrag.m_iKlasse >= 1 && eintrag.m_iKlasse <= HOECHSTE_RENOMMEEKLASSE);
+    }
+}
+
+template <class Archiv>
 void CLand::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Land);
     if (!a.Ok()) return;
     Attribute(a);
     a(m_iId, m_iVerbandId, m_iDBId, m_eTyp, m_u32Name, m_u32NationalpokalName, m_u32LigapokalName, m_u32Logo1,
       m_u32Logo2, m_mapLigaRegeln, m_u32Hauptstadt);
+    PruefeLigaRegeln(a);
     a(m_iErsatzstadion, m_iErsatzPokalsieger, m_iNationalstadion, m_iZweitverbandId, m_iPokalsieger, m_iPokalfinalist,
       m_iBesterScorer, m_iTorschuetzenkoenig, m_aWerbepools);
     KartenFelder(a);
@@ -534,6 +551,7 @@ void CLand::Felder(Archiv& a) {
       m_viFreieAngestellte, m_vAuszeichnungen);
     a(m_wstrTrainerDesJahres, m_bAufAbstiegBerechnet, m_vLigawechsel, m_vQualiEintraege, m_vRenommee, m_aiWerte,
       m_viVerwandteLaender, m_aTexte);
+    PruefeRenommee(a);
     PersonenFelder(a);
     if (!alt) a(m_viBerater);
 }
@@ -559,6 +577,7 @@ void CLand::Aenderungen(Archiv& a) {
     a.Wenn(Feld::EntfernteAngestellte, m_viEntfernteAngestellte);
     a(m_vAuszeichnungen, m_wstrTrainerDesJahres, m_bAufAbstiegBerechnet, m_vLigawechsel, m_vQualiEintraege,
       m_vRenommee);
+    PruefeRenommee(a);
     if (a.Hat(Feld::Personen)) PersonenFelder(a);
     a.Wenn(Feld::Berater, m_viBerater);
 }

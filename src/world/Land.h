@@ -231,8 +231,11 @@ public:
     int GetAmateurTiefe() const;
 
     // The rules of the leagues. A league without rules answers 0.
-    /// Also makes the country playable.
+    /// Also makes the country playable. A figure that counts teams or places is kept within a league's table.
     void AddLigaRegeln(int ligaId, const SLigaKonfig& regeln);
+    /// Whether every figure of the rules that counts teams or places fits in a league's table, as AddLigaRegeln
+    /// keeps them.
+    static bool SindLigaRegelnMoeglich(const SLigaKonfig& regeln);
     /// Group A (`erste`) or group B of the second stage.
     SLigaRunde GetZusatzrunde(int ligaId, bool erste) const;
     /// The league's nominal size.
@@ -351,6 +354,8 @@ public:
     // The season.
     /// Draws the day's weather from the country's climate zone and the month.
     void BestimmeWetter(const CDatum& datum);
+    /// The class of the most renowned team of a country; the least renowned are of class 1.
+    static constexpr int HOECHSTE_RENOMMEEKLASSE = 13;
     /// Ranks the senior teams by renown and gives each its class, from 13 down to 1.
     void BerechneRenommeeKlassen();
     /// Empties the awards of the year and checks the referees; in the first season also ranks the teams by renown.
@@ -426,6 +431,11 @@ private:
     template <class Archiv>
     void PoolFelder(Archiv& a);
     void TrageInTypindexEin();
+    /// Fails a load whose league rules or renown ranking no game makes.
+    template <class Archiv>
+    void PruefeLigaRegeln(Archiv& a) const;
+    template <class Archiv>
+    void PruefeRenommee(Archiv& a) const;
     void BaueRenommeeIndex();
     /// Whether m_vFreieTypen holds the type of each free staff member as it stands.
     bool FreieTypenGelten() const;

@@ -1,14 +1,38 @@
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <array>
+
 int BerechneSpieltage(int teams, int durchgaenge) {
     if (teams <= 0 || durchgaenge < 0 || durchgaenge > 3) return 0;
     return (teams % 2 == 1 ? teams : teams - 1) * (durchgaenge + 1);
 }
 
+namespace {
+
+/// The figures of a league's rules that count teams or places. Each of them is worked into sums, differences and
+/// matchday counts, and a referee is hired for every two teams: none can be more than a league's table has places.
+template <class Konfig>
+auto Teamzahlen(Konfig& regeln) {
+    return std::array{
+        &regeln.m_iAnzahlTeams,          &regeln.m_iDirekteAbsteiger,     &regeln.m_iRelegationsteams,
+        &regeln.m_BlockA.m_iAnzahlTeams, &regeln.m_BlockA.m_iEigeneTeams, &regeln.m_BlockA.m_iErsterPlatz,
+        &regeln.m_BlockB.m_iAnzahlTeams, &regeln.m_BlockB.m_iEigeneTeams, &regeln.m_BlockB.m_iErsterPlatz};
+}
+
+} // namespace
+
 void CLand::AddLigaRegeln(int ligaId, const SLigaKonfig& regeln) {
-    m_mapLigaRegeln[ligaId] = regeln;
+    SLigaKonfig& eigene = m_mapLigaRegeln[ligaId] = regeln;
+    for (std::int32_t* zahl : Teamzahlen(eigene)) *zahl = std::clamp(*zahl, 0, CLiga::MAX_PLATZIERUNGEN);
     m_bSpielbar = true;
     MarkChanged();
+}
+
+bool CLand::SindLigaRegelnMoeglich(const SLigaKonfig& regeln) {
+    const auto zahlen = Teamzahlen(regeln);
+    return std::all_of(zahlen.begin(), zahlen.end(),
+                       [](const std::int32_t* zahl) { return *zahl >= 0 && *zahl <= CLiga::MAX_PLATZIERUNGEN; });
 }
 
 const SLigaKonfig* CLand::FindeLigaRegeln(int ligaId) const {

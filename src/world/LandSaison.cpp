@@ -325,7 +325,7 @@ void CLand::BerechneRenommeeKlassen() {
     // A team's sum reads only its own components, which no other team's computation writes.
     const auto teams = Ordne(m_vTeams, [](const CTeam* team) { return team->GetRenomeeSumme(); });
     m_vRenommee.clear();
-    int klasse = 13;
+    int klasse = HOECHSTE_RENOMMEEKLASSE;
     int gruppenerster = 0;
     for (int i = 0; i < std::ssize(teams); ++i) {
         const auto unter = [&](float faktor, int position) {

@@ -8,6 +8,7 @@
 #include "spielkern/IEMail.h"
 #include "spielkern/LandDatensatz.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/AufAbstieg.h"
 #include "world/Land.h"
@@ -19,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -663,6 +667,90 @@ TEST(AufAbstieg, ASecondTeamNeverMovesOntoTheLevelOfItsFirstTeamNorAboveTheLevel
         GetLogik()->Clear();
     }
 }
+// The figures of a league's rules count teams and places, and a league's table has at most forty places; the renown
+// classes run from 1 to 13. A country's record that holds anything else comes from no game and is refused, by the
+// savegame's loader and by the reader of a peer's change; the world data's figures are kept within those places.
+TEST(Land, ALoadRefusesLeagueRulesAndRenownClassesThatNoGameWrites) {
+    CLand* land = NeuesLand(8, 1);
+    SLigaKonfig regeln;
+    regeln.m_iWertC = 0x5EA5017; // finds the record among the bytes
+    land->AddLigaRegeln(77, regeln);
+    CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 900001));
+    land->AddTeam(team);
+    land->BerechneRenommeeKlassen();
+    ASSERT_EQ(land->GetRenommeeKlasseVon(team->GetId()), 13);
+
+    const auto stelle = [](const Bytes& bytes, std::int32_t a, std::int32_t b) {
+        Bytes muster(8);
+        std::memcpy(muster.data(), &a, 4);
+        std::memcpy(muster.data() + 4, &b, 4);
+        const auto fund = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
+        return static_cast<std::size_t>(fund - bytes.begin());
+    };
+    const Bytes satz = Gespeichert(*land);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { land->SaveDelta(s); });
+    // The team count, then value C; the other figures follow at their places in the record.
+    const std::size_t c = stelle(satz, 18, regeln.m_iWertC);
+    ASSERT_LT(c, satz.size());
+    const std::size_t renommee = stelle(satz, team->GetId(), 13) + 4;
+    ASSERT_LT(renommee, satz.size());
+    const std::size_t renommeeDelta = stelle(delta, team->GetId(), 13) + 4;
+    ASSERT_LT(renommeeDelta, delta.size());
+
+    constexpr std::int32_t GROSS = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* was;
+        bool imDelta;
+        std::size_t stelle;
+        std::int32_t wert;
+        bool ok;
+    } faelle[] = {
+        {"forty teams", false, c, 40, true},
+        {"forty-one teams", false, c, 41, false},
+        {"no teams", false, c, 0, true},
+        {"fewer than none", false, c, -1, false},
+        {"relegated teams", false, c + 8, 41, false},
+        {"play-off teams", false, c + 12, GROSS, false},
+        {"group A's teams", false, c + 32, GROSS, false},
+        {"group A's own teams", false, c + 36, 41, false},
+        {"group A's first place", false, c + 40, 40, true},
+        {"group A's first place past the table", false, c + 40, 41, false},
+        {"group B's teams", false, c + 56, -5, false},
+        {"group B's own teams", false, c + 60, GROSS, false},
+        {"group B's first place", false, c + 64, -1, false},
+        {"class 1", false, renommee, 1, true},
+        {"class 0", false, renommee, 0, false},
+        {"class 14", false, renommee, 14, false},
+        {"a peer's class 1", true, renommeeDelta, 1, true},
+        {"a peer's class 14", true, renommeeDelta, 14, false},
+        {"a peer's class below 0", true, renommeeDelta, -GROSS, false},
+    };
+    for (const auto& fall : faelle) {
+        Bytes bytes = fall.imDelta ? delta : satz;
+        std::memcpy(&bytes[fall.stelle], &fall.wert, 4);
+        CLesestrom strom(bytes);
+        CLand geladen;
+        if (fall.imDelta) {
+            geladen.LoadDelta(&strom);
+        } else {
+            geladen.Load(&strom);
+        }
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
+    }
+
+    // The world data's figures are kept within the places of a table.
+    SLigaKonfig weit;
+    weit.m_iAnzahlTeams = 60;
+    weit.m_iDirekteAbsteiger = -3;
+    weit.m_BlockB.m_iErsterPlatz = GROSS;
+    land->AddLigaRegeln(78, weit);
+    EXPECT_EQ(land->GetLigaTeamzahl(78), 40);
+    EXPECT_EQ(land->GetLigaRegeln(78).m_iDirekteAbsteiger, 0);
+    EXPECT_EQ(land->GetLigaRegeln(78).m_BlockB.m_iErsterPlatz, 40);
+    EXPECT_TRUE(CLand::SindLigaRegelnMoeglich(land->GetLigaRegeln(78)));
+    GetLogik()->Clear();
+}
+
 // A savegame may hold senior teams without their renown: they rank with none, the first in class 13 and the second,
 // without twice the first's renown, in 11.
 TEST(Renommee, SeniorTeamsWithoutTheirRenownRankWithNone) {
