@@ -99,6 +99,10 @@ std::size_t NaechsterKandidat(const std::uint8_t* typen, std::size_t von, std::s
     return anzahl;
 }
 
+/// Whether the staff member named on the market is there and has no club. A savegame may list one whom a club
+/// employs: handed to another club, he would work for both.
+bool IstFrei(const CAngestellte* angestellter) { return angestellter && angestellter->GetVereinId() == -1; }
+
 } // namespace
 
 bool CLand::FreieTypenGelten() const {
@@ -136,7 +140,7 @@ void CLand::SammleFreieAngestellte(std::vector<CAngestellte*>& angestellte, Aufg
     const std::size_t anzahl = m_viFreieAngestellte.size();
     const auto nimm = [&](std::size_t i) {
         if (CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
-            frei && frei->GetAngestellterTyp() == typ)
+            IstFrei(frei) && frei->GetAngestellterTyp() == typ)
             angestellte.push_back(frei);
     };
     if (!typenGelten) {
@@ -215,7 +219,7 @@ CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, b
     for (std::size_t i = NaechsterKandidat(typen, 0, anzahl, gesucht); i < anzahl;
          i = NaechsterKandidat(typen, i + 1, anzahl, gesucht)) {
         CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
-        if (!frei || frei == ausser || frei->GetAngestellterTyp() != typ) continue;
+        if (!IstFrei(frei) || frei == ausser || frei->GetAngestellterTyp() != typ) continue;
         if (typ == AufgabenTyp::Oppositionschef || frei->GetKompetenz() == niveau) return frei;
         if (frei->GetKompetenz() < niveau && (!bester || frei->GetKompetenz() > bester->GetKompetenz())) bester = frei;
     }

@@ -501,3 +501,22 @@ TEST_F(Staff, AStaffMembersNameIsSetOnlyAsLongAsASavegameKeepsIt) {
         }
     }
 }
+
+// A staff member on the market has no club: one whom a savegame lists there while a club employs him is neither
+// handed to another club nor shown as free.
+TEST_F(Staff, TheJobMarketPassesOverOneWhomAClubEmploys) {
+    using enum AufgabenTyp;
+    CLand& land = SpielbaresLand();
+    CAngestellte& angestellt = Neuer(Vereinsarzt, 4);
+    CAngestellte& frei = Neuer(Vereinsarzt, 3);
+    land.AddFreierAngestellter(&angestellt);
+    land.AddFreierAngestellter(&frei);
+    angestellt.SetVereinId(4711);
+    EXPECT_EQ(land.SucheFreienAngestellten(nullptr, Vereinsarzt, false), &frei);
+    std::vector<CAngestellte*> freie;
+    land.GetFreieAngestellte(freie, Vereinsarzt);
+    EXPECT_EQ(freie, std::vector{&frei});
+    std::vector<IAngestellter*> gelesen;
+    static_cast<const ILand&>(land).GetFreieAngestellte(gelesen, Vereinsarzt);
+    EXPECT_EQ(gelesen, std::vector<IAngestellter*>{&frei});
+}
