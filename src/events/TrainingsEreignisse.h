@@ -85,6 +85,9 @@ public:
     bool Execute() override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
 
+    std::int32_t GetTeamId() const { return m_iTeamId; }
+    TrainingsTyp GetTraining() const { return m_eTraining; }
+
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iTeamId, m_eTraining);

@@ -475,6 +475,10 @@ public:
     bool RemoveEreignisAmTermin(const CDatum& datum);
     void ProcessNextEreignis() { m_Ereignisse.ProcessNext(); }
     CEreignis* FindeEigenesEreignis(std::int32_t serial) const { return m_Ereignisse.FindeMitSerial(serial); }
+    /// His queued events of that type, in the order in which they will run.
+    std::vector<CEreignis*> GetEigeneEreignisseVonTyp(EreignisTyp typ) const {
+        return m_Ereignisse.GetEreignisseVonTyp(typ);
+    }
 
     // Commands and the calendar
     std::int32_t HandleBefehl(std::uint32_t code, CBefehlsDaten daten);

@@ -376,21 +376,32 @@ void CTrainer::PlaneAmateurtraining() {
         user->Plane<CEreignisAmateurtrainer>(NaechsterMontag(), m_iTeamId, static_cast<TrainingsTyp>(m_eSchwerpunkt)));
 }
 
+// The session books itself again every week under a new serial, so the one remembered names only its first week:
+// what is cancelled is every session of his team still in the manager's queue. A team has one choice of training at a
+// time, and a new choice, or none, replaces the old one instead of running beside it for good.
+void CTrainer::StreicheAmateurtraining() {
+    const CVerein* verein = GetVereinObjekt();
+    if (CUser* user = verein ? verein->GetUserObjekt() : nullptr) {
+        for (const CEreignis* ereignis : user->GetEigeneEreignisseVonTyp(EreignisTyp::Amateurtrainer)) {
+            if (static_cast<const CEreignisAmateurtrainer*>(ereignis)->GetTeamId() == m_iTeamId)
+                user->RemoveEreignis(ereignis->GetSerial());
+        }
+    }
+    SetEreignisId(-1);
+}
+
 int CTrainer::HandleTrainerBefehl(std::uint32_t code, CBefehlsDaten daten) {
     const auto zahl = daten.Lies<std::int32_t>();
     switch (static_cast<TrainerBefehl>(code)) {
-    case TrainerBefehl::SetzeZielvorgabe: {
+    case TrainerBefehl::SetzeZielvorgabe:
         if (!zahl) break;
         SetZielvorgabe(*zahl);
-        const CVerein* verein = GetVereinObjekt();
-        if (CUser* user = verein ? verein->GetUserObjekt() : nullptr; user && m_iEreignisId != -1)
-            user->RemoveEreignis(m_iEreignisId);
-        SetEreignisId(-1);
+        if (m_iEreignisId != -1) StreicheAmateurtraining();
         break;
-    }
     case TrainerBefehl::SetzeSchwerpunkt:
         if (!zahl) break;
         SetSchwerpunkt(*zahl);
+        StreicheAmateurtraining();
         if (*zahl != kKeinAmateurtraining) PlaneAmateurtraining();
         break;
     case TrainerBefehl::SetzeSystem:

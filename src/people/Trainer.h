@@ -205,6 +205,7 @@ private:
         Setze(feld, wert, BitVon(TrainerFeld::Beschreibung));
     }
     void PlaneAmateurtraining();
+    void StreicheAmateurtraining();
     void BewerteNationaleSaison(const CTeam& team);
     float BewerteInternationaleSaison(const CTeam& team);
 

@@ -1,10 +1,12 @@
 #include "people/Trainer.h"
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "events/TrainingsEreignisse.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "spielkern/befehle/AngestelltenBefehle.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -264,6 +266,57 @@ TEST_F(Coach, CommandsSetTheShiftTheSystemAndTheTask) {
     EXPECT_EQ(trainer.GetAufgabe(), Aufgabe::TrainingAssistieren);
     befehl(TrainerBefehl::TrainingLeiten, std::nullopt);
     EXPECT_EQ(trainer.GetAufgabe(), Aufgabe::TrainingLeiten);
+}
+
+// The second team's training books itself again every week under a new serial: a new choice, no training (focus 3)
+// or a target must take off the session that has already run once, not only the one first booked.
+TEST_F(Coach, AChoiceOfTheSecondTeamsTrainingReplacesTheSessionsBookedBefore) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 7, 2));
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Amateure));
+    CTrainer& trainer = Neuer(AufgabenTyp::Amateurtrainer);
+    trainer.SetVereinId(club.verein->GetId());
+    trainer.SetTeamId(team->GetId());
+    const auto befehl = [&](TrainerBefehl code, std::int32_t wert) {
+        trainer.HandleTrainerBefehl(Zahl(code), CBefehlsDaten::Aus(wert));
+    };
+    // The kinds of the sessions in the manager's queue; each run moves one a week on under a new serial.
+    const auto sitzungen = [&] {
+        std::vector<TrainingsTyp> arten;
+        for (const CEreignis* e : club.user->GetEigeneEreignisseVonTyp(EreignisTyp::Amateurtrainer))
+            arten.push_back(static_cast<const CEreignisAmateurtrainer*>(e)->GetTraining());
+        return arten;
+    };
+    const auto laufe = [&] {
+        const std::int32_t gebucht = trainer.GetEreignisId();
+        // The manager's own events of a new club come first.
+        for (int n = 0; n < 20 && club.user->FindeEigenesEreignis(gebucht); ++n) club.user->ProcessNextEreignis();
+        ASSERT_EQ(sitzungen().size(), 1u);
+        ASSERT_EQ(club.user->FindeEigenesEreignis(gebucht), nullptr) << "the session ran and booked its next week";
+    };
+
+    befehl(TrainerBefehl::SetzeSchwerpunkt, 5);
+    EXPECT_EQ(sitzungen(), std::vector{TrainingsTyp{5}});
+    EXPECT_NE(club.user->FindeEigenesEreignis(trainer.GetEreignisId()), nullptr);
+    laufe();
+
+    befehl(TrainerBefehl::SetzeSchwerpunkt, 6);
+    EXPECT_EQ(sitzungen(), std::vector{TrainingsTyp{6}});
+    EXPECT_NE(club.user->FindeEigenesEreignis(trainer.GetEreignisId()), nullptr);
+    laufe();
+
+    befehl(TrainerBefehl::SetzeSchwerpunkt, 3);
+    EXPECT_TRUE(sitzungen().empty());
+    EXPECT_EQ(trainer.GetEreignisId(), -1);
+
+    befehl(TrainerBefehl::SetzeSchwerpunkt, 7);
+    laufe();
+    befehl(TrainerBefehl::SetzeZielvorgabe, 1);
+    EXPECT_TRUE(sitzungen().empty());
+    EXPECT_EQ(trainer.GetEreignisId(), -1);
+
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
 
 TEST_F(Coach, HisRecordHasItsBlockAfterTheStaffRecordAndReadsBackWhole) {
