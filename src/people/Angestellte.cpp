@@ -194,8 +194,10 @@ int CAngestellte::BeendeFortbildung() {
         user->AddEMail(key, m_iId, 1)
             ->Name(m_iId)
             .AddParameter(EMailParameterTyp::Angestelltentyp, Zahl(m_eAngestellterTyp));
-        Setze(m_bAbsolviertFortbildung, false, Feld::Fortbildung);
     }
+    // The course is over whoever hears of it: one who has left the club meanwhile, or whose club has an owner and no
+    // manager, would otherwise count as on a course for good, and no club could ever send him on another.
+    Setze(m_bAbsolviertFortbildung, false, Feld::Fortbildung);
     return erfolg ? 1 : 0;
 }
 

@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
@@ -130,20 +131,28 @@ TEST_F(Staff, LeavingAClubRemembersItOnce) {
     EXPECT_EQ(arzt.GetRestgehalt(), 0);
 }
 
-TEST_F(Staff, ACourseWithoutAManagerStaysOpenButCanRaiseTheCompetence) {
-    CAngestellte& meister = Neuer(AufgabenTyp::Vereinsarzt, 12);
-    CAngestellte& anfaenger = Neuer(AufgabenTyp::Vereinsarzt, 1);
-    int gewonnen = 0;
-    for (int i = 0; i < 24; ++i) {
-        meister.StarteFortbildung(CDatum(2007, 7, 2), CDatum(2007, 7, 20));
-        EXPECT_EQ(meister.BeendeFortbildung(), 0);
-        EXPECT_TRUE(meister.IstInFortbildung());
-        anfaenger.SetKompetenz(1);
-        gewonnen += anfaenger.BeendeFortbildung();
+// Without a manager to tell, the course still ends: one who left his club meanwhile, or whose club has an owner and
+// no manager, may be sent on another one later.
+TEST_F(Staff, ACourseWithoutAManagerEndsAndCanRaiseTheCompetence) {
+    const CVerein* ohneManager = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    for (const std::int32_t verein : {std::int32_t{-1}, ohneManager->GetId()}) {
+        CAngestellte& meister = Neuer(AufgabenTyp::Vereinsarzt, 12);
+        CAngestellte& anfaenger = Neuer(AufgabenTyp::Vereinsarzt, 1);
+        if (verein != -1) meister.Anstellen(verein);
+        int gewonnen = 0;
+        for (int i = 0; i < 24; ++i) {
+            meister.StarteFortbildung(CDatum(2007, 7, 2), CDatum(2007, 7, 20));
+            EXPECT_TRUE(meister.IstInFortbildung());
+            EXPECT_EQ(meister.BeendeFortbildung(), 0);
+            EXPECT_FALSE(meister.IstInFortbildung()) << "club " << verein;
+            anfaenger.SetKompetenz(1);
+            gewonnen += anfaenger.BeendeFortbildung();
+        }
+        EXPECT_EQ(meister.GetKompetenz(), 12);
+        EXPECT_EQ(meister.GetFortbildungsEnde(), static_cast<std::int32_t>(CDatum(2007, 7, 20).GetJulianisch()));
+        EXPECT_GT(gewonnen, 15);
     }
-    EXPECT_EQ(meister.GetKompetenz(), 12);
-    EXPECT_EQ(meister.GetFortbildungsEnde(), static_cast<std::int32_t>(CDatum(2007, 7, 20).GetJulianisch()));
-    EXPECT_GT(gewonnen, 15);
+    Verwaltung<CVerein>().Clear();
 }
 
 TEST_F(Staff, GeneratedStaffHaveTheirTypesAttributes) {
