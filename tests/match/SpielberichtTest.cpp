@@ -1,5 +1,6 @@
 #include "match/Spielbericht.h"
 #include "foundation/Archiv.h"
+#include "foundation/PackedData.h"
 #include "match/aftermatch/Nachbereitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "support/Strom.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -521,4 +523,41 @@ TEST(Spielbericht, TheMinutesOfEveryoneReadAtOnceAreThoseAskedOneByOne) {
             EXPECT_EQ(einsaetze.Minuten(id), minuten) << fall.name << ", player " << id;
         }
     }
+}
+
+// A frozen result reads back as it was frozen: a second leg's winner was decided on the aggregate with the first leg,
+// which the store need not hold when the second leg is read, nor read before it. A frozen winner that is neither
+// side is no record the game writes.
+TEST(Spielbericht, AFrozenResultReadsBackAsItWasFrozenWithoutItsFirstLeg) {
+    auto neu = std::make_unique<CSpielbericht>();
+    neu->SetId(CRegisterKern::ERSTE_ID + 4711);
+    neu->SetTeam1Id(kGast);
+    neu->SetTeam2Id(kHeim);
+    CSpielbericht* hinspiel = GetSpielberichte().Insert(std::move(neu));
+    Tor(*hinspiel, 10, kGast);
+    Tor(*hinspiel, 20, kGast);
+    CSpielbericht rueckspiel;
+    rueckspiel.SetTeam1Id(kHeim);
+    rueckspiel.SetTeam2Id(kGast);
+    rueckspiel.SetHinspielId(hinspiel->GetId());
+    Tor(rueckspiel, 30, kHeim);
+    rueckspiel.ErgebnisFestschreiben(true);
+    // 1:0 on the day, 1:2 on aggregate.
+    ASSERT_EQ(rueckspiel.GetSiegerId(), kGast);
+    GetSpielberichte().RemoveSpielbericht(hinspiel->GetId());
+
+    CLesestrom strom(Gespeichert(rueckspiel));
+    CSpielbericht gelesen;
+    gelesen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(gelesen.GetSiegerId(), kGast);
+    EXPECT_EQ(gelesen.GetVerliererId(), kHeim);
+    EXPECT_EQ(gelesen.GetTore(0), 1);
+    EXPECT_EQ(gelesen.GetTore(1), 0);
+
+    rueckspiel.SetTeam2Id(kFremd);
+    CLesestrom fremd(Gespeichert(rueckspiel));
+    CSpielbericht keiner;
+    keiner.Load(&fremd);
+    EXPECT_FALSE(fremd.Ok());
 }

@@ -313,9 +313,11 @@ void CSpielbericht::Save(CSpielstand* spielstand) {
 void CSpielbericht::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // A frozen result stays as it was frozen: a second leg's winner was decided with the first leg, which need not
+    // be loaded before it, nor be kept as long. A winner that is neither side is none the game writes.
+    a.Pruefe(!IsErgebnisFest() || IstEinsVon(m_stWerte.m_iSiegerId, -1, m_iTeam1Id, m_iTeam2Id));
     if (!a.Ok()) return;
     m_vBeobachter.clear();
-    if (IsErgebnisFest()) BerechneErgebnis();
     m_u64Maske = 0;
     GetSpielberichte().IndexTeams(this, CPackedData::HEIM | CPackedData::GAST);
 }
