@@ -1,19 +1,23 @@
-// The Champions League's group draw, on the countries of the shipped five-year ranking.
+// The Champions League's group draw, on the countries of the shipped five-year ranking, and its saved record.
 
 #include "clubs/Verein.h"
 #include "cups/international/Europapokale.h"
+#include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Random.h"
 #include "spielkern/LandDatensatz.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikManager.h"
 #include "teams/Team.h"
+#include "support/Strom.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -98,5 +102,30 @@ TEST_F(ChampionsLeagueAuslosung, TheFourBestCountriesHeadTheGroupsAndCountrymenP
         }
         EXPECT_EQ(gezogen.size(), 32u);
         EXPECT_FALSE(gezogen.contains(ausserhalb->GetId()));
+    }
+}
+
+// A club's group bonus is at most six wins' worth and never below nothing: a savegame that holds another amount was
+// not written by the game, and adding the next matchday's bonus to it would run past its width.
+TEST(ChampionsLeague, AGroupBonusBeyondSixWinsOrBelowNothingIsRefusedOnLoad) {
+    constexpr std::int32_t kSieg = 325095;
+    const Bytes ohneBonus = Gespeichert(*std::make_unique<CChampionsLeague>());
+    const struct {
+        std::int32_t betrag;
+        bool gilt;
+    } faelle[] = {{0, true}, {kSieg / 2, true}, {6 * kSieg, true}, {6 * kSieg + 1, false}, {-1, false},
+                  {std::numeric_limits<std::int32_t>::max(), false}};
+    for (const auto& fall : faelle) {
+        // The record ends with the count of the bonus entries, none; one entry takes its place.
+        Bytes satz(ohneBonus.begin() + 4, ohneBonus.end() - 4);
+        const Bytes eintrag = Geschrieben([&](CSpielstand* s) {
+            CSchreiber a(s);
+            a(std::uint32_t{1}, std::int32_t{4711}, fall.betrag);
+        });
+        satz.insert(satz.end(), eintrag.begin(), eintrag.end());
+        CChampionsLeague gelesen;
+        CLesestrom strom(satz);
+        gelesen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.gilt) << fall.betrag;
     }
 }

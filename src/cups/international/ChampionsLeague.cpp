@@ -4,6 +4,7 @@
 #include "events/FinanzEreignisse.h"
 #include "manager/User.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace NPokal;
@@ -11,6 +12,9 @@ using namespace NPokal;
 namespace {
 
 constexpr std::size_t GRUPPEN = 8;
+/// A club plays six group matches; each won is worth the bonus of the group stage.
+constexpr int GRUPPENSPIELE = 6;
+constexpr int GRUPPENSIEGBONUS = 325095;
 
 /// The entry, and the number of clubs, that joins in each qualifying round.
 constexpr std::pair<PlatzierungsArt, int> QUALI_EINSTEIGER[] = {{PlatzierungsArt::ChampionsLeagueQuali1, 22},
@@ -112,6 +116,12 @@ void CChampionsLeague::Save(CSpielstand* spielstand) {
 void CChampionsLeague::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     Block<CLeser>(spielstand, SpielstandTag::ChampionsLeague, m_aiDritte, m_mapGruppenbonus);
+    // No club earns more than six wins' bonus, nor less than nothing: a record that says otherwise was never written
+    // by the game, and its sum would run past its width as the bonus of the next matchday is added.
+    if (std::ranges::any_of(m_mapGruppenbonus, [](const auto& eintrag) {
+            return eintrag.second < 0 || eintrag.second > GRUPPENSPIELE * GRUPPENSIEGBONUS;
+        }))
+        spielstand->Beschaedigt();
 }
 
 CPokal::Teams CChampionsLeague::SammleTeilnehmer() {
@@ -250,7 +260,7 @@ void CChampionsLeague::RundeBeendet(const Spiele& spiele) {
 }
 
 int CChampionsLeague::GetRundenpraemieNachLand(int runde) const {
-    return PraemieAus({325095, 1625477, 1950572, 2600763, 0, 3901145, 6501909}, runde, m_u8AnzahlRunden + 1);
+    return PraemieAus({GRUPPENSIEGBONUS, 1625477, 1950572, 2600763, 0, 3901145, 6501909}, runde, m_u8AnzahlRunden + 1);
 }
 
 int CChampionsLeague::WaehleFinalort() const { return LoseStadion(SammleTeilnehmer()); }
