@@ -106,7 +106,9 @@ void CUser::StelleAufstellungWiederHer() {
     const auto zurueck = [profis](int id) { return profis->EnthaeltSpieler(id) ? id : -1; };
     for (const auto& [platz, id] : std::exchange(m_mSnapshotAufstellung, {})) {
         const CSpieler* spieler = Finde<CSpieler>(id);
-        aufstellung.SetSpieler(platz, spieler && !spieler->IstVerletzt() ? zurueck(id) : -1);
+        const bool kannSpielen =
+            spieler && !spieler->IstVerletzt() && !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend);
+        aufstellung.SetSpieler(platz, kannSpielen ? zurueck(id) : -1);
         const SSnapshotPosition& vorher = m_aSnapshotPositionen[platz];
         CPosition& position = aufstellung.System().Position(platz);
         position.SetX(vorher.x);

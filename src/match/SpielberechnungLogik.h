@@ -229,7 +229,7 @@ private:
     void BeginneElfmeterschiessen(int spielminute);
     void Abpfiff();
     /// After the final whistle of a live match: a player who played it out for his side though he left its squad, or
-    /// was injured or suspended by his club, during it leaves its eleven.
+    /// was injured, suspended by his club or dropped out for some weeks, during it leaves its eleven.
     void RaeumeElfen() const;
     void LoescheMarkierungen() const;
 

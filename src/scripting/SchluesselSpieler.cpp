@@ -317,8 +317,11 @@ Antwort Name(int nummer, bool vorname) {
 void FaelltAus(CSpieler& spieler, A& a) {
     spieler.SetAusfallzeit(static_cast<std::uint8_t>(a.Zahl()));
     spieler.SetAbwesenheit(Anwesenheit::Abwesend);
-    for (const int team : {TeamArt::Verein, TeamArt::National}) {
-        if (CAufstellung* const aufstellung = spieler.GetAufstellung(team)) aufstellung->RemoveSpieler(spieler.GetId());
+    // On the pitch of his team's live match he plays it out; the final whistle takes him out of the eleven.
+    for (const CTeam* const team :
+         std::initializer_list<const CTeam*>{spieler.GetTeamObjekt(), spieler.GetNationalteam()}) {
+        if (team && !team->SpieltGeradeFuerUns(spieler.GetId()))
+            team->GetAufstellungObjekt()->RemoveSpieler(spieler.GetId());
     }
 }
 

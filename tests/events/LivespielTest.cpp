@@ -8,6 +8,8 @@
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "platform/Text.h"
+#include "scripting/PythonBasis.h"
 #include "spielkern/Adressat.h"
 #include "spielkern/AufstellungsModus.h"
 #include "spielkern/SpielEreignisse.h"
@@ -261,6 +263,50 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
             }
         }
     }
+}
+
+// A player whom a scripted event drops out for some weeks during his side's live match, the manager's or the
+// computer club's, plays it out on the pitch and in the eleven, and leaves the eleven at the final whistle, also when
+// his manager's line-up is put back after the match.
+TEST(Livespiel, APlayerDroppedOutByAScriptedEventDuringALiveMatchPlaysItOutAndLeavesTheElevenAtTheFinalWhistle) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
+    const CSpielbericht& bericht = *frontend.Engine()->GetSpielbericht();
+    // A field player on the pitch for each side, with his team.
+    std::vector<std::pair<int, int>> ausfaelle;
+    for (int seite : {0, 1}) {
+        const auto& platz = frontend.Engine()->GetDaten().m_setSpieler[seite];
+        const auto feld = std::ranges::find_if(
+            platz, [](const SSpielerSpieldaten& s) { return s.m_iRolle != MannschaftsteilTyp::Torwart; });
+        ASSERT_NE(feld, platz.end());
+        ausfaelle.emplace_back(feld->m_iSpielerId, bericht.GetTeam(seite)->GetId());
+    }
+    NSkript::Schluessel schluessel;
+    NSkript::RegistriereSpieler(schluessel);
+    for (const auto& [spielerId, teamId] : ausfaelle) {
+        ASSERT_TRUE(Finde<CTeam>(teamId)->GetAufstellungObjekt()->IstInStartelf(spielerId));
+        NSkript::CArgumente argumente(Erweitert(std::to_string(spielerId) + ":3"));
+        schluessel[u"SPIELERFAELLTAUS"].Set(argumente);
+        ASSERT_EQ(Finde<CSpieler>(spielerId)->GetAusfallzeit(), 3);
+        ASSERT_TRUE(Finde<CSpieler>(spielerId)->PruefeAnwesenheit(Anwesenheit::Abwesend));
+    }
+    for (const int minute : {30, 60}) {
+        SCOPED_TRACE(minute);
+        if (minute != 30) {
+            ASSERT_TRUE(frontend.StehtNach(minute, 1)) << "the match did not reach the minute";
+        }
+        for (const auto& [spielerId, teamId] : ausfaelle) {
+            EXPECT_TRUE(frontend.Engine()->SpieltFuer(spielerId, teamId)) << teamId << ": on his side's pitch";
+            EXPECT_TRUE(Finde<CTeam>(teamId)->GetAufstellungObjekt()->IstInStartelf(spielerId))
+                << teamId << ": in his side's eleven";
+        }
+    }
+    ASSERT_TRUE(frontend.SpieltagVorbei());
+    for (const auto& [spielerId, teamId] : ausfaelle)
+        EXPECT_FALSE(Finde<CTeam>(teamId)->GetAufstellungObjekt()->IstInStartelf(spielerId))
+            << teamId << ": in his side's eleven after the match";
 }
 
 // A player released during a live match plays it out on his place, and the manager's commands that write a place of

@@ -599,9 +599,12 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     EXPECT_EQ(Frage("S SPIELERDISZIPLINARSTRAFE:" + Nr(c.GetId()) + ":MITTEL"), FALSCH);
     EXPECT_EQ(c.GetLetzterVerstoss().eVerstoss, 22);
     EXPECT_EQ(c.GetLetzterVerstoss().datum, Heute());
+    CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    if (!aufstellung.IstInStartelf(d.GetId())) aufstellung.SetSpieler(1, d.GetId());
     EXPECT_EQ(Frage("S SPIELERFAELLTAUS:" + Nr(d.GetId()) + ":10"), FALSCH);
     EXPECT_EQ(d.GetAusfallzeit(), 10);
     EXPECT_TRUE(d.PruefeAnwesenheit(Anwesenheit::Abwesend));
+    EXPECT_FALSE(aufstellung.IstInStartelf(d.GetId()));
     EXPECT_EQ(Frage("S SPIELERWILLWEG:" + Nr(e.GetId())), FALSCH);
     EXPECT_TRUE(e.WillWeg());
     EXPECT_EQ(Frage("S SPIELERRUECKTRITTAUSNATIONALMANNSCHAFT:" + Nr(e.GetId())), FALSCH);

@@ -356,7 +356,8 @@ void CSpielberechnungLogik::RaeumeElfen() const {
         for (const SSpielerSpieldaten& spieler : m_Daten.m_setSpieler[seite])
             if (!team->EnthaeltSpieler(spieler.m_iSpielerId) ||
                 (spieler.m_pSpieler &&
-                 (spieler.m_pSpieler->IstVerletzt() || spieler.m_pSpieler->GetWochenInterneSperre() > 0)))
+                 (spieler.m_pSpieler->IstVerletzt() || spieler.m_pSpieler->GetWochenInterneSperre() > 0 ||
+                  spieler.m_pSpieler->PruefeAnwesenheit(Anwesenheit::Abwesend))))
                 aufstellung->RemoveSpieler(spieler.m_iSpielerId);
     }
 }
