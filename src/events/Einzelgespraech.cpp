@@ -17,6 +17,10 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 /// The topics of a talk.
@@ -136,16 +140,20 @@ bool CEreignisEinzelgespraechMitSpieler::Execute() {
 
 void CEreignisEinzelgespraechMitSpieler::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto thema = antwort.Lies<std::uint32_t>();
-    if (!thema) return;
+    // One talk for one question: a second answer before the event ends holds no second talk.
+    if (!thema || !std::exchange(m_bWartet, false)) return;
     m_u32Thema = *thema;
     if (m_u32Thema != 0) FuehreGespraech();
-    m_bWartet = false;
 }
 
 void CEreignisEinzelgespraechMitSpieler::FuehreGespraech() const {
     const CUser* const user = GetUser(m_iUserId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     if (!user || !spieler || m_u32Thema > Trainerverhaeltnis) return;
+    // The manager picks one of the topics that the talk offered; the list follows from the player as he stands, so
+    // it is the same list again. Any other topic is as unknown as one past the last.
+    const std::vector<std::uint32_t> angeboten = ErstelleThemen(*spieler);
+    if (std::ranges::find(angeboten, m_u32Thema) == angeboten.end()) return;
     const int u = user->GetPsychologie();
     const int f = spieler->GetForm();
     const int m = spieler->GetMotivation();

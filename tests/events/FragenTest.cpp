@@ -49,3 +49,31 @@ TEST_F(Fragen, OnlyTheAskedManagerMayAnswerTheQuestionsPutToHim) {
         g_aktuellesEreignis = nullptr;
     }
 }
+
+// The manager picks one topic of those the talk offers, and holds one talk: a second answer, or a topic that was
+// never offered, leaves the player as he was.
+TEST_F(Fragen, ATalkWithAPlayerIsHeldOnceAndOnlyOnATopicItOffered) {
+    user->SetPsychologie(20);
+    const struct {
+        const char* was;
+        std::vector<std::uint32_t> antworten;
+        int form;
+    } faelle[] = {
+        // Form 62, below 85, offers the form talk: 62 + (110 - 62) / 3; its threshold 8 * 20 never fails.
+        {"one answer", {1}, 78},
+        {"the same answer twice", {1, 1}, 78},
+        // Top form, above 95, is not offered at 62: its threshold 5 * 20 would never fail.
+        {"a topic not offered", {8}, 62},
+        {"one not offered, then one offered", {8, 1}, 62},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetForm(62);
+        CEreignisEinzelgespraechMitSpieler gespraech(Heute(), userId, spieler->GetId());
+        ASSERT_TRUE(gespraech.Execute());
+        for (const std::uint32_t thema : fall.antworten) gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(thema));
+        EXPECT_EQ(spieler->GetForm(), fall.form);
+        EXPECT_FALSE(gespraech.Execute());
+    }
+}
