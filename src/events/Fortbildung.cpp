@@ -11,12 +11,15 @@
 #include "training/Trainerpruefung.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 constexpr int kStundeKursende = 19;
 constexpr int kKursabendeProWoche = 3;
 constexpr int kBestehen = 4;
+constexpr std::uint32_t kFragen = std::tuple_size_v<decltype(STrainerpruefungBogen::m_aFragen)>;
 constexpr std::uint8_t kMeisterAttribut = 12;
 
 /// The calendar kind of a course's evenings.
@@ -121,8 +124,11 @@ bool CEreignisTrainerpruefung::Execute() {
 }
 
 void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {
-    if (const auto richtige = antwort.Lies<std::uint32_t>()) m_u32Richtige = *richtige;
-    m_bWartet = false;
+    // The sheet is handed in once; what comes after it changes no mark.
+    if (!std::exchange(m_bWartet, false)) return;
+    // More right answers than the sheet has questions is no count of them: the sheet counts as blank.
+    const auto richtige = antwort.Lies<std::uint32_t>();
+    if (richtige && *richtige <= kFragen) m_u32Richtige = *richtige;
 }
 
 bool CEreignisAngestellteFortbildung::Execute() {

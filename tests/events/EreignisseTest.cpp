@@ -792,6 +792,33 @@ TEST(Ereignisse, AManagerWhoFailsTheCoachingExamPreparesOnTwoEveningsOfEveryWeek
     club.Abbauen();
 }
 
+// Five questions, four right pass: the sheet is handed in once, and a count beyond five questions counts none.
+TEST(Ereignisse, TheCoachingExamIsMarkedOnTheFirstSheetOfFiveQuestions) {
+    const struct {
+        const char* was;
+        std::vector<std::uint32_t> antworten;
+        bool bestanden;
+    } faelle[] = {
+        {"four right", {4}, true},
+        {"five right", {5}, true},
+        {"six right of five", {6}, false},
+        {"a count that wraps to four in a byte", {260}, false},
+        {"three right, then five", {3, 5}, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        SManagerverein club;
+        club.Erzeuge(CDatum(2007, 2, 15, 10));
+        CEreignisTrainerpruefung pruefung(CDatum(2007, 2, 15, 10), club.userId);
+        ASSERT_TRUE(pruefung.Execute());
+        for (const std::uint32_t richtige : fall.antworten) pruefung.VerarbeiteAntwort(CBefehlsDaten::Aus(richtige));
+        const std::int32_t punkte = club.user->m_iVerdienstpunkte;
+        EXPECT_FALSE(pruefung.Execute());
+        EXPECT_EQ(club.user->m_iVerdienstpunkte - punkte, fall.bestanden ? 2 : 0);
+        club.Abbauen();
+    }
+}
+
 TEST(Ereignisse, ComputerClubsAskForTrialsOnAWorkingDayOfTheNextWeek) {
     for (int i = 0; i < 50; ++i) {
         // From Sunday 4 March the next day is Monday 5 March: the week of 5 to 9 March.
