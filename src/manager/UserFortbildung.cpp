@@ -9,7 +9,10 @@
 #include "manager/User.h"
 #include "people/Trainer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -33,15 +36,17 @@ void CUser::BeendeFortbildung() {
     const int tage = std::max(0, static_cast<int>(Heute().GetJulianisch()) -
                                      static_cast<int>(m_datFortbildungsbeginn.GetJulianisch()));
     const int erwartet = 3 * ((tage + 6) / 7) - 3;
-    const int besucht = SummiereWerte();
-    int uebertrag = 0;
+    // Wide: the evenings attended and the chances carried over are read from the savegame, and their sums and
+    // products pass what 32 bits hold.
+    const std::int64_t besucht = SummiereWerte();
+    std::int64_t uebertrag = 0;
     for (const auto& [kurs, chance] : m_vFehlversuche)
         if (kurs == art) uebertrag += chance;
 
     std::array<std::uint8_t*, 6> faehigkeiten{&m_u8Verhandlungsgeschick, &m_u8Trainingsgestaltung,
                                               &m_u8BlickFuerSpieler,     &m_u8Psychologie,
                                               &m_u8Autoritaet,           &m_u8Oeffentlichkeitsarbeit};
-    int chance = 0;
+    std::int64_t chance = 0;
     // A course that has not lasted a week teaches nothing.
     if (erwartet > 0) {
         if (IstFaehigkeitskurs(art)) {
@@ -52,7 +57,7 @@ void CUser::BeendeFortbildung() {
             chance = besucht * 25 / erwartet;
         }
     }
-    chance = std::min(chance + uebertrag, 100);
+    chance = std::clamp<std::int64_t>(chance + uebertrag, std::numeric_limits<std::int32_t>::min(), 100);
 
     const bool erfolg = static_cast<int>(Zufall(100)) < chance;
     if (erfolg) {
@@ -68,7 +73,7 @@ void CUser::BeendeFortbildung() {
         AddVerdienstpunkte(5);
         MarkChanged();
     } else {
-        m_vFehlversuche.emplace_back(art, chance);
+        m_vFehlversuche.emplace_back(art, static_cast<std::int32_t>(chance));
     }
     SendeAnUser(erfolg ? Signal::FortbildungBestanden : Signal::FortbildungNichtBestanden, GetId(),
                 static_cast<std::uint32_t>(art));

@@ -4,6 +4,10 @@
 #include "manager/UserUmfeld.h"
 #include "match/Spielbericht.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 int TabellenplatzVon(const CTeam& team) {
@@ -295,7 +299,9 @@ void CUser::ZaehleTermin(const CDatum& datum) {
 }
 
 int CUser::SummiereWerte() const {
-    int summe = 0;
+    // The weeks' counts come from the savegame: their sum is taken wide and held at what an int holds.
+    std::int64_t summe = 0;
     for (const auto& [woche, anzahl] : m_mTermineProWoche) summe += anzahl;
-    return summe;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(summe, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct UserBefehleTest : testing::Test {
@@ -156,6 +161,32 @@ TEST_F(UserBefehleTest, ACourseIsPaidAndBeginsWithTheNextQuarter) {
     // One course at a time.
     EXPECT_EQ(Befehl(UserBefehl::Fortbildung, std::int32_t{1}), 0);
     EXPECT_EQ(user.GetPrivatvermoegen(), 42000);
+}
+
+// The savegame's evenings and carried-over chances add up as numbers do: more than the course asked for is a sure pass.
+TEST_F(UserBefehleTest, ACourseEndsOnTheEveningsAndChancesAsTheyAddUp) {
+    const struct {
+        const char* was;
+        std::map<std::int32_t, std::int32_t> abende;
+        std::vector<std::pair<std::int32_t, std::int32_t>> fehlversuche;
+    } faelle[] = {
+        {"evenings beyond an int", {{1, INT32_MAX}, {2, INT32_MAX}}, {}},
+        {"carried chances beyond an int", {}, {{4, INT32_MAX}, {4, 1}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        // Ten weeks of a course in the manager's psychology, begun at 3: 27 evenings expected.
+        GetLogik()->SetDatum(CDatum(2006, 7, 12));
+        user.LoescheTerminZaehler();
+        GetLogik()->SetDatum(CDatum(2006, 9, 20));
+        user.SetPsychologie(3);
+        user.m_iFortbildungsart = 4;
+        user.m_mTermineProWoche = fall.abende;
+        user.m_vFehlversuche = fall.fehlversuche;
+        user.BeendeFortbildung();
+        EXPECT_EQ(user.GetPsychologie(), 4);
+        EXPECT_TRUE(user.m_vFehlversuche.empty());
+    }
 }
 
 TEST_F(UserBefehleTest, StaffMarkedForDismissalAreKnownOnlyByTheirId) {
