@@ -156,13 +156,21 @@ bool CEreignisFreundschaftsspieleSuchen::Execute() {
     return true;
 }
 
+namespace {
+
+/// The manager who is asked about a friendly against this team: the one who runs it as his first team.
+CUser* ManagerDesGegners(const CTeam* gegner) {
+    return VereinVon(gegner) && gegner->GetTeamTyp() == TeamTyp::UserProfis ? VereinVon(gegner)->GetUserObjekt()
+                                                                            : nullptr;
+}
+
+} // namespace
+
 void CEreignisFreundschaftsspieleSuchen::WaehleGegner(std::int32_t teamId) {
     if (m_vKandidaten.empty()) return;
     m_Anfrage.m_iGegnerId = ZieheAus(m_vKandidaten);
     m_Anfrage.m_iTeamId = teamId;
-    const CTeam* const gegner = GetTeam(m_Anfrage.m_iGegnerId);
-    CUser* const user =
-        VereinVon(gegner) && gegner->GetTeamTyp() == TeamTyp::UserProfis ? VereinVon(gegner)->GetUserObjekt() : nullptr;
+    CUser* const user = ManagerDesGegners(GetTeam(m_Anfrage.m_iGegnerId));
     if (!user) return;
     m_Anfrage.m_iUserId = user->GetId();
     m_Anfrage.m_u32EreignisSerial = static_cast<std::uint32_t>(GetSerial());
@@ -171,12 +179,30 @@ void CEreignisFreundschaftsspieleSuchen::WaehleGegner(std::int32_t teamId) {
     SendeAnUser(Signal::Freundschaftsspielanfrage, user->GetId(), m_Anfrage);
 }
 
+std::int32_t CEreignisFreundschaftsspieleSuchen::GefragterManager() const {
+    // The search goes on to the next team while a manager thinks: the request that stands may be one that asks
+    // nobody, or another manager, or one that a savegame holds for a team that he no longer runs.
+    const CUser* const user = ManagerDesGegners(GetTeam(m_Anfrage.m_iGegnerId));
+    const bool offen = std::ranges::find(m_vKandidaten, m_Anfrage.m_iGegnerId) != m_vKandidaten.end();
+    return user && offen && user->GetId() == m_Anfrage.m_iUserId && m_Anfrage.m_iTeamId != m_Anfrage.m_iGegnerId
+               ? user->GetId()
+               : -1;
+}
+
+bool CEreignisFreundschaftsspieleSuchen::NimmtAntwortAn(std::int32_t userId, CBefehlsDaten /*antwort*/) const {
+    return userId != -1 && userId == GefragterManager();
+}
+
 void CEreignisFreundschaftsspieleSuchen::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto zusage = antwort.Lies<std::uint32_t>();
-    if (!zusage || std::erase(m_vKandidaten, m_Anfrage.m_iGegnerId) == 0) return;
-    if (*zusage != 0)
+    if (!zusage || GefragterManager() == -1) return;
+    std::erase(m_vKandidaten, m_Anfrage.m_iGegnerId);
+    const CTeam* const team = GetTeam(m_Anfrage.m_iTeamId);
+    const CTeam* const gegner = GetTeam(m_Anfrage.m_iGegnerId);
+    // Both teams still have the day free: meanwhile the manager may have booked another match on it.
+    if (*zusage != 0 && team && team->IstTerminFrei(m_Anfrage.m_Datum) && gegner->IstTerminFrei(m_Anfrage.m_Datum))
         CTeam::BucheFreundschaftsspiel(m_Anfrage);
-    else
+    else if (*zusage == 0)
         WaehleGegner(m_Anfrage.m_iTeamId);
 }
 

@@ -158,6 +158,8 @@ public:
 
     bool Execute() override;
     void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    /// Only the manager of the team that the standing request asks about answers it.
+    bool NimmtAntwortAn(std::int32_t userId, CBefehlsDaten antwort) const override;
     void NummeriereUm(const CSerialTabelle& tabelle) override {
         m_Anfrage.m_u32EreignisSerial = tabelle.Neu(m_Anfrage.m_u32EreignisSerial, 0u);
     }
@@ -169,6 +171,8 @@ public:
 
 private:
     void WaehleGegner(std::int32_t teamId);
+    /// The manager whom the standing request asks, while it asks him; -1 for none.
+    std::int32_t GefragterManager() const;
 
     std::int32_t m_iLigaId = -1;
     std::uint32_t m_u32Index = 0;

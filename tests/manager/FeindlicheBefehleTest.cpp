@@ -13,8 +13,11 @@
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/SpieltagEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "game/Befehlsrechte.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"
@@ -1353,5 +1356,98 @@ TEST_F(FeindlicheBefehle, ATalksMeetingLeavesAStandingAppointment) {
             EXPECT_EQ(termin->m_iArt, TerminArt::Spielerverhandlung);
         }
         termine->LoescheEintrag(slot);
+    }
+}
+
+namespace {
+
+/// A search for friendlies in the league that stands on `anfrage`, with `kandidaten` left to ask, as a savegame holds
+/// it.
+std::unique_ptr<CEreignis> StehendeSuche(std::int32_t ligaId, const SFreundschaftsspielAnfrage& anfrage,
+                                         const std::vector<std::int32_t>& kandidaten) {
+    const auto ende = [](SFreundschaftsspielAnfrage a, std::vector<std::int32_t> k) {
+        return Geschrieben([&](CSpielstand* strom) {
+            CSchreiber archiv(strom);
+            archiv(a, k);
+        });
+    };
+    Bytes satz = Gespeichert(*std::make_unique<CEreignisFreundschaftsspieleSuchen>(Heute(), ligaId));
+    const Bytes leer = ende({}, {});
+    EXPECT_TRUE(satz.size() >= leer.size() && std::equal(leer.begin(), leer.end(), satz.end() - std::ssize(leer)));
+    satz.resize(satz.size() - leer.size());
+    const Bytes stehend = ende(anfrage, kandidaten);
+    satz.insert(satz.end(), stehend.begin(), stehend.end());
+    CLesestrom strom(satz);
+    auto suche = CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::FreundschaftsspieleSuchen);
+    EXPECT_TRUE(suche && strom.Ok() && strom.AmEnde());
+    return suche;
+}
+
+} // namespace
+
+// The search for friendlies goes on to the league's next team while the manager thinks: his yes is for the request
+// that asks him about his own team, on a day that both teams still have free, and for no other.
+TEST_F(FeindlicheBefehle, AFriendlyIsAgreedOnlyToTheRequestThatAsksTheManager) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTeam* const eigenes = GetTeam(user.GetVereinObjekt()->GetProfisId());
+    ASSERT_NE(eigenes, nullptr);
+    std::vector<CTeam*> fremde;
+    for (const int teamId : user.GetLiga()->GetTeamIds())
+        if (CTeam* team = GetTeam(teamId); team && team->GetVereinObjekt() && team->GetVereinObjekt()->IstComputer())
+            fremde.push_back(team);
+    ASSERT_GE(fremde.size(), 2u);
+    // A day that all three have free, and one on which his team plays another.
+    const CDatum freierTag = (Heute() + 10).MitOrdnung(18);
+    const CDatum spieltag = (Heute() + 12).MitOrdnung(18);
+    for (const CDatum& tag : {freierTag, spieltag})
+        for (const CTeam* team : {eigenes, fremde[0], fremde[1]}) ASSERT_TRUE(team->IstTerminFrei(tag));
+    SFreundschaftsspielAnfrage vorher;
+    vorher.m_Datum = spieltag;
+    vorher.m_iTeamId = eigenes->GetId();
+    vorher.m_iGegnerId = fremde[1]->GetId();
+    CTeam::BucheFreundschaftsspiel(vorher);
+    ASSERT_FALSE(eigenes->IstTerminFrei(spieltag));
+
+    const auto anfrage = [&](const CTeam* gegner, const CDatum& tag, std::int32_t gefragt) {
+        SFreundschaftsspielAnfrage a;
+        a.m_Datum = tag;
+        a.m_iTeamId = fremde[0]->GetId();
+        a.m_iGegnerId = gegner->GetId();
+        a.m_iUserId = gefragt;
+        a.m_u8Flags = 1;
+        return a;
+    };
+    const struct {
+        const char* was;
+        SFreundschaftsspielAnfrage anfrage;
+        bool gilt;
+        bool gebucht;
+    } faelle[] = {
+        {"the request about his team", anfrage(eigenes, freierTag, user.GetId()), true, true},
+        // Left from his question, the search now asks about a team that no manager runs.
+        {"a later request about another's team", anfrage(fremde[1], freierTag, user.GetId()), false, false},
+        {"a request that asks another manager", anfrage(eigenes, freierTag, user.GetId() + 1), false, false},
+        {"a day on which his team plays", anfrage(eigenes, spieltag, user.GetId()), true, false},
+    };
+    const auto gebucht = [&](const CDatum& tag) {
+        return GetLogik()->GetEreignisse().FindeVonTyp<CEreignisFreundschaftsspiel>(
+            [&](const CEreignisFreundschaftsspiel& spiel) {
+                return spiel.GetDatum() == tag && spiel.GetHeimId() == fremde[0]->GetId();
+            });
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_EQ(gebucht(fall.anfrage.m_Datum), nullptr);
+        const CTeam* const gegner = GetTeam(fall.anfrage.m_iGegnerId);
+        std::unique_ptr<CEreignis> suche = StehendeSuche(user.GetLiga()->GetId(), fall.anfrage, {gegner->GetId()});
+        ASSERT_NE(suche, nullptr);
+        g_aktuellesEreignis = suche.get();
+        EXPECT_EQ(DarfBefehlGeben(user.GetId(), Adressat::Antwort, -1, UINT32_MAX, {}), fall.gilt);
+        g_aktuellesEreignis = nullptr;
+        suche->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{1}));
+        const CEreignisFreundschaftsspiel* const spiel = gebucht(fall.anfrage.m_Datum);
+        EXPECT_EQ(spiel != nullptr, fall.gebucht);
+        if (spiel) GetLogik()->GetEreignisse().EntferneEreignisMitSerial(spiel->GetSerial());
     }
 }
