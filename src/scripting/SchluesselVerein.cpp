@@ -316,9 +316,13 @@ void RegistriereAnlagen(Schluessel& s) {
 }
 
 int Saisonphase(CLiga& liga) {
+    // The league keeps the day after its last matchday; the last phase begins on the matchday itself.
+    const CDatum& saisonende = liga.GetSaisonende();
+    const CDatum letzterSpieltag =
+        saisonende.GetJulianisch() != 0 ? CDatum::AusJulianisch(saisonende.GetJulianisch() - 1) : saisonende;
     int phase = 0;
     for (const CDatum& ende :
-         {liga.GetErsterSpieltag(), liga.GetWinterpauseBeginn(), liga.GetWinterpauseEnde(), liga.GetSaisonende()}) {
+         {liga.GetErsterSpieltag(), liga.GetWinterpauseBeginn(), liga.GetWinterpauseEnde(), letzterSpieltag}) {
         if (Heute() < ende) break;
         ++phase;
     }

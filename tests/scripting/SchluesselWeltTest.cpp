@@ -218,12 +218,23 @@ constexpr std::pair<const char*, int> FAEHIGKEITEN[] = {{"SPIELERSCHNELLIGKEIT",
                                                         {"SPIELERHERAUSLAUFEN", Faehigkeit::Herauslaufen},
                                                         {"SPIELERBALLSICHERHEIT", Faehigkeit::Ballsicherheit}};
 
+/// The day of the team's last league match of the season, as its fixtures hold it.
+CDatum LetzterSpieltag(const CTeam& team) {
+    std::vector<SSpielTermin> termine;
+    team.GetTermine(termine);
+    CDatum letzter;
+    for (const SSpielTermin& termin : termine)
+        if (termin.m_eArt == SpielTyp::Liga && termin.m_Datum.GetJulianisch() > letzter.GetJulianisch())
+            letzter = termin.m_Datum;
+    return letzter;
+}
+
 /// Before the first match day 0, then first half, winter break, second half, and 4 from the last match day on.
-int Phase(const CLiga& liga) {
+int Phase(const CLiga& liga, const CTeam& team) {
     if (Heute() < liga.GetErsterSpieltag()) return 0;
     if (Heute() < liga.GetWinterpauseBeginn()) return 1;
     if (Heute() < liga.GetWinterpauseEnde()) return 2;
-    return Heute() < liga.GetSaisonende() ? 3 : 4;
+    return Heute().GetJulianisch() < LetzterSpieltag(team).GetJulianisch() ? 3 : 4;
 }
 
 } // namespace
@@ -448,7 +459,7 @@ TEST_F(SchluesselWelt, ClubManagerAndGroundsKeysAnswerWhatTheWorldHolds) {
         {"G TEAMISTABSTEIGER:" + u, eins(team.IstAbsteiger())},
         // Before the first match day: no last match, no phase begun, no camp, no tournament of July.
         {"G TEAMERGEBNISLETZTESPFLICHTSPIEL:" + u, FALSCH},
-        {"G AKTUELLEPHASE:" + u, I(Phase(*verein.GetLiga()))},
+        {"G AKTUELLEPHASE:" + u, I(Phase(*verein.GetLiga(), team))},
         {"G AKTUELLESWETTER:" + u, I(Zahl(Finde<CLand>(verein.GetLandId())->GetWetter()))},
         // Germany in July: summer, the third season of the year counted from winter.
         {"G JAHRESZEIT:" + u, I(Heute().GetMonat() >= 6 && Heute().GetMonat() <= 8 ? 2 : -1)},
@@ -891,6 +902,18 @@ TEST_F(SchluesselWelt, TheSeasonsKeysFollowItsMatches) {
             {"G ERZRIVALE:" + u, tage},
             {"G ERZRIVALE:" + u + ":TAGE_BIS_SPIEL", tage},
             {"G AMTSZEITMANAGER:" + u, I(0)}});
+
+    // The season's last phase begins on its last matchday, at any hour of it.
+    const CDatum heute = Heute();
+    const CDatum letzter = LetzterSpieltag(team);
+    ASSERT_NE(letzter.GetJulianisch(), 0u);
+    for (const auto& [tag, phase] : {std::pair{CDatum::AusJulianisch(letzter.GetJulianisch() - 1).MitOrdnung(20), 3},
+                                     {letzter.MitOrdnung(0), 4},
+                                     {letzter.MitOrdnung(20), 4}}) {
+        GetLogik()->SetDatum(tag);
+        Pruefe({{"G AKTUELLEPHASE:" + u, I(phase)}});
+    }
+    GetLogik()->SetDatum(heute);
 }
 
 // A display goes to the user that the game set before the script call that shows it. A script of the game that ran
