@@ -147,6 +147,10 @@ public:
     static std::pair<float, float> Durchbruchwerte(float sturm, int spieler, int stuermer, float abwehr, float torwart,
                                                    int verteidiger, float deckel);
 
+    /// Who gave away a penalty awarded with the card that is the report's last event: the injured player when an
+    /// injury came just before the card, else the booked player.
+    static int VerursacherNachKarte(const CSpielbericht& bericht);
+
     /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven
     /// that has not changed since it was last evaluated.
     void AktualisiereSeite(int seite, bool wiegen = true);

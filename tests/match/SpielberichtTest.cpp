@@ -1,6 +1,7 @@
 #include "match/Spielbericht.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/aftermatch/Nachbereitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "support/Strom.h"
@@ -560,4 +561,34 @@ TEST(Spielbericht, AFrozenResultReadsBackAsItWasFrozenWithoutItsFirstLeg) {
     CSpielbericht keiner;
     keiner.Load(&fremd);
     EXPECT_FALSE(fremd.Ok());
+}
+
+// A penalty given with a card names the player who was injured just before it, else the booked player: the event
+// before the card by its place, also past the 65,536th event, where the running numbers of 16 bits start again.
+TEST(Spielbericht, APenaltyWithACardNamesTheInjuryJustBeforeItAlsoPastTheRunningNumbersRange) {
+    constexpr int kVerletzter = 0x1234, kGebuchter = 0x5678, kVerwarnter = 0x4321;
+    CSpielerVerwarnung verwarnung;
+    verwarnung.m_iTeamId = kHeim;
+    verwarnung.m_iSpielerId = kVerwarnter;
+    CSpielerVerletzung verletzung;
+    verletzung.m_iTeamId = kHeim;
+    verletzung.m_aiWerte[CSpielerVerletzung::Verletzter] = kVerletzter;
+    CSpielerKarte karte;
+    karte.m_iTeamId = kGast;
+    karte.m_iSpielerId = kGebuchter;
+    for (const int frueher : {0, 3, 65534, 65535, 70000, 70001}) {
+        for (const bool verletzt : {false, true}) {
+            CSpielbericht b;
+            b.SetTeam1Id(kHeim);
+            b.SetTeam2Id(kGast);
+            // Injuries and cautions by turns, then the event just before the card.
+            for (int i = 0; i < frueher; ++i)
+                b.AddEreignis(i % 2 ? static_cast<CSpielEreignis*>(&verletzung) : &verwarnung);
+            b.AddEreignis(verletzt ? static_cast<CSpielEreignis*>(&verletzung) : &verwarnung);
+            b.AddEreignis(&karte);
+            ASSERT_EQ(b.AlleEreignisse().size(), static_cast<std::size_t>(frueher) + 2);
+            EXPECT_EQ(CSpielberechnungLogik::VerursacherNachKarte(b), verletzt ? kVerletzter : kGebuchter)
+                << frueher << " events earlier, " << (verletzt ? "an injury" : "a caution") << " just before the card";
+        }
+    }
 }

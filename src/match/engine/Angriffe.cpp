@@ -449,6 +449,16 @@ bool Logik::Elfmeter(int seite, Spieler schuetze, bool elfmeterschiessen, bool n
     return elfmeter.m_bTor;
 }
 
+int Logik::VerursacherNachKarte(const CSpielbericht& bericht) {
+    const auto& ereignisse = bericht.AlleEreignisse();
+    // The event before the card by its place: a running number is kept in 16 bits, and so names no place past the
+    // 65,536th event, which a live match read from a savegame may have.
+    const CSpielEreignis* davor = ereignisse.size() >= 2 ? ereignisse[ereignisse.size() - 2].get() : nullptr;
+    return davor && davor->m_eTyp == SpielEreignisse_e::Verletzung
+               ? static_cast<const CSpielerVerletzung*>(davor)->m_aiWerte[CSpielerVerletzung::Verletzter]
+               : static_cast<const CSpielerKarte*>(ereignisse.back().get())->m_iSpielerId;
+}
+
 bool Logik::BenenneFoulDesElfmeters(int seite, int schuetzeId, CSpielerElfmeter& elfmeter) {
     const auto teil = [](MannschaftsteilTyp meist, MannschaftsteilTyp selten) {
         return CGewichteteAuswahl<MannschaftsteilTyp>(meist,
@@ -458,10 +468,7 @@ bool Logik::BenenneFoulDesElfmeters(int seite, int schuetzeId, CSpielerElfmeter&
     int& verursacher = elfmeter.m_aiSchiessen[CSpielerElfmeter::Verursacher];
     if (const CSpielEreignis* letztes = m_pSpielbericht->GetLetztesEreignis();
         letztes && letztes->m_eTyp == SpielEreignisse_e::Karte) {
-        const CSpielEreignis* davor = m_pSpielbericht->GetEreignis(letztes->ID() - 1);
-        verursacher = davor && davor->m_eTyp == SpielEreignisse_e::Verletzung
-                          ? static_cast<const CSpielerVerletzung*>(davor)->m_aiWerte[CSpielerVerletzung::Verletzter]
-                          : static_cast<const CSpielerKarte*>(letztes)->m_iSpielerId;
+        verursacher = VerursacherNachKarte(*m_pSpielbericht);
     } else {
         verursacher = IdVon(WaehleAusTeil(1 - seite, teil(MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Torwart)));
     }
