@@ -19,6 +19,7 @@
 #include "world/Liga.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -295,10 +296,12 @@ std::uint8_t CAusschreibung::Zaehle(FanartikelKategorie kategorie, AgenturBereic
                                                                           : SCHLUESSEL_INTERNATIONAL;
     const auto eintraege = ablage.find(schluessel);
     if (eintraege == ablage.end()) return 0;
+    // The count stops at the most that it can hold: a pool of more tenders than that is still full, never empty.
     std::uint8_t anzahl = 0;
     for (const auto& [id, ausschreibung] : eintraege->second) {
         const IFanartikelagentur* agentur = ausschreibung ? ausschreibung->GetAgentur() : nullptr;
-        if (agentur && agentur->GetKategorie() == kategorie) ++anzahl;
+        if (agentur && agentur->GetKategorie() == kategorie && anzahl < std::numeric_limits<std::uint8_t>::max())
+            ++anzahl;
     }
     return anzahl;
 }

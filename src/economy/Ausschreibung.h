@@ -26,7 +26,7 @@ public:
 
     /// Makes and files a tender for the user; null when there is no room or no agency.
     static CAusschreibung* Erzeuge(FanartikelKategorie kategorie, std::int32_t userId, bool ersteDerSaison);
-    /// Counts open, pending, won and ended tenders alike.
+    /// Counts open, pending, won and ended tenders alike, up to 255.
     static std::uint8_t Zaehle(FanartikelKategorie kategorie, AgenturBereich bereich, std::int32_t userId);
     static void InitKapazitaeten();
     static CAusschreibung* FindById(std::int32_t id);

@@ -828,3 +828,41 @@ TEST_F(AusschreibungUserTest, ACounterAtTheTopGivesTheLowestFreeIdsAndTheNextSav
         for (const std::int32_t id : ids) EXPECT_NE(ort.finde(id), nullptr) << id;
     }
 }
+
+// A pool of more tenders of a category than a count can hold (a shared country pool over many seasons, or a savegame)
+// is full: its count stops at 255 rather than starting again from 0, and the season's running tenders stop there.
+TEST_F(AusschreibungUserTest, APoolOfMoreTendersThanACountHoldsStaysFull) {
+    const std::int32_t schluessel = Zahl(land->GetTyp());
+    const std::vector<CFanartikelagentur*> agenturen =
+        CFanartikelagentur::GetKandidaten(schluessel, FanartikelKategorie::Fashion);
+    ASSERT_FALSE(agenturen.empty());
+    constexpr std::uint32_t kTender = 260;
+    Bytes b{203};
+    Wort(b, kTender);
+    for (int i = 0; i < 4; ++i) Wort(b, 0); // hidden, contract and bid lists, capacities
+    Wort(b, 1);
+    Wort(b, static_cast<std::uint32_t>(schluessel));
+    Wort(b, kTender);
+    for (std::uint32_t id = 0; id < kTender; ++id) {
+        Wort(b, id);
+        b.push_back(1);
+        b.push_back(202);
+        Wort(b, id);
+        Wort(b, static_cast<std::uint32_t>(agenturen.front()->GetId()));
+        for (int i = 0; i < 3; ++i) Wort(b, 0); // fixed payment, share base, factor
+        b.push_back(1);
+        b.push_back(5);
+        Wort(b, 0);
+        Wort(b, 0);
+    }
+    Wort(b, 0); // no user tenders
+    CLesestrom strom(b);
+    CAusschreibung::LoadAlle(&strom);
+    ASSERT_TRUE(strom.Ok());
+
+    EXPECT_EQ(CAusschreibung::Zaehle(FanartikelKategorie::Fashion, AgenturBereich::National, user->GetId()), 255);
+    EXPECT_EQ(CAusschreibung::Zaehle(FanartikelKategorie::Medien, AgenturBereich::National, user->GetId()), 0);
+    CEreignisAusschreibung laufend(Heute(), Zahl(FanartikelKategorie::Fashion), user->GetId());
+    laufend.Execute();
+    EXPECT_EQ(CAusschreibung::GetFuerUser(user->GetId()).size(), kTender);
+}
