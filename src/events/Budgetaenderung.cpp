@@ -85,7 +85,8 @@ bool CEreignisBudgetaenderung::Execute() {
     const std::int64_t s = m_Block.gehaltVorher;
     const auto erhoehe = [&](double gehaltFaktor, std::int64_t transfer) {
         finanzen->SetBudgetGehalt(Anteil(gehaltFaktor, s));
-        finanzen->AddBudgetTransfer(static_cast<std::int32_t>(transfer));
+        // In full: a raise beyond 32 bits is not cut to another amount.
+        finanzen->SetBudgetTransfer(finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER) + transfer);
     };
 
     switch (m_eGrund) {

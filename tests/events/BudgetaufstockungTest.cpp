@@ -1,13 +1,17 @@
+#include "cups/Pokal.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
 #include "events/FinanzEreignisse.h"
 #include "spielkern/GFTKategorie.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,7 @@ struct BudgetaufstockungTest : testing::Test, SManagerverein {
     }
     void TearDown() override {
         NSpielkern_dll::CBoerse::ClearAlle();
+        Verwaltung<CPokal>().Clear();
         Verwaltung<CLiga>().Clear();
         Verwaltung<CKader>().Clear();
         Abbauen();
@@ -82,4 +87,46 @@ TEST_F(BudgetaufstockungTest, AYesToThePromotionBudgetTakesTheBoardsOfferNotTheA
     EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'300'000) << "1,234,567 x 1.05 = 1,296,295";
     EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), 300'000) << "a squad without players adds nothing";
     EXPECT_EQ(team->GetSaisonziel(), SaisonzielTyp::Aufstieg);
+}
+
+namespace {
+
+/// A competition whose round the test sets.
+struct CRundenPokal : CPokal {
+    using CPokal::CPokal;
+    using CPokal::m_u8AktuelleRunde;
+};
+
+} // namespace
+
+// The board's raise for a club that plays on in the Champions League adds the square of the finance level times
+// 750,000 to the transfer budget: in full, for any level that a savegame's finance record holds, never wrapped round
+// to another amount.
+TEST_F(BudgetaufstockungTest, TheChampionsLeagueRaiseAddsTheSquareOfTheLoadedFinanceLevelInFull) {
+    auto* pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CRundenPokal>(PokalTyp::ChampionsLeague));
+    pokal->m_u8AktuelleRunde = 3;
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), pokal);
+
+    // The finance level is the byte before the six budgets, the first of which the test marks.
+    finanzen->SetBudget(BUDGET_GEHALT, 0x0011223344556677);
+    const Bytes bytes = Gespeichert(*finanzen);
+    const std::uint8_t marke[] = {0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00};
+    const auto budgets = std::ranges::search(bytes, marke).begin() - bytes.begin();
+    ASSERT_GT(budgets, 0);
+    for (const std::int64_t stufe : {5, 60, 255}) {
+        SCOPED_TRACE(stufe);
+        Bytes geaendert = bytes;
+        geaendert[static_cast<std::size_t>(budgets - 1)] = static_cast<std::uint8_t>(stufe);
+        CLesestrom strom(geaendert);
+        finanzen->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(finanzen->GetFinanzStufe(), stufe);
+        finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
+        finanzen->SetBudget(BUDGET_TRANSFER, 300'000);
+
+        CEreignisBudgetaenderung ereignis(Heute(), userId, BudgetAnlass::CLTeilnahme);
+        EXPECT_FALSE(ereignis.Execute());
+        EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'080'000);
+        EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), RundeBetragSignifikant(300'000 + stufe * stufe * 750'000));
+    }
 }
