@@ -723,8 +723,13 @@ void Teile::StarteMarketingtour(const SMarketingtour& tour) {
         if (!land || land->GetVereine().empty()) continue;
         const CVerein* const gastgeber =
             land->GetVereine()[Zufall(static_cast<std::uint32_t>(land->GetVereine().size()))];
-        PlaneEreignis<CEreignisFreundschaftsspiel>(CDatum::AusJulianisch(tour.m_iStartTag) + (3 + 2 * i),
-                                                   gastgeber->GetProfisId(), team->GetId(), 0, true);
+        // A friendly needs both teams' day free, as every other friendly does: a team plays once a day, and never
+        // against itself.
+        const CDatum tag = CDatum::AusJulianisch(tour.m_iStartTag) + (3 + 2 * i);
+        const CTeam* const gastgeberTeam = Profis(gastgeber);
+        if (!gastgeberTeam || gastgeberTeam == team || !gastgeberTeam->IstTerminFrei(tag) || !team->IstTerminFrei(tag))
+            continue;
+        PlaneEreignis<CEreignisFreundschaftsspiel>(tag, gastgeberTeam->GetId(), team->GetId(), 0, true);
     }
     PlaneEreignis<CEreignisMarketingtour>(CDatum::AusJulianisch(tour.m_iEndTag), m_iVereinId);
     MarkChanged();

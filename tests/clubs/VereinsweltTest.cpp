@@ -2,6 +2,9 @@
 // computer clubs dismiss over a season, and the general meeting that every league club dates each season.
 #include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "events/SpieltagEreignisse.h"
+#include "game/EreignisVerwaltung.h"
+#include "game/Logik.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -1023,5 +1027,59 @@ TEST_F(Vereinswelt, TravellingSupportersEarnTheirFansAPointPerTwoThousandUpToWha
             ->BerechneZuschauer(SpielTyp::Freundschaft, -1, Konkret(gastgeber->GetProfis()),
                                 Konkret(verein->GetProfis()), true, false, 100.0f, nullptr);
         EXPECT_EQ(fans->GetWerbungsPunkte(), std::min(punkte + einheiten / 2000, 255)) << einheiten;
+    }
+}
+
+// A marketing tour's friendlies are played on days that both teams have free: the tour over one of the first team's
+// league matchdays leaves that day without a friendly, and books the others.
+TEST_F(Vereinswelt, AMarketingTourPlaysNoFriendlyOnADayOfALeagueMatch) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    welt.Spiele(2);
+    CVerein* verein = welt.Verein();
+    const CTeam* team = Finde<CTeam>(verein->GetProfisId());
+    ASSERT_NE(team, nullptr);
+    SMarketingtour tour;
+    for (std::int32_t region = 0; region < 5 && tour.m_iRegion == -1; ++region)
+        for (const auto typ : GetLaenderDerRegion(region))
+            if (const CLand* l = CLand::GetLandByTyp(typ); l && !l->GetVereine().empty()) tour.m_iRegion = region;
+    ASSERT_NE(tour.m_iRegion, -1);
+
+    // The tour's first friendly would fall on a league matchday of the first team.
+    const std::int32_t heute = static_cast<std::int32_t>(Heute().GetJulianisch());
+    std::int32_t spieltag = -1;
+    for (std::int32_t tag = heute + 4; tag < heute + 60 && spieltag == -1; ++tag) {
+        const CDatum datum = CDatum::AusJulianisch(tag);
+        // A league's calendar marks its matchdays 3.
+        if (team->GetLigaObjekt()->GetTerminArt(datum) == 3 && !team->IstTerminFrei(datum)) spieltag = tag;
+    }
+    ASSERT_NE(spieltag, -1);
+    tour.m_iStartTag = spieltag - 3;
+    tour.m_iEndTag = tour.m_iStartTag + 10;
+    // Four friendlies, every second day from the third.
+    std::map<std::int32_t, bool> frei;
+    for (int i = 0; i < 4; ++i) {
+        const std::int32_t tag = tour.m_iStartTag + 3 + 2 * i;
+        frei[tag] = team->IstTerminFrei(CDatum::AusJulianisch(tag));
+    }
+    ASSERT_FALSE(frei.at(spieltag));
+
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    std::set<std::int32_t> vorher;
+    for (const CEreignis* e : ereignisse.GetEreignisseVonTyp(EreignisTyp::Freundschaftsspiel))
+        vorher.insert(e->GetSerial());
+    welt.befehle->Sende(Adressat::VereinsbestandteileUser, verein->GetVereinsbestandteileUserId(),
+                        VereinsbestandteileBefehl::Marketingtour, tour);
+    std::map<std::int32_t, int> gebucht;
+    for (const CEreignis* e : ereignisse.GetEreignisseVonTyp(EreignisTyp::Freundschaftsspiel)) {
+        if (vorher.contains(e->GetSerial())) continue;
+        const auto* spiel = static_cast<const CEreignisFreundschaftsspiel*>(e);
+        if (spiel->GetGastId() == team->GetId()) ++gebucht[static_cast<std::int32_t>(e->GetDatum().GetJulianisch())];
+    }
+    EXPECT_EQ(gebucht.count(spieltag), 0u) << "a friendly on the day of a league match";
+    EXPECT_FALSE(gebucht.empty());
+    for (const auto& [tag, anzahl] : gebucht) {
+        EXPECT_TRUE(frei.contains(tag) && frei.at(tag)) << tag;
+        EXPECT_EQ(anzahl, 1) << tag;
     }
 }
