@@ -547,8 +547,12 @@ void CAusschreibung::Entscheide(std::int32_t vereinId, const SGebot& gebot) {
 void CAusschreibung::Entwickle() {
     const auto entwickle = [](std::int32_t, std::unique_ptr<CAusschreibung>& ausschreibung) {
         if (!ausschreibung || !IstOffen(ausschreibung->m_iId)) return;
-        const std::uint32_t festbetrag = ausschreibung->m_u32Festbetrag;
-        ausschreibung->m_u32Festbetrag = festbetrag + festbetrag * (Zufallswert() % 10 + 1) / 1000;
+        // Worked out wide: a payment that a bid fixed may be large enough for the raise to pass 32 bits, and the
+        // offer then stays at the most that it can carry rather than falling back to a few units.
+        const std::uint64_t festbetrag = ausschreibung->m_u32Festbetrag;
+        const std::uint64_t erhoeht = festbetrag + festbetrag * (Zufallswert() % 10 + 1) / 1000;
+        ausschreibung->m_u32Festbetrag =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(erhoeht, std::numeric_limits<std::uint32_t>::max()));
     };
     FuerAlleEintraege(g_NachUser, entwickle);
     FuerAlleEintraege(g_NachBereich, entwickle);

@@ -276,6 +276,27 @@ TEST_F(AusschreibungTest, OnlyOpenTendersImprove) {
     EXPECT_EQ(CAusschreibung::FindById(0)->GetFestbetrag(), nachEinem);
 }
 
+// An open tender whose payment a bid fixed high gains its tenth of a per cent or more in full, and at the most that a
+// payment can carry stays there: the raise never wraps round to a payment of a few units.
+TEST_F(AusschreibungTest, AHighPaymentGainsItsRaiseInFullAndStopsAtItsTop) {
+    constexpr std::size_t kFestbetrag = 1 + 4 + 4 * 4 + 4 + 4 + 4 + 4 + 1 + 1 + 4 + 4;
+    for (const std::uint32_t festbetrag : {3'000'000'000u, 4'294'000'000u, 4'294'967'295u}) {
+        SCOPED_TRACE(festbetrag);
+        Bytes geaendert = section;
+        ASSERT_EQ(geaendert.at(kFestbetrag), 1000 % 256);
+        for (int i = 0; i < 4; ++i) geaendert[kFestbetrag + i] = static_cast<std::uint8_t>(festbetrag >> 8 * i);
+        CLesestrom strom(geaendert);
+        CAusschreibung::LoadAlle(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(CAusschreibung::FindById(0)->GetFestbetrag(), festbetrag);
+        CAusschreibung::Entwickle();
+        const std::uint64_t vorher = festbetrag;
+        const std::uint64_t nachher = CAusschreibung::FindById(0)->GetFestbetrag();
+        EXPECT_GE(nachher, std::min<std::uint64_t>(vorher + vorher / 1000, 4'294'967'295u));
+        EXPECT_LE(nachher, std::min<std::uint64_t>(vorher + vorher / 100, 4'294'967'295u));
+    }
+}
+
 TEST(Tenderbasis, TheCategoryShareFavoursFanGoods) {
     EXPECT_EQ(GetKategorieAnteil(FanartikelKategorie::Fanbedarf), 0.4f);
     EXPECT_EQ(GetKategorieAnteil(FanartikelKategorie::Luxus), 0.1f);
