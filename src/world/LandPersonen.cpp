@@ -294,6 +294,7 @@ void CLand::ErzeugeBerater() {
         berater->SetLandId(m_iId);
         berater->SetZufallsName(this);
         berater->GetOderErzeugeAussehen().Erzeuge(this);
+        WaehlePortrait(berater->GetOderErzeugeAussehen(), AufgabenTyp::Spielerberater);
         m_viBerater.push_back(berater->GetId());
     }
     MarkChanged(Feld::Berater);

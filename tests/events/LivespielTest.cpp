@@ -93,14 +93,22 @@ struct SLiveFrontend {
         if (feld.size() < 2) return {};
         return {Profis()->GetId(), feld[0], feld[1]};
     }
-    /// Lets the day's matches end and be applied.
+    /// Lets the day's matches end and be applied: none of them is among the day's matches any more, whether the
+    /// next day has matches of its own or not. While live matches run, the game's clock stands and each hour of the
+    /// front end plays a minute of them: a match with extra time and a shoot-out is over in far fewer than 200.
     bool SpieltagVorbei() {
-        for (int stunde = 0; stunde < 48; ++stunde) {
-            if (GetLogik()->GetHeutigeSpiele().empty()) return true;
+        std::set<int> heute;
+        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) heute.insert(spiel->GetId());
+        const auto vorbei = [&heute] {
+            return std::ranges::none_of(GetLogik()->GetHeutigeSpiele(), [&heute](const CSpielbericht* spiel) {
+                return heute.contains(spiel->GetId());
+            });
+        };
+        for (int stunde = 0; stunde < 200 && !vorbei(); ++stunde) {
             welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
             welt.Stunde();
         }
-        return GetLogik()->GetHeutigeSpiele().empty();
+        return vorbei();
     }
 };
 
@@ -648,11 +656,7 @@ TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
         if (signal == Signal::NachDemSpiel && daten) nachDemSpiel.push_back(CTestwelt::Paket(daten).m_aiEmpfaenger);
         return false;
     };
-    const std::uint32_t spieltag = welt.Tag();
-    for (int stunde = 0; stunde < 48 && (!GetLogik()->GetHeutigeSpiele().empty() || welt.Tag() == spieltag); ++stunde) {
-        welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
-        welt.Stunde();
-    }
+    EXPECT_TRUE(frontend.SpieltagVorbei());
     EXPECT_TRUE(nachDemSpiel.empty()) << "sent to " << nachDemSpiel.size() << " lists, the first with "
                                       << nachDemSpiel.front().size() << " managers";
     EXPECT_FALSE(CEreignisSpielberechnung::LaufendesLivespiel(teamId));

@@ -655,22 +655,66 @@ struct SLiveVerfolgung {
 // match: after some minutes of the live matches, at their interval, when the live phase has ended, and when he is told
 // that his match begins (his first matches are not shown live: the other manager's team is the opponent, whose view
 // the match takes); once more at a minute after which the front end lets the matches stand for some hours, past
-// midnight, in which the game's clock stands as long as the day's matches are not over; on the day of the cup's first
-// round, whose matches are all shown live with his, before extra time, in its two halves and the break between them,
-// in a shoot-out and when the live phase has ended; and in the extra time of a match of a later round of the cup, in
-// the spring; and in a friendly of his team on the last day of the season,
-// which ends that night, after the day's matches, and gives way to the next. Loaded into a fresh facade,
-// it saves the same file again, and the day goes on from where it stood, with the draws, the line-ups, the
-// substitutions and the report of the game played through, and the front end is told what it was told: after some
-// days it writes the savegame of the game played through. A savegame of the version before, saved at the same moment,
-// still loads and finishes the day.
+// midnight, in which the game's clock stands as long as the day's matches are not over; on the first day of the cup
+// whose matches, all shown live with his, go into extra time and to a shoot-out: before extra time, in its two halves
+// and the break between them, in a shoot-out and when the live phase has ended; and in the extra time of a match of a
+// later round of the cup, in the spring; and in a friendly of his team on the last day of the season, which ends that
+// night, after the day's matches, and gives way to the next. Loaded into a fresh facade, it saves the same file again,
+// and the day goes on from where it stood, with the draws, the line-ups, the substitutions and the report of the game
+// played through, and the front end is told what it was told: after some days it writes the savegame of the game played
+// through. A savegame of the version before, saved at the same moment, still loads and finishes the day.
 TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     using Halt = SLiveVerfolgung::Halt;
     constexpr std::uint32_t kWeiter = 3;
-    // The live phases of the cup's first round and of one of its later rounds, whose live matches go into extra
-    // time, some of them on to penalties.
-    constexpr int kPokaltag = 4;
-    constexpr int kSpaeterePokalrunde = 36;
+    // The game is played through once to find its live phases of the cup: the first whose live matches go into
+    // extra time and on to penalties, and a later one in the spring with a match drawn after ninety minutes. Every
+    // game below is this one until the moment at which it is saved.
+    int kPokaltag = 0;
+    int kSpaeterePokalrunde = 0;
+    // The day of each live phase, and the last minute that one of its live matches reached.
+    std::vector<std::pair<std::uint32_t, int>> phasen;
+    {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        ASSERT_TRUE(ZweiManager(welt));
+        welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
+                             static_cast<std::int32_t>(SpielAnzeige::Live));
+        std::vector<int> monate;
+        welt.Antwort = [&](Signal signal, void* daten) {
+            SLiveMinuteSignal gemeldet;
+            if (signal == Signal::LiveBeginnt) {
+                phasen.emplace_back(welt.Tag(), 0);
+                monate.push_back(welt.Logik().GetDatum()->GetMonat());
+            }
+            if (signal == Signal::LiveMinute && daten && !phasen.empty() && CTestwelt::Paket(daten).Pop(gemeldet))
+                phasen.back().second = std::max(phasen.back().second, static_cast<int>(gemeldet.minute));
+            return false;
+        };
+        // A phase is known once the next one has begun; the phases in the days that the games below play on after
+        // the later one are known, too.
+        for (const std::uint32_t ende = welt.Tag() + 400;
+             welt.Tag() < ende &&
+             (kSpaeterePokalrunde == 0 ||
+              welt.Tag() < phasen[static_cast<std::size_t>(kSpaeterePokalrunde - 1)].first + kWeiter);) {
+            SLiveVerfolgung::Stunde(welt);
+            for (std::size_t i = 0; i + 1 < phasen.size() && kSpaeterePokalrunde == 0; ++i) {
+                const int nummer = static_cast<int>(i) + 1;
+                const int letzteMinute = phasen[i].second;
+                if (kPokaltag == 0 && letzteMinute >= 129) kPokaltag = nummer;
+                if (kPokaltag != 0 && nummer > kPokaltag && monate[i] <= 6 && letzteMinute >= 100)
+                    kSpaeterePokalrunde = nummer;
+            }
+        }
+        welt.Antwort = nullptr;
+        ASSERT_NE(kPokaltag, 0) << "no live phase with a shoot-out";
+        ASSERT_NE(kSpaeterePokalrunde, 0) << "no later live phase in the spring with extra time";
+    }
+    // The live phases that begin after that of the phase given, in the days that the games play on after the save.
+    const auto spaeter = [&phasen](int phase) {
+        if (phase == 0) return 0;
+        const std::uint32_t tag = phasen[static_cast<std::size_t>(phase - 1)].first;
+        return static_cast<int>(std::ranges::count_if(phasen.begin() + phase, phasen.end(),
+                                                      [tag](const auto& p) { return p.first < tag + kWeiter; }));
+    };
     const struct {
         const char* name;
         Halt halt;
@@ -689,7 +733,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         {"liveende", Halt::LiveEnde, 0},
         {"anstoss", Halt::Anstoss, 0},
         {"steht", Halt::Minute, 30, 1, 6},
-        // The first round of the cup: all its matches live, some of them drawn after ninety minutes.
+        // A day of the cup: all its matches live, some of them drawn after ninety minutes, one to a shoot-out.
         {"pokal-vor-verlaengerung", Halt::VorVerlaengerung, 0, kPokaltag},
         {"pokal-minute100", Halt::Minute, 100, kPokaltag},
         {"pokal-in-verlaengerung", Halt::InVerlaengerung, 0, kPokaltag},
@@ -763,7 +807,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
             welt.anzahl.clear();
             for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
             while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-            EXPECT_EQ(live.beendet, live.phase);
+            EXPECT_EQ(live.beendet, live.phase + spaeter(moment.phase));
             welt.Antwort = nullptr;
             durch = gesagt(welt);
             ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
@@ -792,9 +836,10 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         live.Beobachte(welt, false);
         for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
         while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-        // The live phase that had begun before the save ends once, in the loaded game as in the game played through.
-        EXPECT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? 1 : 0);
-        EXPECT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? 0 : 1);
+        // The live phase that had begun before the save ends once, in the loaded game as in the game played through,
+        // and the phases of the days after begin and end as there.
+        EXPECT_EQ(live.begonnen, (moment.halt == Halt::Anstoss ? 1 : 0) + spaeter(moment.phase));
+        EXPECT_EQ(live.beendet, (moment.halt == Halt::LiveEnde ? 0 : 1) + spaeter(moment.phase));
         welt.Antwort = nullptr;
         EXPECT_EQ(gesagt(welt), durch) << "the signals after the save";
         ASSERT_EQ(Speichere(welt, name + "-weiter"), kGespeichert);

@@ -4,7 +4,9 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Angestellte.h"
+#include "people/Berater.h"
 #include "people/Schiedsrichter.h"
+#include "platform/Text.h"
 #include "spielkern/LandDatensatz.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
@@ -79,5 +81,23 @@ TEST(Personenpool, ARecordServesTheFirstRefereeOrStaffMemberItFitsAndOnlyOnce) {
     EXPECT_TRUE(land->NimmDatensatz(3, genommen));
     EXPECT_EQ(genommen.m_wstrVorname, Datensatz(3, 0, 0, 0).m_wstrVorname);
     EXPECT_FALSE(land->NimmDatensatz(3, genommen));
+    GetLogik()->Clear();
+}
+
+// A country without agents of its own gets ten, of the country, with a face and an agent's portrait each.
+TEST(Personenpool, ACountryMakesUpTenAgentsWithAnAgentsPortrait) {
+    CLand* land = NeuesLand(8);
+    land->ErzeugeBerater();
+    ASSERT_EQ(land->GetBeraterIds().size(), 10u);
+    for (const int id : land->GetBeraterIds()) {
+        const CBerater* berater = Finde<CBerater>(id);
+        ASSERT_NE(berater, nullptr);
+        EXPECT_EQ(berater->GetLandId(), land->GetId());
+        ASSERT_NE(berater->GetAussehen(), nullptr);
+        const std::u16string bild = berater->GetAussehen()->GetBildName();
+        const bool portraet = bild.size() == 13 && bild.starts_with(u"berater_") && bild.ends_with(u".kbi") &&
+                              bild[8] >= u'0' && bild[8] <= u'7';
+        EXPECT_TRUE(portraet) << Verengt(bild);
+    }
     GetLogik()->Clear();
 }
