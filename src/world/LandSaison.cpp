@@ -272,12 +272,15 @@ void CLand::BeendeSaison() {
     MarkChanged();
     ErmittleTorjaeger();
     for (CTeam* team : m_vTeams) {
-        if (!IstVereinsteam(team)) continue;
-        team->SetPokalzielZaehler(Zahl(AufAbstiegsVermerk::Keiner));
-        if (team->GetLigaStufe() == KEINE_LIGASTUFE) team->SetLigaIdVorsaison(-1);
+        if (IstVereinsteam(team) && team->GetLigaStufe() == KEINE_LIGASTUFE) team->SetLigaIdVorsaison(-1);
     }
     for (CVerein* verein : std::vector(m_vVereine)) verein->SaisonendeLand();
     CAufAbstieg::Anwenden(this, std::exchange(m_vLigawechsel, {}));
+    // The season's notes keep a team that was refused promotion, forced down or kept in its league out of the
+    // evening-out of parallel leagues: they are cleared once the moves are applied.
+    for (CTeam* team : m_vTeams) {
+        if (IstVereinsteam(team)) team->SetPokalzielZaehler(Zahl(AufAbstiegsVermerk::Keiner));
+    }
     for (CLiga* liga : m_vLigen) liga->BeendeSaison();
     for (CPokal* pokal : Verwaltung<CPokal>()) {
         if (pokal->GetLandId() == m_iId) pokal->ResetSaison();

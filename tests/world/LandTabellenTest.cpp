@@ -555,6 +555,49 @@ TEST(AufAbstieg, TheSeasonEndMovesOnlyNoteFreeTeamsIntoParallelLeaguesBelowTheir
     GetLogik()->Clear();
 }
 
+// The country's season end evens out its parallel leagues before it clears the season's notes: a team that was
+// refused promotion, forced down or kept in its league with its first team is not moved, and a note-free team is;
+// after the season end no team carries a note.
+TEST(AufAbstieg, TheSeasonEndClearsTheNotesOnlyAfterItHasEvenedOutTheLeagues) {
+    using enum AufAbstiegsVermerk;
+    const AufAbstiegsVermerk vermerke[] = {StufeGesperrt, ProfisAufStufe, BeideBleiben, Zwangsabstieg};
+    const struct {
+        const char* name;
+        /// The place in the league's list of its one note-free team; -1 for none.
+        int frei;
+    } faelle[] = {{"every team with a note", -1}, {"one note-free team", 7}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CLand* land = NeuesLand(8, 1);
+        CLiga* erste = NeueLiga(LaenderTyp::NED, 0, 18);
+        const std::vector<CLiga*> zweite = Unterligen(erste, {19, 17}, SLigaKonfig{});
+        CLiga* voll = zweite[0];
+        CLiga* kurz = zweite[1];
+        int frei = -1;
+        for (int i = 0; i < voll->GetAnzahlTeams(); ++i) {
+            CTeam* team = voll->GetTeam(i);
+            if (i == fall.frei)
+                frei = team->GetId();
+            else
+                team->SetPokalzielZaehler(Zahl(vermerke[i % 4]));
+        }
+        for (const CLiga* liga : {erste, voll, kurz}) {
+            for (const int id : liga->GetTeamIds()) land->AddTeam(Finde<CTeam>(id));
+        }
+        const std::vector<int> vollVorher = voll->GetTeamIds(), kurzVorher = kurz->GetTeamIds();
+        land->BeendeSaison();
+        std::vector<int> erwartetVoll = vollVorher, erwartetKurz = kurzVorher;
+        if (frei != -1) {
+            std::erase(erwartetVoll, frei);
+            erwartetKurz.push_back(frei);
+        }
+        EXPECT_EQ(voll->GetTeamIds(), erwartetVoll);
+        EXPECT_EQ(kurz->GetTeamIds(), erwartetKurz);
+        for (const CTeam* team : land->GetTeams()) EXPECT_EQ(team->GetPokalzielZaehler(), 0) << team->GetId();
+        GetLogik()->Clear();
+    }
+}
+
 namespace {
 
 /// Four levels of one league each, 18 teams, two up and two down between each pair of levels; the lowest league
