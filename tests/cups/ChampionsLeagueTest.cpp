@@ -8,8 +8,8 @@
 #include "spielkern/LandDatensatz.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikManager.h"
-#include "teams/Team.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +113,9 @@ TEST(ChampionsLeague, AGroupBonusBeyondSixWinsOrBelowNothingIsRefusedOnLoad) {
     const struct {
         std::int32_t betrag;
         bool gilt;
-    } faelle[] = {{0, true}, {kSieg / 2, true}, {6 * kSieg, true}, {6 * kSieg + 1, false}, {-1, false},
-                  {std::numeric_limits<std::int32_t>::max(), false}};
+    } faelle[] = {{0, true},         {kSieg / 2, true},
+                  {6 * kSieg, true}, {6 * kSieg + 1, false},
+                  {-1, false},       {std::numeric_limits<std::int32_t>::max(), false}};
     for (const auto& fall : faelle) {
         // The record ends with the count of the bonus entries, none; one entry takes its place.
         Bytes satz(ohneBonus.begin() + 4, ohneBonus.end() - 4);
