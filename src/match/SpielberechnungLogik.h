@@ -76,6 +76,8 @@ public:
     bool IstBeendet() const { return m_bBeendet; }
     /// A paused match takes no step.
     bool IstPause() const { return m_bPause; }
+    /// Between the whistle that ends the first half and the kick-off of the second.
+    bool IstHalbzeit() const { return m_ePhase == Phase::Halbzeitpause || m_ePhase == Phase::Wiederanpfiff; }
     void SetPause(bool pause) { m_bPause = pause; }
     /// The report the match is written into.
     CSpielbericht* GetSpielbericht() const { return m_pSpielbericht; }

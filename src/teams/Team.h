@@ -841,6 +841,16 @@ private:
     std::map<PlatzwertTyp, std::int8_t> m_mapPlaetze;
     SNaechstesSpiel m_stNaechstesSpiel{.m_iGegnerId = 0, .m_Datum = {}};
     std::vector<SSpielTermin> m_vstTermine;
+    /// What the manager has said to the team before, at half-time of and after the match he spoke of last in each of
+    /// these moments: the statement and the player it names (-1 for none). Each is heard once. Not part of the record.
+    struct SGesagt {
+        std::int32_t iSpielId = -1;
+        std::vector<std::pair<std::int32_t, std::int32_t>> vAussagen;
+    };
+    std::array<SGesagt, 3> m_aGesagt;
+    /// Notes the statement in that moment (0 before, 1 at half-time, 2 after the match); false when it was said of
+    /// the match in that moment already.
+    bool MerkeAussage(std::size_t moment, std::int32_t spielId, std::int32_t aussage, std::int32_t spielerId);
     /// The competitions open to the team (for its kind and country) that list it as an entrant, in ID order, as they
     /// stood at a count of the cups' changes: every player's day form asks for his team's next match, and the team
     /// stands in few of the competitions its country's teams can play in. Not part of the record.

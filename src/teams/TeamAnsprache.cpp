@@ -2,12 +2,18 @@
 // words that do not, harm.
 
 #include "clubs/VereinsbestandteileUser.h"
+#include "events/EreignisSpielberechnung.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -344,22 +350,101 @@ const CSpielbericht* EigenesSpiel(const CTeam& team, int spielId) {
     return spiel && IstEinsVon(team.GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()) ? spiel : nullptr;
 }
 
+/// The moments in which the manager speaks to his team, with the statements of each.
+enum Moment : std::size_t { Vorher = 0, Halbzeit = 1, Nachher = 2 };
+
+struct SMoment {
+    Aussage erste;
+    Aussage letzte;
+    /// The statements that name one of the players.
+    Aussage spielerKritik;
+    Aussage spielerLob;
+};
+
+constexpr std::array<SMoment, 3> kMomente{{
+    {Aussage::WichtigesSpiel, Aussage::WirSindBesser, Aussage::WichtigesSpiel, Aussage::WichtigesSpiel},
+    {Aussage::WeiterSo, Aussage::SpielerLob, Aussage::SpielerKritik, Aussage::SpielerLob},
+    {Aussage::ZuWenigChancen, Aussage::SpielerGelobt, Aussage::SpielerGetadelt, Aussage::SpielerGelobt},
+}};
+
+bool NamensSpieler(Moment moment, Aussage aussage) {
+    return moment != Vorher && IstEinsVon(aussage, kMomente[moment].spielerKritik, kMomente[moment].spielerLob);
+}
+
+/// Whether none of the team's other matches meets the condition.
+template <class Bedingung>
+bool KeinAnderesSpiel(const CTeam& team, const CSpielbericht& spiel, Bedingung bedingung) {
+    for (const int id : GetSpielberichte().GetSpielIds(team.GetId())) {
+        const CSpielbericht* anderes = Finde<CSpielbericht>(id);
+        if (anderes && anderes != &spiel && IstEinsVon(team.GetId(), anderes->GetTeam1Id(), anderes->GetTeam2Id()) &&
+            bedingung(*anderes))
+            return false;
+    }
+    return true;
+}
+
+/// Words before a match are said of the team's next match before it kicks off; at half-time, in the break of its
+/// running live match; after the match, of the latest match it has played.
+bool IstZeitFuer(const CTeam& team, const CSpielbericht& spiel, Moment moment) {
+    const CSpielberechnungLogik* const live = CEreignisSpielberechnung::LaufendesLivespiel(team.GetId());
+    switch (moment) {
+    case Halbzeit: return live && live->GetSpielbericht() == &spiel && live->IstHalbzeit();
+    case Vorher: {
+        const int heute = static_cast<int>(Heute().GetJulianisch());
+        if (live || spiel.IsErgebnisFest() || spiel.GetDatum() < heute) return false;
+        return KeinAnderesSpiel(team, spiel, [&](const CSpielbericht& anderes) {
+            return !anderes.IsErgebnisFest() && anderes.GetDatum() >= heute && anderes.GetDatum() < spiel.GetDatum();
+        });
+    }
+    case Nachher:
+        return spiel.IsErgebnisFest() && KeinAnderesSpiel(team, spiel, [&](const CSpielbericht& anderes) {
+                   return anderes.IsErgebnisFest() && anderes.GetDatum() > spiel.GetDatum();
+               });
+    }
+    return false;
+}
+
+/// The player whom the statement names (-1 for none) when the manager may make it of that match now; none when the
+/// team hears nothing. A statement that names a player names one of the team's own.
+std::optional<std::int32_t> ZuHoeren(const CTeam& team, Moment moment, const CSpielbericht* spiel, int aussage,
+                                     const CSpieler* spieler) {
+    const SMoment& art = kMomente[moment];
+    if (!spiel || aussage < Zahl(art.erste) || aussage > Zahl(art.letzte)) return std::nullopt;
+    const bool mitSpieler = NamensSpieler(moment, static_cast<Aussage>(aussage));
+    if ((mitSpieler && !spieler) || !IstZeitFuer(team, *spiel, moment)) return std::nullopt;
+    return mitSpieler ? spieler->GetId() : -1;
+}
+
 } // namespace
 
+bool CTeam::MerkeAussage(std::size_t moment, std::int32_t spielId, std::int32_t aussage, std::int32_t spielerId) {
+    SGesagt& gesagt = m_aGesagt[moment];
+    if (gesagt.iSpielId != spielId) gesagt = {.iSpielId = spielId, .vAussagen = {}};
+    const std::pair<std::int32_t, std::int32_t> neu{aussage, spielerId};
+    if (std::find(gesagt.vAussagen.begin(), gesagt.vAussagen.end(), neu) != gesagt.vAussagen.end()) return false;
+    gesagt.vAussagen.push_back(neu);
+    return true;
+}
+
 bool CTeam::ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
+    CSpieler* spieler = AngesprochenerSpieler(*this, spielerId);
     const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
-    return spiel && GetUserBestandteile() &&
-           CAnsprache(*this, *spiel, zurueckhaltend, false)
-               .ZurHalbzeit(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
+    const std::optional<std::int32_t> genannt = ZuHoeren(*this, Halbzeit, spiel, aussage, spieler);
+    return GetUserBestandteile() && genannt && MerkeAussage(Halbzeit, spielId, aussage, *genannt) &&
+           CAnsprache(*this, *spiel, zurueckhaltend, false).ZurHalbzeit(static_cast<Aussage>(aussage), spieler);
 }
 
 bool CTeam::ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
+    CSpieler* spieler = AngesprochenerSpieler(*this, spielerId);
     const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
-    return spiel && CAnsprache(*this, *spiel, zurueckhaltend, true)
-                        .NachDemSpiel(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
+    const std::optional<std::int32_t> genannt = ZuHoeren(*this, Nachher, spiel, aussage, spieler);
+    return genannt && MerkeAussage(Nachher, spielId, aussage, *genannt) &&
+           CAnsprache(*this, *spiel, zurueckhaltend, true).NachDemSpiel(static_cast<Aussage>(aussage), spieler);
 }
 
 bool CTeam::ReaktionAufAussageC(int spielId, int aussage, bool zurueckhaltend) {
     const CSpielbericht* spiel = EigenesSpiel(*this, spielId);
-    return spiel && CAnsprache(*this, *spiel, zurueckhaltend, false).VorDemSpiel(static_cast<Aussage>(aussage));
+    const std::optional<std::int32_t> genannt = ZuHoeren(*this, Vorher, spiel, aussage, nullptr);
+    return genannt && MerkeAussage(Vorher, spielId, aussage, *genannt) &&
+           CAnsprache(*this, *spiel, zurueckhaltend, false).VorDemSpiel(static_cast<Aussage>(aussage));
 }

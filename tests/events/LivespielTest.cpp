@@ -2,6 +2,7 @@
 #include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
@@ -775,4 +776,124 @@ TEST(Livespiel, AManagersCommandsActOnceOnHisLiveMatchAndNotOnAMatchThatIsOver) 
     EXPECT_EQ(vorbei.AlleEreignisse().size(), ereignisseVorher);
     EXPECT_EQ(aufstellung.Startelf(), elf) << "the eleven changed";
     EXPECT_EQ(aufstellung.BankSpieler(), ersatz) << "the bench changed";
+}
+
+// What a manager says to his team is heard once, in its moment: before the match of the team's next match, until it
+// kicks off; at half-time in the break of its running live match; after the match of the latest match it played. Each
+// statement (and the player it names) is heard once per match and moment; one said again, or out of its moment, or
+// of a match that is not that one, changes nothing and draws nothing.
+TEST(Livespiel, AManagersWordsToHisTeamAreHeardOnceAndOnlyInTheirMoment) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    CTeam& team = *frontend.Profis();
+    const int teamId = team.GetId();
+    // Discipline and mood in the middle of their range, so that a step either way shows.
+    team.SetDisziplin(6);
+    team.SetStimmung(6);
+
+    struct SStand {
+        std::vector<int> motivation;
+        int disziplin, stimmung, markierung;
+        const std::uint32_t* naechsterZug;
+        std::size_t vorrat;
+        bool operator==(const SStand&) const = default;
+    };
+    const auto stand = [&] {
+        SStand s{{}, team.GetDisziplin(), team.GetStimmung(), team.GetMarkierung(), GetRandom()->Vorrat().data(),
+                 GetRandom()->Vorrat().size()};
+        for (const CSpieler* spieler : team.Spieler()) s.motivation.push_back(spieler->GetMotivation());
+        return s;
+    };
+    using enum TeamBefehl;
+    struct SFall {
+        const char* was;
+        TeamBefehl art;
+        int spielId, aussage, spielerId;
+        /// Whether the team hears it: then it succeeds, or moves the team or draws.
+        bool gehoert;
+    };
+    const auto sage = [&](const std::vector<SFall>& faelle) {
+        for (const SFall& fall : faelle) {
+            SCOPED_TRACE(fall.was);
+            team.SetDisziplin(6);
+            team.SetStimmung(6);
+            const SStand vorher = stand();
+            SAnspracheBefehl befehl{fall.spielId, fall.aussage, 0, fall.spielerId};
+            const std::int32_t erfolg = welt.Befehle().SendeBefehl(Adressat::Team, teamId, Zahl(fall.art), &befehl,
+                                                                   sizeof befehl);
+            if (fall.gehoert) {
+                EXPECT_TRUE(erfolg == 1 || !(stand() == vorher)) << "not heard";
+            } else {
+                EXPECT_EQ(erfolg, 0);
+                EXPECT_TRUE(stand() == vorher) << "a statement not heard moved the team or drew";
+            }
+        }
+    };
+
+    // The team's next match, on its day before the kick-off, and one made up for days after it.
+    const auto naechstesSpiel = [&]() -> const CSpielbericht* {
+        const CSpielbericht* erstes = nullptr;
+        for (const int id : GetSpielberichte().GetSpielIds(teamId))
+            if (const CSpielbericht* spiel = Finde<CSpielbericht>(id);
+                spiel && !spiel->IsErgebnisFest() && spiel->GetDatum() >= static_cast<int>(welt.Tag()) &&
+                (!erstes || spiel->GetDatum() < erstes->GetDatum()))
+                erstes = spiel;
+        return erstes;
+    };
+    ASSERT_TRUE(welt.SpieleBis([&] { return naechstesSpiel() && !frontend.Engine(); }, 40)) << "no match to come";
+    const int naechstes = naechstesSpiel()->GetId();
+    CSpielbericht& spaeter = *GetSpielberichte().CreateSpielbericht();
+    spaeter.SetDatum(static_cast<std::uint32_t>(naechstesSpiel()->GetDatum() + 3));
+    spaeter.SetTeam1Id(teamId);
+    spaeter.SetTeam2Id(naechstesSpiel()->GetTeamId(naechstesSpiel()->GetTeam1Id() == teamId ? 1 : 0));
+    const int danach = spaeter.GetId();
+    const int spieler = team.Spieler().front()->GetId(), zweiter = team.Spieler().back()->GetId();
+    sage({
+        {"before: a match that always suits", AnspracheVorDemSpiel, naechstes, 36, -1, true},
+        {"before: the same again", AnspracheVorDemSpiel, naechstes, 36, -1, false},
+        {"before: a match with a draw", AnspracheVorDemSpiel, naechstes, 35, -1, true},
+        {"before: the same again", AnspracheVorDemSpiel, naechstes, 35, -1, false},
+        {"before: of the match after the next", AnspracheVorDemSpiel, danach, 41, -1, false},
+        {"at half-time of a match not begun", AnspracheZurHalbzeit, naechstes, 1, -1, false},
+        {"after a match not played", AnspracheNachDemSpiel, naechstes, 22, -1, false},
+    });
+
+    // The break of its live match.
+    const auto halbzeit = [&] {
+        const CSpielberechnungLogik* engine = frontend.Engine();
+        if (engine && engine->IstHalbzeit()) return true;
+        welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        return false;
+    };
+    ASSERT_TRUE(welt.SpieleBis(halbzeit, 40)) << "no half-time of a live match of the manager's team";
+    const int laufend = frontend.Engine()->GetSpielbericht()->GetId();
+    sage({
+        {"before: a match begun", AnspracheVorDemSpiel, laufend, 37, -1, false},
+        {"at half-time", AnspracheZurHalbzeit, laufend, 1, -1, true},
+        {"at half-time: the same again", AnspracheZurHalbzeit, laufend, 1, -1, false},
+        {"at half-time: of a player", AnspracheZurHalbzeit, laufend, 14, spieler, true},
+        {"at half-time: of another player", AnspracheZurHalbzeit, laufend, 14, zweiter, true},
+        {"at half-time: of the first player again", AnspracheZurHalbzeit, laufend, 14, spieler, false},
+        {"at half-time: a statement of after the match", AnspracheZurHalbzeit, laufend, 22, -1, false},
+        {"at half-time of the match after it", AnspracheZurHalbzeit, danach, 2, -1, false},
+        {"after a match still played", AnspracheNachDemSpiel, laufend, 22, -1, false},
+    });
+
+    // Once the match is over.
+    ASSERT_TRUE(welt.SpieleBis(
+        [&] {
+            welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+            return Finde<CSpielbericht>(laufend)->IsErgebnisFest() && !frontend.Engine();
+        },
+        10));
+    sage({
+        {"at half-time of a match that is over", AnspracheZurHalbzeit, laufend, 3, -1, false},
+        {"before a match that is over", AnspracheVorDemSpiel, laufend, 38, -1, false},
+        {"after the match", AnspracheNachDemSpiel, laufend, 22, -1, true},
+        {"after the match: the same again", AnspracheNachDemSpiel, laufend, 22, -1, false},
+        {"after the match: of a player", AnspracheNachDemSpiel, laufend, 34, spieler, true},
+        {"after the match: of the player again", AnspracheNachDemSpiel, laufend, 34, spieler, false},
+        {"after a match not played", AnspracheNachDemSpiel, danach, 17, -1, false},
+    });
 }
