@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -848,6 +849,9 @@ private:
         std::vector<std::pair<std::int32_t, std::int32_t>> vAussagen;
     };
     std::array<SGesagt, 3> m_aGesagt;
+    /// The day of the last change of captain that the board and the team took as a measure of the manager's. Not part
+    /// of the record.
+    std::optional<std::int32_t> m_oKapitaenswechselBelohnt;
     /// Notes the statement in that moment (0 before, 1 at half-time, 2 after the match); false when it was said of
     /// the match in that moment already.
     bool MerkeAussage(std::size_t moment, std::int32_t spielId, std::int32_t aussage, std::int32_t spielerId);

@@ -99,14 +99,24 @@ void CTeam::WechsleKapitaen(int spielerId, KapitaenswechselGrund grund) {
     CSpieler* neuer = EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
     if (!neuer || neuer == alter) return;
     SetKapitaen(neuer->GetId());
+    // A change for misconduct or for a new start is a measure that the board and the team reward; one made again
+    // within the week is none, and gains nothing: swapping the captain back and forth would raise them at will.
+    constexpr int kWoche = 7;
+    const int heute = static_cast<int>(Heute().GetJulianisch());
+    const bool belohnt = IstEinsVon(grund, KapitaenswechselGrund::Fehlverhalten, KapitaenswechselGrund::Neuanfang) &&
+                         (!m_oKapitaenswechselBelohnt || heute - *m_oKapitaenswechselBelohnt >= kWoche);
+    if (belohnt) m_oKapitaenswechselBelohnt = heute;
     switch (grund) {
     case KapitaenswechselGrund::Formschwaeche: AendereForm(alter, -2); break;
     case KapitaenswechselGrund::Fehlverhalten:
         AendereForm(alter, -1);
+        if (!belohnt) break;
         if (CVerein* verein = GetVereinObjekt()) verein->SetVorstandsvertrauen(verein->GetVorstandsvertrauen() + 2);
         AendereDisziplin(2);
         break;
-    case KapitaenswechselGrund::Neuanfang: AendereDisziplin(2); break;
+    case KapitaenswechselGrund::Neuanfang:
+        if (belohnt) AendereDisziplin(2);
+        break;
     case KapitaenswechselGrund::Absetzung:
         AendereForm(alter, -3);
         AendereForm(neuer, 1);

@@ -760,3 +760,49 @@ TEST(WeltTeams, ALookAtHowThePlayersStandInATeamKeepsNoClassForTheSeason) {
     }
     EXPECT_GT(verschoben, 0) << "the place of last season moved an offset";
 }
+
+// A change of captain for misconduct raises the board's confidence and the team's discipline, one for a new start
+// the discipline, as a measure of the manager's: once a week. Swapped back within the week, the captain gains neither
+// of them anything; the rest of the change (the captains' motivation, the old one's form) stays as it is.
+TEST(WeltTeams, AChangeOfCaptainForMisconductOrANewStartGainsOnceAWeek) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    ASSERT_NE(w.profis, nullptr);
+    CTeam& team = *Finde<CTeam>(w.profis->GetId());
+    CVerein& verein = *team.GetVereinObjekt();
+    // Two of his players who take the office without costing discipline.
+    std::vector<const CSpieler*> kandidaten;
+    for (const CSpieler* spieler : team.Spieler())
+        if (!spieler->HatEigenschaft(Eigenschaft::Skandalnudel) && spieler->GetAlter() >= 23 &&
+            spieler->GetAktuelleStaerke() + 2.0 >= team.GetKaderstaerke() * static_cast<double>(1.0f / 18.0f) &&
+            spieler->GetId() != team.GetKapitaenId())
+            kandidaten.push_back(spieler);
+    ASSERT_GE(kandidaten.size(), 2u);
+    struct SFall {
+        const char* was;
+        int spieler;
+        KapitaenswechselGrund grund;
+        int tageSpaeter;
+        int vertrauen, disziplin;
+    };
+    using enum KapitaenswechselGrund;
+    const int a = kandidaten[0]->GetId(), b = kandidaten[1]->GetId();
+    for (const SFall& fall : std::initializer_list<SFall>{
+             {"for misconduct", a, Fehlverhalten, 0, 2, 2},
+             {"back again for misconduct", b, Fehlverhalten, 0, 0, 0},
+             {"back again for a new start", a, Neuanfang, 0, 0, 0},
+             {"for a form crisis", b, Formschwaeche, 0, 0, 0},
+             {"a week later for a new start", a, Neuanfang, 7, 0, 2},
+             {"the same week for misconduct", b, Fehlverhalten, 0, 0, 0},
+             {"a week later for misconduct", a, Fehlverhalten, 7, 2, 2},
+         }) {
+        SCOPED_TRACE(fall.was);
+        if (fall.tageSpaeter > 0) w.welt.Spiele(fall.tageSpaeter);
+        verein.SetVorstandsvertrauen(50);
+        team.SetDisziplin(6);
+        SendeAnTeam(*w.profis, TeamBefehl::WechsleKapitaen, SWertepaarBefehl{fall.spieler, Zahl(fall.grund)});
+        ASSERT_EQ(team.GetKapitaenId(), fall.spieler);
+        EXPECT_EQ(verein.GetVorstandsvertrauen(), 50 + fall.vertrauen);
+        EXPECT_EQ(team.GetDisziplin(), 6 + fall.disziplin);
+    }
+}
