@@ -404,7 +404,9 @@ void CTraining::SetzeLagerprozente() {
     Wettereffekt(spieler, rahmen.wetter);
 
     if (const int zaehler = m_pUser ? ZaehlerVon(typ) : 0) {
-        ++(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4]);
+        // A count of player-units stops at the top of its 16 bits, where one more would wrap it to nought: long
+        // squads' units fill a season's count, and the last two counts are never set back.
+        AddiereBegrenzt(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4], 1);
         m_pUser->MarkChanged();
     }
     CEinheit(*this, team, spieler, leitung, rahmen, risiko, eifer).Absolviere(typ);

@@ -287,6 +287,7 @@ void CTrainingslager::FormSchub(CTeam* team) {
     }
     if (ZufallProzent(bisher < 2 ? 0 : bisher == 2 ? 50 : 100)) team->AendereStimmung(-1);
     team->SetFlagBit1(false);
-    team->SetByte36(static_cast<std::uint8_t>(bisher + 1));
+    // The season's count of boosts stops at the top of its byte, where the next boost would count as the first.
+    team->SetByte36(Begrenzt<std::uint8_t>(std::int64_t{bisher} + 1));
     if (team->GetTeamTyp() == TeamTyp::UserProfis) VermerkeBeimManager(*team, false);
 }

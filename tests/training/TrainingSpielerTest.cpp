@@ -464,3 +464,43 @@ TEST(Trainingsverletzung, TheRiskIsOneInTheExactProductOfFactorAndBase) {
     for (const SFall& fall : kFaelle)
         EXPECT_EQ(CTraining::EinerVon(fall.faktor, fall.basis), fall.einerVon) << fall.faktor << " x " << fall.basis;
 }
+
+// The boost lifts every player's form by 3 while it is fresh and lowers the mood for sure once it is worn (the fourth
+// of a season and later); a season's count at the top of its byte stays worn, where one more would count as none.
+TEST_F(Mannschaft, TheFormBoostWearsOffWithItsCountAndTheCountStopsAtTheTopOfItsByte) {
+    for (const auto& [bisher, danach, stimmungWeniger] :
+         {std::tuple{0, 1, 0}, std::tuple{3, 4, 1}, std::tuple{254, 255, 1}, std::tuple{255, 255, 1}}) {
+        SCOPED_TRACE(bisher);
+        for (CSpieler* spieler : Spieler()) spieler->SetForm(60);
+        m_pTeam->SetStimmung(8);
+        m_pTeam->SetByte36(static_cast<std::uint8_t>(bisher));
+        m_pTeam->SetFlagBit1(true);
+        CTrainingslager::FormSchub(m_pTeam);
+        EXPECT_EQ(m_pTeam->GetByte36(), danach);
+        EXPECT_EQ(m_pTeam->GetStimmung(), 8 - stimmungWeniger);
+        EXPECT_FALSE(m_pTeam->GetFlagBit1());
+        if (bisher == 0) {
+            EXPECT_EQ(Summe([](const CSpieler& s) { return s.GetForm(); }), 63 * 22);
+        }
+    }
+}
+
+// A manager's counts of player-units by kind of training stop at the top of their 16 bits.
+TEST_F(Lager, TheManagersCountsOfTrainedUnitsStopAtTheTopOfTheirBits) {
+    CTraining training;
+    training.Vorbereiten(m_pTeam);
+    CSpieler* spieler = Spieler().back();
+    for (const auto& [typ, zaehler] : {std::pair{T::Straftraining, &m_pUser->m_au16Zaehler[0]},
+                                       std::pair{T::Waldlauf, &m_pUser->m_au16Zaehler[2]},
+                                       std::pair{T::Kopfball, &m_pUser->m_au16WerteA[0]},
+                                       std::pair{T::Pressing, &m_pUser->m_au16WerteA[1]}}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        for (const auto& [vorher, nachher] : {std::pair{5, 6}, std::pair{65534, 65535}, std::pair{65535, 65535}}) {
+            *zaehler = static_cast<std::uint16_t>(vorher);
+            spieler->SetKondition(100);
+            spieler->SetFrische(100);
+            training.TrainiereSpieler(Heute().MitOrdnung(13), m_pTeam, spieler, typ);
+            EXPECT_EQ(*zaehler, nachher);
+        }
+    }
+}
