@@ -211,7 +211,10 @@ bool CTeam::RemoveSpieler(CSpieler* spieler, bool direkt) {
         if (user->m_Taktik.m_iGeschonterSpielerId == id) user->m_Taktik.m_iGeschonterSpielerId = -1;
         user->MarkChanged();
     }
-    if (CVereinsbestandteileUser* teile = m_u8TeamTyp == TeamTyp::UserProfis ? GetUserBestandteile() : nullptr) {
+    // A player who leaves either team of a human manager's club leaves its training groups, and one who leaves its
+    // amateurs is no longer called up from them: the club would go on training and fielding him after he left.
+    if (CVereinsbestandteileUser* teile =
+            IstEinsVon(m_u8TeamTyp, TeamTyp::UserProfis, TeamTyp::UserAmateure) ? GetUserBestandteile() : nullptr) {
         teile->RemoveAusTrainingsgruppen(id);
         if (IstAmateurteam()) teile->RemoveBonusspieler(id);
     }

@@ -504,3 +504,32 @@ TEST_F(Lager, TheManagersCountsOfTrainedUnitsStopAtTheTopOfTheirBits) {
         }
     }
 }
+
+// A player called up from the amateurs, or put in a training group, who leaves the club's amateurs is no longer
+// listed for the first team nor trained in a group: the club would train and field a player of another club.
+TEST_F(Lager, APlayerWhoLeavesTheAmateursLeavesTheFirstTeamsListAndTheTrainingGroups) {
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    m_pTeam->SetTeamTyp(TeamTyp::UserProfis);
+    amateure->SetTeamTyp(TeamTyp::UserAmateure);
+    CSpieler* bonus = CSpieler::ErzeugeImRegister();
+    bonus->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    amateure->AddSpieler(bonus, true);
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
+    teile->SetVereinId(m_pVerein->GetId());
+    teile->AddBonusspieler(bonus->GetId());
+    teile->AddZuTrainingsgruppe(1, bonus->GetId());
+    const auto listet = [&] {
+        std::vector<CSpieler*> verfuegbar;
+        m_pTeam->GetVerfuegbareSpieler(verfuegbar, false);
+        return std::ranges::find(verfuegbar, bonus) != verfuegbar.end();
+    };
+    ASSERT_TRUE(listet());
+    ASSERT_EQ(teile->GetAnzahlInGruppe(1), 1);
+
+    amateure->RemoveSpieler(bonus, true);
+    EXPECT_FALSE(listet());
+    EXPECT_EQ(teile->GetAnzahlBonusspieler(), 0);
+    EXPECT_EQ(teile->GetAnzahlInGruppe(1), 0);
+}
