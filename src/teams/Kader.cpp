@@ -23,12 +23,13 @@ bool Streiche(std::vector<int>& ids, int id) {
     return true;
 }
 
-/// The players whom a human manager has called up to his first team from the club's other squads.
+/// The players whom a human manager has called up to his first team from the club's other squads. A call-up that
+/// names a player of no squad of the club, as a savegame may, calls nobody up.
 std::vector<CSpieler*> Berufene(const CVerein* verein) {
     std::vector<CSpieler*> spieler;
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
     for (int i = 0; teile && i < teile->GetAnzahlBonusspieler(); ++i) {
-        if (CSpieler* s = Finde<CSpieler>(teile->GetBonusspieler(i))) spieler.push_back(s);
+        if (CSpieler* s = Finde<CSpieler>(teile->GetBonusspieler(i)); s && verein->KaderMit(*s)) spieler.push_back(s);
     }
     return spieler;
 }

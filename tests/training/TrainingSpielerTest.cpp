@@ -490,10 +490,9 @@ TEST_F(Lager, TheManagersCountsOfTrainedUnitsStopAtTheTopOfTheirBits) {
     CTraining training;
     training.Vorbereiten(m_pTeam);
     CSpieler* spieler = Spieler().back();
-    for (const auto& [typ, zaehler] : {std::pair{T::Straftraining, &m_pUser->m_au16Zaehler[0]},
-                                       std::pair{T::Waldlauf, &m_pUser->m_au16Zaehler[2]},
-                                       std::pair{T::Kopfball, &m_pUser->m_au16WerteA[0]},
-                                       std::pair{T::Pressing, &m_pUser->m_au16WerteA[1]}}) {
+    for (const auto& [typ, zaehler] :
+         {std::pair{T::Straftraining, &m_pUser->m_au16Zaehler[0]}, std::pair{T::Waldlauf, &m_pUser->m_au16Zaehler[2]},
+          std::pair{T::Kopfball, &m_pUser->m_au16WerteA[0]}, std::pair{T::Pressing, &m_pUser->m_au16WerteA[1]}}) {
         SCOPED_TRACE(static_cast<int>(typ));
         for (const auto& [vorher, nachher] : {std::pair{5, 6}, std::pair{65534, 65535}, std::pair{65535, 65535}}) {
             *zaehler = static_cast<std::uint16_t>(vorher);
@@ -532,4 +531,34 @@ TEST_F(Lager, APlayerWhoLeavesTheAmateursLeavesTheFirstTeamsListAndTheTrainingGr
     EXPECT_FALSE(listet());
     EXPECT_EQ(teile->GetAnzahlBonusspieler(), 0);
     EXPECT_EQ(teile->GetAnzahlInGruppe(1), 0);
+}
+
+// Call-ups and training groups that name a player of another club, as a savegame may, neither list him for the first
+// team nor train him; the club's own players in the same group train.
+TEST_F(Lager, CallUpsAndGroupsNamingAnotherClubsPlayerPassHimOver) {
+    CSpieler* fremder = CSpieler::ErzeugeImRegister();
+    fremder->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    CSpieler* eigener = Spieler().back();
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
+    teile->SetVereinId(m_pVerein->GetId());
+    teile->AddBonusspieler(fremder->GetId());
+    CWochentrainingsplan kopfball;
+    for (int tag = 0; tag < CWochentrainingsplan::kTage; ++tag)
+        for (int einheit = 0; einheit < CWochentrainingsplan::kEinheitenProTag; ++einheit)
+            kopfball.SetEinheit(einheit, tag, T::Kopfball);
+    teile->SetTrainingsplan(1, kopfball);
+    std::vector<CSpieler*> verfuegbar;
+    m_pTeam->GetVerfuegbareSpieler(verfuegbar, false);
+    EXPECT_TRUE(std::ranges::find(verfuegbar, fremder) == verfuegbar.end());
+
+    for (const auto& [gruppe, einheiten] :
+         {std::pair{std::vector{fremder}, 0}, std::pair{std::vector{fremder, eigener}, 1}}) {
+        teile->ClearTrainingsgruppen();
+        for (const CSpieler* spieler : gruppe) teile->AddZuTrainingsgruppe(1, spieler->GetId());
+        m_pUser->m_au16WerteA[0] = 0;
+        CTraining training;
+        training.Vorbereiten(m_pTeam);
+        training.TrainiereMannschaft(m_pTeam, Heute().MitOrdnung(8), T::Gruppentraining);
+        EXPECT_EQ(m_pUser->m_au16WerteA[0], einheiten);
+    }
 }
