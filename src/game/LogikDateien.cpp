@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Tabelle.h"
 
@@ -256,6 +257,10 @@ std::string ToterVerweis() {
             if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga->GetId())
                 return Format("league %d: team %d", liga->GetId(), id);
         }
+    }
+    // A country's pending moves are carried out at the season end as they stand.
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (!land->SindLigawechselMoeglich()) return Format("country %d: league moves", land->GetId());
     }
     // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {

@@ -220,6 +220,14 @@ void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     strom->Beschaedigt();
 }
 
+/// A country's pending moves are carried out at the season end as they stand. The teams and leagues that they name
+/// come before the countries in a package.
+void LiesLand(int id, bool voll, CSpielstand* strom) {
+    LiesObjekt<CLand>(id, voll, strom);
+    const CLand* const land = Verwaltung<CLand>().MitId(id);
+    if (land && !land->SindLigawechselMoeglich()) strom->Beschaedigt();
+}
+
 struct SAbschnitt {
     const char16_t* name;
     void (*schreibe)(CSyncObject*, CSpielstand*);
@@ -251,7 +259,7 @@ constexpr SAbschnitt ABSCHNITTE[] = {
     {u"CTabelle", SchreibeObjekt<CTabelle>, LiesObjekt<CTabelle>},
     {u"CSpielplan", SchreibeObjekt<CSpielplan>, LiesObjekt<CSpielplan>},
     {u"CLiga", SchreibeObjekt<CLiga>, LiesObjekt<CLiga>},
-    {u"CLand", SchreibeObjekt<CLand>, LiesObjekt<CLand>},
+    {u"CLand", SchreibeObjekt<CLand>, LiesLand},
     {u"CWerbevertrag", SchreibeObjekt<CWerbevertrag>, LiesObjekt<CWerbevertrag>},
     {u"CWerbepartner", SchreibeObjekt<CWerbepartner>, LiesWerbepartner},
     {u"CWerbeangebot", SchreibeObjekt<CWerbeangebot>, LiesObjekt<CWerbeangebot>},

@@ -582,6 +582,23 @@ void CLand::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Berater, m_viBerater);
 }
 
+bool CLand::SindLigawechselMoeglich() const {
+    // A registry also finds an object by its place among the others: a move names its objects by their IDs.
+    const auto perId = []<class Klasse>(std::type_identity<Klasse>, std::int32_t id) -> const Klasse* {
+        const Klasse* const objekt = id == -1 ? nullptr : Finde<Klasse>(id);
+        return objekt && objekt->GetId() == id ? objekt : nullptr;
+    };
+    const auto eigeneLiga = [&](std::int32_t id) {
+        const CLiga* const liga = perId(std::type_identity<CLiga>{}, id);
+        return id == -1 || (liga && liga->GetLandId() == m_iId);
+    };
+    return std::all_of(m_vLigawechsel.begin(), m_vLigawechsel.end(), [&](const AufAbstiegsWechsel& wechsel) {
+        const CTeam* const team = perId(std::type_identity<CTeam>{}, wechsel.iTeamId);
+        return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() == m_iId &&
+               eigeneLiga(wechsel.iNeueLigaId) && eigeneLiga(wechsel.iAlteLigaId);
+    });
+}
+
 void CLand::Save(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     Felder(a);

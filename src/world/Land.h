@@ -375,6 +375,11 @@ public:
     /// Decides promotion and relegation, once all leagues are over.
     void StarteAufAbstieg();
     bool IstAufAbstiegBerechnet() const { return m_bAufAbstiegBerechnet; }
+    /// Whether every pending move is one the season could have decided: a club team of this country, from and into
+    /// no league or one of this country's. The moves are read before the teams, so this is asked once all are there.
+    bool SindLigawechselMoeglich() const;
+    /// The moves decided after the last matchday, carried out at the season end.
+    const std::vector<AufAbstiegsWechsel>& GetLigawechsel() const { return m_vLigawechsel; }
     /// Applies promotion and relegation, ends the leagues' and cups' season and ranks the teams by renown anew.
     void BeendeSaison();
     /// Notes the top league's best scorer and its top goal scorer, whom the player's statistics honour.

@@ -45,6 +45,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -901,6 +902,91 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
 
 // A savegame of this version that has lost its end is never read as a game, whatever else was done to it: bytes
 // flipped, cut short, grown at its end or in its middle.
+// After a country's last matchday its promotions and relegations wait for the season end, and a savegame of those
+// weeks holds them. The game moves only its own country's club teams, from and into no league or one of that country's:
+// a move that names another country's team, a national squad, a league that is not there or another country's league
+// is damaged. Each case changes the first move in the savegame of those weeks.
+TEST(Spielstaende, ASavegameWhosePendingLeagueMovesTheSeasonCouldNotHaveDecidedLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const auto oesterreich = [] { return CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT); };
+    ASSERT_NE(oesterreich(), nullptr);
+    for (int tag = 0; tag < 400 && oesterreich()->GetLigawechsel().empty(); ++tag) frontend.SpieleTage(1);
+    ASSERT_FALSE(oesterreich()->GetLigawechsel().empty());
+
+    // A league of another country, which the moves may not name.
+    const CLand* anderesLand = nullptr;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (land != oesterreich() && land->GetTyp() != NSpielkern_dll::LaenderTyp::Keines && !anderesLand)
+            anderesLand = land;
+    }
+    ASSERT_NE(anderesLand, nullptr);
+    SDBLiga datensatz;
+    datensatz.m_u8LaenderTyp = static_cast<std::uint8_t>(anderesLand->GetTyp());
+    datensatz.m_u8Stufe = 0;
+    CLiga* const fremdeLiga = CLiga::Create();
+    fremdeLiga->InitAusDatenbank(datensatz);
+    ASSERT_EQ(fremdeLiga->GetLandId(), anderesLand->GetId());
+
+    const CTeam* fremdesTeam = nullptr;
+    const CTeam* national = nullptr;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(kader);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team;
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
+            team->GetLandId() != oesterreich()->GetId())
+            fremdesTeam = team;
+    }
+    ASSERT_NE(fremdesTeam, nullptr);
+    ASSERT_NE(national, nullptr);
+    // The world is read anew from the savegame below: the cases keep IDs only.
+    const std::int32_t fremdesTeamId = fremdesTeam->GetId(), nationalId = national->GetId();
+    const std::int32_t fremdeLigaId = fremdeLiga->GetId();
+    const std::vector<AufAbstiegsWechsel> wechsel = oesterreich()->GetLigawechsel();
+    const AufAbstiegsWechsel erster = wechsel.front();
+    ASSERT_EQ(frontend.Speichere(u"save\\wechsel.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/wechsel.sav");
+
+    // What the game wrote loads, and the moves come back as they were.
+    ASSERT_EQ(frontend.Lade(u"save\\wechsel.sav"), kErfolg);
+    ASSERT_EQ(oesterreich()->GetLigawechsel().size(), wechsel.size());
+    for (std::size_t i = 0; i < wechsel.size(); ++i) {
+        const AufAbstiegsWechsel& geladen = oesterreich()->GetLigawechsel()[i];
+        EXPECT_EQ(geladen.iTeamId, wechsel[i].iTeamId) << i;
+        EXPECT_EQ(geladen.iNeueLigaId, wechsel[i].iNeueLigaId) << i;
+        EXPECT_EQ(geladen.iAlteLigaId, wechsel[i].iAlteLigaId) << i;
+        EXPECT_EQ(geladen.bAufstieg, wechsel[i].bAufstieg) << i;
+    }
+
+    // A move is held as the team's ID, then the new league's and the old league's.
+    const std::int32_t felder[] = {erster.iTeamId, erster.iNeueLigaId, erster.iAlteLigaId};
+    const std::string muster(reinterpret_cast<const char*>(felder), sizeof felder);
+    std::vector<std::size_t> stellen;
+    for (std::size_t stelle = heil.find(muster); stelle != std::string::npos; stelle = heil.find(muster, stelle + 1))
+        stellen.push_back(stelle);
+    ASSERT_FALSE(stellen.empty());
+    const struct {
+        const char* fall;
+        std::size_t feld;
+        std::int32_t id;
+    } faelle[] = {
+        {"another country's team", 0, fremdesTeamId},
+        {"a national squad", 0, nationalId},
+        {"a team that is not there", 0, 0x7ffffff0},
+        {"a team by its place among the squads", 0, PlatzEines<CTeam>()},
+        {"into a league that is not there", 1, 0x7ffffff0},
+        {"into another country's league", 1, fremdeLigaId},
+        {"out of another country's league", 2, fremdeLigaId},
+    };
+    for (const auto& [fall, feld, id] : faelle) {
+        std::string datei = heil;
+        for (const std::size_t stelle : stellen) std::memcpy(datei.data() + stelle + feld * 4, &id, sizeof id);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
