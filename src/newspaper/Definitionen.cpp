@@ -14,6 +14,9 @@ constexpr std::size_t LAENGSTER_TEXT = 255;
 /// The most definitions that the files give in all: each variant of an element is one, and each element and
 /// inclusion of a file may ask for thousands.
 constexpr int MEISTE_DEFINITIONEN = 10000;
+/// The most text IDs that the files give in all: each definition takes every ID of its element, and an element with
+/// thousands of them, read for each of its variants, would otherwise ask for millions.
+constexpr int MEISTE_TEXTIDS = 100000;
 
 std::string Attribut(const CXmlKnoten& element, const char* name, const std::string& vorgabe = {}) {
     return element.Attribut(name).value_or(vorgabe).substr(0, LAENGSTER_TEXT);
@@ -51,11 +54,14 @@ std::string MitIndex(const std::string& muster, int index) {
     return text.substr(0, LAENGSTER_TEXT);
 }
 
-void ReadTextIds(const CXmlKnoten& element, SMeldungData& daten, int index) {
+/// Takes IDs while fewer than the most have been read, and counts those it takes.
+void ReadTextIds(const CXmlKnoten& element, SMeldungData& daten, int index, int& gelesen) {
     for (const CXmlKnoten& liste : element.Kinder("TextIds"))
         for (const CXmlKnoten& id : liste.Kinder("Id"))
-            if (id.Attribut("typ") && id.Attribut("name"))
+            if (id.Attribut("typ") && id.Attribut("name") && gelesen < MEISTE_TEXTIDS) {
                 daten.m_TextIds[MitIndex(Attribut(id, "typ"), index)].push_back(MitIndex(Attribut(id, "name"), index));
+                ++gelesen;
+            }
 }
 
 /// Null when the file cannot be read.
@@ -165,6 +171,7 @@ bool CZeitungVelka::ReadDefaults(const std::string& datei) {
 bool CZeitungVelka::ReadMeldungen(const std::string& datei) {
     ClearGruppen();
     m_iGeleseneDefinitionen = 0;
+    m_iGeleseneTextIds = 0;
     CXmlDatei xml;
     for (const CXmlKnoten& element : Oeffne(xml, datei, "Meldungen").Kinder()) {
         if (element.Name() == "Gruppe") {
@@ -225,7 +232,7 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
     for (int index = erste, ende = element.Ganzzahl("anzahl", 1);
          index < ende && m_iGeleseneDefinitionen < MEISTE_DEFINITIONEN; ++index, ++anzahl, ++m_iGeleseneDefinitionen) {
         SMeldungData daten;
-        ReadTextIds(element, daten, index);
+        ReadTextIds(element, daten, index, m_iGeleseneTextIds);
         if (daten.m_TextIds.empty()) break;
         daten.m_Typ = Attribut(element, "typ");
         daten.m_pCreator = CreateCreator(key);

@@ -84,6 +84,8 @@ private:
     std::unique_ptr<SZeitungData> m_pDaten;
     /// The definitions that the files have given since they were last read.
     int m_iGeleseneDefinitionen = 0;
+    /// The text IDs that the files have given since they were last read.
+    int m_iGeleseneTextIds = 0;
     /// The season that Init took, once it has run.
     std::optional<std::int32_t> m_iSaisonDesInit;
 };

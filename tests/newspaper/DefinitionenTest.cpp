@@ -137,6 +137,22 @@ TEST(Zeitungsdefinitionen, TheFilesGiveTenThousandDefinitionsInAll) {
     EXPECT_EQ(anzahlen, (std::vector<std::size_t>{6000, 4000, 0}));
 }
 
+// Every definition takes all the text IDs of its element, so a small file could also ask for millions of IDs: the
+// files give a hundred thousand IDs in all, and a definition that would get none of them is left out.
+TEST(Zeitungsdefinitionen, TheFilesGiveAHundredThousandTextIdsInAll) {
+    std::string ids;
+    for (int i = 0; i < 200; ++i) ids += "<Id typ=\"text\" name=\"ZEITUNG_WERBUNG_" + std::to_string(i) + "\"/>";
+    const CEigeneDefinitionen dateien(
+        "<Defaults/>", "<Meldungen><Gruppe name=\"viele\"><Meldung typ=\"werbung\" creator=\"werbung\" "
+                       "anzahl=\"10000\"><TextIds>" +
+                           ids + "</TextIds></Meldung></Gruppe><Gruppe name=\"danach\">" + Werbung() +
+                           "</Gruppe></Meldungen>");
+    const std::vector<SMeldungData*> viele = ZeitungsDaten().FindeGruppe("viele")->Alle();
+    ASSERT_EQ(viele.size(), 500u);
+    for (const SMeldungData* daten : viele) EXPECT_EQ(daten->m_TextIds.at("text").size(), 200u);
+    EXPECT_TRUE(ZeitungsDaten().FindeGruppe("danach")->Alle().empty());
+}
+
 // The checksum of the listed files is that of their contents joined in list order, a file listed twice counting
 // twice; each is read only while it is counted, so that a list that names large files many times needs no more room
 // than the largest of them.
