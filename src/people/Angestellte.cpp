@@ -247,6 +247,13 @@ void CAngestellte::SchreibeKopf(CSpielstand* spielstand) const {
     Schreibe(spielstand, !manager || manager->IstManagerPerson());
 }
 
+// No salary and no expectation, which a hiring club may take as the salary, is ever below nothing: the salary still
+// due would read it as billions, and a dismissal would book that as the severance.
+template <class Archiv>
+void CAngestellte::PruefeGehalt(Archiv& a) {
+    if constexpr (Archiv::LIEST) a.Pruefe(m_iGehalt >= 0 && m_iGehaltsVorstellung >= 0);
+}
+
 template <class Archiv>
 void CAngestellte::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Angestellter);
@@ -258,6 +265,7 @@ void CAngestellte::Felder(Archiv& a) {
     a(m_iVereinId, m_iLetzteAnstellungBeiVereinId, m_iGehalt, m_iGehaltsVorstellung, m_iGegenAngebot, m_lAngestelltSeit,
       m_lLetzteAufgabenaenderung, m_DatumFortbildungsBeginn, m_DatumFortbildungsEnde, m_eAufgabe, m_eAngestellterTyp,
       m_ucKompetenz, Fuellung(3));
+    PruefeGehalt(a);
     a(m_stSpezialgebiet1, m_stSpezialgebiet2, m_mapVereinWerte, m_stFachlicheEigenschaften, m_stScoutKompetenzen);
 }
 
@@ -268,6 +276,7 @@ void CAngestellte::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Verein, m_iVereinId);
     a.Wenn(Feld::Gehalt, m_iGehalt);
     a.Wenn(Feld::GehaltsVorstellung, m_iGehaltsVorstellung);
+    PruefeGehalt(a);
     a.Wenn(Feld::AngestelltSeit, m_lAngestelltSeit);
     a.Wenn(Feld::Kompetenz, m_ucKompetenz);
     a.Wenn(Feld::Aufgabe, m_eAufgabe);

@@ -216,6 +216,8 @@ private:
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a);
+    template <class Archiv>
+    void PruefeGehalt(Archiv& a);
     void SchreibeKopf(CSpielstand* spielstand) const;
     void WuerfleScoutKompetenzen();
     void UebernimmSpezialgebiete(const SDBPerson& datensatz);

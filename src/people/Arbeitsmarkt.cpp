@@ -131,7 +131,8 @@ void CAngestellte::WuerfleScoutKompetenzen() {
 void CAngestellte::InitAngestelltenAusDatensatz(const SDBPerson& datensatz, AufgabenTyp typ) {
     InitAusDatensatz(datensatz);
     m_lAngestelltSeit = datensatz.m_u32AngestelltSeit;
-    m_iGehalt = datensatz.m_iGehalt;
+    // A salary below nothing is taken as none, as the game never pays one.
+    m_iGehalt = std::max(datensatz.m_iGehalt, 0);
     m_ucKompetenz = datensatz.m_u8Kompetenz;
     if (typ != m_eAngestellterTyp) MerkeTypwechsel(m_iId);
     m_eAngestellterTyp = typ;

@@ -10,6 +10,7 @@
 #include "people/Trainer.h"
 #include "support/Strom.h"
 #include "world/Land.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -528,4 +529,40 @@ TEST_F(Staff, TheJobMarketPassesOverOneWhomAClubEmploys) {
     std::vector<IAngestellter*> gelesen;
     static_cast<const ILand&>(land).GetFreieAngestellte(gelesen, Vereinsarzt);
     EXPECT_EQ(gelesen, std::vector<IAngestellter*>{&frei});
+}
+
+TEST_F(Staff, ASalaryOrExpectationBelowNothingIsRefusedAtLoadAndTakenAsNoneFromTheDatabase) {
+    struct SFall {
+        std::int32_t gehalt;
+        std::int32_t vorstellung;
+        bool gelesen;
+    };
+    constexpr SFall kFaelle[] = {
+        {0, 0, true}, {45000, 30000, true}, {-1, 30000, false}, {INT32_MIN, 0, false}, {45000, -1, false}};
+    for (const SFall& fall : kFaelle) {
+        SCOPED_TRACE(testing::Message() << fall.gehalt << " / " << fall.vorstellung);
+        g_Sync.server = true;
+        CAngestellte& quelle = Neuer(AufgabenTyp::Vereinsarzt);
+        Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        quelle.SetGehalt(fall.gehalt);
+        quelle.SetGehaltsVorstellung(fall.vorstellung);
+        const Bytes delta = Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        const Bytes ganz = Gespeichert(quelle);
+
+        CLesestrom geladen(ganz);
+        LadeAngestellten(&geladen);
+        EXPECT_EQ(geladen.Ok(), fall.gelesen);
+
+        CAngestellte& empfaenger = Neuer(AufgabenTyp::Vereinsarzt);
+        CLesestrom aenderung(delta);
+        UeberliesAngestelltenKopf(&aenderung);
+        empfaenger.LoadDelta(&aenderung);
+        EXPECT_EQ(aenderung.Ok(), fall.gelesen);
+    }
+
+    SDBPerson satz;
+    satz.m_iGehalt = -250000;
+    CAngestellte& importiert = Neuer(AufgabenTyp::Physiotherapeut);
+    importiert.InitAngestelltenAusDatensatz(satz, AufgabenTyp::Physiotherapeut);
+    EXPECT_EQ(importiert.GetGehalt(), 0);
 }
