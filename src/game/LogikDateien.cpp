@@ -20,6 +20,7 @@
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -185,6 +186,28 @@ std::string FalscherSpielerVerweis() {
     return {};
 }
 
+/// A national squad plays for a country of the world, which names it as its squad of that kind; a country names no
+/// other's. A squad without its country would call nobody up and play nowhere, and two of one kind would call the
+/// same players up, each into both squads.
+std::string FalscherLandesverweis() {
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        const auto* const national = AlsKlasse<const CNationalTeam>(kader);
+        if (!national) continue;
+        const CLand* const land = PerId<CLand>(national->GetLandId());
+        if (!land || land->GetNationalTeam(national->GetKaderTyp()) != national)
+            return Format("national squad %d: country %d", national->GetId(), national->GetLandId());
+    }
+    for (const CLand* land : Verwaltung<CLand>()) {
+        for (const int id : land->GetNationalteamIds()) {
+            const CTeam* const team = Finde<CTeam>(id);
+            const auto* const national = team && team->GetId() == id ? AlsKlasse<const CNationalTeam>(team) : nullptr;
+            if (team && (!national || national->GetLandId() != land->GetId()))
+                return Format("country %d: national squad %d", land->GetId(), id);
+        }
+    }
+    return {};
+}
+
 /// What a squad or a team names that is not there or does not name it back: its club, its players, its league and
 /// its coach.
 std::string FalscherKaderVerweis() {
@@ -209,6 +232,7 @@ std::string FalscherKaderVerweis() {
         if (trainer && (trainer->GetId() != team->GetTrainerId() || trainer->GetTeamId() != id))
             return Format("team %d: coach %d", id, team->GetTrainerId());
     }
+    if (std::string verweis = FalscherLandesverweis(); !verweis.empty()) return verweis;
     for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
         const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(angestellter));
         const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;

@@ -42,6 +42,7 @@
 #include "support/Speicherbericht.h"
 #include "support/Versiegelt.h"
 #include "teams/Kader.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -705,6 +706,16 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a club names a manager who runs another club",
          [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
         {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
+        {"a national squad plays for no country",
+         [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
+        {"a country has two national squads of one kind",
+         [](SWelt& w) { CNationalTeam::Erzeuge(w.national->GetLand(), w.national->GetKaderTyp()); }},
+        {"a country names another country's national squad",
+         [](SWelt& w) {
+             for (CLand* land : Verwaltung<CLand>()) {
+                 if (land != w.national->GetLand()) return land->AddNationalteam(w.national->GetId());
+             }
+         }},
     };
     for (const auto& [fall, stoere] : faelle) {
         ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
