@@ -202,6 +202,8 @@ public:
     const std::vector<std::pair<int, int>>& GetTeilnahmen() const { return m_vTeilnahmen; }
     /// The match records of the running matchday.
     Spiele GetHeutigeSpiele() const;
+    /// Their IDs as kept, including those of records that have gone.
+    const std::vector<int>& GetHeutigeSpielIds() const { return m_vSpielIds; }
     /// The number of group tables.
     int GetAnzahlGruppen() const;
     /// A group's table; null outside the groups.

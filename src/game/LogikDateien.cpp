@@ -315,6 +315,15 @@ std::string ToterVerweis() {
         for (const auto& teilnahme : pokal->GetTeilnahmen()) {
             if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal->GetId(), teilnahme.first);
         }
+        // The day's matches are the cup's own, each once: the round's end takes their winners on.
+        const std::vector<int>& heutige = pokal->GetHeutigeSpielIds();
+        for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {
+            const CSpielbericht* const spiel = Finde<CSpielbericht>(*stelle);
+            const bool fremd = spiel && (spiel->GetId() != *stelle || spiel->GetWettbewerbId() != pokal->GetId() ||
+                                         !IstEinsVon(spiel->GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges));
+            if (fremd || std::find(heutige.begin(), stelle, *stelle) != stelle)
+                return Format("cup %d: match of the day %d", pokal->GetId(), *stelle);
+        }
     }
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {

@@ -618,6 +618,11 @@ struct CPokalTeilnehmer : CPokal {
     using CPokal::SetzeTeilnehmerIds;
 };
 
+/// A cup's list of the day's matches, which only the cup's matchday sets.
+struct CPokalHeute : CPokal {
+    using CPokal::m_vSpielIds;
+};
+
 } // namespace
 
 // Where two objects both keep what belongs to what, a savegame in which they disagree is damaged: a league and its
@@ -777,6 +782,56 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         stoere(*spiel);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // A cup's matches of the day are its own, each named once: the end of its round takes their winners on.
+    ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
+    {
+        const auto pokalspiel = [] {
+            const CSpielbericht* gefunden = nullptr;
+            for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+                if (spiel->GetArt() == SpielTyp::Pokal && Finde<CPokal>(spiel->GetWettbewerbId())) gefunden = spiel;
+            }
+            return gefunden;
+        };
+        const auto andererPokal = [](const CSpielbericht& spiel) {
+            CPokal* anderer = nullptr;
+            for (CPokal* pokal : Verwaltung<CPokal>()) {
+                if (pokal->GetId() != spiel.GetWettbewerbId()) anderer = pokal;
+            }
+            return anderer;
+        };
+        ASSERT_NE(pokalspiel(), nullptr);
+        const struct {
+            const char* fall;
+            bool beschaedigt;
+            std::function<void(const CSpielbericht& liga, const CSpielbericht& pokal)> stoere;
+        } tagesfaelle[] = {
+            {"a cup's match of the day is its own", false,
+             [](const CSpielbericht&, const CSpielbericht& pokal) {
+                 (Finde<CPokal>(pokal.GetWettbewerbId())->*&CPokalHeute::m_vSpielIds) = {pokal.GetId()};
+             }},
+            {"a cup's match of the day is a league match", true,
+             [&](const CSpielbericht& liga, const CSpielbericht& pokal) {
+                 (andererPokal(pokal)->*&CPokalHeute::m_vSpielIds) = {liga.GetId()};
+             }},
+            {"a cup's match of the day is another cup's", true,
+             [&](const CSpielbericht&, const CSpielbericht& pokal) {
+                 (andererPokal(pokal)->*&CPokalHeute::m_vSpielIds) = {pokal.GetId()};
+             }},
+            {"a cup names its match of the day twice", true,
+             [](const CSpielbericht&, const CSpielbericht& pokal) {
+                 (Finde<CPokal>(pokal.GetWettbewerbId())->*&CPokalHeute::m_vSpielIds) = {pokal.GetId(), pokal.GetId()};
+             }},
+        };
+        for (const auto& [fall, beschaedigt, stoere] : tagesfaelle) {
+            ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
+            ASSERT_NE(ligaspiel(), nullptr) << fall;
+            ASSERT_NE(andererPokal(*pokalspiel()), nullptr) << fall;
+            stoere(*ligaspiel(), *pokalspiel());
+            ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+            EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
+        }
     }
 
     // A match's grades name their players so as well. The record holds them as their count, then each player's ID
