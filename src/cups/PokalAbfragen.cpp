@@ -299,8 +299,9 @@ RundenTyp CPokal::GetRundenTyp(int runde) const {
 
     // The two great European cups know their rounds even before they are drawn.
     const int runden = m_eTyp == PokalTyp::UEFACup ? 7 : m_eTyp == PokalTyp::ChampionsLeague ? 5 : m_u8AnzahlRunden;
-    const int bisZumFinale = std::max(0, runden - 1 - runde);
-    if (bisZumFinale <= 3) return static_cast<RundenTyp>(Zahl(RundenTyp::Finale) - bisZumFinale);
+    // Counted wide: a front end may ask for any round, and one far below the first is a main round as any other.
+    const std::int64_t bisZumFinale = std::max<std::int64_t>(0, std::int64_t{runden} - 1 - runde);
+    if (bisZumFinale <= 3) return static_cast<RundenTyp>(Zahl(RundenTyp::Finale) - static_cast<int>(bisZumFinale));
     return runde == 0 ? RundenTyp::Vorrunde : RundenTyp::Hauptrunde;
 }
 

@@ -312,7 +312,8 @@ PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, Tabel
         const CTeamTabellendaten* inhaber = GetPlatzierungZeile(platz);
         return !inhaber || uneinholbar(*inhaber, eigene) ? Unerreichbar : Offen;
     }
-    const CTeamTabellendaten* verfolger = GetPlatzierungZeile(platz + 1);
+    // A place at the bottom of the ranking or past it has no pursuer.
+    const CTeamTabellendaten* verfolger = platz < MAX_PLATZIERUNGEN ? GetPlatzierungZeile(platz + 1) : nullptr;
     return !verfolger || uneinholbar(eigene, *verfolger) ? Sicher : Offen;
 }
 

@@ -1281,6 +1281,34 @@ TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountry
     EXPECT_EQ(pokal.GetFernsehgeldAnteil(team), CPokal::GetFernsehgeldBasis(LaenderTyp::Keines));
 }
 
+// A round is asked for by any number: one before the first is a main round, one past the last the final.
+TEST_F(PokalTest, EveryRoundAskedForHasARoundTypeHoweverFarOutsideTheCompetition) {
+    using enum RundenTyp;
+    struct SFall {
+        PokalTyp typ;
+        int runden;
+        int runde;
+        RundenTyp erwartet;
+    };
+    constexpr SFall kFaelle[] = {
+        {PokalTyp::NationalerPokal, 5, INT32_MIN, Hauptrunde},  {PokalTyp::NationalerPokal, 5, -1, Hauptrunde},
+        {PokalTyp::NationalerPokal, 5, 0, Vorrunde},            {PokalTyp::NationalerPokal, 5, 1, Achtelfinale},
+        {PokalTyp::NationalerPokal, 5, 4, Finale},              {PokalTyp::NationalerPokal, 5, INT32_MAX, Finale},
+        {PokalTyp::UEFACup, 0, INT32_MIN, Hauptrunde},          {PokalTyp::UEFACup, 0, 2, Hauptrunde},
+        {PokalTyp::UEFACup, 0, 5, Halbfinale},                  {PokalTyp::UEFACup, 0, INT32_MAX, Finale},
+        {PokalTyp::ChampionsLeague, 0, INT32_MIN, Hauptrunde},  {PokalTyp::ChampionsLeague, 0, 1, Achtelfinale},
+        {PokalTyp::ChampionsLeague, 0, INT32_MAX, Finale},      {PokalTyp::Weltmeisterschaft, 4, INT32_MIN, Hauptrunde},
+        {PokalTyp::Weltmeisterschaft, 4, 0, Vorrunde},          {PokalTyp::Weltmeisterschaft, 4, 1, Viertelfinale},
+        {PokalTyp::Weltmeisterschaft, 4, INT32_MAX, Finale},
+    };
+    for (const SFall& fall : kFaelle) {
+        CTestPokal pokal(fall.typ);
+        pokal.m_u8AnzahlRunden = static_cast<std::uint8_t>(fall.runden);
+        EXPECT_EQ(pokal.GetRundenTyp(fall.runde), fall.erwartet)
+            << "type " << Zahl(fall.typ) << ", " << fall.runden << " rounds, round " << fall.runde;
+    }
+}
+
 TEST_F(PokalTest, AGroupMatchIsNoLongerTheNextOnceItsHourHasPassed) {
     // Team 1 meets 2 at home on the first matchday, then 3 away a week later; the dates are whole days, hour 0.
     CTestPokal pokal(PokalTyp::ChampionsLeague);

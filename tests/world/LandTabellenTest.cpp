@@ -307,6 +307,9 @@ TEST(Ligaregeln, ATitleIsSettledOnlyWhenTheRemainingMatchesCannotCloseTheGap) {
         EXPECT_EQ(liga->PruefeMeisterschaft(ids[0]), fall.erster);
         EXPECT_EQ(liga->PruefeMeisterschaft(ids[1]), fall.zweiter);
     }
+    // A place at or past the bottom has nobody behind it; none before the top has a holder to catch.
+    for (const int platz : {3, 40, INT32_MAX}) EXPECT_EQ(liga->PruefePlatz(ids[3], platz), Sicher) << platz;
+    EXPECT_EQ(liga->PruefePlatz(ids[3], INT32_MIN), Unerreichbar);
     EXPECT_EQ(liga->PruefeAufstieg(ids[0]), Unerreichbar);
     EXPECT_TRUE(liga->IstAbstiegsplatz(3));
     EXPECT_FALSE(liga->IstAbstiegsplatz(2));
