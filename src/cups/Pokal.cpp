@@ -262,6 +262,24 @@ void CPokal::PruefeRunden(Archiv& a) const {
     }
     std::ranges::sort(eingetreten);
     a.Pruefe(std::ranges::adjacent_find(eingetreten) == eingetreten.end());
+    // No draw pairs a team with itself: its match would count twice in its group or send it on against nobody.
+    const auto gegenSich = [](const SPaarung& paarung) {
+        return paarung.m_iHeimId != -1 && paarung.m_iHeimId == paarung.m_iGastId;
+    };
+    a.Pruefe(std::ranges::none_of(m_vPaarungen, gegenSich));
+    for (const Paarungen& gruppe : m_vGruppenPaarungen) a.Pruefe(std::ranges::none_of(gruppe, gegenSich));
+}
+
+bool CPokal::IstRanglisteDesLandes(const std::map<int, int>& rangliste) const {
+    std::vector<int> teams;
+    teams.reserve(rangliste.size());
+    for (const auto& [platz, teamId] : rangliste) {
+        const CTeam* const team = GetTeam(teamId);
+        if (team && (team->GetId() != teamId || team->GetLandId() != m_iLandId)) return false;
+        teams.push_back(teamId);
+    }
+    std::ranges::sort(teams);
+    return std::ranges::adjacent_find(teams) == teams.end();
 }
 
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {

@@ -275,6 +275,9 @@ public:
     static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);
     /// The league's team IDs by place, from 0.
     static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
+    /// Whether a ranking read from a stream could be one that LeseLigaTabelle gave: each team in it once, and each of
+    /// those that are there of the competition's country.
+    bool IstRanglisteDesLandes(const std::map<int, int>& rangliste) const;
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 

@@ -1213,6 +1213,65 @@ TEST_F(PokalTest, ACupRecordWithARoundOrMatchdayCountNoByteHoldsIsRefused) {
     }
 }
 
+// No draw puts a team against itself, and the ranking from which the French and the Austrian cup take their seeded
+// teams is one league's table: each team in it once, all of the cup's country. A record otherwise is refused.
+TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
+    const std::vector<int> ids = Teams(3);
+    constexpr int kLand = 7;
+    for (const int id : ids) CTeam::Aus(Verwaltung<CKader>().MitId(id))->GetVereinObjekt()->SetLandId(kLand);
+    const int fremd = Teams(1).front();
+    CTeam::Aus(Verwaltung<CKader>().MitId(fremd))->GetVereinObjekt()->SetLandId(kLand + 1);
+
+    const struct {
+        const char* was;
+        CPokal::Paarungen paarungen;
+        std::vector<CPokal::Paarungen> gruppen;
+        bool ok;
+    } paarungsfaelle[] = {
+        {"two teams meet", {{0, ids[0], ids[1]}}, {{{1, ids[1], ids[2]}}}, true},
+        {"a knock-out tie of one team", {{0, ids[0], ids[0]}}, {}, false},
+        {"a group match of one team", {}, {{{1, ids[0], ids[1]}, {2, ids[2], ids[2]}}}, false},
+    };
+    for (const auto& fall : paarungsfaelle) {
+        CTestPokal pokal(PokalTyp::NationalerPokal);
+        pokal.m_vPaarungen = fall.paarungen;
+        pokal.m_vGruppenPaarungen = fall.gruppen;
+        const Bytes bytes = Gespeichert(pokal);
+        CTestPokal geladen(PokalTyp::NationalerPokal);
+        CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
+    }
+
+    const struct {
+        const char* was;
+        std::map<int, int> rangliste;
+        bool ok;
+    } ranglistenfaelle[] = {
+        {"the country's teams", {{0, ids[0]}, {1, ids[1]}, {2, ids[2]}}, true},
+        {"a team that has gone", {{0, ids[0]}, {1, 2000000000}}, true},
+        {"a team twice", {{0, ids[0]}, {1, ids[1]}, {5, ids[0]}}, false},
+        {"a team from abroad", {{0, ids[0]}, {1, fremd}}, false},
+    };
+    const std::function<std::unique_ptr<CPokal>()> pokale[] = {[] { return std::make_unique<CMemphisCup>(); },
+                                                               [] { return std::make_unique<CFrankreichPokal>(); }};
+    for (const auto& neuerPokal : pokale) {
+        for (const auto& fall : ranglistenfaelle) {
+            const std::unique_ptr<CPokal> pokal = neuerPokal();
+            pokal->SetLandId(kLand);
+            // The record ends with the ranking, which a cup that has not begun holds empty.
+            Bytes bytes = Gespeichert(*pokal);
+            bytes.resize(bytes.size() - 4);
+            const Bytes rangliste = Geschrieben([&](CSpielstand* strom) { Schreibe(strom, fall.rangliste); });
+            bytes.insert(bytes.end(), rangliste.begin(), rangliste.end());
+            const std::unique_ptr<CPokal> geladen = neuerPokal();
+            CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+            geladen->Load(&strom);
+            EXPECT_EQ(strom.Ok(), fall.ok) << Zahl(pokal->GetTyp()) << ": " << fall.was;
+        }
+    }
+}
+
 // A savegame or a server's update may name a match of the day that is not there; the cup hands on the matches that
 // are, and the round's eleven, which reads every match it is handed, is made from them.
 TEST_F(PokalTest, TheDaysMatchesOfACupAreThoseThatAreThere) {

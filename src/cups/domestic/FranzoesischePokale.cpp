@@ -20,7 +20,10 @@ void CFrankreichPokal::Save(CSpielstand* spielstand) {
 
 void CFrankreichPokal::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
-    if (!IstAllgemeinerPokal()) Lies(spielstand, m_mapRanglistenTeams);
+    if (IstAllgemeinerPokal()) return;
+    Lies(spielstand, m_mapRanglistenTeams);
+    // The ranking joins the draw beside the field: a team in it twice, or from abroad, would be drawn twice.
+    if (!IstRanglisteDesLandes(m_mapRanglistenTeams)) spielstand->Beschaedigt();
 }
 
 bool CFrankreichPokal::PruefeLigastruktur() const { return HatZweiLigen(); }

@@ -114,6 +114,8 @@ void CMemphisCup::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     if (IstAllgemeinerPokal()) return;
     Lies(spielstand, m_mapRanglistenTeams);
+    // The ranking joins the draw beside the field: a team in it twice, or from abroad, would be drawn twice.
+    if (!IstRanglisteDesLandes(m_mapRanglistenTeams)) spielstand->Beschaedigt();
     StelleFelderWiederHer();
 }
 
