@@ -282,9 +282,11 @@ std::string ToterVerweis() {
                 return Format("league %d: team %d", liga->GetId(), id);
         }
     }
-    // A country's pending moves are carried out at the season end as they stand.
+    // A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
+    // are entered into international cups.
     for (const CLand* land : Verwaltung<CLand>()) {
         if (!land->SindLigawechselMoeglich()) return Format("country %d: league moves", land->GetId());
+        if (!land->IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land->GetId());
     }
     // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {

@@ -582,6 +582,15 @@ void CLand::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Berater, m_viBerater);
 }
 
+bool CLand::IstGelosteRanglisteMoeglich() const {
+    // The international qualification enters the teams of the ranking as they stand.
+    return std::all_of(m_mapGelosteRangliste.begin(), m_mapGelosteRangliste.end(), [this](const auto& eintrag) {
+        const CTeam* const team = eintrag.first == -1 ? nullptr : Finde<CTeam>(eintrag.first);
+        return team && team->GetId() == eintrag.first && team->GetKaderKlasse() == KaderKlasse::Vereinsteam &&
+               team->GetLandId() == m_iId;
+    });
+}
+
 bool CLand::SindLigawechselMoeglich() const {
     // A registry also finds an object by its place among the others: a move names its objects by their IDs.
     const auto perId = []<class Klasse>(std::type_identity<Klasse>, std::int32_t id) -> const Klasse* {

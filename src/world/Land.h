@@ -378,6 +378,9 @@ public:
     /// Whether every pending move is one the season could have decided: a club team of this country, from and into
     /// no league or one of this country's. The moves are read before the teams, so this is asked once all are there.
     bool SindLigawechselMoeglich() const;
+    /// Whether the drawn ranking places only this country's club teams, as the season start draws it; it is read
+    /// before the teams, so this is asked once all are there.
+    bool IstGelosteRanglisteMoeglich() const;
     /// The moves decided after the last matchday, carried out at the season end.
     const std::vector<AufAbstiegsWechsel>& GetLigawechsel() const { return m_vLigawechsel; }
     /// Applies promotion and relegation, ends the leagues' and cups' season and ranks the teams by renown anew.

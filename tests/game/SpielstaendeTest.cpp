@@ -1053,6 +1053,48 @@ TEST(Spielstaende, ASavegameWhosePendingLeagueMovesTheSeasonCouldNotHaveDecidedL
     }
 }
 
+// A country without simulated leagues draws a ranking of its own club teams at the season start, from which the
+// international cups take their entrants: a savegame whose ranking places a national squad or another country's team
+// is damaged. The ranking is held as each team's ID with its place.
+TEST(Spielstaende, ASavegameWhoseDrawnRankingPlacesATeamThatIsNotTheCountrysClubTeamLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const CLand* gelost = nullptr;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (!gelost && !land->IstSpielbar() && land->GetTeamIdAufPlatz(0) != -1) gelost = land;
+    }
+    ASSERT_NE(gelost, nullptr);
+    std::int32_t fremdesTeam = -1, national = -1;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(kader);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
+            team->GetLandId() != gelost->GetId())
+            fremdesTeam = team->GetId();
+    }
+    ASSERT_NE(fremdesTeam, -1);
+    ASSERT_NE(national, -1);
+    const std::int32_t eintrag[] = {gelost->GetTeamIdAufPlatz(0), 0};
+    ASSERT_EQ(frontend.Speichere(u"save\\rangliste.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\rangliste.sav"), kErfolg);
+    const std::string heil = Inhalt("save/rangliste.sav");
+    const std::string muster(reinterpret_cast<const char*>(eintrag), sizeof eintrag);
+    std::vector<std::size_t> stellen;
+    for (std::size_t stelle = heil.find(muster); stelle != std::string::npos; stelle = heil.find(muster, stelle + 1))
+        stellen.push_back(stelle);
+    ASSERT_FALSE(stellen.empty());
+    const std::pair<const char*, std::int32_t> faelle[] = {{"a national squad", national},
+                                                           {"another country's team", fremdesTeam}};
+    for (const auto& [fall, id] : faelle) {
+        std::string datei = heil;
+        for (const std::size_t stelle : stellen) std::memcpy(datei.data() + stelle, &id, sizeof id);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
