@@ -325,7 +325,9 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
     if (!team || !team->GetVereinObjekt()) return 0;
     int stadion = GetHeimstadionId();
     if (team->IstAmateurteam() && !Finde<CStadion>(stadion)) stadion = team->GetVereinObjekt()->GetStadionId();
-    int summe = 0;
+    // Spectators up to the 24 bits a report holds, times a price of up to 255, pass what an int holds: the income of
+    // a match and the season's total read as the most they hold beyond it.
+    std::int64_t summe = 0;
     for (CSpielbericht* spiel : Pflichtspiele()) {
         if (!spiel->IsErgebnisFest()) continue;
         const CPokal* pokal = spiel->GetArt() == SpielTyp::Pokal ? Finde<CPokal>(spiel->GetWettbewerbId()) : nullptr;
@@ -359,11 +361,13 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
             e.ZuschauerKategorie2Und4 = std::max(e.ZuschauerKategorie2Und4 - dauerkarten[0] - dauerkarten[1], 0);
             e.ZuschauerKategorie3Und5 = std::max(e.ZuschauerKategorie3Und5 - dauerkarten[2] - dauerkarten[3], 0);
         }
-        for (std::size_t k = 0; k < zuschauer.size(); ++k) e.Einnahmen += (zuschauer[k] - dauerkarten[k]) * preise[k];
+        std::int64_t einnahmen = 0;
+        for (std::size_t k = 0; k < zuschauer.size(); ++k)
+            einnahmen += (std::int64_t{zuschauer[k]} - dauerkarten[k]) * preise[k];
         e.Zuschauer = e.ZuschauerKategorie2Und4 + e.ZuschauerKategorie3Und5 + e.ZuschauerKategorie6;
-        e.Einnahmen = std::max(e.Einnahmen, 0) / (geteilt ? 2 : 1);
+        e.Einnahmen = Auf32(std::max<std::int64_t>(einnahmen, 0) / (geteilt ? 2 : 1));
         InGruppe(gruppen, spiel->GetArt() == SpielTyp::Liga, spiel->GetWettbewerbId(), e);
         summe += e.Einnahmen;
     }
-    return summe;
+    return Auf32(summe);
 }

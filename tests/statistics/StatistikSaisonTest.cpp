@@ -579,6 +579,41 @@ TEST(Teamsaison, ASharedCupGateWhoseHomeSideIsGoneIsPricedAsATeamWithoutALeague)
     EXPECT_EQ(gruppen[0].Eintraege[0].Zuschauer, 161);
 }
 
+// A report holds up to 24 bits of spectators in each block category: the income of such gates passes what an int
+// holds over a season, and the total then reads as the most it holds, never as a wrapped or negative sum.
+TEST(Teamsaison, TicketIncomeBeyondAnIntReadsAsTheMostItHolds) {
+    constexpr int kLand = 4712, kVerschwunden = 123457, kVoll = 0xFFFFFF, kSpiele = 5;
+    CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    verein->SetLandId(kLand);
+    CTeam* team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    CPokal* pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+    ASSERT_TRUE(team && pokal);
+    pokal->SetLandId(kLand);
+    for (int i = 0; i < kSpiele; ++i) {
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(911000 + i);
+        neu->SetArt(SpielTyp::Pokal);
+        neu->SetWettbewerbId(pokal->GetId());
+        neu->SetDatum(2454100 + i);
+        neu->SetTeam1Id(kVerschwunden);
+        neu->SetTeam2Id(team->GetId());
+        for (auto setze : {&CSpielbericht::SetZuschauer0, &CSpielbericht::SetZuschauer1, &CSpielbericht::SetZuschauer2,
+                           &CSpielbericht::SetZuschauer3, &CSpielbericht::SetZuschauer4})
+            (neu.get()->*setze)(kVoll);
+        CSpielbericht* spiel = GetSpielberichte().Insert(std::move(neu));
+        spiel->SetMinute(90);
+        spiel->ErgebnisFestschreiben(true);
+    }
+    std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>> gruppen;
+    // Priced as a team without a league, 4 + 6 + 2 + 4 + 40 for the five categories; half the gate for the away side.
+    constexpr std::int64_t kJeSpiel = std::int64_t{kVoll} * (4 + 6 + 2 + 4 + 40) / 2;
+    static_assert(kJeSpiel * kSpiele > INT32_MAX);
+    EXPECT_EQ(FindeStatistik<CStatistikTeamSaison>(team->GetId())->GetZuschauereinnahmen(gruppen), INT32_MAX);
+    ASSERT_EQ(gruppen.size(), 1u);
+    ASSERT_EQ(gruppen[0].Eintraege.size(), std::size_t{kSpiele});
+    for (const auto& e : gruppen[0].Eintraege) EXPECT_EQ(e.Einnahmen, kJeSpiel);
+}
+
 // A season's crowd lists add up the crowds of its matches: per home team, ranked by the average, and per round. A
 // match holds two crowds of three bytes each; 65 matches at their most pass what the lists' counts hold, which then
 // stop at the largest they show, and the team still ranks by its true average.
