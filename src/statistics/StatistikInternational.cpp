@@ -453,7 +453,7 @@ void Welt::BucheVereinsSaisonwerte(const CSpielbericht& spiel) {
             if (spiel.GetRunde() == 0) e = {id, e.LigaWert + BerechneLigaWert(e), e.PokalWert, e.EuropaWert};
             if (const ITeamTabellendaten* zeile = liga->GetPlatzierungZeile(liga->Platzierung(id))) {
                 e.LetzterTabellenwert = static_cast<std::uint8_t>(zeile->GetPunkte(TabellenAnsicht::Gesamt));
-                ++e.AnzahlTabellenwerte;
+                AddiereBegrenzt(e.AnzahlTabellenwerte, 1);
             }
         } else if (ZaehltFuerEuropa(pokal)) {
             const float wert = spiel.GetSiegerId() == id ? 4 : spiel.GetSiegerId() == -1 ? 2 : 0;
@@ -488,19 +488,21 @@ void Welt::BucheTrainerSpiel(const CTeam* team, const CSpielbericht& spiel) {
     STrainerBilanz* e = GetTrainerBilanz(team);
     if (!e) return;
     const bool remis = spiel.GetSiegerId() == -1, sieg = spiel.GetSiegerId() == team->GetId();
-    ++(remis ? e->Unentschieden : sieg ? e->Siege : e->Niederlagen);
-    e->Punkte += remis ? spiel.GetPunkteRemis() : sieg ? spiel.GetPunkteSieg() : 0;
+    // A coach's record is kept for his whole career, and a savegame may bring it to the top of its fields.
+    AddiereBegrenzt(remis ? e->Unentschieden : sieg ? e->Siege : e->Niederlagen, 1);
+    AddiereBegrenzt(e->Punkte, remis ? spiel.GetPunkteRemis() : sieg ? spiel.GetPunkteSieg() : 0);
 }
 
 void Welt::BucheTrainerTitel(int teamId) {
-    if (STrainerBilanz* e = GetTrainerBilanz(Finde<CTeam>(teamId))) ++e->Titel;
+    if (STrainerBilanz* e = GetTrainerBilanz(Finde<CTeam>(teamId))) AddiereBegrenzt(e->Titel, 1);
 }
 
 void Welt::ZaehleTrainerStation(int trainerId) {
     MarkChanged();
     auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
     auto* const trainer = Finde<CAngestellte>(trainerId);
-    if (e.Anzahl++ == 0 && trainer) e.VereinId = trainer->GetVereinId();
+    if (e.Anzahl == 0 && trainer) e.VereinId = trainer->GetVereinId();
+    AddiereBegrenzt(e.Anzahl, 1);
     std::size_t gezaehlt = static_cast<std::size_t>(&e - TrainerStationen.data());
     // The list keeps only coaches still in the world. Those it lists seldom leave it: while none has left since the
     // list was last cleared, it is walked only for a coach counted now who is not in the world.

@@ -223,6 +223,32 @@ TEST_F(Manager, AStationsListReadOutOfOrderIsPutInOrderAtTheNextCount) {
     for (const int id : ids) angestellte.Remove(id);
 }
 
+// A savegame may bring a coach's count of stations to the top of its two bytes: counting him again keeps him at the
+// top of the list, where a wrapped count would put him last and renew his first club.
+TEST_F(Manager, AStationCountAtTheTopOfItsFieldStaysThere) {
+    auto& angestellte = Verwaltung<CAngestellte>();
+    const int a = angestellte.AddNew(std::make_unique<CTrainer>())->GetId();
+    const int b = angestellte.AddNew(std::make_unique<CTrainer>())->GetId();
+    auto* welt = static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
+    Zaehle(welt, {a, a, b, b});
+    Bytes satz = Gespeichert(*welt);
+    Bytes eintrag(10, 0xFF);
+    std::memcpy(eintrag.data(), &a, 4);
+    const std::uint16_t zwei = 2, voll = 0xFFFF;
+    std::memcpy(eintrag.data() + 8, &zwei, 2);
+    const auto stelle = std::search(satz.begin(), satz.end(), eintrag.begin(), eintrag.end());
+    ASSERT_NE(stelle, satz.end());
+    std::memcpy(&*stelle + 8, &voll, 2);
+    Lade(welt, satz);
+    Zaehle(welt, {a});
+    std::vector<IStatistikInternational::STrainerStation> stationen;
+    welt->GetTrainerMitMeistenStationen(stationen);
+    std::vector<std::pair<int, int>> liste;
+    for (const auto& s : stationen) liste.emplace_back(s.TrainerId, s.Anzahl);
+    EXPECT_EQ(liste, (std::vector<std::pair<int, int>>{{a, 0xFFFF}, {b, 2}}));
+    for (const int id : {a, b}) angestellte.Remove(id);
+}
+
 TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
     struct SFall {
         int platz, art, erster, anzahl;
