@@ -17,6 +17,8 @@ constexpr int MEISTE_DEFINITIONEN = 10000;
 /// The most text IDs that the files give in all: each definition takes every ID of its element, and an element with
 /// thousands of them, read for each of its variants, would otherwise ask for millions.
 constexpr int MEISTE_TEXTIDS = 100000;
+/// The most conditions and consequences that the definitions hold in all: each copies those of its group and element.
+constexpr std::size_t MEISTE_PAARE = 1000000;
 
 std::string Attribut(const CXmlKnoten& element, const char* name, const std::string& vorgabe = {}) {
     return element.Attribut(name).value_or(vorgabe).substr(0, LAENGSTER_TEXT);
@@ -172,6 +174,7 @@ bool CZeitungVelka::ReadMeldungen(const std::string& datei) {
     ClearGruppen();
     m_iGeleseneDefinitionen = 0;
     m_iGeleseneTextIds = 0;
+    m_iGelesenePaare = 0;
     CXmlDatei xml;
     for (const CXmlKnoten& element : Oeffne(xml, datei, "Meldungen").Kinder()) {
         if (element.Name() == "Gruppe") {
@@ -228,9 +231,16 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
         if (const auto eintrag = gesetzt.find(name); eintrag != gesetzt.end() && eintrag->second == wert) return 0;
     }
 
+    // Every variant copies the same tables: the group's conditions overlaid with its own, and its consequences.
+    Paare bedingungenJeVariante = bedingungen;
+    MergePaare(eigene, bedingungenJeVariante);
+    const Paare konsequenzen = ReadAllePaare(element, "Konsequenzen");
+    const std::size_t paare = bedingungenJeVariante.size() + konsequenzen.size();
+
     int anzahl = 0;
     for (int index = erste, ende = element.Ganzzahl("anzahl", 1);
-         index < ende && m_iGeleseneDefinitionen < MEISTE_DEFINITIONEN; ++index, ++anzahl, ++m_iGeleseneDefinitionen) {
+         index < ende && m_iGeleseneDefinitionen < MEISTE_DEFINITIONEN && m_iGelesenePaare + paare <= MEISTE_PAARE;
+         ++index, ++anzahl, ++m_iGeleseneDefinitionen, m_iGelesenePaare += paare) {
         SMeldungData daten;
         ReadTextIds(element, daten, index, m_iGeleseneTextIds);
         if (daten.m_TextIds.empty()) break;
@@ -239,9 +249,8 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
         daten.m_iAnzahlProAusgabe = element.Ganzzahl("anzahl_pro_ausgabe", 1);
         daten.m_cPrioritaet = Prioritaet(element, gruppe.m_cPrioritaet);
         daten.m_iSperre = element.Ganzzahl("sperre", -1);
-        daten.m_Bedingungen = bedingungen;
-        MergePaare(eigene, daten.m_Bedingungen);
-        daten.m_Konsequenzen = ReadAllePaare(element, "Konsequenzen");
+        daten.m_Bedingungen = bedingungenJeVariante;
+        daten.m_Konsequenzen = konsequenzen;
         gruppe.m_Meldungen[Attribut(element, "typ")].push_back(std::move(daten));
     }
     return anzahl;

@@ -86,6 +86,8 @@ private:
     int m_iGeleseneDefinitionen = 0;
     /// The text IDs that the files have given since they were last read.
     int m_iGeleseneTextIds = 0;
+    /// The conditions and consequences that the definitions read since then hold.
+    std::size_t m_iGelesenePaare = 0;
     /// The season that Init took, once it has run.
     std::optional<std::int32_t> m_iSaisonDesInit;
 };

@@ -153,6 +153,32 @@ TEST(Zeitungsdefinitionen, TheFilesGiveAHundredThousandTextIdsInAll) {
     EXPECT_TRUE(ZeitungsDaten().FindeGruppe("danach")->Alle().empty());
 }
 
+// Every definition also copies the conditions of its group and the conditions and consequences of its element: the
+// definitions hold a million of them in all, and one that would go beyond is left out with the rest of its element.
+TEST(Zeitungsdefinitionen, TheDefinitionsHoldAMillionConditionsAndConsequencesInAll) {
+    const auto paare = [](const char* name, int anzahl) {
+        std::string text;
+        for (int i = 0; i < anzahl; ++i)
+            text += "<Paar typ=\"" + std::string(name) + std::to_string(i) + "\" wert=\"1\"/>";
+        return text;
+    };
+    // 300 conditions of the group, 200 of the element of which 100 overlay the group's, and 100 consequences: 500 in
+    // each definition, so 2000 of them reach the million.
+    const CEigeneDefinitionen dateien(
+        "<Defaults/>", "<Meldungen><Gruppe name=\"viele\"><Bedingungen>" + paare("b", 300) +
+                           "</Bedingungen><Meldung typ=\"werbung\" creator=\"werbung\" anzahl=\"3000\"><TextIds><Id "
+                           "typ=\"text\" name=\"ZEITUNG_WERBUNG\"/></TextIds><Bedingungen>" +
+                           paare("b", 100) + paare("e", 100) + "</Bedingungen><Konsequenzen>" + paare("k", 100) +
+                           "</Konsequenzen></Meldung></Gruppe><Gruppe name=\"danach\">" + Werbung() +
+                           "</Gruppe></Meldungen>");
+    const std::vector<SMeldungData*> viele = ZeitungsDaten().FindeGruppe("viele")->Alle();
+    ASSERT_EQ(viele.size(), 2000u);
+    EXPECT_EQ(viele.back()->m_Bedingungen.size(), 400u);
+    EXPECT_EQ(viele.back()->m_Konsequenzen.size(), 100u);
+    // A definition without tables of its own still fits.
+    EXPECT_EQ(ZeitungsDaten().FindeGruppe("danach")->Alle().size(), 1u);
+}
+
 // The checksum of the listed files is that of their contents joined in list order, a file listed twice counting
 // twice; each is read only while it is counted, so that a list that names large files many times needs no more room
 // than the largest of them.
