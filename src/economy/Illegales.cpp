@@ -80,6 +80,10 @@ constexpr std::int32_t ABSENDER_KONTAKT = 8;
 constexpr int LETZTE_STUNDE_HEUTE = 6;
 
 bool IstArt(IllegalesArt art) { return Zahl(art) >= 0 && Zahl(art) < ANZAHL_ARTEN; }
+bool IstStatus(IllegalesStatus status) {
+    return Zahl(status) >= Zahl(IllegalesStatus::ERLEDIGT_ERFOLG) &&
+           Zahl(status) <= Zahl(IllegalesStatus::BESTECHUNG_AKTIV);
+}
 const SAktionsdaten& Daten(IllegalesArt art) { return AKTIONEN[Zahl(art)]; }
 bool IstBestechung(IllegalesArt art) { return Zahl(art) <= Zahl(IllegalesArt::BESTECHUNG_BUSFAHRER); }
 std::int32_t HeuteTag() { return static_cast<std::int32_t>(Heute().GetJulianisch()); }
@@ -97,6 +101,15 @@ std::int32_t VereinIdVon(std::int32_t teamId) {
 
 void SenkeVertrauen(CVerein* verein, int um) {
     if (verein) verein->SetVorstandsvertrauen(std::max(0, verein->GetVorstandsvertrauen() - um));
+}
+
+/// The most that one action takes from the fund: its price at the dearest level, and a bribe's down payment.
+constexpr std::int64_t HoechsterPreis() {
+    std::int64_t hoechster = 0;
+    for (const SAktionsdaten& daten : AKTIONEN)
+        for (const std::int32_t kosten : daten.kosten)
+            hoechster = std::max<std::int64_t>(hoechster, kosten + kosten / 100 * 15);
+    return hoechster;
 }
 
 } // namespace
@@ -590,8 +603,13 @@ void CIllegales::Save(CSpielstand* spielstand) {
 void CIllegales::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
-    // An action's kind picks its row of the tables; this game plans no other.
-    for (const SIllegaleAktion& aktion : m_vAktionen) a.Pruefe(IstArt(aktion.m_eArt));
+    // An action's kind picks its row of the tables, and its state is one of the four an action passes through.
+    for (const SIllegaleAktion& aktion : m_vAktionen) a.Pruefe(IstArt(aktion.m_eArt) && IstStatus(aktion.m_eStatus));
+    // Meetings count up from 0 each half-year.
+    a.Pruefe(m_i32Kontakte >= 0);
+    // An action's price comes off the fund when it runs: a fund so deep that the price would carry it past 32 bits is
+    // none that a game could have left.
+    a.Pruefe(std::int64_t{m_i32Schwarzgeld} - HoechsterPreis() >= std::numeric_limits<std::int32_t>::min());
     // Each planned action takes the number after the last, and the game must have room to count on.
     a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{m_i32LetzteNummer} + 1));
     // An action is found by its number: a new one must not take the number of one that came with the savegame.

@@ -185,27 +185,56 @@ TEST_F(IllegalesTest, HisWealthAtTheTopOfItsRangeStaysThere) {
     }
 }
 
-// An action's kind picks its row of the price and chance tables, and this game plans only kinds that have one: a
-// savegame whose planned action is of another kind is damaged.
-TEST_F(IllegalesTest, ASavegameActionOfNoKnownKindIsRefused) {
-    const auto block = [](std::int32_t art) {
-        Bytes b;
-        const auto wort = [&b](std::int32_t w) {
-            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) >> 8 * i));
-        };
-        wort(100000);   // fund
-        b.push_back(0); // share of the takings
-        wort(0);        // meetings
-        wort(1);        // one action: kind, planned, its day, two targets, number 1
-        for (const std::int32_t feld : {art, 2, 2453999, -1, -1, 1}) wort(feld);
-        wort(1); // last number
-        return b;
+namespace {
+
+/// A manager's block with one action: fund, meetings, and the action's kind and state (day, targets, number 1).
+Bytes Block(std::int32_t schwarzgeld, std::int32_t kontakte, std::int32_t art, std::int32_t status) {
+    Bytes b;
+    const auto wort = [&b](std::int32_t w) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) >> 8 * i));
     };
-    for (const auto& [art, gueltig] :
-         {std::pair{0, true}, std::pair{11, true}, std::pair{12, false}, std::pair{-1, false}, std::pair{99, false}}) {
-        CLesestrom strom(block(art));
+    wort(schwarzgeld);
+    b.push_back(0); // share of the takings
+    wort(kontakte);
+    wort(1);
+    for (const std::int32_t feld : {art, status, 2453999, -1, -1, 1}) wort(feld);
+    wort(1); // last number
+    return b;
+}
+
+} // namespace
+
+// An action's kind picks its row of the price and chance tables, and this game plans only kinds that have one: a
+// savegame whose planned action is of another kind is damaged. So is one whose action is in a state that no action
+// passes through, whose meetings count below none, or whose fund is so deep that an action's price would carry it
+// past 32 bits: the dearest, a key player's bribe in the top division, takes 160,000 and a down payment of 24,000.
+TEST_F(IllegalesTest, ASavegameBlockThatNoGameCouldWriteIsRefused) {
+    constexpr std::int32_t kTiefst = std::numeric_limits<std::int32_t>::min();
+    struct SFall {
+        const char* was;
+        Bytes block;
+        bool gueltig;
+    } faelle[] = {
+        {"a referee's bribe", Block(100000, 0, 0, 2), true},
+        {"an attempt", Block(100000, 0, 11, 2), true},
+        {"no action", Block(100000, 0, 12, 2), false},
+        {"kind -1", Block(100000, 0, -1, 2), false},
+        {"kind 99", Block(100000, 0, 99, 2), false},
+        {"done and succeeded", Block(100000, 0, 0, 0), true},
+        {"an active bribe", Block(100000, 0, 0, 3), true},
+        {"state -1", Block(100000, 0, 0, -1), false},
+        {"state 4", Block(100000, 0, 0, 4), false},
+        {"four meetings", Block(100000, 4, 0, 2), true},
+        {"meetings below none", Block(100000, -1, 0, 2), false},
+        {"a fund in debt by one bribe", Block(-184000, 0, 1, 2), true},
+        {"a fund as deep as a bribe can still be paid from", Block(kTiefst + 184000, 0, 1, 2), true},
+        {"a fund one deeper", Block(kTiefst + 183999, 0, 1, 2), false},
+        {"the deepest fund", Block(kTiefst, 0, 1, 2), false},
+    };
+    for (const SFall& fall : faelle) {
+        CLesestrom strom(fall.block);
         illegales.Load(&strom);
-        EXPECT_EQ(strom.Ok(), gueltig) << art;
+        EXPECT_EQ(strom.Ok(), fall.gueltig) << fall.was;
     }
 }
 
