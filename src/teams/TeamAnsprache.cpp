@@ -351,7 +351,11 @@ const CSpielbericht* EigenesSpiel(const CTeam& team, int spielId) {
 }
 
 /// The moments in which the manager speaks to his team, with the statements of each.
-enum Moment : std::size_t { Vorher = 0, Halbzeit = 1, Nachher = 2 };
+enum Moment : std::size_t {
+    Vorher = 0,
+    Halbzeit = 1,
+    Nachher = 2
+};
 
 struct SMoment {
     Aussage erste;

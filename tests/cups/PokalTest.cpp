@@ -1350,14 +1350,22 @@ TEST_F(PokalTest, EveryRoundAskedForHasARoundTypeHoweverFarOutsideTheCompetition
         RundenTyp erwartet;
     };
     constexpr SFall kFaelle[] = {
-        {PokalTyp::NationalerPokal, 5, INT32_MIN, Hauptrunde},  {PokalTyp::NationalerPokal, 5, -1, Hauptrunde},
-        {PokalTyp::NationalerPokal, 5, 0, Vorrunde},            {PokalTyp::NationalerPokal, 5, 1, Achtelfinale},
-        {PokalTyp::NationalerPokal, 5, 4, Finale},              {PokalTyp::NationalerPokal, 5, INT32_MAX, Finale},
-        {PokalTyp::UEFACup, 0, INT32_MIN, Hauptrunde},          {PokalTyp::UEFACup, 0, 2, Hauptrunde},
-        {PokalTyp::UEFACup, 0, 5, Halbfinale},                  {PokalTyp::UEFACup, 0, INT32_MAX, Finale},
-        {PokalTyp::ChampionsLeague, 0, INT32_MIN, Hauptrunde},  {PokalTyp::ChampionsLeague, 0, 1, Achtelfinale},
-        {PokalTyp::ChampionsLeague, 0, INT32_MAX, Finale},      {PokalTyp::Weltmeisterschaft, 4, INT32_MIN, Hauptrunde},
-        {PokalTyp::Weltmeisterschaft, 4, 0, Vorrunde},          {PokalTyp::Weltmeisterschaft, 4, 1, Viertelfinale},
+        {PokalTyp::NationalerPokal, 5, INT32_MIN, Hauptrunde},
+        {PokalTyp::NationalerPokal, 5, -1, Hauptrunde},
+        {PokalTyp::NationalerPokal, 5, 0, Vorrunde},
+        {PokalTyp::NationalerPokal, 5, 1, Achtelfinale},
+        {PokalTyp::NationalerPokal, 5, 4, Finale},
+        {PokalTyp::NationalerPokal, 5, INT32_MAX, Finale},
+        {PokalTyp::UEFACup, 0, INT32_MIN, Hauptrunde},
+        {PokalTyp::UEFACup, 0, 2, Hauptrunde},
+        {PokalTyp::UEFACup, 0, 5, Halbfinale},
+        {PokalTyp::UEFACup, 0, INT32_MAX, Finale},
+        {PokalTyp::ChampionsLeague, 0, INT32_MIN, Hauptrunde},
+        {PokalTyp::ChampionsLeague, 0, 1, Achtelfinale},
+        {PokalTyp::ChampionsLeague, 0, INT32_MAX, Finale},
+        {PokalTyp::Weltmeisterschaft, 4, INT32_MIN, Hauptrunde},
+        {PokalTyp::Weltmeisterschaft, 4, 0, Vorrunde},
+        {PokalTyp::Weltmeisterschaft, 4, 1, Viertelfinale},
         {PokalTyp::Weltmeisterschaft, 4, INT32_MAX, Finale},
     };
     for (const SFall& fall : kFaelle) {

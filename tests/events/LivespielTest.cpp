@@ -800,7 +800,11 @@ TEST(Livespiel, AManagersWordsToHisTeamAreHeardOnceAndOnlyInTheirMoment) {
         bool operator==(const SStand&) const = default;
     };
     const auto stand = [&] {
-        SStand s{{}, team.GetDisziplin(), team.GetStimmung(), team.GetMarkierung(), GetRandom()->Vorrat().data(),
+        SStand s{{},
+                 team.GetDisziplin(),
+                 team.GetStimmung(),
+                 team.GetMarkierung(),
+                 GetRandom()->Vorrat().data(),
                  GetRandom()->Vorrat().size()};
         for (const CSpieler* spieler : team.Spieler()) s.motivation.push_back(spieler->GetMotivation());
         return s;
@@ -820,8 +824,8 @@ TEST(Livespiel, AManagersWordsToHisTeamAreHeardOnceAndOnlyInTheirMoment) {
             team.SetStimmung(6);
             const SStand vorher = stand();
             SAnspracheBefehl befehl{fall.spielId, fall.aussage, 0, fall.spielerId};
-            const std::int32_t erfolg = welt.Befehle().SendeBefehl(Adressat::Team, teamId, Zahl(fall.art), &befehl,
-                                                                   sizeof befehl);
+            const std::int32_t erfolg =
+                welt.Befehle().SendeBefehl(Adressat::Team, teamId, Zahl(fall.art), &befehl, sizeof befehl);
             if (fall.gehoert) {
                 EXPECT_TRUE(erfolg == 1 || !(stand() == vorher)) << "not heard";
             } else {

@@ -142,11 +142,11 @@ TEST(Zeitungsdefinitionen, TheFilesGiveTenThousandDefinitionsInAll) {
 TEST(Zeitungsdefinitionen, TheFilesGiveAHundredThousandTextIdsInAll) {
     std::string ids;
     for (int i = 0; i < 200; ++i) ids += "<Id typ=\"text\" name=\"ZEITUNG_WERBUNG_" + std::to_string(i) + "\"/>";
-    const CEigeneDefinitionen dateien(
-        "<Defaults/>", "<Meldungen><Gruppe name=\"viele\"><Meldung typ=\"werbung\" creator=\"werbung\" "
-                       "anzahl=\"10000\"><TextIds>" +
-                           ids + "</TextIds></Meldung></Gruppe><Gruppe name=\"danach\">" + Werbung() +
-                           "</Gruppe></Meldungen>");
+    const CEigeneDefinitionen dateien("<Defaults/>",
+                                      "<Meldungen><Gruppe name=\"viele\"><Meldung typ=\"werbung\" creator=\"werbung\" "
+                                      "anzahl=\"10000\"><TextIds>" +
+                                          ids + "</TextIds></Meldung></Gruppe><Gruppe name=\"danach\">" + Werbung() +
+                                          "</Gruppe></Meldungen>");
     const std::vector<SMeldungData*> viele = ZeitungsDaten().FindeGruppe("viele")->Alle();
     ASSERT_EQ(viele.size(), 500u);
     for (const SMeldungData* daten : viele) EXPECT_EQ(daten->m_TextIds.at("text").size(), 200u);
