@@ -749,17 +749,20 @@ void Teile::ZaehleSpielergebnis(CSpielbericht* spiel) {
     const std::int32_t gegentore = spiel->GetToreMitElfmetern(1 - seite);
     const std::int32_t gegner = seite == 0 ? spiel->GetTeam2Id() : spiel->GetTeam1Id();
 
-    ++user->m_aiKarrierezaehler[tore > gegentore    ? CUser::kSiege
-                                : tore == gegentore ? CUser::kUnentschieden
-                                                    : CUser::kNiederlagen];
+    // The career's and the station's counts come from the savegame: at the top of their types they stay there.
+    AddiereBegrenzt(user->m_aiKarrierezaehler[tore > gegentore    ? CUser::kSiege
+                                              : tore == gegentore ? CUser::kUnentschieden
+                                                                  : CUser::kNiederlagen],
+                    1);
     if (auto* const station = user->GetAktuelleStation())
-        ++(tore > gegentore    ? station->m_u16Siege
-           : tore == gegentore ? station->m_u16Unentschieden
-                               : station->m_u16Niederlagen);
+        AddiereBegrenzt(tore > gegentore    ? station->m_u16Siege
+                        : tore == gegentore ? station->m_u16Unentschieden
+                                            : station->m_u16Niederlagen,
+                        1);
     if (tore > gegentore) user->SetzeHoechstenSieg(tore, gegentore, gegner);
     if (tore < gegentore) user->SetzeHoechsteNiederlage(gegentore, tore, gegner);
-    user->m_aiKarrierezaehler[CUser::kTore] += tore;
-    user->m_aiKarrierezaehler[CUser::kGegentore] += gegentore;
+    AddiereBegrenzt(user->m_aiKarrierezaehler[CUser::kTore], tore);
+    AddiereBegrenzt(user->m_aiKarrierezaehler[CUser::kGegentore], gegentore);
     user->MarkChanged();
 }
 

@@ -419,7 +419,10 @@ public:
     void SetAnsehen(int wert) { Speichere(m_u8Ansehen, static_cast<std::uint8_t>(std::clamp(wert, 0, 100))); }
     void SetBekanntheit(int wert) { Speichere(m_u8Bekanntheit, static_cast<std::uint8_t>(std::clamp(wert, 0, 100))); }
     void SetImage(std::int32_t image) { Speichere(m_iImage, image); }
-    void AddVerdienstpunkte(std::int32_t punkte) { Speichere(m_iVerdienstpunkte, m_iVerdienstpunkte + punkte); }
+    /// Merit points come from the savegame: at the ends of their range they stay there.
+    void AddVerdienstpunkte(std::int32_t punkte) {
+        Speichere(m_iVerdienstpunkte, Begrenzt<std::int32_t>(std::int64_t{m_iVerdienstpunkte} + punkte));
+    }
     /// Dates the honour today; false when he already has it.
     bool AddAuszeichnung(EhrungTyp art, std::int32_t wert);
     void ZahleSaisonzielPraemie(int ziel);

@@ -234,7 +234,10 @@ void CUser::VerarbeiteTitel(SaisonerfolgTyp art, std::int32_t wettbewerbId) {
     SVereinsTitel& titel = m_mTitelProVerein[verein->GetId()];
     const bool meister = art == SaisonerfolgTyp::Meisterschaft, national = art == SaisonerfolgTyp::NationalerPokal;
     if (!meister || (GetLiga() && GetLiga()->GetStufe() == 0)) {
-        ++(meister ? titel.m_u16Meisterschaften : national ? titel.m_u16Pokale : titel.m_u16InternationalePokale);
+        AddiereBegrenzt(meister    ? titel.m_u16Meisterschaften
+                        : national ? titel.m_u16Pokale
+                                   : titel.m_u16InternationalePokale,
+                        1);
         if (meister && verein->GetLand()->IstTopLand()) m_datLetzterTitel = Heute();
         // The club's history numbers the three kinds of title the other way round.
         const IStatistikVereinEwig* historie = verein->GetStatistikVereinEwig();
@@ -280,7 +283,9 @@ void CUser::TaktischeVerschiebung() {
 }
 
 void CUser::Dopingtest() {
-    Speichere(m_u8Dopingtests, static_cast<std::uint8_t>(m_u8Dopingtests + 1));
+    std::uint8_t tests = m_u8Dopingtests;
+    AddiereBegrenzt(tests, 1);
+    Speichere(m_u8Dopingtests, tests);
     CTeam* team = GetProfis();
     CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
     std::vector<std::uint32_t> positive;

@@ -1759,3 +1759,79 @@ TEST_F(ManagerSpiel, TheCoachWearTheManagerSawStopsAtTheTopOfItsByte) {
     ASSERT_NE(user->m_iLetztesSpielId, spiel) << "his team played";
     EXPECT_EQ(user->m_u8Abnutzung, 255);
 }
+
+// What a manager's career adds up (his results and goals, the results at his station, his titles per club, his merit
+// points) and the season's doping tests stop at the ends of their types, where a savegame may bring them: one more
+// would wrap them to nought or to a negative count.
+TEST_F(ManagerSpiel, AManagersCareerRecordStopsAtTheEndsOfItsTypes) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    CVereinsbestandteileUser* teile = user->GetVereinsbestandteile();
+    SKarriereStation* station = user->GetAktuelleStation();
+    ASSERT_TRUE(team && teile && station && !team->Spieler().empty());
+    ASSERT_NE(team->GetLigaObjekt(), nullptr);
+    const CTeam* gegner = nullptr;
+    for (const int id : team->GetLigaObjekt()->GetTeamIds())
+        if (const CTeam* kandidat = Finde<CTeam>(id); !gegner && id != team->GetId() && !kandidat->Spieler().empty())
+            gegner = kandidat;
+    ASSERT_NE(gegner, nullptr);
+
+    struct SFall {
+        int tore, gegentore, zaehler;
+        std::uint16_t SKarriereStation::*stationszaehler;
+    };
+    for (const SFall& fall : {SFall{1, 0, CUser::kSiege, &SKarriereStation::m_u16Siege},
+                              SFall{0, 0, CUser::kUnentschieden, &SKarriereStation::m_u16Unentschieden},
+                              SFall{0, 1, CUser::kNiederlagen, &SKarriereStation::m_u16Niederlagen}}) {
+        CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
+        spiel->SetArt(SpielTyp::Liga);
+        spiel->SetTeam1Id(team->GetId());
+        spiel->SetTeam2Id(gegner->GetId());
+        for (int seite : {0, 1}) {
+            const CTeam* schuetzen = seite == 0 ? team : gegner;
+            for (int n = 0; n < (seite == 0 ? fall.tore : fall.gegentore); ++n) {
+                NSpielberechnung::CSpielTorchance tor;
+                tor.m_iTeamId = schuetzen->GetId();
+                tor.m_iSchuetzeId = schuetzen->Spieler().back()->GetId();
+                tor.m_iTorwartId = (seite == 0 ? gegner : team)->Spieler().front()->GetId();
+                tor.m_u8Wert1 = NSpielberechnung::Chancenart::Schuss;
+                tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+                spiel->SetMinute(10 + n);
+                spiel->AddEreignis(&tor);
+            }
+        }
+        spiel->SetMinute(90);
+        spiel->ErgebnisFestschreiben(true);
+        ASSERT_EQ(std::pair(spiel->GetToreMitElfmetern(0), spiel->GetToreMitElfmetern(1)),
+                  std::pair(fall.tore, fall.gegentore));
+        for (const int zaehler : {fall.zaehler, int{CUser::kTore}, int{CUser::kGegentore}})
+            user->m_aiKarrierezaehler[zaehler] = INT_MAX;
+        station->*fall.stationszaehler = UINT16_MAX;
+        teile->ZaehleSpielergebnis(spiel);
+        EXPECT_EQ(std::tuple(user->m_aiKarrierezaehler[fall.zaehler], user->m_aiKarrierezaehler[CUser::kTore],
+                             user->m_aiKarrierezaehler[CUser::kGegentore], station->*fall.stationszaehler),
+                  std::tuple(INT_MAX, INT_MAX, INT_MAX, std::uint16_t{UINT16_MAX}))
+            << fall.tore << ":" << fall.gegentore;
+        GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    }
+
+    SVereinsTitel& titel = user->m_mTitelProVerein[welt.vereinId];
+    titel.m_u16Pokale = titel.m_u16InternationalePokale = UINT16_MAX;
+    user->VerarbeiteTitel(SaisonerfolgTyp::NationalerPokal, -1);
+    user->VerarbeiteTitel(SaisonerfolgTyp::InternationalerPokal, -1);
+    const std::pair<int, int> pokale(titel.m_u16Pokale, titel.m_u16InternationalePokale);
+    EXPECT_EQ(pokale, std::pair(UINT16_MAX, UINT16_MAX)) << "cup wins at his club";
+
+    for (const auto& [vorher, punkte, nachher] :
+         {std::tuple(INT_MAX - 10, 35, INT_MAX), std::tuple(INT_MIN + 5, -20, INT_MIN), std::tuple(100, -20, 80)}) {
+        user->m_iVerdienstpunkte = vorher;
+        user->AddVerdienstpunkte(punkte);
+        EXPECT_EQ(user->m_iVerdienstpunkte, nachher) << vorher << " merit points and " << punkte;
+    }
+
+    user->m_u8Dopingtests = UINT8_MAX;
+    user->Dopingtest();
+    EXPECT_EQ(user->GetDopingtests(), UINT8_MAX) << "doping tests this season";
+}
