@@ -152,7 +152,10 @@ private:
             const double ueberzug =
                 (m_bMitte ? 14 : 10) * (1 - static_cast<double>(budget[i]) / static_cast<double>(verbrauch[i]));
             const int strafe = ZuInt(0.5 - (std::pow(ueberzug, 1.5) + 0.9f) * gewicht);
-            m_Ergebnis.m_i16Budgets += std::min((i == kGehaltsbudget ? strafe : std::max(strafe, -20)) / teiler, -1);
+            // A budget below nothing makes the wage penalty boundless: the score stops at the most it can lose, where
+            // the penalty wrapped to a gain.
+            AddiereBegrenzt(m_Ergebnis.m_i16Budgets,
+                            std::min((i == kGehaltsbudget ? strafe : std::max(strafe, -20)) / teiler, -1));
         }
         CUser::BewerteBudgetsaldo(&m_Verein, m_Ergebnis, budget[kTransferbudget] - verbrauch[kTransferbudget], &m_Liga,
                                   kTransfers, m_bMitte);

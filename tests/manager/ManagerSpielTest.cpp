@@ -1835,3 +1835,30 @@ TEST_F(ManagerSpiel, AManagersCareerRecordStopsAtTheEndsOfItsTypes) {
     user->Dopingtest();
     EXPECT_EQ(user->GetDopingtests(), UINT8_MAX) << "doping tests this season";
 }
+
+// A wage budget below nothing, which the front end may set, is overspent by any wages at all, and by far: the
+// February review's budget score falls as low as it goes and the board loses all confidence. The penalty wrapped in
+// the score's 16 bits and came out as nought or a gain.
+TEST_F(ManagerSpiel, AWageBudgetBelowNothingCostsTheBoardsConfidenceInTheMidSeasonReview) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVereinskapital* finanzen = user->GetFinanzen();
+    CVerein* verein = user->GetVereinObjekt();
+    ASSERT_TRUE(finanzen && verein);
+    const auto loehne = [&] {
+        return finanzen->GetAusgabenGruppe(FinanzbuchTyp::FB_PROGNOSE, FinanzGruppe::Profis) +
+               finanzen->GetAusgabenGruppe(FinanzbuchTyp::FB_PROGNOSE, FinanzGruppe::Amateure);
+    };
+    for (int woche = 0; woche < 6 && loehne() <= 0; ++woche) welt.Spiele(7);
+    ASSERT_GT(loehne(), 0) << "the season's forecast holds wages";
+    for (const std::int64_t budget : {std::int64_t{-1'000'000'000}, std::int64_t{-1'000'000'000'000}}) {
+        finanzen->SetBudget(BudgetTyp::BUDGET_GEHALT, budget);
+        verein->SetVorstandsvertrauen(70);
+        SVorstandsbewertung b;
+        user->BewerteSaison(b, true);
+        ASSERT_GE(b.m_iZwischenurteil, 5) << "the review ran";
+        EXPECT_LT(b.m_i16Budgets, -1000) << budget;
+        EXPECT_EQ(verein->GetVorstandsvertrauen(), 0) << budget;
+    }
+}
