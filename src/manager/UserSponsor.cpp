@@ -52,7 +52,8 @@ std::int32_t CUser::ErstelleSponsorangebot(SPersoenlichesSponsorangebot& angebot
     angebot.m_iArt = art;
     angebot.m_iPersonId = GetId();
     angebot.m_iPartnerId = partner->GetId();
-    angebot.m_iBetrag = static_cast<std::int32_t>(betrag);
+    // A record of titles from a savegame, or the front end's starting amount, can carry the sum past 32 bits.
+    angebot.m_iBetrag = Auf32(betrag);
     return 1;
 }
 

@@ -1862,3 +1862,19 @@ TEST_F(ManagerSpiel, AWageBudgetBelowNothingCostsTheBoardsConfidenceInTheMidSeas
         EXPECT_EQ(verein->GetVorstandsvertrauen(), 0) << budget;
     }
 }
+
+// The personal sponsor's offer is the record of the last five years' titles, between a fifth less and a fifth more:
+// an offer beyond what its 32 bits hold is the most they hold, of its own sign, where it wrapped to any amount.
+TEST_F(ManagerSpiel, APersonalSponsorsOfferBeyond32BitsIsTheMostItHolds) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    // Half a million international cups of this year: 2.5e11 before the factor, so that any factor but nought passes
+    // what 32 bits hold.
+    user->m_lstKarriereliste5.assign(500'000, SUserListeneintrag{-1, -1, welt.vereinId, Heute()});
+    SPersoenlichesSponsorangebot angebot{};
+    ASSERT_EQ(user->ErstelleSponsorangebot(angebot), 1);
+    EXPECT_TRUE(angebot.m_iBetrag == 0 || angebot.m_iBetrag == INT_MAX || angebot.m_iBetrag == INT_MIN)
+        << angebot.m_iBetrag;
+    user->m_lstKarriereliste5.clear();
+}
