@@ -100,6 +100,13 @@ void CUser::VerarbeiteAutogrammstunde() {
 
 bool CUser::BucheFortbildung(std::int32_t art, CDatum& beginn, std::int32_t& preis) {
     if (m_iFortbildungsart != 0) return false;
+    // Kind 0 is no course: booked, it would leave him free to book others while its days ran, and its end would end
+    // the course that he booked next.
+    if (art == 0) {
+        preis = 0;
+        beginn = CDatum();
+        return false;
+    }
     const std::array<std::uint8_t, 6> faehigkeiten{m_u8Verhandlungsgeschick, m_u8Trainingsgestaltung,
                                                    m_u8BlickFuerSpieler,     m_u8Psychologie,
                                                    m_u8Autoritaet,           m_u8Oeffentlichkeitsarbeit};

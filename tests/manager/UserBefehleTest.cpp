@@ -1,4 +1,5 @@
 #include "spielkern/befehle/UserBefehle.h"
+#include "events/KarriereEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
@@ -161,6 +162,20 @@ TEST_F(UserBefehleTest, ACourseIsPaidAndBeginsWithTheNextQuarter) {
     // One course at a time.
     EXPECT_EQ(Befehl(UserBefehl::Fortbildung, std::int32_t{1}), 0);
     EXPECT_EQ(user.GetPrivatvermoegen(), 42000);
+}
+
+// Kind 0 stands for no course: it is not booked, costs nothing and queues no course, so that it cannot run beside the
+// one course that he books next.
+TEST_F(UserBefehleTest, ACourseOfKindNoughtIsNotBooked) {
+    CDatum beginn(2006, 5, 5);
+    std::int32_t preis = 77;
+    EXPECT_FALSE(user.BucheFortbildung(0, beginn, preis));
+    EXPECT_EQ(std::pair(preis, beginn.GetJulianisch()), std::pair(0, 0u));
+    EXPECT_EQ(Befehl(UserBefehl::Fortbildung, std::int32_t{0}), 0);
+    EXPECT_TRUE(user.m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildung::kTyp).empty());
+    EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
+    EXPECT_EQ(Befehl(UserBefehl::Fortbildung, std::int32_t{26}), 1);
+    EXPECT_EQ(user.m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildung::kTyp).size(), 1u);
 }
 
 // The savegame's evenings and carried-over chances add up as numbers do: more than the course asked for is a sure pass.
