@@ -96,6 +96,12 @@ std::int32_t CUser::GetGehalt() const { return GetLaufenderVertrag() ? GetLaufen
 std::string CUser::GetKennung() const { return {m_szKennung.data(), strnlen(m_szKennung.data(), 15)}; }
 
 CAngestellte* CUser::GetEigenerPraesident() {
+    // The kept ID comes from the savegame: a man who is no president, or presides over a club that is not his, is not
+    // the one who stands for him, and buying a club would make him its president or hand it to him as its manager.
+    const CAngestellte* gehalten = Finde<CAngestellte>(m_iKennungA);
+    if (gehalten && (gehalten->GetAngestellterTyp() != AufgabenTyp::Praesident ||
+                     (gehalten->GetVereinId() != -1 && gehalten->GetVereinId() != m_iBesitzVereinId)))
+        Speichere(m_iKennungA, -1);
     if (m_iKennungA == -1 && GetLandObjekt()) {
         if (CAngestellte* praesident =
                 GetLandObjekt()->SucheFreienAngestellten(nullptr, AufgabenTyp::Praesident, true)) {

@@ -1878,3 +1878,36 @@ TEST_F(ManagerSpiel, APersonalSponsorsOfferBeyond32BitsIsTheMostItHolds) {
         << angebot.m_iBetrag;
     user->m_lstKarriereliste5.clear();
 }
+
+// The president who stands for a manager at a club that he buys is a free president, or the one at the club that he
+// owns: an ID kept in the savegame that names another club's president, or the manager himself, is not taken, or
+// buying a club would put that man at the head of two clubs or hand the club to a manager as its president.
+TEST_F(ManagerSpiel, AManagersOwnPresidentIsAFreePresidentWhateverTheSavegameKept) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const CAngestellte* fremder = nullptr;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (verein->GetId() != welt.vereinId && !fremder) fremder = verein->FindAngestellter(AufgabenTyp::Praesident);
+    ASSERT_NE(fremder, nullptr);
+    const std::int32_t fremdId = fremder->GetId(), fremdVerein = fremder->GetVereinId();
+
+    user->m_iKennungA = -1;
+    const CAngestellte* eigener = user->GetEigenerPraesident();
+    ASSERT_NE(eigener, nullptr);
+    const std::int32_t eigenerId = eigener->GetId();
+    EXPECT_EQ(std::pair(eigener->GetAngestellterTyp(), eigener->GetVereinId()), std::pair(AufgabenTyp::Praesident, -1));
+    EXPECT_EQ(user->GetEigenerPraesident()->GetId(), eigenerId) << "the one chosen is kept";
+
+    for (const auto& [was, id] :
+         {std::pair("another club's president", fremdId), {"the manager himself", user->GetId()}}) {
+        user->m_iKennungA = id;
+        const CAngestellte* praesident = user->GetEigenerPraesident();
+        ASSERT_NE(praesident, nullptr) << was;
+        EXPECT_NE(praesident->GetId(), id) << was;
+        EXPECT_EQ(std::pair(praesident->GetAngestellterTyp(), praesident->GetVereinId()),
+                  std::pair(AufgabenTyp::Praesident, -1))
+            << was;
+    }
+    EXPECT_EQ(Finde<CAngestellte>(fremdId)->GetVereinId(), fremdVerein);
+}
