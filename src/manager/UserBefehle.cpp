@@ -733,10 +733,13 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         if (m_bVertragZugesagt) return 2;
         if (CVerein* verein = GetVereinObjekt()) verein->TagesschrittTeams();
         return 0;
+    // He edits the terms of a contract that a club offers him, before he agrees to it: the contract he works under
+    // was settled when he signed it, and the one he has agreed binds him as the club agreed it.
     case B::TrainervertragAendern: {
+        if (m_bVertragZugesagt) return 2;
         const auto d = daten.Lies<STrainervertragBefehl>();
         CTrainerVertrag* vertrag = d ? Finde<CTrainerVertrag>(d->vertragId) : nullptr;
-        if (!vertrag || !IstVertragFuerIhn(*vertrag)) return 0;
+        if (!vertrag || !IstAngebotFuerIhn(*vertrag)) return 0;
         vertrag->SetZusatzwert(d->zusatzwert);
         vertrag->SetStatus(d->status);
         vertrag->SetSaisonziel(static_cast<SaisonzielTyp>(d->saisonziel));

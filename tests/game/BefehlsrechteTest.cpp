@@ -667,8 +667,8 @@ TEST_F(Fremdbefehle, NobodyHiresAnotherClubsManagerOrStaff) {
     EXPECT_EQ(Finde<CAngestellte>(freiId)->GetVereinId(), Angreifer().GetVereinId());
 }
 
-// The other manager gives the host's coach contract his own terms, or refuses it for him: it stays as it was. His
-// own he changes.
+// The other manager gives the host's coach contract his own terms, or refuses it for him: it stays as it was. A
+// club's offer to himself he edits; the contract that he works under stays as he signed it.
 TEST_F(Fremdbefehle, NobodyChangesOrRefusesAnotherManagersCoachContract) {
     const auto vertragVon = [](const CUser& user) {
         return Finde<CTrainerVertrag>(user.GetTrainerObjekt() ? user.GetTrainerObjekt()->GetVertragId() : -1);
@@ -696,14 +696,21 @@ TEST_F(Fremdbefehle, NobodyChangesOrRefusesAnotherManagersCoachContract) {
 
     const CTrainerVertrag* const eigener = vertragVon(Angreifer());
     ASSERT_NE(eigener, nullptr);
-    STrainervertragBefehl eigene{.vertragId = eigener->GetId(),
-                                 .grundgehalt = eigener->GetGrundgehalt() + 1000,
-                                 .laufzeit = eigener->GetLaufzeit()};
-    eigene.status = eigener->GetStatus();
-    EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(UserBefehl::TrainervertragAendern),
-                           Bytes(eigene)),
-              0);
-    EXPECT_EQ(eigener->GetGrundgehalt(), eigene.grundgehalt);
+    const std::int32_t seinGehalt = eigener->GetGrundgehalt();
+    CTrainerVertrag* const angebot = CTrainerVertrag::Create();
+    angebot->SetTrainerId(Angreifer().GetTrainerObjekt()->GetId());
+    angebot->SetTeamId(eigener->GetTeamId());
+    for (const std::int32_t id : {eigener->GetId(), angebot->GetId()}) {
+        STrainervertragBefehl eigene{
+            .vertragId = id, .grundgehalt = seinGehalt + 1000, .laufzeit = eigener->GetLaufzeit()};
+        eigene.status = eigener->GetStatus();
+        EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer,
+                               static_cast<std::uint32_t>(UserBefehl::TrainervertragAendern), Bytes(eigene)),
+                  0);
+    }
+    EXPECT_EQ(eigener->GetGrundgehalt(), seinGehalt);
+    EXPECT_EQ(angebot->GetGrundgehalt(), seinGehalt + 1000);
+    Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
 }
 
 // A script call for the other manager himself whose words name the host runs for nobody: the host's club pays

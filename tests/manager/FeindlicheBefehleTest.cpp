@@ -997,10 +997,13 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
             ort.gib(id);
             EXPECT_TRUE(stand() == vorher) << ort.name << " " << id;
         }
-    // Another club's coach's contract is not his to edit or to turn down either.
-    STrainervertragBefehl aenderung{.vertragId = fremd->GetId(), .grundgehalt = 1, .laufzeit = 0};
-    sende(UserBefehl::TrainervertragAendern, Roh(aenderung));
-    EXPECT_TRUE(stand() == vorher) << "edited";
+    // Neither another club's coach's contract nor the one that he works under is his to edit, and the former not his
+    // to turn down either.
+    for (const std::int32_t id : vertraege) {
+        STrainervertragBefehl aenderung{.vertragId = id, .grundgehalt = 1, .laufzeit = 0};
+        sende(UserBefehl::TrainervertragAendern, Roh(aenderung));
+        EXPECT_TRUE(stand() == vorher) << "edited " << id;
+    }
     sende(UserBefehl::TrainervertragAblehnen, Zahlen({fremd->GetId()}));
     EXPECT_TRUE(stand() == vorher) << "turned down";
     Welt().Antwort = antwort;

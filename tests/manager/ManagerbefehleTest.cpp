@@ -989,6 +989,13 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
         EXPECT_TRUE(angebot->IstGueltig());
         EXPECT_FALSE(zweites->IstGueltig());
     }
+    // Nor are the agreed contract's terms his to rewrite: the club agreed to them as they stand.
+    STrainervertragBefehl mehr = terms;
+    mehr.grundgehalt = 2'000'000;
+    mehr.laufzeit = 5;
+    EXPECT_EQ(Sende(UserBefehl::TrainervertragAendern, mehr), 2);
+    EXPECT_EQ(angebot->GetGrundgehalt(), 900'000);
+    EXPECT_EQ(angebot->GetLaufzeit(), 99);
     user.m_bVertragZugesagt = false;
     user.m_iTrainerVertragId = -1;
     Verwaltung<CTrainerVertrag>().Remove(zweites->GetId());
