@@ -44,6 +44,9 @@ void CUser::VereinVerlassen(bool entlassen) {
     CVerein* verein = GetVereinObjekt();
     CTrainer* trainer = GetTrainerObjekt();
     const CTrainerVertrag* vertrag = GetLaufenderVertrag();
+    // A drill or a shift before a match stands for that match of his team, whose end he no longer sees: its players
+    // would keep it until a match of his next team, or for good.
+    NimmMassnahmeZurueck();
     m_Taktik.m_iSpielmacherId = -1;
     m_Taktik.m_iGeschonterSpielerId = -1;
     m_PraesiAktivitaeten.Verwerfen();

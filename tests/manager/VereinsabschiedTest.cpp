@@ -12,6 +12,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "statistics/StatistikLigaSaison.h"
 #include "support/Managerwelt.h"
@@ -170,4 +171,51 @@ TEST_F(Vereinsabschied, ADismissalTakesOneAnswerAndItsWeeklyRepeatLeavesHisNewCl
     ASSERT_EQ(er.GetVereinId(), anderer->GetId());
     antworte(rausschmiss, 0);
     EXPECT_EQ(er.GetVereinId(), anderer->GetId()) << "a second answer took him out of his new club";
+}
+
+// A measure before a match stands for that match of his team: a manager who leaves his club before it takes the drill
+// or the shift back with him, or its players would keep it until a match of his next team, or for good.
+TEST_F(Vereinsabschied, AManagerWhoLeavesBeforeTheMatchTakesHisPreMatchMeasureBack) {
+    constexpr int kSpielintelligenz = 3, kZweikampf = 5, kTechnik = 10;
+    struct SWeg {
+        std::string name;
+        std::function<void(CUser&)> gehen;
+    };
+    const SWeg wege[] = {
+        {"sacked", [](CUser& er) { CEreignisRausschmiss(Heute(), er.GetId(), 1).VerarbeiteAntwort({}); }},
+        {"he takes another club",
+         [](CUser& er) {
+             const IVerein* const anderer = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+             CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+             vertrag->BerechneAngebot(&er, Finde<CVerein>(anderer->GetId())->GetProfisId(), true);
+             er.NimmVereinsangebotAn(vertrag->GetId(), true);
+             ASSERT_EQ(er.GetVereinId(), anderer->GetId());
+         }},
+    };
+    // The duel drill and the two tactical shifts.
+    for (const SWeg& weg : wege)
+        for (const std::int32_t massnahme : {2, 4, 5}) {
+            SCOPED_TRACE(weg.name + ", measure " + std::to_string(massnahme));
+            TearDown();
+            SetUp();
+            CUser& er = *Welt().User();
+            const CTeam* const team = er.GetProfis();
+            ASSERT_NE(team, nullptr);
+            const auto werte = [&] {
+                std::vector<int> alle;
+                for (const CSpieler* spieler : team->Spieler())
+                    for (const int faehigkeit : {kSpielintelligenz, kZweikampf, kTechnik})
+                        alle.push_back(spieler->GetFaehigkeit(faehigkeit));
+                return alle;
+            };
+            const std::vector<int> vorher = werte();
+            const UserBefehl befehl =
+                massnahme <= 3 ? UserBefehl::VorbereitungsMassnahme : UserBefehl::TaktischeVerschiebung;
+            Welt().befehle->Sende(Adressat::User, er.GetId(), befehl, massnahme);
+            ASSERT_NE(werte(), vorher) << "the measure changed nobody";
+            weg.gehen(er);
+            ASSERT_NE(er.GetVereinId(), team->GetVereinId());
+            EXPECT_EQ(werte(), vorher);
+            EXPECT_EQ(er.m_iMassnahme, CUser::Massnahme::Keine);
+        }
 }
