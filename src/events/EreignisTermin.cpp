@@ -100,7 +100,9 @@ void CEreignisTermin::FuehreAus() {
 
 void CEreignisTermin::BieteVerlaengerungAn() {
     CUser* const user = GetUser(m_iUserId);
-    if (!user || !user->GetProfis()) return;
+    // Once he has agreed to move, his club has no contract to offer him: the agreed one binds him, and an extension
+    // would take its place and leave the move for good unmade.
+    if (!user || !user->GetProfis() || user->IstVertragZugesagt()) return;
     CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
     vertrag->ErstelleAngebot(user, user->GetProfis()->GetId(), 0);
     m_bWartet = true;
@@ -147,6 +149,11 @@ void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
 
     CTrainerVertrag* const vertrag = Verwaltung<CTrainerVertrag>().MitId(*wert);
     if (!vertrag) return;
+    // A move agreed while the extension waited for his answer binds him: the offer lapses.
+    if (m_eArt == TerminArt::Vertragsgespraech && user->IstVertragZugesagt()) {
+        Verwaltung<CTrainerVertrag>().Remove(*wert);
+        return;
+    }
     if (!vertrag->IstGueltig()) {
         Verwaltung<CTrainerVertrag>().Remove(*wert);
         const CLiga* const liga = m_eArt == TerminArt::Vertragsgespraech ? user->GetLiga() : nullptr;

@@ -1010,6 +1010,50 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
     Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
 }
 
+// A talk on his contract that he booked before he agreed to move offers him nothing once the move is agreed, and an
+// extension that waited for his answer while he agreed lapses: the agreed contract binds him, and his answer, which he
+// can no longer use to turn the extension down, would put it in the agreed one's place and leave the move unmade.
+TEST_F(FeindlicheBefehle, AContractTalkLeavesAnAgreedMoveStanding) {
+    ASSERT_TRUE(Welt().Bereit());
+    const auto antwort =
+        std::exchange(Welt().Antwort, [](Signal signal, void*) { return signal == Signal::Trainervertragsangebot; });
+    for (const bool gefragtVorDerZusage : {false, true}) {
+        SCOPED_TRACE(gefragtVorDerZusage ? "asked before he agreed" : "held after he agreed");
+        TearDown();
+        SetUp();
+        CUser& user = *Welt().User();
+        const CVerein* const naechster = Finde<CVerein>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetId());
+        const std::int32_t laufend = user.GetTrainerObjekt()->GetVertragId();
+        const auto vertraege = [] {
+            std::vector<std::int32_t> ids;
+            for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) ids.push_back(vertrag->GetId());
+            return ids;
+        };
+        const std::vector<std::int32_t> davor = vertraege();
+        CEreignisTermin gespraech(Heute(), TerminArt::Vertragsgespraech, user.GetId());
+        std::int32_t angebot = -1;
+        if (gefragtVorDerZusage) {
+            ASSERT_TRUE(gespraech.Execute());
+            ASSERT_EQ(vertraege().size(), davor.size() + 1);
+            angebot = vertraege().back();
+        }
+        CTrainerVertrag* const zugesagt = CTrainerVertrag::Create();
+        zugesagt->BerechneAngebot(&user, naechster->GetProfisId(), true);
+        user.NimmVereinsangebotAn(zugesagt->GetId(), false);
+        ASSERT_TRUE(user.IstVertragZugesagt());
+        if (!gefragtVorDerZusage) {
+            EXPECT_FALSE(gespraech.Execute()) << "the club offered an extension";
+            EXPECT_EQ(vertraege().size(), davor.size() + 1);
+        }
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        EXPECT_EQ(user.GetTrainerObjekt()->GetVertragId(), laufend);
+        EXPECT_EQ(user.m_iTrainerVertragId, zugesagt->GetId());
+        EXPECT_TRUE(user.IstVertragZugesagt());
+        EXPECT_EQ(Finde<CTrainerVertrag>(angebot), nullptr) << "the extension stays offered";
+    }
+    Welt().Antwort = antwort;
+}
+
 // Any answer but 0 to the opposition's question supports its campaign, one below nothing too: only 0 turns it down.
 TEST_F(FeindlicheBefehle, AnyAnswerButNoughtSupportsTheOppositionsCampaign) {
     ASSERT_TRUE(Welt().Bereit());
