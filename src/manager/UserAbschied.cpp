@@ -6,6 +6,21 @@
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikLigaSaison.h"
 
+namespace {
+
+/// Drops every event of his own queue but his courses: booked and paid for, they go on whatever becomes of his club.
+void VerwirfEreignisseAusserKursen(CUser& user) {
+    std::vector<std::int32_t> hinfaellig;
+    user.m_Ereignisse.FindeEreignis([&](const CEreignis& ereignis) {
+        if (!IstEinsVon(ereignis.GetTyp(), CEreignisUserFortbildung::kTyp, CEreignisUserFortbildungEnde::kTyp))
+            hinfaellig.push_back(ereignis.GetSerial());
+        return false;
+    });
+    for (const std::int32_t serial : hinfaellig) user.RemoveEreignis(serial);
+}
+
+} // namespace
+
 void CUser::LoescheVormerkungen() {
     m_aVormerkungen1 = {};
     Speichere(m_aVormerkungen2, {});
@@ -30,7 +45,7 @@ void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort)
     m_bRausschmissLaeuft = true;
     AddiereBegrenzt(m_aiKarrierezaehler[kEntlassungen], 1);
     SageProbetrainingsAb();
-    m_Ereignisse.Clear();
+    VerwirfEreignisseAusserKursen(*this);
     if (sofort)
         VereinVerlassen(true);
     else
@@ -75,14 +90,7 @@ void CUser::VereinVerlassen(bool entlassen) {
             cotrainer->SetAufgabe(Aufgabe::TrainingLeiten);
     }
     if (CZorna* zorna = GetLogik()->GetVorhandeneZorna()) zorna->FolgeVereinswechsel(GetId(), -1);
-    // His courses go on without a club.
-    std::vector<std::int32_t> hinfaellig;
-    m_Ereignisse.FindeEreignis([&](const CEreignis& ereignis) {
-        if (!IstEinsVon(ereignis.GetTyp(), CEreignisUserFortbildung::kTyp, CEreignisUserFortbildungEnde::kTyp))
-            hinfaellig.push_back(ereignis.GetSerial());
-        return false;
-    });
-    for (const std::int32_t serial : hinfaellig) RemoveEreignis(serial);
+    VerwirfEreignisseAusserKursen(*this);
     if (CTermine* termine = GetTermineObjekt()) termine->EntferneVereinstermine();
     AddVerdienstpunkte(-20);
     if (trainer) {

@@ -219,3 +219,43 @@ TEST_F(Vereinsabschied, AManagerWhoLeavesBeforeTheMatchTakesHisPreMatchMeasureBa
             EXPECT_EQ(er.m_iMassnahme, CUser::Massnahme::Keine);
         }
 }
+
+// A course that he has booked and paid for goes on whatever becomes of his club: a dismissal drops his other own
+// events at once, and his leaving the club drops what came since, but neither drops the course.
+TEST_F(Vereinsabschied, ADismissedManagerKeepsTheCourseHeBooked) {
+    const auto kurse = [](const CUser& er) {
+        return er.m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::UserFortbildung).size() +
+               er.m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::UserFortbildungEnde).size();
+    };
+    const auto andere = [&](const CUser& er) {
+        std::size_t anzahl = 0;
+        er.m_Ereignisse.FindeEreignis([&](const CEreignis&) { return ++anzahl, false; });
+        return anzahl - kurse(er);
+    };
+    struct SWeg {
+        std::string name;
+        std::function<void(CUser&)> entlassen;
+    };
+    const SWeg wege[] = {
+        {"he resigns",
+         [](CUser& er) { Welt().befehle->Sende(Adressat::User, er.GetId(), UserBefehl::Ruecktritt, std::uint8_t{0}); }},
+        {"the board sacks him", [](CUser& er) { er.EntlasseMitAnsehensverlust(); }},
+    };
+    for (const SWeg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        TearDown();
+        SetUp();
+        CUser& er = *Welt().User();
+        er.SetPrivatvermoegen(1'000'000);
+        ASSERT_EQ(Welt().befehle->Sende(Adressat::User, er.GetId(), UserBefehl::Fortbildung, std::int32_t{1}), 1);
+        ASSERT_EQ(kurse(er), 1u);
+        ASSERT_GT(andere(er), 0u);
+        weg.entlassen(er);
+        EXPECT_EQ(andere(er), 0u);
+        EXPECT_EQ(kurse(er), 1u) << "the dismissal dropped his course";
+        CEreignisRausschmiss(Heute(), er.GetId(), 1).VerarbeiteAntwort({});
+        ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+        EXPECT_EQ(kurse(er), 1u) << "leaving the club dropped his course";
+        EXPECT_EQ(er.m_iFortbildungsart, 1);
+    }
+}
