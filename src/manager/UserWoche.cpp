@@ -42,9 +42,12 @@ void Monatsende(CUser& user, CVerein* verein) {
 }
 
 void KuendigeVereinsangeboteAn(CUser& user) {
+    // The offers of the week after next, from a week ahead to two weeks ahead to the hour.
+    const CDatum von = (Heute() + 7).MitOrdnung(Heute().GetOrdnung());
+    const CDatum bis = (Heute() + 14).MitOrdnung(Heute().GetOrdnung());
     for (CEreignis* ereignis : user.m_Ereignisse.GetEreignisseVonTyp(CEreignisVereinsangebot::kTyp)) {
         auto* angebot = static_cast<CEreignisVereinsangebot*>(ereignis);
-        if (angebot->GetDatum() < Heute() + 7 || angebot->GetDatum() > Heute() + 14) continue;
+        if (angebot->GetDatum() < von || angebot->GetDatum() > bis) continue;
         if (user.IstAngebotAusgeschlossen(angebot->GetTeamId()) || !angebot->EntscheideAngebot()) continue;
         const CTeam* team = Finde<CTeam>(angebot->GetTeamId());
         CVerein* verein = team ? team->GetVereinObjekt() : nullptr;

@@ -1703,6 +1703,57 @@ TEST_F(ManagerSpiel, AClubsJobOfferIsAnnouncedByItsPresidentAtHomeAndOtherwiseBy
     EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
 }
 
+// The week's notices are of the offers from a week ahead to two weeks ahead, both to the hour of the day.
+TEST_F(ManagerSpiel, AJobOfferIsAnnouncedFromAWeekToTwoWeeksAheadToTheHour) {
+    constexpr int kStunde = 12;
+    struct SFall {
+        int tage, stunde;
+        bool angekuendigt;
+    };
+    const std::vector<SFall> faelle = {
+        {7, kStunde - 1, false}, {7, kStunde, true},       {10, 0, true},
+        {14, kStunde, true},     {14, kStunde + 1, false}, {15, 0, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "in " << fall.tage << " days at hour " << fall.stunde);
+        CManagerWelt& welt = CManagerWelt::Get();
+        ASSERT_TRUE(welt.Zuruecksetzen());
+        GetLogik()->SetDatum(Heute().MitOrdnung(kStunde));
+        CUser* user = GetUser(welt.userId);
+        const CLiga* eigene = user ? user->GetLiga() : nullptr;
+        ASSERT_NE(eigene, nullptr);
+        for (const CEreignis* alt : user->m_Ereignisse.GetEreignisseVonTyp(CEreignisVereinsangebot::kTyp))
+            user->RemoveEreignis(alt->GetSerial());
+        // An offer that a club of his league with a president has decided to make.
+        bool geplant = false;
+        for (const int teamId : eigene->GetTeamIds()) {
+            const CTeam* team = Finde<CTeam>(teamId);
+            const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+            if (!verein || verein->GetId() == user->GetVereinId() ||
+                verein->GetAngestellterId(AufgabenTyp::Praesident) == -1)
+                continue;
+            const std::int32_t id = user->Plane<CEreignisVereinsangebot>((Heute() + fall.tage).MitOrdnung(fall.stunde),
+                                                                         user->GetId(), teamId, false);
+            auto* angebot = static_cast<CEreignisVereinsangebot*>(user->m_Ereignisse.FindeMitSerial(id));
+            for (int versuch = 0; angebot && versuch < 2000 && !angebot->IstAngebotBeschlossen(); ++versuch)
+                angebot->EntscheideAngebot();
+            if (angebot && angebot->IstAngebotBeschlossen()) {
+                geplant = true;
+                break;
+            }
+            user->RemoveEreignis(id);
+        }
+        ASSERT_TRUE(geplant) << "no club of his league makes him an offer";
+        const int vorher = user->GetAnzahlEMails();
+        user->Wochenroutine(false);
+        int mails = 0;
+        for (int i = vorher; i < user->GetAnzahlEMails(); ++i)
+            mails += user->GetEMail(i)->GetKey() == "EMAIL_VEREINSANGEBOT_1";
+        EXPECT_EQ(mails, fall.angekuendigt ? 1 : 0);
+    }
+    EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
+}
+
 // A manager's counts kept in his record (weeks at his club, the counts of scripted events and of appointments in a
 // week, the season's donations) stop at the top of their types, where a savegame may bring them: one more would wrap
 // them to nought or to a negative count.
