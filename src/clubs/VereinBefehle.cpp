@@ -261,7 +261,9 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         // private money pays the price.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
             CUser* const user = Finde<CUser>(d->m_iUserId);
-            if (user && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen()) {
+            // A club that is already its owner's own is not for sale: the buyer pays nothing and gets nothing.
+            if (user && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen() &&
+                !IstEigenerVereinDesBesitzers()) {
                 KaufeVerein(d->m_iUserId);
                 user->KaufeVerein(m_iId, d->m_iPreis);
             }

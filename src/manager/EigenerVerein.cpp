@@ -195,7 +195,9 @@ CTeam* CEigenerVerein::GetTeam() const {
 }
 CUser* CEigenerVerein::GetBesitzer() const {
     const CVerein* verein = GetVerein();
-    return verein ? GetUser(verein->GetVereinsBesitzer()) : nullptr;
+    CUser* besitzer = verein ? GetUser(verein->GetVereinsBesitzer()) : nullptr;
+    // It acts for its own manager alone: bound to a club that names another, it pays and charges nobody.
+    return besitzer && &besitzer->m_EigenerVerein == this ? besitzer : nullptr;
 }
 CTrainer* CEigenerVerein::GetTrainerObjekt() const {
     const CVerein* verein = GetVerein();

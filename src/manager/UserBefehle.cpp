@@ -499,7 +499,11 @@ std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDat
 
 std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten daten) {
     const auto d0 = DatenWert(daten);
-    const bool besitzt = GetBesitzvereinObjekt() != nullptr;
+    // A club is his to run as owner only while it names him as its owner.
+    CVerein* const besitz = GetBesitzvereinObjekt() && GetBesitzvereinObjekt()->GetVereinsBesitzer() == GetId()
+                                ? GetBesitzvereinObjekt()
+                                : nullptr;
+    const bool besitzt = besitz != nullptr;
     const auto anTeile = [&](CVerein* verein, VereinsbestandteileBefehl code, bool eigener) -> std::int32_t {
         if (!eigener && m_bVertragZugesagt) return 2;
         CVereinsbestandteileUser* teile = verein ? ::GetVereinsbestandteileUser(verein) : nullptr;
@@ -511,12 +515,10 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::PersonalZumSaisonendeEinstellen: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEinstellen, false);
     case B::PersonalSofortEntlassen: return anTeile(GetVereinObjekt(), VB::SofortEntlassen, false);
     case B::PersonalZumSaisonendeEntlassen: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEntlassen, false);
-    case B::BesitzPersonalSofortEinstellen: return anTeile(GetBesitzvereinObjekt(), VB::SofortEinstellen, true);
-    case B::BesitzPersonalZumSaisonendeEinstellen:
-        return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEinstellen, true);
-    case B::BesitzPersonalSofortEntlassen: return anTeile(GetBesitzvereinObjekt(), VB::SofortEntlassen, true);
-    case B::BesitzPersonalZumSaisonendeEntlassen:
-        return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEntlassen, true);
+    case B::BesitzPersonalSofortEinstellen: return anTeile(besitz, VB::SofortEinstellen, true);
+    case B::BesitzPersonalZumSaisonendeEinstellen: return anTeile(besitz, VB::ZumSaisonendeEinstellen, true);
+    case B::BesitzPersonalSofortEntlassen: return anTeile(besitz, VB::SofortEntlassen, true);
+    case B::BesitzPersonalZumSaisonendeEntlassen: return anTeile(besitz, VB::ZumSaisonendeEntlassen, true);
     case B::Vereinstext: {
         CVereinsbestandteileUser* teile = GetVereinsbestandteile();
         std::uint32_t schluessel = 0;
@@ -585,24 +587,23 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
         if (d0) eigener.AddSpielerId(*d0);
         return 0;
     case B::BesitzName:
-        if (!daten.Leer()) GetBesitzvereinObjekt()->SetName(BreiterText(daten));
+        if (!daten.Leer()) besitz->SetName(BreiterText(daten));
         return 0;
-    case B::PersonalFortbildung:
-        return d0 ? static_cast<std::int32_t>(GetBesitzvereinObjekt()->StarteFortbildung(*d0)) : 0;
+    case B::PersonalFortbildung: return d0 ? static_cast<std::int32_t>(besitz->StarteFortbildung(*d0)) : 0;
     case B::BesitzKurzform:
-        if (!daten.Leer()) GetBesitzvereinObjekt()->SetKurzform(BreiterText(daten));
+        if (!daten.Leer()) besitz->SetKurzform(BreiterText(daten));
         return 0;
     case B::BesitzAbkuerzung:
-        if (!daten.Leer()) GetBesitzvereinObjekt()->SetAbkuerzung(BreiterText(daten));
+        if (!daten.Leer()) besitz->SetAbkuerzung(BreiterText(daten));
         return 0;
     case B::BesitzLogoKlein:
     case B::BesitzLogo: {
         const std::optional<std::u16string> datei = LiesLogo(daten);
         if (!datei) return 0;
         if (befehl == B::BesitzLogo)
-            GetBesitzvereinObjekt()->SetLogo(*datei);
+            besitz->SetLogo(*datei);
         else
-            GetBesitzvereinObjekt()->SetLogoSmall(*datei);
+            besitz->SetLogoSmall(*datei);
         return 0;
     }
     case B::TribueneBauen:

@@ -26,6 +26,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielerBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
@@ -878,6 +879,68 @@ TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
     EXPECT_EQ(std::count_if(verlauf.begin(), verlauf.end(), [](const auto& paar) { return paar.first == 0; }), 1);
     sende(UserBefehl::VereinAufgeben, {});
     user.SetPrivatvermoegen(privat);
+}
+
+// A club that a manager owns is his alone: another manager who buys it pays nothing and gets nothing, and one whose
+// record names it as his, as a savegame may, neither spends, renames nor gives up the owner's club through it.
+TEST_F(FeindlicheBefehle, AClubThatAnotherManagerOwnsIsNeitherSoldToNorRunByHim) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& besitzer = *Welt().User();
+    const auto sende = [&](const CUser& user, UserBefehl code, Bytes daten) {
+        return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code), daten.data(),
+                                           static_cast<std::uint32_t>(daten.size()));
+    };
+    sende(besitzer, UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
+    CVerein* const verein = KaufeVerein(besitzer);
+    ASSERT_NE(verein, nullptr);
+
+    // A second manager, at a club of his own.
+    const CVerein* andererVerein = nullptr;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (!andererVerein && v != verein && v->GetLiga() && v->IstComputer() && !v->HatUser() &&
+            v->GetVereinsBesitzer() == -1)
+            andererVerein = v;
+    ASSERT_NE(andererVerein, nullptr);
+    spielstart_user start;
+    const std::u16string vorname = u"Max", nachname = u"Probe";
+    std::copy(vorname.begin(), vorname.end(), start.m_wszVorname);
+    std::copy(nachname.begin(), nachname.end(), start.m_wszNachname);
+    start.m_eLand = static_cast<NSpielkern_dll::LaenderTyp>(12);
+    start.m_iVereinsId = andererVerein->GetId();
+    CUser* const fremder = GetUser(Welt().befehle->SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start));
+    ASSERT_NE(fremder, nullptr);
+    ASSERT_NE(fremder, &besitzer);
+    sende(*fremder, UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
+
+    SVereinskaufBefehl kaufen{fremder->GetId(), 1'000'000};
+    Welt().befehle->SendeBefehl(Adressat::Verein, verein->GetId(),
+                                static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+    EXPECT_EQ(fremder->GetPrivatvermoegen(), 100'000'000);
+    EXPECT_FALSE(fremder->HatBesitzverein());
+    EXPECT_EQ(verein->GetVereinsBesitzer(), besitzer.GetId());
+
+    // His record names the club as his.
+    fremder->m_iBesitzVereinId = verein->GetId();
+    fremder->m_EigenerVerein.SetVerein(verein->GetId());
+    const std::int32_t vermoegen = besitzer.GetPrivatvermoegen();
+    const std::int32_t investiert = besitzer.GetEigenerVerein()->GetInvestiertesPrivatgeld();
+    const std::u16string name = verein->GetName();
+    sende(*fremder, UserBefehl::Investieren, Zahlen({1'000}));
+    sende(*fremder, UserBefehl::Praemie, Zahlen({50'000}));
+    sende(*fremder, UserBefehl::Vorgabe, Zahlen({2}));
+    Bytes neuerName;
+    for (const char16_t zeichen : std::u16string(u"Fremd")) {
+        neuerName.push_back(static_cast<std::uint8_t>(zeichen & 0xFF));
+        neuerName.push_back(static_cast<std::uint8_t>(zeichen >> 8));
+    }
+    sende(*fremder, UserBefehl::BesitzName, neuerName);
+    sende(*fremder, UserBefehl::VereinAufgeben, {});
+    EXPECT_EQ(besitzer.GetPrivatvermoegen(), vermoegen);
+    EXPECT_EQ(besitzer.GetEigenerVerein()->GetInvestiertesPrivatgeld(), investiert);
+    EXPECT_EQ(verein->GetName(), name);
+    EXPECT_EQ(besitzer.GetBesitzvereinObjekt(), verein);
+    EXPECT_EQ(fremder->GetPrivatvermoegen(), 100'000'000);
 }
 
 // A list's amount is its entries times the manager's amount per player, which the front end sets to any number: the
