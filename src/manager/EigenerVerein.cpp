@@ -407,10 +407,10 @@ std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
         if (CUser* user = GetBesitzer()) user->AddPrivatgeld(Auf32(-std::int64_t{m_iPraemie}), GFTKategorie::USER);
         return 3;
     }
-    if (art != 0 && art != 1) return 3;
+    // A target of no known kind is answered as a doubtful one, and costs trust as such.
     int ergebnis = art == 1 ? 1 : 3;
-    (art == 1 ? m_iAnzahlVorgaben1 : m_iAnzahlVorgaben0) += 1;
-    CTeam* team = GetTeam();
+    if (art == 0 || art == 1) (art == 1 ? m_iAnzahlVorgaben1 : m_iAnzahlVorgaben0) += 1;
+    CTeam* team = art == 0 || art == 1 ? GetTeam() : nullptr;
     if (team) {
         SNaechstesSpiel spiel;
         team->GetNaechstesSpiel(spiel, false);

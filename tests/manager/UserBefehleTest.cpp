@@ -1,5 +1,6 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "events/KarriereEreignisse.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
@@ -91,6 +92,24 @@ TEST(EigenerVerein, GradesAmountsAndTheOutcomeTable) {
         EXPECT_TRUE(ergebnis.id >= 25 && ergebnis.id <= 27) << ergebnis.id;
         eigener.WaehleErgebnis(7, 4, ergebnis);
         EXPECT_TRUE(ergebnis.id >= 46 && ergebnis.id <= 48) << ergebnis.id;
+    }
+}
+
+// A target that the trainer doubts costs three points of trust and, on an odd draw, one of his satisfaction: a target
+// of no known kind is doubted as much as one of kind 0 is without a team to judge it by.
+TEST(EigenerVerein, AMatchTargetOfNoKnownKindIsAnsweredAsADoubtfulOne) {
+    constexpr std::uint32_t kSaat = 5;
+    NSpielkern_dll::CEigenerVerein ohneTeam;
+    GetRandom()->Seed(kSaat);
+    ASSERT_EQ(ohneTeam.Vorgabe(0), 3);
+    ASSERT_EQ(ohneTeam.GetVertrauen(), 663);
+    ASSERT_EQ(ohneTeam.GetZufriedenheit(), 665);
+    for (const std::int32_t art : {3, -1, 1'000}) {
+        NSpielkern_dll::CEigenerVerein eigener;
+        GetRandom()->Seed(kSaat);
+        EXPECT_EQ(eigener.Vorgabe(art), 3) << art;
+        EXPECT_EQ(eigener.GetVertrauen(), 663) << art;
+        EXPECT_EQ(eigener.GetZufriedenheit(), ohneTeam.GetZufriedenheit()) << art;
     }
 }
 
