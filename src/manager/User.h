@@ -812,7 +812,8 @@ public:
     static constexpr std::uint8_t kMannschaftsversprechenGegeben = 1 << 5;
     std::array<std::uint8_t, 3> m_au8Saisonwerte{}; ///< Which of the three mails about a short bench have been sent.
     std::array<std::uint8_t, 12> m_abEinmalereignisse{};
-    std::uint8_t m_u8Neuzugangsreaktionen = 0; ///< Not saved: it only counts within a day.
+    std::uint8_t m_u8Neuzugangsreaktionen = 0;  ///< Not saved: it only counts within a day.
+    std::uint32_t m_uiTagDesSaisonwechsels = 0; ///< Not saved: the clubs' season ends all run within one day.
     std::uint16_t m_u16Saisonzaehler = 0;
     std::uint8_t m_u8SaisonzaehlerC = 0;
     std::uint8_t m_u8Dopingtests = 0;

@@ -249,6 +249,9 @@ bool CUser::DarfSichBewerben(std::int32_t vereinId, std::uint8_t& ueberKlausel) 
 }
 
 void CUser::Saisonwechsel() {
+    // The clubs close the season one after another: a club that he has just joined through his agreed move finds his
+    // season closed already, and would count down his new contract and roll his counters a second time.
+    if (std::exchange(m_uiTagDesSaisonwechsels, Heute().GetJulianisch()) == Heute().GetJulianisch()) return;
     m_viZusatzlisteD = m_viZusatzlisteC = m_viIdListe = {};
     m_abEinmalereignisse = {};
     m_bStimmungswarnung = false;

@@ -1962,3 +1962,48 @@ TEST_F(ManagerSpiel, AManagersOwnPresidentIsAFreePresidentWhateverTheSavegameKep
     }
     EXPECT_EQ(Finde<CAngestellte>(fremdId)->GetVereinId(), fremdVerein);
 }
+
+// The season change closes a manager's season once. Its counters become last season's, lifestyle turns into fame
+// and the status symbol pays; with an agreed move he goes to his new club under the agreed contract, which is not
+// counted down. The new club, whose season end comes after his old one's, finds his season closed already: it
+// counted the new contract down and rolled his counters to nought a second time.
+TEST_F(ManagerSpiel, TheSeasonChangeClosesAManagersSeasonOnceAlsoWhenHeMovesToAClubStillToClose) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* alter = user->GetVereinObjekt();
+    ASSERT_TRUE(alter && user->GetLiga() && user->GetTrainerObjekt());
+    CVerein* neuer = nullptr;
+    for (const int id : user->GetLiga()->GetTeamIds())
+        if (CTeam* team = Finde<CTeam>(id);
+            !neuer && team->GetVereinId() != alter->GetId() && !team->GetVereinObjekt()->HatUser())
+            neuer = team->GetVereinObjekt();
+    ASSERT_NE(neuer, nullptr);
+
+    CTrainerVertrag* angebot = CTrainerVertrag::Create();
+    angebot->SetTrainerId(user->GetTrainerObjekt()->GetId());
+    angebot->SetTeamId(neuer->GetProfisId());
+    angebot->SetLaufzeit(3);
+    user->NimmVereinsangebotAn(angebot->GetId(), false);
+    ASSERT_TRUE(user->IstVertragZugesagt());
+
+    user->m_au16Zaehler = {4, 1, 7, 9, 9, 9};
+    user->m_u8Lebensstilpunkte = 48;
+    user->SetBekanntheit(50);
+    user->m_bStatusflag = true;
+    const auto geld = user->GetPrivatvermoegen();
+    const auto saisons = user->m_aiKarrierezaehler[CUser::kSaisons];
+
+    alter->Saisonende();
+    ASSERT_EQ(user->GetVereinId(), neuer->GetId()) << "he moves at his old club's season end";
+    neuer->Saisonende();
+
+    EXPECT_EQ(user->GetLaufenderVertrag(), angebot);
+    EXPECT_EQ(angebot->GetLaufzeit(), 3) << "the agreed contract is not counted down";
+    EXPECT_EQ(user->m_au16Zaehler, (std::array<std::uint16_t, 6>{0, 0, 0, 4, 1, 7}));
+    EXPECT_EQ(user->m_aiKarrierezaehler[CUser::kSaisons], saisons + 1);
+    EXPECT_EQ(user->GetBekanntheit(), 52) << "48 lifestyle points";
+    EXPECT_EQ(user->m_u8Lebensstilpunkte, 0);
+    EXPECT_EQ(user->GetPrivatvermoegen(), geld + 50'000) << "the status symbol pays once";
+    EXPECT_FALSE(user->IstVertragZugesagt());
+}
