@@ -124,6 +124,8 @@ void CUser::SchaetzeSpieler(const ISpieler* spieler, AufgabenTyp schaetzer, std:
 }
 
 std::int32_t CUser::Mannschaftsansprache() {
+    // The talk changes the team's mood and his date of the last talk, which a save being written reads.
+    if (!GetLogik()->WarteAufSpeichern()) return 3;
     // Fourteen days to the hour: a talk is held again at the earliest on the fourteenth day after the last.
     CDatum grenze = Heute();
     grenze -= 14;

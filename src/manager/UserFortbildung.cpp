@@ -98,8 +98,9 @@ void CUser::VerarbeiteAutogrammstunde() {
     Speichere(m_u8Privatstatus, std::uint8_t{1});
 }
 
+// What the front end books changes his money and his events, which a save being written walks: it waits for the save.
 bool CUser::BucheFortbildung(std::int32_t art, CDatum& beginn, std::int32_t& preis) {
-    if (m_iFortbildungsart != 0) return false;
+    if (!GetLogik()->WarteAufSpeichern() || m_iFortbildungsart != 0) return false;
     // Kind 0 is no course: booked, it would leave him free to book others while its days ran, and its end would end
     // the course that he booked next.
     if (art == 0) {

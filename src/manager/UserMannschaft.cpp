@@ -70,6 +70,7 @@ void CUser::SetStandardSituation(std::int32_t art, const CStandardSituation& sta
 }
 
 void CUser::SetStandardOption(std::int32_t art, std::int32_t wert1, std::int32_t wert2) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     if (auto* option = Element(m_aStandardOptionen, art)) Speichere(*option, {wert1, wert2, option->m_iWert3});
 }
 
@@ -282,7 +283,9 @@ void CUser::TaktischeVerschiebung() {
     MarkChanged();
 }
 
+// The tests draw from the world's generator, which a save being written holds: the front end's test waits for it.
 void CUser::Dopingtest() {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     std::uint8_t tests = m_u8Dopingtests;
     AddiereBegrenzt(tests, 1);
     Speichere(m_u8Dopingtests, tests);

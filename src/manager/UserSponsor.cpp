@@ -16,7 +16,8 @@ std::int32_t CUser::ErstelleSponsorangebot(SPersoenlichesSponsorangebot& angebot
     const CVerein* const verein = GetVereinObjekt();
     CLand* const land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
     const CLiga* const liga = GetProfis() ? GetLiga() : nullptr;
-    if (!land || !liga) return 0;
+    // The offer draws from the world's generator, which a save being written holds: it waits for the save.
+    if (!land || !liga || !GetLogik()->WarteAufSpeichern()) return 0;
     const CWerbepartner* const partner =
         CWerbepartner::WaehlePartner(WerbevertragArt::HAUPTSPONSOR, liga->GetStufe(), land);
     if (!partner) return 0;

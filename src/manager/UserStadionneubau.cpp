@@ -22,8 +22,9 @@
 #include <algorithm>
 
 void CUser::BeauftrageSpielervermittler(const SVermittlerAuftrag& auftrag) {
-    // The agent is paid by the club: a fee below nothing would pay the club for his reports.
-    if (auftrag.m_iHonorar < 0) return;
+    // The agent is paid by the club: a fee below nothing would pay the club for his reports. His list, his events,
+    // the club's books and the generator are what a save being written walks: the front end's order waits for it.
+    if (auftrag.m_iHonorar < 0 || !GetLogik()->WarteAufSpeichern()) return;
     BucheVereinsgeld(GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_SPIELERVERMITTLER, 0,
                      -static_cast<std::int64_t>(auftrag.m_iHonorar));
     m_viVermittelteSpieler.clear();

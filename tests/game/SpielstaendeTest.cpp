@@ -1420,6 +1420,71 @@ TEST(Spielstaende, TheListsAManagerSetsWhileASaveIsWrittenAreReplacedAfterTheSav
     }
 }
 
+// What a manager does for himself while a save is written (a course, a player agent, a personal sponsor's offer, a
+// doping test, a team talk, a set piece's options) changes his events, his lists and money, the team or the world's
+// generator, which the save walks: it is done once the save has ended, and the savegame holds what stood before.
+// The agent and the sponsor's offer show at once only in the generator.
+TEST(Spielstaende, WhatAManagerDoesForHimselfWhileASaveIsWrittenIsDoneAfterTheSave) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    ILogik& logik = *frontend.m_pLogik;
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(id, -1);
+    const auto user = [&] { return logik.GetUser(id); };
+    ASSERT_NE(user()->GetVerein(), nullptr);
+    GetUser(id)->AddPrivatgeld(100'000);
+    const std::int32_t spielerId = user()->GetVerein()->GetProfis()->GetSpieler(0)->GetId();
+    const auto stand = [&] {
+        return std::tuple(user()->GetFortbildungsart(), user()->GetDopingtests(), user()->GetPrivatvermoegen(),
+                          user()->GetStandardOption(0)->m_iWert1);
+    };
+    ASSERT_EQ(frontend.Speichere(u"save\\selbst.sav"), kGespeichert);
+
+    struct SFall {
+        const char* was;
+        std::function<void()> tue;
+        /// Whether what he does shows in what the game hands out.
+        bool sichtbar;
+    };
+    const SFall faelle[] = {
+        {"course",
+         [&] {
+             CDatum beginn;
+             std::int32_t preis = 0;
+             EXPECT_TRUE(user()->BucheFortbildung(26, beginn, preis));
+         },
+         true},
+        {"player agent",
+         [&] {
+             user()->BeauftrageSpielervermittler({0, 1, {spielerId, -1, -1}});
+         },
+         true},
+        {"sponsor's offer",
+         [&] {
+             SPersoenlichesSponsorangebot angebot{};
+             EXPECT_EQ(user()->ErstelleSponsorangebot(angebot), 1);
+         },
+         true},
+        {"doping test", [&] { user()->Dopingtest(); }, true},
+        {"team talk", [&] { user()->Mannschaftsansprache(); }, false},
+        {"set piece's options", [&] { user()->SetStandardOption(0, 5, 6); }, true},
+    };
+    for (const SFall& fall : faelle) {
+        const auto vorher = stand();
+        const CRandom::SPosition zufall = GetRandom()->GetPosition();
+        ASSERT_TRUE(frontend.BeginneSpeichern(u"save\\selbst.sav")) << fall.was;
+        fall.tue();
+        EXPECT_FALSE(GetLogik()->SpeichertGerade()) << fall.was;
+        EXPECT_EQ(stand() != vorher || GetRandom()->GetPosition() != zufall, fall.sichtbar) << fall.was;
+        EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << fall.was;
+        ASSERT_EQ(frontend.Lade(u"save\\selbst.sav"), kErfolg) << fall.was;
+        EXPECT_EQ(stand(), vorher) << fall.was;
+    }
+}
+
 // A front end that starts a second game in the same process gets the game that a fresh start of the same seed
 // gives: neither the merchandise agencies and tenders nor the match records go on counting from the game before.
 TEST(Spielstaende, ASecondGameOfTheSameSeedInOneProcessIsTheGameOfAFreshStart) {
