@@ -2,6 +2,7 @@
 // world they report on. The world is built before the program's other tests leave their small leagues and matches
 // behind.
 
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 
 #include "contracts/SpielerVertrag.h"
@@ -15,6 +16,7 @@
 #include "newspaper/Definitionen.h"
 #include "newspaper/Meldung.h"
 #include "newspaper/MeldungCreator.h"
+#include "newspaper/Themen.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "platform/Dateien.h"
@@ -32,10 +34,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -423,6 +428,21 @@ void Spiele(SSaison& s) {
     }
 }
 
+/// The league as a savegame gives it back with that first matchday and end of season.
+void SetzeSaison(CLiga& liga, const CDatum& erster, const CDatum& ende) {
+    Bytes bytes = Gespeichert(liga);
+    const auto* alt = reinterpret_cast<const std::uint8_t*>(&liga.GetErsterSpieltag());
+    const auto stelle = std::search(bytes.begin(), bytes.end(), alt, alt + sizeof(CDatum));
+    ASSERT_LE(stelle + 2 * sizeof(CDatum), bytes.end());
+    ASSERT_EQ(std::memcmp(&*stelle + sizeof(CDatum), &liga.GetSaisonende(), sizeof(CDatum)), 0);
+    std::memcpy(&*stelle, &erster, sizeof(CDatum));
+    std::memcpy(&*stelle + sizeof(CDatum), &ende, sizeof(CDatum));
+    CLesestrom strom(bytes);
+    liga.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(liga.GetErsterSpieltag().GetJulianisch(), erster.GetJulianisch());
+}
+
 } // namespace
 
 TEST_F(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
@@ -706,4 +726,149 @@ TEST_F(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
         EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.offen);
         g_Random = vorher;
     }
+}
+
+// A player has been at his club for the four-week periods begun since his contract's first day; a first day still to
+// come counts as today, also one that a savegame puts millions of years ahead.
+TEST_F(ZeitungEinerWelt, APlayersStoryCountsHisTimeAtTheClubFromHisContractsFirstDay) {
+    Saison();
+    CTeam* const profis = NZeitung::UserProfis();
+    ASSERT_NE(profis, nullptr);
+    const std::uint32_t heute = Heute().GetJulianisch();
+    struct SFall {
+        const char* name;
+        std::uint32_t ab;
+        bool dabei;
+    };
+    const SFall faelle[] = {
+        {"21 days ago: three weeks begun", heute - 21, false},
+        {"22 days ago: four weeks begun", heute - 22, true},
+        {"in ten days", heute + 10, false},
+        {"in a far year", CDatum(7000000, 1, 1).GetJulianisch(), false},
+    };
+    std::vector<std::pair<CSpielerVertrag*, std::uint32_t>> vorher;
+    for (const CSpieler* spieler : profis->Spieler())
+        if (CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt())
+            vorher.emplace_back(vertrag, vertrag->GetDatumAb());
+    ASSERT_FALSE(vorher.empty());
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& [vertrag, ab] : vorher) vertrag->SetDatumAb(fall.ab);
+        const CRandom zufall = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("headline_spieler");
+        daten.m_Bedingungen = {{"once", "nein"}, {"user_verein", "ja"}, {"nicht_gewechselt", "1"}};
+        daten.ReadConditions();
+        EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.dabei);
+        g_Random = zufall;
+    }
+    for (const auto& [vertrag, ab] : vorher) vertrag->SetDatumAb(ab);
+}
+
+// The pages of results, scorers and goal-getters appear from the day after the first matchday to the last, the day
+// before the season's end, wherever a savegame puts the two days.
+TEST_F(ZeitungEinerWelt, TheResultsAndScorersPagesAppearFromTheDayAfterTheFirstMatchdayToTheLast) {
+    Saison();
+    CLiga* const liga = NZeitung::LigaVon(NZeitung::UserProfis());
+    ASSERT_NE(liga, nullptr);
+    const Bytes vorher = Gespeichert(*liga);
+    const CDatum heute = Heute();
+    const CDatum fern(7000000, 1, 1);
+    struct SFall {
+        const char* name;
+        CDatum erster;
+        CDatum ende;
+        bool erscheint;
+    };
+    const SFall faelle[] = {
+        {"within the season", heute - 1, heute + 1, true},
+        {"on the first matchday", heute, heute + 1, false},
+        {"on the day after the last", heute - 1, heute, false},
+        {"first matchday in a far year", fern, heute + 30, false},
+        {"season ending in a far year", heute - 30, fern, true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetzeSaison(*liga, fall.erster, fall.ende);
+        for (const char* key : {"liga_ergebnisse", "liga_topscorer", "liga_torjaeger"}) {
+            SMeldungData daten;
+            daten.m_pCreator = CreateCreator(key);
+            daten.ReadConditions();
+            EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.erscheint) << key;
+        }
+    }
+    CLesestrom strom(vorher);
+    liga->Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+}
+
+// From the first Sunday of July to his home league's first matchday an issue checks one of that league's teams, also
+// when a savegame puts the first matchday millions of years ahead.
+TEST_F(ZeitungEinerWelt, TheTeamCheckBeforeAFarFirstMatchdayIsOfTheHomeLeague) {
+    Saison();
+    const CLand* heimat = NZeitung::UserHeimat();
+    CLiga* const liga = heimat ? heimat->GetErsteLiga() : nullptr;
+    ASSERT_NE(liga, nullptr);
+    IZeitung& zeitung = *Welt().logik->GetZeitung();
+    const Bytes zeitungVorher = Geschrieben([&](CSpielstand* strom) { zeitung.Save(strom); });
+    // A savegame keeps the issue but not whom it may write about: that stays the last issue's.
+    SZeitungData& daten = ZeitungsDaten();
+    auto themen = std::tuple(daten.m_AusgabeIds1, daten.m_AusgabeIds2, daten.m_AusgabeIds3, daten.m_AusgabeIds4,
+                             daten.m_AusgabeLaender1, daten.m_AusgabeInForm1, daten.m_Anfragen, daten.m_AusgabeMap);
+    const Bytes ligaVorher = Gespeichert(*liga);
+    const CDatum heute = Heute();
+    const CRandom zufall = g_Random;
+    // A day in August of the next season, whose checks begin anew, outside the awards' week.
+    const int saison = heute.GetJahr() - (heute.GetMonat() <= 6 ? 1 : 0);
+    GetLogik()->SetDatum(CDatum(saison + 1, 8, 20));
+    SetzeSaison(*liga, CDatum(7000000, 8, 1), CDatum(7000001, 6, 1));
+    zeitung.BuildAusgabe();
+    const std::vector<std::int32_t> geprueft = daten.m_SaisonIds1;
+
+    GetLogik()->SetDatum(heute);
+    CLesestrom ligaStrom(ligaVorher);
+    liga->Load(&ligaStrom);
+    CLesestrom zeitungStrom(zeitungVorher);
+    zeitung.Load(&zeitungStrom);
+    std::tie(daten.m_AusgabeIds1, daten.m_AusgabeIds2, daten.m_AusgabeIds3, daten.m_AusgabeIds4,
+             daten.m_AusgabeLaender1, daten.m_AusgabeInForm1, daten.m_Anfragen, daten.m_AusgabeMap) = std::move(themen);
+    g_Random = zufall;
+    ASSERT_EQ(geprueft.size(), 1u);
+    EXPECT_TRUE(Enthaelt(liga->GetTeamIds(), geprueft.front()));
+}
+
+// A league's news after the season asks for a season that ended before today, wherever a savegame puts its end.
+TEST_F(ZeitungEinerWelt, LeagueNewsAfterTheSeasonAsksForASeasonEndedBeforeToday) {
+    Saison();
+    const CLand* niederlande = CLand::GetLandByTyp(kNiederlande);
+    CLiga* const liga = niederlande ? niederlande->GetErsteLiga() : nullptr;
+    ASSERT_NE(liga, nullptr);
+    const Bytes vorher = Gespeichert(*liga);
+    const CDatum heute = Heute();
+    struct SFall {
+        const char* name;
+        CDatum ende;
+        const char* saisonende;
+        bool erscheint;
+    };
+    const SFall faelle[] = {
+        {"ended yesterday", heute - 1, "ja", true},
+        {"ends today", heute, "ja", false},
+        {"ends in a far year", CDatum(7000000, 1, 1), "ja", false},
+        {"ends in a far year, asked while it runs", CDatum(7000000, 1, 1), "nein", true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetzeSaison(*liga, heute - 300, fall.ende);
+        const CRandom zufall = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("aktuelles_allgemein");
+        daten.m_Bedingungen = {{"land", "nl"}, {"liga_max", "1"}, {"saisonende", fall.saisonende}};
+        daten.ReadConditions();
+        EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.erscheint);
+        g_Random = zufall;
+    }
+    CLesestrom strom(vorher);
+    liga->Load(&strom);
+    EXPECT_TRUE(strom.Ok());
 }
