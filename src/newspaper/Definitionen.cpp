@@ -151,6 +151,21 @@ SGroupData* SZeitungData::FindeGruppe(const std::string& name) {
     return gruppe == m_Gruppen.end() ? nullptr : &gruppe->second;
 }
 
+bool SZeitungData::HaeltDieGrenzenDerDateien() const {
+    int definitionen = 0;
+    std::size_t textIds = 0;
+    std::size_t paare = 0;
+    for (const auto& [name, gruppe] : m_Gruppen)
+        for (const auto& [typ, liste] : gruppe.m_Meldungen)
+            for (const SMeldungData& daten : liste) {
+                ++definitionen;
+                for (const auto& [teil, ids] : daten.m_TextIds) textIds += ids.size();
+                paare += daten.m_Bedingungen.size() + daten.m_Konsequenzen.size();
+            }
+    return definitionen <= MEISTE_DEFINITIONEN && textIds <= static_cast<std::size_t>(MEISTE_TEXTIDS) &&
+           paare <= MEISTE_PAARE;
+}
+
 std::uint32_t CZeitungVelka::ReadFileList() {
     CXmlDatei xml;
     std::uint32_t summe = 0;

@@ -59,6 +59,9 @@ struct SGroupData {
 
 struct SZeitungData {
     SGroupData* FindeGruppe(const std::string& name);
+    /// Whether the definitions hold no more than the definition files give: so many, each with its text IDs,
+    /// conditions and consequences, can be tried for every item of an issue.
+    bool HaeltDieGrenzenDerDateien() const;
 
     std::int32_t m_iSaison = -1;
     std::int32_t m_iAusgabe = 0;

@@ -120,6 +120,8 @@ void CZeitungVelka::Load(CSpielstand* spielstand) {
     Clear();
     CLeser a(spielstand);
     Felder(a);
+    // The game writes no more definitions than the files give; a record that holds more is not one of its own.
+    a.Pruefe(m_pDaten->HaeltDieGrenzenDerDateien());
     if (!a.Ok()) return Clear();
     ReadDefaults(VORGABEN);
     // The saved definitions, with their usage, stand as long as the files are the same.

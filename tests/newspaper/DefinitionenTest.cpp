@@ -4,9 +4,11 @@
 #include "foundation/Random.h"
 #include "newspaper/MeldungCreator.h"
 #include "platform/Dateien.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -177,6 +179,57 @@ TEST(Zeitungsdefinitionen, TheDefinitionsHoldAMillionConditionsAndConsequencesIn
     EXPECT_EQ(viele.back()->m_Konsequenzen.size(), 100u);
     // A definition without tables of its own still fits.
     EXPECT_EQ(ZeitungsDaten().FindeGruppe("danach")->Alle().size(), 1u);
+}
+
+// A savegame's newspaper holds no more than the definition files give: ten thousand definitions, a hundred thousand
+// text IDs and a million conditions and consequences, all of which an issue may try for every item. The game writes
+// no more, and a record that holds one more is refused.
+TEST(Zeitungsdefinitionen, ASavegameHoldsNoMoreDefinitionsTextIdsOrConditionsThanTheFilesGive) {
+    std::string ids;
+    for (int i = 0; i < 200; ++i) ids += "<Id typ=\"text\" name=\"ZEITUNG_WERBUNG_" + std::to_string(i) + "\"/>";
+    std::string paare;
+    for (int i = 0; i < 500; ++i) paare += "<Paar typ=\"b" + std::to_string(i) + "\" wert=\"1\"/>";
+    const auto ersteDefinition = [](SZeitungData& zeitung) -> SMeldungData& {
+        return *zeitung.FindeGruppe("viele")->Alle().front();
+    };
+    struct SFall {
+        const char* name;
+        std::string meldung;
+        std::function<void(SZeitungData&)> eineMehr;
+    };
+    const SFall faelle[] = {
+        {"definitions", Werbung("anzahl=\"10000\""),
+         [](SZeitungData& zeitung) {
+             SMeldungData daten;
+             daten.m_Typ = "werbung";
+             daten.m_pCreator = CreateCreator("werbung");
+             daten.m_TextIds["text"] = {"ZEITUNG_WERBUNG"};
+             zeitung.FindeGruppe("viele")->m_Meldungen["werbung"].push_back(std::move(daten));
+         }},
+        {"text IDs",
+         "<Meldung typ=\"werbung\" creator=\"werbung\" anzahl=\"500\"><TextIds>" + ids + "</TextIds></Meldung>",
+         [&](SZeitungData& zeitung) { ersteDefinition(zeitung).m_TextIds["text"].push_back("ZEITUNG_WERBUNG"); }},
+        {"conditions",
+         "<Meldung typ=\"werbung\" creator=\"werbung\" anzahl=\"2000\"><TextIds><Id typ=\"text\" "
+         "name=\"ZEITUNG_WERBUNG\"/></TextIds><Bedingungen>" +
+             paare + "</Bedingungen></Meldung>",
+         [&](SZeitungData& zeitung) { ersteDefinition(zeitung).m_Konsequenzen["k"] = "1"; }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const CEigeneDefinitionen dateien("<Defaults/>", "<Meldungen><Gruppe name=\"viele\">" + fall.meldung +
+                                                             "</Gruppe></Meldungen>");
+        CZeitungVelka& zeitung = *CZeitungVelka::GetInstance();
+        const std::size_t definitionen = ZeitungsDaten().FindeGruppe("viele")->Alle().size();
+        for (const bool mehr : {false, true}) {
+            if (mehr) fall.eineMehr(ZeitungsDaten());
+            CLesestrom strom(Geschrieben([&](CSpielstand* s) { zeitung.Save(s); }));
+            zeitung.Load(&strom);
+            EXPECT_EQ(strom.Ok(), !mehr);
+            SGroupData* gruppe = ZeitungsDaten().FindeGruppe("viele");
+            EXPECT_EQ(gruppe ? gruppe->Alle().size() : 0, mehr ? 0 : definitionen);
+        }
+    }
 }
 
 // The checksum of the listed files is that of their contents joined in list order, a file listed twice counting
