@@ -120,8 +120,10 @@ void CZeitungVelka::Load(CSpielstand* spielstand) {
     Clear();
     CLeser a(spielstand);
     Felder(a);
-    // The game writes no more definitions than the files give; a record that holds more is not one of its own.
-    a.Pruefe(m_pDaten->HaeltDieGrenzenDerDateien());
+    // The game writes no more definitions than the files give, and an issue number that counts up from 0 and stays
+    // at the largest that 32 bits hold: a record that holds more, or a negative number, is not one of its own. Under
+    // a negative number no definition would be available for two billion issues.
+    a.Pruefe(m_pDaten->HaeltDieGrenzenDerDateien() && m_pDaten->m_iAusgabe >= 0);
     if (!a.Ok()) return Clear();
     ReadDefaults(VORGABEN);
     // The saved definitions, with their usage, stand as long as the files are the same.

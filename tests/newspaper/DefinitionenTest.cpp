@@ -232,6 +232,25 @@ TEST(Zeitungsdefinitionen, ASavegameHoldsNoMoreDefinitionsTextIdsOrConditionsTha
     }
 }
 
+// An issue number counts up from 0 and stays at the largest that 32 bits hold: a savegame's negative number, under
+// which no definition would be available for two billion issues, is refused.
+TEST(Zeitungsdefinitionen, ASavegamesIssueNumberIsNeverNegative) {
+    CZeitungVelka& zeitung = *CZeitungVelka::GetInstance();
+    zeitung.Init();
+    const int vorher = ZeitungsDaten().m_iAusgabe;
+    for (const int ausgabe :
+         {0, std::numeric_limits<std::int32_t>::max(), -1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(ausgabe);
+        ZeitungsDaten().m_iAusgabe = ausgabe;
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { zeitung.Save(s); }));
+        zeitung.Load(&strom);
+        EXPECT_EQ(strom.Ok(), ausgabe >= 0);
+        EXPECT_EQ(ZeitungsDaten().m_iAusgabe, ausgabe >= 0 ? ausgabe : 0);
+    }
+    zeitung.Init();
+    ZeitungsDaten().m_iAusgabe = vorher;
+}
+
 // The checksum of the listed files is that of their contents joined in list order, a file listed twice counting
 // twice; each is read only while it is counted, so that a list that names large files many times needs no more room
 // than the largest of them.
