@@ -10,9 +10,11 @@
 #include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "platform/Dateien.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
@@ -30,6 +32,13 @@ using enum GFTKategorie;
 using Teile = CVereinsbestandteileUser;
 
 namespace {
+
+/// A human manager, or the trainer record that stands for him on the bench.
+bool IstMenschlicherManager(const CAngestellte& angestellter) {
+    if (Finde<CUser>(angestellter.GetId())) return true;
+    const std::vector<CUser*> alle = AlleUser();
+    return std::ranges::any_of(alle, [&](const CUser* user) { return user->GetTrainerObjekt() == &angestellter; });
+}
 
 /// An offence, its card, and how heavily it is fined.
 struct SStrafe {
@@ -650,11 +659,12 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
 
 PersonalErgebnis Teile::PersonalBefehl(VereinsbestandteileBefehl befehl, CAngestellte* angestellter) {
     using B = VereinsbestandteileBefehl;
-    if (!angestellter) return PersonalErgebnis::Nichts;
-    // Hired is only someone whom no club employs: never another club's staff, nor a human manager.
+    // A human manager, and the trainer record that stands for him on the bench, are no staff that a club hires or
+    // lets go: he takes a club and leaves it by his own road, which binds and ends his contract and his time there.
+    if (!angestellter || IstMenschlicherManager(*angestellter)) return PersonalErgebnis::Nichts;
+    // Hired is only someone whom no club employs: never another club's staff.
     const bool einstellen = befehl == B::SofortEinstellen || befehl == B::ZumSaisonendeEinstellen;
-    if (einstellen && (angestellter->GetVereinId() != -1 || Finde<CUser>(angestellter->GetId())))
-        return PersonalErgebnis::Nichts;
+    if (einstellen && angestellter->GetVereinId() != -1) return PersonalErgebnis::Nichts;
     if (befehl == B::ZumSaisonendeEntlassen && (!GetVerein() || !GetVerein()->HatAngestellten(angestellter)))
         return PersonalErgebnis::Nichts;
     if (befehl == B::SofortEinstellen) return StelleEin(angestellter);
@@ -788,15 +798,20 @@ void Teile::WechslePersonal(CVerein* verein) {
     std::vector<AufgabenTyp> noetig;
     for (std::int32_t id : entlassungen) {
         CAngestellte* const angestellter = Finde<CAngestellte>(id);
+        // A list from a savegame may name a human manager, whom the club does not let go as staff.
+        if (!angestellter || IstMenschlicherManager(*angestellter)) continue;
         // Read before he leaves: the market keeps a managing director as a manager.
-        const AufgabenTyp typ = angestellter ? angestellter->GetAngestellterTyp() : AufgabenTyp{};
+        const AufgabenTyp typ = angestellter->GetAngestellterTyp();
         if (!verein->EntferneAngestellten(angestellter, false)) continue;
         if (IstEinsVon(typ, Manager, Praesident, Oppositionschef, Trainer, Cotrainer) ||
             (typ == Geschaeftsfuehrer && !verein->IstComputer()))
             noetig.push_back(typ);
     }
-    for (std::int32_t id : einstellungen)
-        verein->AddAngestellten(Finde<CAngestellte>(id), CVerein::Gehaltswahl::WieGezeigt);
+    for (std::int32_t id : einstellungen) {
+        CAngestellte* const angestellter = Finde<CAngestellte>(id);
+        if (angestellter && !IstMenschlicherManager(*angestellter))
+            verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
+    }
     noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});
     CLand* const land = Finde<CLand>(verein->GetLandId());
     for (AufgabenTyp typ : noetig) {

@@ -1,6 +1,7 @@
 // A manager who leaves a club that another manager owns as his own club: whichever way he goes, the club names him no
 // longer, stays its owner's, and its questions no longer wait for him.
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "contracts/TrainerVertrag.h"
 #include "events/EhrungsEreignisse.h"
 #include "events/KarriereEreignisse.h"
@@ -11,17 +12,21 @@
 #include "manager/User.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "statistics/StatistikLigaSaison.h"
 #include "support/Managerwelt.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,5 +262,88 @@ TEST_F(Vereinsabschied, ADismissedManagerKeepsTheCourseHeBooked) {
         ASSERT_EQ(er.GetVereinObjekt(), nullptr);
         EXPECT_EQ(kurse(er), 1u) << "leaving the club dropped his course";
         EXPECT_EQ(er.m_iFortbildungsart, 1);
+    }
+}
+
+// A human manager and the trainer record that stands for him on the bench are no staff that a club lets go: he leaves
+// by resigning or being dismissed, which ends his contract, his career station and his club's hold on him. Neither he
+// himself nor the owner of his club dismisses him as staff, at once or at the season's end.
+TEST_F(Vereinsabschied, NoManagerIsDismissedAsStaff) {
+    using UB = UserBefehl;
+    CUser& besitzer = *Welt().User();
+    IVerein* const zweiter = Welt().BesterVerein(0, CTestwelt::Wahl::Prognose);
+    const std::int32_t managerId = Welt().NeuerManager(*zweiter, u"Zweiter");
+    ASSERT_NE(managerId, -1);
+    CVerein& verein = *Finde<CVerein>(zweiter->GetId());
+    SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
+    Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
+                                static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+    ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
+    CUser& manager = *GetUser(managerId);
+    const std::int32_t trainerId = manager.GetTrainerObjekt()->GetId();
+    const std::int32_t eigenerTrainer = besitzer.GetTrainerObjekt()->GetId();
+    struct SFall {
+        const char* wer;
+        std::int32_t absender;
+        UB befehl;
+        std::int32_t id;
+    };
+    const SFall faelle[] = {
+        {"he himself, at once", managerId, UB::PersonalSofortEntlassen, managerId},
+        {"his trainer record, at once", managerId, UB::PersonalSofortEntlassen, trainerId},
+        {"he himself, at the season's end", managerId, UB::PersonalZumSaisonendeEntlassen, managerId},
+        {"the owner's manager, at once", besitzer.GetId(), UB::BesitzPersonalSofortEntlassen, managerId},
+        {"his trainer record, by the owner", besitzer.GetId(), UB::BesitzPersonalSofortEntlassen, trainerId},
+        {"the owner's manager, at the season's end", besitzer.GetId(), UB::BesitzPersonalZumSaisonendeEntlassen,
+         managerId},
+        {"the owner himself, at once", besitzer.GetId(), UB::PersonalSofortEntlassen, besitzer.GetId()},
+        {"the owner's trainer record", besitzer.GetId(), UB::PersonalSofortEntlassen, eigenerTrainer},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.wer);
+        EXPECT_EQ(Welt().befehle->Sende(Adressat::User, fall.absender, fall.befehl, fall.id),
+                  Zahl(PersonalErgebnis::Nichts));
+        EXPECT_EQ(manager.GetVereinId(), verein.GetId());
+        EXPECT_EQ(Finde<CAngestellte>(trainerId)->GetVereinId(), verein.GetId());
+        EXPECT_EQ(besitzer.GetVereinId(), Welt().Verein()->GetId());
+        EXPECT_EQ(Finde<CAngestellte>(eigenerTrainer)->GetVereinId(), Welt().Verein()->GetId());
+        const CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(&verein);
+        ASSERT_NE(teile, nullptr);
+        EXPECT_TRUE(teile->GetEntlassungen().empty());
+        EXPECT_TRUE(GetVereinsbestandteileUser(Welt().Verein())->GetEntlassungen().empty());
+    }
+
+    // A list of staff to let go at the season's end that a savegame brings may name him: the club keeps him.
+    CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(&verein);
+    const CAngestellte* const cotrainer = verein.FindAngestellter(AufgabenTyp::Cotrainer);
+    ASSERT_NE(cotrainer, nullptr);
+    ASSERT_EQ(Welt().befehle->Sende(Adressat::User, managerId, UB::PersonalZumSaisonendeEntlassen, cotrainer->GetId()),
+              Zahl(PersonalErgebnis::Erledigt));
+    const auto alsBytes = [](std::uint32_t wert) {
+        return Bytes{static_cast<std::uint8_t>(wert), static_cast<std::uint8_t>(wert >> 8),
+                     static_cast<std::uint8_t>(wert >> 16), static_cast<std::uint8_t>(wert >> 24)};
+    };
+    Bytes satz = Gespeichert(teile);
+    Bytes liste = alsBytes(1);
+    const Bytes id = alsBytes(static_cast<std::uint32_t>(cotrainer->GetId()));
+    liste.insert(liste.end(), id.begin(), id.end());
+    const auto stelle = std::search(satz.begin(), satz.end(), liste.begin(), liste.end());
+    ASSERT_NE(stelle, satz.end());
+    const Bytes er = alsBytes(static_cast<std::uint32_t>(managerId));
+    std::copy(er.begin(), er.end(), stelle + 4);
+    CLesestrom strom(satz);
+    teile.Load(&strom, verein.GetId());
+    ASSERT_EQ(teile.GetEntlassungen(), std::vector<std::int32_t>{managerId});
+    teile.Saisonende();
+    EXPECT_EQ(manager.GetVereinId(), verein.GetId());
+
+    // Without a club, his trainer record is no free staff for another club to hire, at once or at the season's end.
+    manager.VereinVerlassen(true);
+    ASSERT_EQ(Finde<CAngestellte>(trainerId)->GetVereinId(), -1);
+    for (const UB befehl : {UB::PersonalSofortEinstellen, UB::PersonalZumSaisonendeEinstellen}) {
+        EXPECT_EQ(Welt().befehle->Sende(Adressat::User, besitzer.GetId(), befehl, trainerId),
+                  Zahl(PersonalErgebnis::Nichts));
+        EXPECT_EQ(Finde<CAngestellte>(trainerId)->GetVereinId(), -1);
+        EXPECT_EQ(Welt().Verein()->GetAngestellterId(AufgabenTyp::Trainer), eigenerTrainer);
     }
 }
