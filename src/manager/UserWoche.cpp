@@ -24,7 +24,9 @@ void Monatsende(CUser& user, CVerein* verein) {
         const int absender = GeschaeftsfuehrerVon(verein);
         user.AddEMail("EMAIL_NEUE_SPONSOREN", absender, 0)->Name(absender);
     }
-    const CTeam* kuenftig = user.GetZugesagterVertrag() ? user.GetZugesagterVertrag()->GetTeamObjekt() : nullptr;
+    // Only a contract made out to him for another club is his agreed one, whatever id his record holds.
+    const CTrainerVertrag* zugesagt = user.GetZugesagterVertrag();
+    const CTeam* kuenftig = zugesagt && user.IstAngebotFuerIhn(*zugesagt) ? zugesagt->GetTeamObjekt() : nullptr;
     if (kuenftig && kuenftig->GetAufAbstieg() == AufAbstiegTyp::Abgestiegen) {
         Verwaltung<CTrainerVertrag>().Remove(std::exchange(user.m_iTrainerVertragId, -1));
         user.SetzeVertragZugesagt(false);

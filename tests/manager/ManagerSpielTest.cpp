@@ -1754,6 +1754,41 @@ TEST_F(ManagerSpiel, AJobOfferIsAnnouncedFromAWeekToTwoWeeksAheadToTheHour) {
     EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
 }
 
+// In the last week of a month the contract that he agreed with a club that has since gone down is struck out; a
+// record whose agreed contract is another coach's leaves that contract standing.
+TEST_F(ManagerSpiel, AtTheMonthsEndOnlyHisOwnAgreedContractWithARelegatedClubIsStruckOut) {
+    for (const bool seiner : {true, false}) {
+        SCOPED_TRACE(seiner ? "his contract" : "another coach's contract");
+        CManagerWelt& welt = CManagerWelt::Get();
+        ASSERT_TRUE(welt.Zuruecksetzen());
+        CUser* user = GetUser(welt.userId);
+        ASSERT_NE(user, nullptr);
+        ASSERT_NE(user->GetTrainerObjekt(), nullptr);
+        // A club of his league that has gone down, and its coach.
+        CTeam* absteiger = nullptr;
+        const CTrainer* trainer = nullptr;
+        for (const int teamId : user->GetLiga()->GetTeamIds()) {
+            CTeam* team = Finde<CTeam>(teamId);
+            const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+            if (absteiger || !verein || verein->GetId() == user->GetVereinId()) continue;
+            trainer = verein->GetAngestellterObjekt<CTrainer>(AufgabenTyp::Trainer);
+            if (trainer) absteiger = team;
+        }
+        ASSERT_NE(absteiger, nullptr);
+        absteiger->MeldeFansAufAbstieg(AufAbstiegTyp::Abgestiegen);
+        CTrainerVertrag* zugesagt = CTrainerVertrag::Create();
+        zugesagt->SetTrainerId(seiner ? user->GetTrainerObjekt()->GetId() : trainer->GetId());
+        zugesagt->SetTeamId(absteiger->GetId());
+        const std::int32_t id = zugesagt->GetId();
+        user->m_iTrainerVertragId = id;
+        GetLogik()->SetDatum(Heute().LetzterTagDesMonats());
+        user->Wochenroutine(false);
+        EXPECT_EQ(Finde<CTrainerVertrag>(id) == nullptr, seiner);
+        EXPECT_EQ(user->m_iTrainerVertragId, seiner ? -1 : id);
+    }
+    EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
+}
+
 // A manager's counts kept in his record (weeks at his club, the counts of scripted events and of appointments in a
 // week, the season's donations) stop at the top of their types, where a savegame may bring them: one more would wrap
 // them to nought or to a negative count.
