@@ -333,8 +333,14 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     if (GetEntwicklerOptionen().m_bUserOhneVerein || !team || !team->GetLand() || !trainer) return;
     m_vTrainingslager.clear();
     m_bStadionneubauPruefung = false;
-    m_u8StadionanfrageCountdown = m_u8FlagA = m_iFortbildungsart = 0;
-    m_mTermineProWoche.clear();
+    // A course that he has booked goes on at his new club, with the evenings that he has attended: its events are
+    // his own, and its end ends the course that he is counted on. One whose events are gone is over.
+    m_u8StadionanfrageCountdown = m_u8FlagA = 0;
+    if (m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildung::kTyp).empty() &&
+        m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildungEnde::kTyp).empty()) {
+        m_iFortbildungsart = 0;
+        m_mTermineProWoche.clear();
+    }
     LoescheEMails(false);
     LoescheEMails(true);
     VerwerfeStadionprojekt();

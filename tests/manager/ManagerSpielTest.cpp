@@ -2042,3 +2042,31 @@ TEST_F(ManagerSpiel, TheSeasonChangeClosesAManagersSeasonOnceAlsoWhenHeMovesToAC
     EXPECT_EQ(user->GetPrivatvermoegen(), geld + 50'000) << "the status symbol pays once";
     EXPECT_FALSE(user->IstVertragZugesagt());
 }
+
+// A course goes on through a change of club: a manager dismissed with a course booked keeps it and the evenings he
+// has attended, and at his next club he is still on it and books no second one. Taking the club counted him on no
+// course, so that a second course could be booked beside the first, whose end then ended the second.
+TEST_F(ManagerSpiel, ACourseGoesOnThroughAChangeOfClubAndLeavesNoRoomForASecond) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* neuer = nullptr;
+    for (CVerein* verein : Verwaltung<CVerein>())
+        if (!neuer && verein->GetId() != welt.vereinId && verein->IstComputer() && verein->GetLiga() &&
+            !verein->IstEigenerVereinDesBesitzers())
+            neuer = verein;
+    ASSERT_NE(neuer, nullptr);
+    user->AddPrivatgeld(100'000);
+    CDatum beginn;
+    std::int32_t preis = 0;
+    ASSERT_TRUE(user->BucheFortbildung(26, beginn, preis));
+    user->m_mTermineProWoche[12] = 3;
+
+    user->VereinVerlassen(true);
+    user->VereinUebernehmen(neuer->GetId());
+    ASSERT_EQ(user->GetVereinId(), neuer->GetId());
+    EXPECT_EQ(user->GetFortbildungsart(), 26);
+    EXPECT_EQ(user->SummiereWerte(), 3) << "the evenings he attended";
+    EXPECT_FALSE(user->BucheFortbildung(1, beginn, preis)) << "a second course";
+    EXPECT_EQ(user->m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildung::kTyp).size(), 1u);
+}
