@@ -807,9 +807,11 @@ void Teile::WechslePersonal(CVerein* verein) {
             (typ == Geschaeftsfuehrer && !verein->IstComputer()))
             noetig.push_back(typ);
     }
+    // A man on the list is no club's until now: another manager's list may have named him too, and the candidates
+    // released went back to the market. One whom a club has taken meanwhile stays with it.
     for (std::int32_t id : einstellungen) {
         CAngestellte* const angestellter = Finde<CAngestellte>(id);
-        if (angestellter && !IstMenschlicherManager(*angestellter))
+        if (angestellter && angestellter->GetVereinId() == -1 && !IstMenschlicherManager(*angestellter))
             verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
     }
     noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});

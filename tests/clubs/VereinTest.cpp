@@ -552,6 +552,62 @@ TEST_F(VereinTest, AManagingDirectorWhoLeavesEmptiesHisOwnPostAndNotTheManagers)
     }
 }
 
+// A man on a manager's list for the season's end is no club's yet: he may be named on a second manager's list, and
+// the candidates released go back to the market, where any club may hire him. The season's end takes him on only while
+// no club employs him, so that he is never on two clubs' staff.
+TEST_F(VereinTest, TheSeasonsEndHiresOnlyAManWhomNoClubHasTakenMeanwhile) {
+    enum class Weg {
+        ZweiteListe,
+        VomMarkt,
+        SchonEingestellt
+    };
+    for (const Weg weg : {Weg::ZweiteListe, Weg::VomMarkt, Weg::SchonEingestellt}) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg));
+        const auto managerverein = [] {
+            CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+            auto teile = std::make_unique<CVereinsbestandteileUser>();
+            teile->SetVereinId(club->GetId());
+            club->SetVereinsbestandteileUserId(
+                Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile))->GetId());
+            return club;
+        };
+        CVerein* const erster = managerverein();
+        CVerein* const zweiter = managerverein();
+        CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(erster);
+        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+        std::int32_t id = physio->GetId();
+        teile->HandleBefehl(VereinsbestandteileBefehl::ZumSaisonendeEinstellen, CBefehlsDaten(&id, sizeof id));
+        ASSERT_EQ(teile->GetEinstellungen(), std::vector<std::int32_t>{id});
+
+        CVerein* besitzer = zweiter;
+        switch (weg) {
+        case Weg::ZweiteListe:
+            // The other manager's season ends first.
+            GetVereinsbestandteileUser(zweiter)->HandleBefehl(VereinsbestandteileBefehl::ZumSaisonendeEinstellen,
+                                                              CBefehlsDaten(&id, sizeof id));
+            GetVereinsbestandteileUser(zweiter)->Saisonende();
+            break;
+        case Weg::VomMarkt:
+            teile->HandleBefehl(VereinsbestandteileBefehl::KandidatenFreigeben, {});
+            zweiter->AddAngestellten(physio);
+            break;
+        case Weg::SchonEingestellt:
+            erster->AddAngestellten(physio);
+            besitzer = erster;
+            break;
+        }
+        ASSERT_EQ(physio->GetVereinId(), besitzer->GetId());
+        teile->Saisonende();
+        EXPECT_EQ(physio->GetVereinId(), besitzer->GetId());
+        EXPECT_EQ(besitzer->FindAngestellter(AufgabenTyp::Physiotherapeut), physio);
+        EXPECT_EQ(erster->HatAngestellten(physio), besitzer == erster);
+        EXPECT_EQ(zweiter->HatAngestellten(physio), besitzer == zweiter);
+        EXPECT_TRUE(teile->GetEinstellungen().empty());
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Verwaltung<CAngestellte>().Clear();
+    }
+}
+
 // A sacked coach goes back to his country's market, where the board looking for his successor finds him; it never
 // takes him back, not even when he is the only free coach.
 TEST_F(VereinTest, ABoardNeverHiresTheCoachItHasJustSacked) {
