@@ -261,8 +261,10 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         // private money pays the price.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
             CUser* const user = Finde<CUser>(d->m_iUserId);
-            // A club that is already its owner's own is not for sale: the buyer pays nothing and gets nothing.
-            if (user && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen() &&
+            // A club that is already its owner's own is not for sale: the buyer pays nothing and gets nothing. Nor
+            // does a man who owns a club buy a second: the first would stay his in its record only, never to be
+            // given up.
+            if (user && !user->HatBesitzverein() && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen() &&
                 !IstEigenerVereinDesBesitzers()) {
                 KaufeVerein(d->m_iUserId);
                 user->KaufeVerein(m_iId, d->m_iPreis);

@@ -1071,6 +1071,24 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     ASSERT_TRUE(user.HatBesitzverein());
     ASSERT_EQ(user.GetBesitzvereinObjekt(), eigener);
     NSpielkern_dll::IEigenerVerein& besitz = *user.GetEigenerVerein();
+    // A man owns one club: buying his own again, or a second one, changes nothing and costs nothing.
+    {
+        CVerein* zweiter = nullptr;
+        for (CVerein* kandidat : Verwaltung<CVerein>())
+            if (!zweiter && kandidat != eigener && kandidat->GetLiga() && kandidat->IstComputer() &&
+                kandidat->GetVereinsBesitzer() == -1 && !kandidat->HatUser())
+                zweiter = kandidat;
+        ASSERT_NE(zweiter, nullptr);
+        for (CVerein* nochmal : {eigener, zweiter}) {
+            const std::int32_t privat = user.GetPrivatvermoegen();
+            Welt().befehle->Sende(Adressat::Verein, nochmal->GetId(), VereinBefehl::VereinKaufen, kauf);
+            EXPECT_EQ(user.GetPrivatvermoegen(), privat);
+            EXPECT_EQ(user.GetBesitzvereinObjekt(), eigener);
+            EXPECT_TRUE(eigener->IstEigenerVereinDesBesitzers());
+        }
+        EXPECT_EQ(zweiter->GetVereinsBesitzer(), -1);
+        EXPECT_EQ(GetVereinsbestandteileUser(zweiter), nullptr);
+    }
 
     // Its names and logos.
     Sende(UserBefehl::BesitzName, std::array<char16_t, 16>{u"Eigener FC"});
