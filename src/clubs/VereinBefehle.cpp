@@ -121,13 +121,6 @@ SDauer Suchdauer(const CVerein& verein, const SSuchkriterien& suche, std::int32_
             static_cast<std::uint8_t>(faktor * REGION_MAX[tempo - 1])};
 }
 
-/// Whether a sent amount books as a whole amount of 32 bits, as every booking does: the books hold sums of such, and
-/// one larger would take them past what a savegame may hold or, at the edge of 64 bits, wrap them. NaN books nothing.
-bool BuchtIn32Bit(float betrag) {
-    const auto gebucht = ZuInt<std::int64_t>(betrag);
-    return gebucht >= std::numeric_limits<std::int32_t>::min() && gebucht <= std::numeric_limits<std::int32_t>::max();
-}
-
 } // namespace
 
 std::int32_t CVerein::HandleBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
@@ -358,7 +351,7 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     case B::Stadionkredit: {
         auto kredit = daten.Lies<SKredit>();
         // Its principal comes in at once and its rate goes out by the month.
-        if (!kredit || !BuchtIn32Bit(kredit->m_fBetrag) || !BuchtIn32Bit(kredit->m_fRate)) return;
+        if (!kredit || !BuchtIn32Bit(*kredit)) return;
         // A loan for a new stadium is numbered from 1, so that 0 can stand for none. An ordinary loan keeps clear of
         // the stadium loan's number, by which the stadium's financing finds it.
         const bool stadionkredit = befehl == B::Stadionkredit;
@@ -380,7 +373,7 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     case B::Geldanlage: {
         auto anlage = daten.Lies<SGeldanlage>();
         // Its amount goes out at once and its payout comes in at its end.
-        if (!anlage || !BuchtIn32Bit(anlage->m_fBetrag) || !BuchtIn32Bit(anlage->m_fAuszahlung)) return;
+        if (!anlage || !BuchtIn32Bit(*anlage)) return;
         const auto nummer = FreieNummer(m_vGeldanlagen, m_vGeldanlagen.size(), false);
         if (!nummer) return;
         anlage->m_u8Nummer = *nummer;

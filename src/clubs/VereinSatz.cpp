@@ -71,6 +71,12 @@ void CVerein::Felder(Archiv& a) {
       m_u32BezeichnungAlternative1, m_u32BezeichnungAlternative2, m_u32BezeichnungAlternative3, m_vKredite,
       m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2);
     if (AbVersion(a, VERSION_MIT_RATEN)) a(m_vRatenzahlungen);
+    // A loan or a deposit that books more than a whole 32-bit amount is refused when it is taken: its monthly booking
+    // would take the books past what a savegame may hold.
+    if constexpr (Archiv::LIEST) {
+        const auto bucht = [](const auto& satz) { return NVereine::BuchtIn32Bit(satz); };
+        a.Pruefe(std::ranges::all_of(m_vKredite, bucht) && std::ranges::all_of(m_vGeldanlagen, bucht));
+    }
 }
 
 template <class Archiv>

@@ -143,6 +143,8 @@ void Teile::Felder(Archiv& a, bool voll) {
       m_viAufstellungsausschluesse, m_viAufstellungsvorzuege, m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
     // Fan care is bought in units that the match pays for at their price: more than that sum holds wraps it.
     a.Pruefe(m_iFanbetreuung >= 0 && m_iFanbetreuung <= std::numeric_limits<std::int32_t>::max() / PREIS_FANBETREUUNG);
+    // A season ticket discount takes off at most the whole price: beyond it the club would pay its holders.
+    a.Pruefe(m_u8DauerkartenProzent <= 100);
     for (auto& plan : m_apTrainingsplaene) a(*plan);
     a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
       m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,

@@ -837,6 +837,59 @@ TEST_F(VereinTest, AManagersPartsRecordHoldsItsFieldsInTheirOrderAndWidths) {
     EXPECT_EQ(geladen.GetFinanztag(), 2'460'000);
 }
 
+// Every booking is a whole amount of 32 bits, and a loan or a deposit whose sums would book more is refused when it
+// is taken: a record that holds one loads as damaged, for its monthly booking would take the books past what a
+// savegame may hold.
+TEST_F(VereinTest, AClubRecordWhoseLoanOrDepositWouldBookBeyond32BitsLoadsAsDamaged) {
+    Buecher();
+    SKredit kredit{.m_fBetrag = 1234567.0f, .m_u8Monate = 12, .m_fRate = 12345.0f};
+    SGeldanlage anlage{.m_fBetrag = 765432.0f, .m_u8Monate = 6, .m_fAuszahlung = 54321.0f};
+    Befehl(B::Kredit, kredit);
+    Befehl(B::Geldanlage, anlage);
+    ASSERT_EQ(verein->GetKredite()->size(), 1u);
+    ASSERT_EQ(verein->GetGeldanlagen()->size(), 1u);
+    const Bytes satz = Gespeichert(*verein);
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    for (const float feld : {kredit.m_fBetrag, kredit.m_fRate, anlage.m_fBetrag, anlage.m_fAuszahlung}) {
+        const auto stelle = std::search(satz.begin(), satz.end(), reinterpret_cast<const std::uint8_t*>(&feld),
+                                        reinterpret_cast<const std::uint8_t*>(&feld) + sizeof feld);
+        ASSERT_NE(stelle, satz.end()) << feld;
+        for (const auto& [wert, ok] :
+             {std::pair{2e9f, true}, {-2e9f, true}, {kNaN, true}, {3e9f, false}, {-3e9f, false}, {1e30f, false}}) {
+            Bytes gepatcht = satz;
+            std::memcpy(gepatcht.data() + (stelle - satz.begin()), &wert, sizeof wert);
+            CLesestrom strom(gepatcht);
+            CVerein geladen(&strom);
+            EXPECT_EQ(strom.Ok(), ok) << feld << " as " << wert;
+        }
+    }
+}
+
+// A season ticket discount takes off at most the whole price; a record that holds more loads as damaged, for its
+// season's ticket sale would book a negative income.
+TEST_F(VereinTest, AManagersPartsRecordWithASeasonTicketDiscountAboveTheWholePriceLoadsAsDamaged) {
+    CVereinsbestandteileUser teile;
+    std::uint8_t prozent = 77;
+    teile.HandleBefehl(VereinsbestandteileBefehl::DauerkartenProzent, CBefehlsDaten(&prozent, 1));
+    ASSERT_EQ(teile.GetDauerkartenProzent(), 77);
+    const Bytes satz = Gespeichert(teile);
+    // Tag, camp count, finances, club and own id, two counters, image, reserved word, five prices, home-match option,
+    // fan care, away fans, grounds flag, season state, four empty lists.
+    const std::size_t stelle =
+        1 + 4 + Gespeichert(teile.GetFinanzen()).size() + 8 + 2 + 4 + 4 + 10 + 1 + 4 + 4 + 1 + 2 + 4 * 4;
+    ASSERT_EQ(satz.at(stelle), 77);
+    for (const auto& [wert, ok] : {std::pair{0, true}, {100, true}, {101, false}, {255, false}}) {
+        Bytes gepatcht = satz;
+        gepatcht[stelle] = static_cast<std::uint8_t>(wert);
+        CLesestrom strom(gepatcht);
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << wert;
+        if (ok) {
+            EXPECT_EQ(geladen.GetDauerkartenProzent(), wert);
+        }
+    }
+}
+
 TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAsDamaged) {
     CVereinsbestandteileUser teile;
     const Bytes satz = Gespeichert(teile);
