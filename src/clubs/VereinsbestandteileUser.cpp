@@ -622,9 +622,13 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
             Setze(m_u8DauerkartenProzent, *prozent);
         break;
     case B::KandidatenFreigeben:
+        // A candidate goes back once, and only while no club employs him: the market would list him twice, or set
+        // free a man whom a club took meanwhile while it still holds him.
         for (std::int32_t kandidatId : m_viEinstellungen) {
             CAngestellte* const kandidat = Finde<CAngestellte>(kandidatId);
-            if (kandidat && kandidat->GetLandObjekt()) kandidat->GetLandObjekt()->AddFreierAngestellter(kandidat);
+            CLand* const land = kandidat ? kandidat->GetLandObjekt() : nullptr;
+            if (land && kandidat->GetVereinId() == -1 && !Enthaelt(land->GetFreieAngestellteIds(), kandidatId))
+                land->AddFreierAngestellter(kandidat);
         }
         break;
     case B::SofortEntlassen:

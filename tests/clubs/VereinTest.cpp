@@ -608,6 +608,41 @@ TEST_F(VereinTest, TheSeasonsEndHiresOnlyAManWhomNoClubHasTakenMeanwhile) {
     }
 }
 
+// The candidates released go back to the market once each, and only while no club employs them: a second release
+// listed a free man twice, and one whom a club had taken meanwhile was set free while that club still held him.
+TEST_F(VereinTest, ReleasedCandidatesGoBackToTheMarketOnceAndOnlyWhileFree) {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    auto neu = std::make_unique<CVereinsbestandteileUser>();
+    neu->SetVereinId(verein->GetId());
+    CVereinsbestandteileUser* const teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(neu));
+    verein->SetVereinsbestandteileUserId(teile->GetId());
+    CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, land, 6);
+    CAngestellte* const psychologe = ErzeugeAngestellten(AufgabenTyp::Psychologe, land, 6);
+    for (CAngestellte* kandidat : {physio, psychologe}) {
+        land->AddFreierAngestellter(kandidat);
+        std::int32_t id = kandidat->GetId();
+        teile->HandleBefehl(VereinsbestandteileBefehl::ZumSaisonendeEinstellen, CBefehlsDaten(&id, sizeof id));
+    }
+    const auto amMarkt = [&](const CAngestellte* a) {
+        return std::ranges::count(land->GetFreieAngestellteIds(), a->GetId());
+    };
+    ASSERT_EQ(amMarkt(physio) + amMarkt(psychologe), 0);
+
+    teile->HandleBefehl(VereinsbestandteileBefehl::KandidatenFreigeben, {});
+    EXPECT_EQ(amMarkt(physio), 1);
+    anderer->AddAngestellten(psychologe);
+    ASSERT_EQ(amMarkt(psychologe), 0);
+    teile->HandleBefehl(VereinsbestandteileBefehl::KandidatenFreigeben, {});
+    EXPECT_EQ(amMarkt(physio), 1);
+    EXPECT_EQ(amMarkt(psychologe), 0);
+    EXPECT_EQ(psychologe->GetVereinId(), anderer->GetId());
+    EXPECT_TRUE(anderer->HatAngestellten(psychologe));
+    Verwaltung<CVereinsbestandteileUser>().Clear();
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CLand>().Clear();
+}
+
 // A sacked coach goes back to his country's market, where the board looking for his successor finds him; it never
 // takes him back, not even when he is the only free coach.
 TEST_F(VereinTest, ABoardNeverHiresTheCoachItHasJustSacked) {
