@@ -1,6 +1,7 @@
 // Savegame files: loading, their header, the save thread and the autosave.
 
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
@@ -302,6 +303,12 @@ std::string ToterVerweis() {
         if (verein->GetUserId() != -1 &&
             (!user || user->GetId() != verein->GetUserId() || user->GetVereinId() != verein->GetId()))
             return Format("club %d: manager %d", verein->GetId(), verein->GetUserId());
+        // The parts a club has for its manager are its own: another club's would keep both clubs' books in one, and
+        // leave with the first of them that went back to the computer.
+        const CVereinsbestandteileUser* const teile =
+            PerId<CVereinsbestandteileUser>(verein->GetVereinsbestandteileUserId());
+        if (teile && teile->GetVereinId() != verein->GetId())
+            return Format("club %d: manager's parts %d", verein->GetId(), verein->GetVereinsbestandteileUserId());
     }
     for (const CUser* user : AlleUser()) {
         const CVerein* const verein = PerId<CVerein>(user->GetVereinId());

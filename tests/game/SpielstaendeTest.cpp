@@ -711,6 +711,11 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a club names a manager who runs another club",
          [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
         {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
+        {"a club names another club's parts for its manager",
+         [](SWelt& w) {
+             w.vereinOhneManager->SetVereinsbestandteileUserId(
+                 w.user->GetVereinObjekt()->GetVereinsbestandteileUserId());
+         }},
         {"a national squad plays for no country",
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
