@@ -722,6 +722,9 @@ void Teile::StarteMarketingtour(const SMarketingtour& tour) {
     // The friendlies are played from the third day on, every second day; the last of them is still a day.
     if (std::int64_t{tour.m_iStartTag} + 3 + 2 * (spiele - 1) > std::numeric_limits<std::int32_t>::max()) return;
     m_stMarketingtour = tour;
+    // The friendlies' results are the tour's to fill as they are played: results sent with the plan would count
+    // other matches as the tour's wins, and leave no slot for its own.
+    m_stMarketingtour.m_aiSpielIds.fill(-1);
     std::vector<CLand*> laender;
     for (auto typ : GetLaenderDerRegion(tour.m_iRegion)) laender.push_back(CLand::GetLandByTyp(typ));
 

@@ -569,10 +569,14 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     const std::int64_t basis =
         ((profis->GetVereinsKategorie() - 7) * 300'000 + profis->GetInternationaleKlasse() * 1'000'000) / 2;
     ASSERT_GT(basis, 0);
+    // Its friendlies' results are the tour's own to fill as they are played: a tour sent with results of other
+    // matches, or with the zeros of a block that was never filled in, begins with none.
+    tour.m_aiSpielIds = {0, 0, 1, 2, 3};
     anTeile(VereinsbestandteileBefehl::Marketingtour, tour);
     ASSERT_NE(teile->GetMarketingtour(), nullptr);
     EXPECT_EQ(teile->GetMarketingtour()->m_iStartTag, tour.m_iStartTag);
     EXPECT_EQ(teile->GetMarketingtour()->m_iEndTag, tour.m_iEndTag);
+    EXPECT_EQ(teile->GetMarketingtour()->m_aiSpielIds, (std::array<std::int32_t, 5>{-1, -1, -1, -1, -1}));
     EXPECT_GE(teile->GetMarketingtour()->m_iEinnahmen, static_cast<std::int32_t>(basis * 81 / 100 * 0.75f));
     EXPECT_LE(teile->GetMarketingtour()->m_iEinnahmen, static_cast<std::int32_t>(basis * 0.75f));
 
