@@ -11,6 +11,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "people/Angestellte.h"
+#include "platform/Text.h"
 #include "spielkern/ICompound.h"
 #include "spielkern/IFans.h"
 #include "stadium/Stadion.h"
@@ -535,8 +536,10 @@ void CAusschreibung::Entscheide(std::int32_t vereinId, const SGebot& gebot) {
             return;
         }
     }
-    if (!verein || !user) return;
+    if (!verein) return;
+    // The bid is decided even when the club's manager has left meanwhile: kept, it would hold the tender for good.
     EntferneErstes(GetGebote(vereinId), id);
+    if (!user) return;
     GetVerborgene(user->GetId()).push_back(id);
     user->AddEMail("FANAGENTUR_ANTWORT_NEGATIV", praesident, 1)
         ->Nachname(user->GetId())
@@ -632,6 +635,57 @@ void CAusschreibung::PlaneAusschreibungen(CUser* user) {
     for (const FanartikelKategorie kategorie : {Fanbedarf, Medien, Fashion, Haushalt, Luxus})
         user->Plane<CEreignisAusschreibungStart>(Heute() + static_cast<int>(Zufallswert() % 7 + 1),
                                                  static_cast<std::int32_t>(kategorie), user->GetId());
+}
+
+namespace {
+
+/// Every decision that waits in the game's queue or in a manager's.
+std::vector<const CEreignisAusschreibungEntscheidung*> AlleEntscheidungen() {
+    std::vector<const CEreignisAusschreibungEntscheidung*> entscheidungen;
+    const auto sammle = [&entscheidungen](const CEreignisVerwaltung& ereignisse) {
+        for (const CEreignis* ereignis : ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung))
+            entscheidungen.push_back(static_cast<const CEreignisAusschreibungEntscheidung*>(ereignis));
+    };
+    sammle(GetLogik()->GetEreignisse());
+    for (const CUser* user : AlleUser()) sammle(user->m_Ereignisse);
+    return entscheidungen;
+}
+
+} // namespace
+
+void CAusschreibung::VerwerfeUnbeantworteteGebote() {
+    std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> offen;
+    for (const CEreignisAusschreibungEntscheidung* entscheidung : AlleEntscheidungen())
+        ++offen[{entscheidung->GetVereinId(), entscheidung->GetGebot().m_iAusschreibungId}];
+    // Each decision answers one of its club's bids on its tender, and a club may have bid twice.
+    for (auto& [vereinId, gebote] : g_Gebote) {
+        std::erase_if(gebote, [&offen, vereinId](std::int32_t id) {
+            std::size_t& antworten = offen[{vereinId, id}];
+            if (antworten == 0) return true;
+            --antworten;
+            return false;
+        });
+    }
+}
+
+std::string CAusschreibung::FalscherVerweis() {
+    // A club's contracts and bids are paid and decided for the club, which the game never loses, and each names a
+    // tender that stays while it is pending or won.
+    for (const auto& [art, listen] : {std::pair{"contracts", &g_Vertraege}, std::pair{"bids", &g_Gebote}}) {
+        for (const auto& [vereinId, ids] : *listen) {
+            const CVerein* const verein = Finde<CVerein>(vereinId);
+            if (!verein || verein->GetId() != vereinId) return Format("tender %s: club %d", art, vereinId);
+            for (const std::int32_t id : ids)
+                if (!FindById(id)) return Format("tender %s of club %d: tender %d", art, vereinId, id);
+        }
+    }
+    // A decision for no club would sell the tender to nobody, for good.
+    for (const CEreignisAusschreibungEntscheidung* entscheidung : AlleEntscheidungen()) {
+        const CVerein* const verein = Finde<CVerein>(entscheidung->GetVereinId());
+        if (!verein || verein->GetId() != entscheidung->GetVereinId())
+            return Format("tender decision: club %d", entscheidung->GetVereinId());
+    }
+    return {};
 }
 
 void CAusschreibung::ClearAll() {

@@ -57,6 +57,13 @@ public:
     /// Starts the yearly tenders of a user who has taken over a club, in place of those of his last club.
     static void PlaneAusschreibungen(CUser* user);
 
+    /// After a load, once the events are read: a bid that no decision will answer is no longer pending. Savegames
+    /// of games in which a club's manager left before the agency said no hold such bids.
+    static void VerwerfeUnbeantworteteGebote();
+    /// What the lists name that the world does not hold: a club, a tender, or the club of a decision; empty when
+    /// nothing.
+    static std::string FalscherVerweis();
+
     static void ClearAll();
     static void SaveAlle(CSpielstand* spielstand);
     static void LoadAlle(CSpielstand* spielstand);

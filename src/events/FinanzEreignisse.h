@@ -244,6 +244,8 @@ public:
         : TEreignis(datum), m_iVereinId(vereinId), m_Gebot(gebot) {}
 
     bool Execute() override;
+    std::int32_t GetVereinId() const { return m_iVereinId; }
+    const SGebot& GetGebot() const { return m_Gebot; }
 
     template <class Archiv>
     void Felder(Archiv& a) {

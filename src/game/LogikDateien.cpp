@@ -5,6 +5,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
+#include "economy/Ausschreibung.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "foundation/Register.h"
@@ -345,7 +346,7 @@ std::string ToterVerweis() {
                                : false;
         if (fehlt) return Format("match %d: competition %d", spiel->GetId(), spiel->GetWettbewerbId());
     }
-    return {};
+    return CAusschreibung::FalscherVerweis();
 }
 
 bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const {

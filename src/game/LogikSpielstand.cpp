@@ -294,6 +294,8 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     LoadLogik(spielstand);
     // A world that is only half there must not be worked on, or shown.
     if (!a.Ok()) return;
+    // A client is sent the events that it runs, not the server's queue that answers the bids.
+    if (!spielstand->IsNetworkPackage()) CAusschreibung::VerwerfeUnbeantworteteGebote();
 
     CZornaSignalPacket tag(Signal::Tageswechsel);
     tag.Push(m_Datum.GetJulianisch());

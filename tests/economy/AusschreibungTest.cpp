@@ -29,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -263,6 +264,77 @@ TEST_F(AusschreibungTest, ABidThatAsksForLessThanNothingIsNoBid) {
         EXPECT_EQ(strom.Ok(), fall.gueltig) << fall.festbetrag << " " << fall.beteiligungsbasis;
     }
     ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntscheidung);
+    club.Abbauen();
+}
+
+// The agency says no: the bid is over, whether or not the club's manager is still there to be told. Only a manager
+// who is there hides the tender and reads the answer.
+TEST_F(AusschreibungTest, ABidThatIsTurnedDownEndsAlsoForAClubWhoseManagerHasLeft) {
+    ASSERT_TRUE(ok);
+    for (const bool mitManager : {true, false}) {
+        SManagerverein club;
+        club.Erzeuge(CDatum(2007, 8, 1));
+        if (!mitManager) club.verein->SetUser(-1);
+        CAusschreibung::GetGebote(club.verein->GetId()) = {0};
+        SGebot gebot = Gebot(2);
+        gebot.m_i16Chance = 0;
+        CAusschreibung::Entscheide(club.verein->GetId(), gebot);
+        EXPECT_TRUE(CAusschreibung::LiesGebote(club.verein->GetId()).empty()) << mitManager;
+        EXPECT_FALSE(CAusschreibung::IstBeworben(0)) << mitManager;
+        EXPECT_EQ(Enthaelt(CAusschreibung::GetVerborgene(club.userId), 0), mitManager);
+        EXPECT_EQ(club.user->GetAnzahlEMails(), mitManager ? 1 : 0);
+        CAusschreibung::GetVerborgene(club.userId).clear();
+        club.Abbauen();
+    }
+}
+
+// After a load each decision that waits answers one of its club's bids on its tender; a bid that none answers would
+// keep the tender pending for good, and is dropped. What the lists name must be there: the club of a list or of a
+// decision, and the tender of a contract or a bid.
+TEST_F(AusschreibungTest, AfterALoadEveryBidWaitsForADecisionAndEveryListNamesWhatIsThere) {
+    ASSERT_TRUE(ok);
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    const std::int32_t eins = club.verein->GetId();
+    CVerein* const zweiter = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const std::int32_t zwei = zweiter->GetId();
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    const auto entscheidung = [&](std::int32_t vereinId, std::int32_t id) {
+        SGebot gebot = Gebot(1);
+        gebot.m_iAusschreibungId = id;
+        ereignisse.Plane<CEreignisAusschreibungEntscheidung>(CDatum(2007, 8, 5), vereinId, gebot);
+    };
+    // The first club has bid twice, and one decision waits; the second club's bid waits for none; a decision whose
+    // bid another bid on the taken tender has ended finds none.
+    CAusschreibung::GetGebote(eins) = {0, 0};
+    CAusschreibung::GetGebote(zwei) = {0};
+    entscheidung(eins, 0);
+    entscheidung(zwei, 1);
+    CAusschreibung::VerwerfeUnbeantworteteGebote();
+    EXPECT_EQ(CAusschreibung::LiesGebote(eins), (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(CAusschreibung::LiesGebote(zwei).empty());
+    EXPECT_EQ(CAusschreibung::FalscherVerweis(), "");
+
+    const std::int32_t keiner = INT32_MAX - 7;
+    const struct {
+        const char* fall;
+        std::function<void()> stoere;
+    } faelle[] = {
+        {"contracts of no club", [&] { CAusschreibung::GetVertraege(keiner) = {0}; }},
+        {"bids of no club", [&] { CAusschreibung::GetGebote(keiner) = {0}; }},
+        {"a club's contract for no tender", [&] { CAusschreibung::GetVertraege(eins) = {1}; }},
+        {"a club's bid for no tender", [&] { CAusschreibung::GetGebote(zwei) = {7}; }},
+        {"a decision for no club", [&] { entscheidung(keiner, 0); }},
+        {"a decision for a club by its place", [&] { entscheidung(0, 0); }},
+    };
+    for (const auto& [fall, stoere] : faelle) {
+        stoere();
+        EXPECT_NE(CAusschreibung::FalscherVerweis(), "") << fall;
+        CAusschreibung::ClearAll();
+        CLesestrom strom(section);
+        CAusschreibung::LoadAlle(&strom);
+        ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntscheidung);
+    }
     club.Abbauen();
 }
 

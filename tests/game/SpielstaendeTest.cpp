@@ -3,6 +3,8 @@
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
+#include "economy/Ausschreibung.h"
+#include "events/FinanzEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -720,6 +722,14 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
          [](SWelt& w) { CNationalTeam::Erzeuge(w.national->GetLand(), w.national->GetKaderTyp()); }},
+        {"a club's merchandise contract is for a tender that is not there",
+         [](SWelt& w) { CAusschreibung::GetVertraege(w.team->GetVereinId()).push_back(INT32_MAX - 7); }},
+        {"an agency's decision on a bid is for a club that is not there",
+         [](SWelt&) {
+             SGebot gebot;
+             gebot.m_u8Laufzeit = 1;
+             PlaneEreignis<CEreignisAusschreibungEntscheidung>(*GetLogik()->GetDatum() + 3, INT32_MAX - 7, gebot);
+         }},
         {"a country names another country's national squad",
          [](SWelt& w) {
              for (CLand* land : Verwaltung<CLand>()) {
@@ -747,6 +757,15 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
     }
+
+    // A bid that no decision will answer, as a game whose manager left his club before the agency said no saved it,
+    // loads and is no longer pending.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    const std::int32_t bieter = welt().user->GetVereinId();
+    CAusschreibung::GetGebote(bieter).push_back(INT32_MAX - 7);
+    ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\uneins.sav"), kErfolg);
+    EXPECT_TRUE(CAusschreibung::LiesGebote(bieter).empty());
 
     // The registries also find an object by its place among the others, which a savegame never means: a match that
     // names a team or its league so is damaged, and so is a team's or a match's line-up that names a player so.
