@@ -131,6 +131,11 @@ void CTrainerVertrag::Felder(Archiv& a) {
       m_i32Zielpraemie1, m_i32Zielpraemie2, m_i32Zielpraemie3, m_u8Zusatzwert, m_i32Status, m_i32Saisonziel,
       m_i32NatPokalziel, m_i32IntPokalziel, m_u8Laufzeit, m_i32Id, m_bGueltig, m_stDatum, m_u8Angebotsart,
       m_i32Zusatzwert2);
+    if constexpr (Archiv::LIEST) {
+        for (const std::int32_t betrag : {m_i32Grundgehalt, m_i32Praemie1, m_i32Praemie2, m_i32Praemie3,
+                                          m_i32PunktPraemie, m_i32Zielpraemie1, m_i32Zielpraemie2, m_i32Zielpraemie3})
+            a.Pruefe(IstMoeglicherBetrag(betrag));
+    }
 }
 
 void CTrainerVertrag::Save(CSpielstand* spielstand) {

@@ -79,6 +79,10 @@ public:
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
 
+    /// Whether an amount can be one of the contract's: a club never pays its manager less than nothing, and his
+    /// salary below nothing would be taken from him month by month.
+    static constexpr bool IstMoeglicherBetrag(std::int32_t betrag) { return betrag >= 0; }
+
 private:
     template <class Archiv>
     void Felder(Archiv& a);

@@ -741,6 +741,11 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         const auto d = daten.Lies<STrainervertragBefehl>();
         CTrainerVertrag* vertrag = d ? Finde<CTrainerVertrag>(d->vertragId) : nullptr;
         if (!vertrag || !IstAngebotFuerIhn(*vertrag)) return 0;
+        // He may ask for any terms, but for none below nothing.
+        const auto moeglich = &CTrainerVertrag::IstMoeglicherBetrag;
+        if (!moeglich(d->grundgehalt) || !moeglich(d->praemie1) || !moeglich(d->punktPraemie) ||
+            !moeglich(d->zielpraemie1))
+            return 0;
         vertrag->SetZusatzwert(d->zusatzwert);
         vertrag->SetStatus(d->status);
         vertrag->SetSaisonziel(static_cast<SaisonzielTyp>(d->saisonziel));

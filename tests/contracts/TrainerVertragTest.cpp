@@ -59,6 +59,24 @@ TEST_F(TrainerVertragTest, RecordRoundTripsWithItsFieldsInOrder) {
     EXPECT_EQ(Gespeichert(gelesen), satz);
 }
 
+// The eight amounts follow the tag and the manager's and the team's IDs: salary, three premiums, the premium per
+// point and three goal premiums. None is ever below nothing, and a record from a savegame or a peer that holds one is
+// refused.
+TEST_F(TrainerVertragTest, ARecordWithAnAmountBelowNothingIsRefused) {
+    const Bytes satz = Gespeichert(*CTrainerVertrag::Create());
+    for (std::size_t stelle = 9; stelle <= 37; stelle += 4) {
+        for (const auto& [betrag, gelesen] :
+             {std::pair{0, true}, std::pair{INT32_MAX, true}, std::pair{-1, false}, std::pair{INT32_MIN, false}}) {
+            Bytes geaendert = satz;
+            for (int i = 0; i < 4; ++i)
+                geaendert[stelle + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(betrag) >> 8 * i);
+            CLesestrom strom(geaendert);
+            const CTrainerVertrag vertrag(&strom);
+            EXPECT_EQ(strom.Ok(), gelesen) << stelle << " " << betrag;
+        }
+    }
+}
+
 namespace {
 
 struct TrainerAngebotTest : TManagerwelt<TrainerAngebotTest> {};

@@ -1069,6 +1069,31 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
     }
     sende(UserBefehl::TrainervertragAblehnen, Zahlen({fremd->GetId()}));
     EXPECT_TRUE(stand() == vorher) << "turned down";
+
+    // He edits the terms of a contract made out to him, but asks for none below nothing.
+    CTrainerVertrag* const offen = Finde<CTrainerVertrag>(angebot());
+    const struct {
+        const char* fall;
+        CTrainerVertrag* vertrag;
+        STrainervertragBefehl terms;
+        bool genommen;
+    } aenderungen[] = {
+        {"an offer", offen, {.grundgehalt = 900'000, .praemie1 = 0, .punktPraemie = 1, .zielpraemie1 = 2}, true},
+        {"a salary below nothing", offen, {.grundgehalt = -1}, false},
+        {"a premium below nothing", offen, {.praemie1 = INT32_MIN}, false},
+        {"a point premium below nothing", offen, {.punktPraemie = -5}, false},
+        {"a goal premium below nothing", offen, {.zielpraemie1 = -100}, false},
+    };
+    for (const auto& [fall, vertrag, terms, genommen] : aenderungen) {
+        STrainervertragBefehl aenderung = terms;
+        aenderung.vertragId = vertrag->GetId();
+        aenderung.laufzeit = 4;
+        const Bytes davor = Gespeichert(*vertrag);
+        sende(UserBefehl::TrainervertragAendern, Roh(aenderung));
+        EXPECT_EQ(Gespeichert(*vertrag) != davor, genommen) << fall;
+        EXPECT_EQ(vertrag->GetGrundgehalt() == aenderung.grundgehalt, genommen) << fall;
+    }
+    Verwaltung<CTrainerVertrag>().Remove(offen->GetId());
     Welt().Antwort = antwort;
     Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
 }
