@@ -19,6 +19,7 @@
 #include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "people/Verletzung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -345,6 +346,12 @@ std::string ToterVerweis() {
                                ? !PerId<CPokal>(spiel->GetWettbewerbId())
                                : false;
         if (fehlt) return Format("match %d: competition %d", spiel->GetId(), spiel->GetWettbewerbId());
+    }
+    // An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
+    // passed from that day.
+    for (const CVerletzung* verletzung : Verwaltung<CVerletzung>()) {
+        if (verletzung->GetBeginn().GetJulianisch() > Heute().GetJulianisch())
+            return Format("injury %d: begins after today", verletzung->GetId());
     }
     return CAusschreibung::FalscherVerweis();
 }

@@ -146,7 +146,8 @@ int CVerletzung::TageSeitBeginn() const { return Heute() - m_Beginn; }
 std::uint8_t CVerletzung::GetRestwochen() const {
     const int rest =
         static_cast<int>(m_Beginn.GetJulianisch()) + 7 * m_u8Wochen - static_cast<int>(Heute().GetJulianisch());
-    return rest < 0 ? 0 : static_cast<std::uint8_t>(rest / 7);
+    // An injury of a peer's record may begin after today: its weeks stop at the most the count holds.
+    return static_cast<std::uint8_t>(std::clamp(rest / 7, 0, 255));
 }
 
 CAngestellte* CVerletzung::GetArzt() const {

@@ -722,6 +722,13 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
          [](SWelt& w) { CNationalTeam::Erzeuge(w.national->GetLand(), w.national->GetKaderTyp()); }},
+        {"an injury begins after today",
+         [](SWelt& w) {
+             const CDatum heute = *GetLogik()->GetDatum();
+             GetLogik()->SetDatum(heute + 3);
+             w.spieler->Verletzen(1, 0, true);
+             GetLogik()->SetDatum(heute);
+         }},
         {"a club's merchandise contract is for a tender that is not there",
          [](SWelt& w) { CAusschreibung::GetVertraege(w.team->GetVereinId()).push_back(INT32_MAX - 7); }},
         {"an agency's decision on a bid is for a club that is not there",

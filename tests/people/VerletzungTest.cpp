@@ -93,6 +93,30 @@ TEST_F(Injuries, RemainingWeeksCountWholeWeeksAndNeverGoBelowNought) {
     EXPECT_EQ(geladen.GetRestwochen(), 0);
 }
 
+// A peer's record may give an injury that begins after today: the weeks it has left are its days left counted in
+// whole weeks, and stop at the most that their count holds instead of starting again from nothing.
+TEST_F(Injuries, AnInjuryThatBeginsAfterTodayHasAtMostTheWeeksTheCountHolds) {
+    const struct {
+        CDatum beginn;
+        std::uint8_t wochen;
+        std::uint8_t rest;
+    } faelle[] = {
+        {CDatum(2008, 3, 17), 2, 3},     // 14 days from a week on: 21 left
+        {CDatum(2008, 3, 10), 255, 255}, // today, the longest an injury is
+        {CDatum(2008, 3, 18), 255, 255}, // 1793 days left, past 255 weeks
+        {CDatum(2013, 3, 10), 1, 255},   // five years on
+    };
+    for (const auto& [beginn, wochen, rest] : faelle) {
+        CVerletzung verletzung;
+        Bytes bytes = Gespeichert(verletzung);
+        std::memcpy(bytes.data() + 9, &beginn, sizeof beginn);
+        bytes[bytes.size() - 2] = wochen;
+        CLesestrom strom(bytes);
+        CVerletzung geladen(&strom);
+        EXPECT_EQ(geladen.GetRestwochen(), rest) << beginn.GetJulianisch() << " " << int{wochen};
+    }
+}
+
 TEST_F(Injuries, AnOperationChangesTheWeeksByAThirdOfTheDaysLeftOrByTheDoctorsShareAndKeepsThemInTheirCount) {
     CKader* const kader = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
     CSpieler& spieler = *CSpieler::ErzeugeImRegister();
