@@ -333,8 +333,9 @@ private:
     const int m_iSeite;
     const CTeam* const m_pGegner;
     const Spielerliste m_vSpieler;
-    const double m_Eigene; ///< The strengths of the two elevens.
-    const double m_Andere;
+    /// The strengths of the two elevens; their products with the weights are single-precision, as they compare.
+    const float m_Eigene;
+    const float m_Andere;
     const bool m_bZurueckhaltend;
 };
 

@@ -1138,3 +1138,43 @@ TEST_F(TeamRegeln, TheTrainingOfTheDayBeforeIsTheLastUnitOfThatDayInItsWeeksPlan
         }
     }
 }
+
+// Before the match the manager's words weigh the two elevens' strengths against each other as single-precision
+// products. Here 0.8 times the team's strength 5.5 is 4.4000001 in single precision, the opponent's strength to the
+// last bit, though the exact product lies just below it: the call for composure (40) holds, the must-win match (41, 0.7
+// times) does not, and the claim to be the better side (42) holds.
+TEST_F(TeamRegeln, ThePreMatchTalkComparesTheStrengthsAsSinglePrecisionProducts) {
+    const auto mitSpieler = [](MannschaftsteilTyp teil, const std::array<int, 10>& faehigkeiten) {
+        CTeam* team = NeuesTeam();
+        // What else a new player has is drawn: from one seed, the two differ only in what is set here.
+        GetRandom()->Seed(99);
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetMannschaftsteil(teil);
+        spieler->SetStarkerFuss(StarkerFuss::Beide);
+        for (std::int32_t f = 1; f <= 10; ++f) spieler->SetFaehigkeit(f, faehigkeiten[f - 1]);
+        spieler->BerechnePositionsstaerken();
+        team->AddSpieler(spieler, true);
+        team->GetAufstellungObjekt()->SetSpieler(0, spieler->GetId());
+        return team;
+    };
+    GetLogik()->SetDatum(CDatum(2008, 3, 10));
+    const struct {
+        int aussage;
+        bool erfolg;
+    } faelle[] = {{40, true}, {41, false}, {42, true}};
+    for (const auto& [aussage, erfolg] : faelle) {
+        CTeam* team = mitSpieler(MannschaftsteilTyp::Abwehr, {13, 5, 12, 15, 3, 10, 9, 17, 18, 3});
+        CTeam* gegner = mitSpieler(MannschaftsteilTyp::Abwehr, {13, 8, 19, 8, 16, 9, 2, 1, 2, 5});
+        const float a = team->GetAufstellungsstaerke();
+        const float b = gegner->GetAufstellungsstaerke();
+        ASSERT_EQ(a, 5.5f);
+        ASSERT_EQ(b, 4.4000001f);
+        ASSERT_EQ(0.8f * a, b);
+        ASSERT_LT(static_cast<double>(0.8f) * a, b);
+        CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
+        spiel->SetTeam1Id(team->GetId());
+        spiel->SetTeam2Id(gegner->GetId());
+        spiel->SetDatum(Heute().GetJulianisch());
+        EXPECT_EQ(team->ReaktionAufAussageC(spiel->GetId(), aussage, true), erfolg) << aussage;
+    }
+}
