@@ -244,7 +244,30 @@ void CPokal::Felder(Archiv& a, bool vollstaendig) {
     a(m_vTeilnehmer, m_vTeilnahmen, m_vTermine, m_vPaarungen, m_vGruppen, m_vGruppenTabellen, m_vGruppenPaarungen);
     if constexpr (Archiv::LIEST) IndiziereTeilnehmer();
     a(m_vAusgeschieden, m_vSpielIds, m_mapSpieltageProRunde, m_mapRundenpraemie, m_mapVorherigerPlatz);
-    if constexpr (Archiv::LIEST) PruefeRunden(a);
+    if constexpr (Archiv::LIEST) {
+        PruefeRunden(a);
+        PruefeVereinsteams(a);
+    }
+}
+
+template <class Archiv>
+void CPokal::PruefeVereinsteams(Archiv& a) const {
+    // A club competition plays clubs: a national squad among its entrants, its draws or its holders would play its
+    // matches and take its money, and the game never enters one.
+    if (!IstVereinswettbewerb()) return;
+    const auto national = [](int id) {
+        const CTeam* const team = id == -1 ? nullptr : GetTeam(id);
+        return team && team->GetKaderKlasse() == KaderKlasse::Nationalteam;
+    };
+    const auto paarungNational = [&](const SPaarung& paarung) {
+        return national(paarung.m_iHeimId) || national(paarung.m_iGastId);
+    };
+    a.Pruefe(std::ranges::none_of(m_vTeilnehmer, national));
+    a.Pruefe(std::ranges::none_of(m_vTeilnahmen, [&](const auto& teilnahme) { return national(teilnahme.first); }));
+    a.Pruefe(std::ranges::none_of(m_vPaarungen, paarungNational));
+    for (const Paarungen& gruppe : m_vGruppenPaarungen) a.Pruefe(std::ranges::none_of(gruppe, paarungNational));
+    for (const std::vector<int>& gruppe : m_vGruppen) a.Pruefe(std::ranges::none_of(gruppe, national));
+    a.Pruefe(!national(m_iTitelverteidiger) && !national(m_iVorjahresfinalist));
 }
 
 template <class Archiv>
@@ -270,12 +293,23 @@ void CPokal::PruefeRunden(Archiv& a) const {
     for (const Paarungen& gruppe : m_vGruppenPaarungen) a.Pruefe(std::ranges::none_of(gruppe, gegenSich));
 }
 
+CTeam* CPokal::FindeTeam(int id) const { return IstVereinswettbewerb() ? NPokal::Vereinsteam(id) : GetTeam(id); }
+
+CPokal::Teams CPokal::FindeTeams(const std::vector<int>& ids) const {
+    Teams teams;
+    for (const int id : ids)
+        if (CTeam* team = FindeTeam(id)) teams.push_back(team);
+    return teams;
+}
+
 bool CPokal::IstRanglisteDesLandes(const std::map<int, int>& rangliste) const {
     std::vector<int> teams;
     teams.reserve(rangliste.size());
     for (const auto& [platz, teamId] : rangliste) {
         const CTeam* const team = GetTeam(teamId);
-        if (team && (team->GetId() != teamId || team->GetLandId() != m_iLandId)) return false;
+        if (team && (team->GetId() != teamId || team->GetLandId() != m_iLandId ||
+                     team->GetKaderKlasse() != KaderKlasse::Vereinsteam))
+            return false;
         teams.push_back(teamId);
     }
     std::ranges::sort(teams);

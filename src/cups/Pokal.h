@@ -275,8 +275,15 @@ public:
     static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);
     /// The league's team IDs by place, from 0.
     static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
+    /// Whether the competition is one of clubs, as all are but the national-team tournaments and their qualifiers.
+    bool IstVereinswettbewerb() const { return !IstMeisterschaftsTyp(m_eTyp) && !IstQualifikationsTyp(m_eTyp); }
+    /// The team of that ID as the competition counts it: a club competition counts a national squad as none, as no
+    /// club competition plays one; a national-team competition takes the team as it is.
+    CTeam* FindeTeam(int id) const;
+    /// The teams of those IDs that the competition counts, in their order.
+    Teams FindeTeams(const std::vector<int>& ids) const;
     /// Whether a ranking read from a stream could be one that LeseLigaTabelle gave: each team in it once, and each of
-    /// those that are there of the competition's country.
+    /// those that are there a club team of the competition's country.
     bool IstRanglisteDesLandes(const std::map<int, int>& rangliste) const;
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
@@ -405,6 +412,8 @@ private:
     /// Refuses a record whose rounds, matchdays or entries the game never writes.
     template <class Archiv>
     void PruefeRunden(Archiv& a) const;
+    template <class Archiv>
+    void PruefeVereinsteams(Archiv& a) const;
     /// Builds IstTeilnehmer's index from the list: at every change of the list and after it is read.
     void IndiziereTeilnehmer();
 

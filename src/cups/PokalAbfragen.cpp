@@ -82,25 +82,25 @@ int CPokal::GetTeilnehmerId(int index) const {
     return id ? *id : -1;
 }
 
-ITeam* CPokal::GetTeilnehmerTeam(int teamId) const { return IstTeilnehmer(teamId) ? GetTeam(teamId) : nullptr; }
+ITeam* CPokal::GetTeilnehmerTeam(int teamId) const { return IstTeilnehmer(teamId) ? FindeTeam(teamId) : nullptr; }
 
-ITeam* CPokal::GetTeilnehmerTeamAnPosition(int index) const { return GetTeam(GetTeilnehmerId(index)); }
+ITeam* CPokal::GetTeilnehmerTeamAnPosition(int index) const { return FindeTeam(GetTeilnehmerId(index)); }
 
 void CPokal::GetTeilnahmeTeams(std::vector<ITeam*>& teams) const {
-    for (const auto& teilnahme : m_vTeilnahmen) teams.push_back(GetTeam(teilnahme.first));
+    for (const auto& teilnahme : m_vTeilnahmen) teams.push_back(FindeTeam(teilnahme.first));
 }
 
 void CPokal::GetTeilnehmerTeams(std::vector<ITeam*>& teams) const {
-    for (const int id : m_vTeilnehmer) teams.push_back(GetTeam(id));
+    for (const int id : m_vTeilnehmer) teams.push_back(FindeTeam(id));
 }
 
 CTeam* CPokal::GetTeilnehmer(int teamId) const {
-    return FindeEintrag(m_vTeilnahmen, teamId) ? GetTeam(teamId) : nullptr;
+    return FindeEintrag(m_vTeilnahmen, teamId) ? FindeTeam(teamId) : nullptr;
 }
 
 CTeam* CPokal::GetTeilnahmeAnPosition(int index) const {
     const auto* teilnahme = Element(m_vTeilnahmen, index);
-    return teilnahme ? GetTeam(teilnahme->first) : nullptr;
+    return teilnahme ? FindeTeam(teilnahme->first) : nullptr;
 }
 
 ITeam* CPokal::GetTeilnahmeTeam(int teamId) const { return GetTeilnehmer(teamId); }
@@ -114,7 +114,7 @@ int CPokal::GetAusscheidungsrunde(int teamId) const {
 
 bool CPokal::GetBeteiligteUser(std::vector<int>& user) const {
     for (const int id : m_vTeilnehmer) {
-        const CTeam* team = GetTeam(id);
+        const CTeam* team = FindeTeam(id);
         if (IstUserProfis(team) && VereinVon(team)) user.push_back(VereinVon(team)->GetUserId());
     }
     return !user.empty();

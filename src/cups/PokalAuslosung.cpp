@@ -19,8 +19,7 @@ bool HatHeimrecht(const CTeam* zweiter, const CTeam* erster) {
 }
 
 /// In a group of odd size one team rests on each matchday.
-CPokal::Paarungen Hinrunde(const std::vector<int>& teamIds, int spieltage) {
-    const Teams teams = HoleTeamsAusIds(teamIds);
+CPokal::Paarungen Hinrunde(const Teams& teams, int spieltage) {
     const int anzahl = static_cast<int>(teams.size());
     const SPaarungsblock* runden = CSpielplan::GetRundenTabelle(anzahl);
     CPokal::Paarungen paarungen;
@@ -107,7 +106,7 @@ void CPokal::NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Pa
 
     paarungen.clear();
     for (const std::vector<int>& gruppe : gruppen) {
-        const Paarungen hinrunde = Hinrunde(gruppe, spieltage);
+        const Paarungen hinrunde = Hinrunde(FindeTeams(gruppe), spieltage);
         Paarungen& alle = paarungen.emplace_back(hinrunde);
         for (int i = 0; i < std::ssize(vorbilder); ++i)
             for (const SPaarung& hinspiel : hinrunde)
@@ -122,7 +121,7 @@ void CPokal::LoseAus(Teams& teams) { LoseKoRundeAus(teams, m_vPaarungen); }
 
 void CPokal::ErmittleSieger(const Spiele& spiele, Teams& sieger) {
     for (const CSpielbericht* spiel : spiele) {
-        if (CTeam* team = GetTeam(WeiterId(spiel))) sieger.push_back(team);
+        if (CTeam* team = FindeTeam(WeiterId(spiel))) sieger.push_back(team);
         TrageAusscheidenEin(AusgeschiedenId(spiel));
     }
 }
@@ -138,7 +137,7 @@ void CPokal::TrageAusscheidenEin(int teamId) {
     const CLand* userLand = userVerein ? Finde<CLand>(userVerein->GetLandId()) : nullptr;
     const bool beachtet =
         IstInternational() ? !m_bNationalmannschaften : userLand && CLand::GetNationalerPokal(userLand, false) == this;
-    if (auto* boerse = beachtet ? GetBoerse(VereinVon(GetTeam(teamId))) : nullptr)
+    if (auto* boerse = beachtet ? GetBoerse(VereinVon(FindeTeam(teamId))) : nullptr)
         boerse->GetVarianzAusscheidung().Ausloesen();
 }
 
@@ -159,7 +158,7 @@ int CPokal::GetGruppenplatzId(int gruppe, int platz) {
     return tabelle && platz < tabelle->GetAnzahlZeilen() ? tabelle->GetTeamIdAufPlatz(platz) : -1;
 }
 
-CTeam* CPokal::GetGruppenplatz(int gruppe, int platz) { return GetTeam(GetGruppenplatzId(gruppe, platz)); }
+CTeam* CPokal::GetGruppenplatz(int gruppe, int platz) { return FindeTeam(GetGruppenplatzId(gruppe, platz)); }
 
 CPokal::Teams CPokal::ErmittleGruppenbeste(int anzahl) {
     Teams beste;

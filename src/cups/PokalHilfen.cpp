@@ -32,6 +32,18 @@ Teams HoleTeamsAusIds(const std::vector<int>& ids) {
     return teams;
 }
 
+CTeam* Vereinsteam(int id) {
+    CTeam* const team = GetTeam(id);
+    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+}
+
+Teams VereinsteamsAusIds(const std::vector<int>& ids) {
+    Teams teams;
+    for (const int id : ids)
+        if (CTeam* team = Vereinsteam(id)) teams.push_back(team);
+    return teams;
+}
+
 void NimmAuf(Teams& teams, CTeam* team) {
     if (team && !Enthaelt(teams, team)) teams.push_back(team);
 }
@@ -119,7 +131,7 @@ Teams TeamsOhneLiga(LaenderTyp land) {
 Teams AusRangliste(const std::map<int, int>& rangliste, int von, int bis) {
     Teams teams;
     for (const auto& [platz, teamId] : rangliste)
-        if (platz >= von && platz < bis) NimmAuf(teams, GetTeam(teamId));
+        if (platz >= von && platz < bis) NimmAuf(teams, Vereinsteam(teamId));
     return teams;
 }
 

@@ -43,6 +43,10 @@ constexpr int InWoche(int woche, Tag tag) { return 7 * (woche - 1) + tag; }
 inline int IdVon(const CTeam* team) { return team ? team->GetId() : -1; }
 std::vector<int> IdsVon(const Teams& teams);
 Teams HoleTeamsAusIds(const std::vector<int>& ids);
+/// The club team of that ID, or null: an ID without a team or with a national squad names none in a club competition,
+/// whatever list a savegame or another competition hands on.
+CTeam* Vereinsteam(int id);
+Teams VereinsteamsAusIds(const std::vector<int>& ids);
 /// Appends the team if it exists and is not in the list yet.
 void NimmAuf(Teams& teams, CTeam* team);
 void HaengeAn(Teams& teams, const Teams& weitere);
@@ -72,9 +76,9 @@ inline SPaarung Paarung(const CTeam* heim, const CTeam* gast) { return Paarung(I
 /// Who goes on and who goes out: a level tie goes to the home side.
 int WeiterId(const CSpielbericht* spiel);
 int AusgeschiedenId(const CSpielbericht* spiel);
-/// Null when the match has no winner.
-inline CTeam* SiegerVon(const CSpielbericht* spiel) { return GetTeam(spiel->GetSiegerId()); }
-inline CTeam* VerliererVon(const CSpielbericht* spiel) { return GetTeam(spiel->GetVerliererId()); }
+/// A club competition's match: null when the match has no winner, or when the side is no club team.
+inline CTeam* SiegerVon(const CSpielbericht* spiel) { return Vereinsteam(spiel->GetSiegerId()); }
+inline CTeam* VerliererVon(const CSpielbericht* spiel) { return Vereinsteam(spiel->GetVerliererId()); }
 
 inline CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 /// The human manager of the team's club.

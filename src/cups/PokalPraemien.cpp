@@ -101,14 +101,14 @@ int CPokal::GetFernsehgeldBasis(LaenderTyp land) {
 int CPokal::GetFernsehgeldAnteil(CTeam* team) const {
     if (!team) return 0;
     int landsleute = 0;
-    for (const CTeam* anderes : HoleTeamsAusIds(m_vTeilnehmer)) landsleute += anderes->GetLandId() == team->GetLandId();
+    for (const CTeam* anderes : FindeTeams(m_vTeilnehmer)) landsleute += anderes->GetLandId() == team->GetLandId();
     if (landsleute < 2 || landsleute > 5) return Fernsehtopf(team);
     return Mal(Fernsehtopf(team), FERNSEHANTEILE[landsleute - 2][std::min<int>(team->GetPlatzVorsaison(), 5)]);
 }
 
 int CPokal::GetTVGewicht(int teamId, bool nachSpieltagen) const {
     if (nachSpieltagen) {
-        CTeam* const team = GetTeam(teamId);
+        CTeam* const team = FindeTeam(teamId);
         return team ? ErwarteteSpielePokal(team, const_cast<CPokal*>(this)) : 0;
     }
     const int runde = GetAusscheidungsrunde(teamId);
@@ -121,7 +121,7 @@ int CPokal::BerechneTVAnteil(CTeam* team, bool nachSpieltagen) const {
     if (!team) return 0;
     int summe = 0;
     for (const auto& teilnahme : m_vTeilnahmen) {
-        const CTeam* anderes = GetTeam(teilnahme.first);
+        const CTeam* anderes = FindeTeam(teilnahme.first);
         if (anderes && anderes->GetLandId() == team->GetLandId())
             summe += GetTVGewicht(teilnahme.first, nachSpieltagen);
     }
@@ -157,24 +157,25 @@ void CPokal::ZahleAntrittspraemie(const Teams& teams, int betrag) {
 }
 
 void CPokal::ZahleFinalpraemien(const CSpielbericht* finale, int sieger, int zweiter) {
-    ZahlePraemie(GetTeam(WeiterId(finale)), sieger, MAIL_SIEG);
-    ZahlePraemie(GetTeam(AusgeschiedenId(finale)), zweiter, MAIL_ZWEITER);
+    ZahlePraemie(FindeTeam(WeiterId(finale)), sieger, MAIL_SIEG);
+    ZahlePraemie(FindeTeam(AusgeschiedenId(finale)), zweiter, MAIL_ZWEITER);
 }
 
 void CPokal::ZahleRundenpraemien(const Spiele& spiele) {
     const int praemie = GetRundenpraemieNachLand(m_u8AktuelleRunde - 1);
     for (const CSpielbericht* spiel : spiele) {
         if (IstBeendet())
-            ZahlePraemie(SiegerVon(spiel), praemie, MAIL_SIEG);
+            ZahlePraemie(FindeTeam(spiel->GetSiegerId()), praemie, MAIL_SIEG);
         else if (!m_bRueckspiel)
-            ZahlePraemie(SiegerVon(spiel), praemie, GetRundenMailArt());
+            ZahlePraemie(FindeTeam(spiel->GetSiegerId()), praemie, GetRundenMailArt());
     }
 }
 
 void CPokal::ZahleSiegpraemien(const Spiele& spiele) {
     if (!IstAllgemeinerPokal()) return;
     const int praemie = GetRundenpraemieTabelle(GetLand(), m_u8AktuelleRunde);
-    for (const CSpielbericht* spiel : spiele) ZahlePraemie(SiegerVon(spiel), praemie, GetRundenMailArt());
+    for (const CSpielbericht* spiel : spiele)
+        ZahlePraemie(FindeTeam(spiel->GetSiegerId()), praemie, GetRundenMailArt());
 }
 
 void CPokal::ZahleFernsehgeld(GFTKategorie kategorie, CTeam* team, int betrag, GeldMail art) {
@@ -185,10 +186,10 @@ void CPokal::ZahleFernsehgeld(GFTKategorie kategorie, CTeam* team, int betrag, G
 
 void CPokal::ZahleHeimspielFernsehgeld(GFTKategorie kategorie, int grundbetrag, double teiler) {
     constexpr float ANTEIL_KLEINER_LAENDER[] = {0.2f, 0.4f, 0.7f};
-    for (CTeam* team : HoleTeamsAusIds(m_vTeilnehmer)) {
+    for (CTeam* team : FindeTeams(m_vTeilnehmer)) {
         if (!UserVon(team)) continue;
         Spielort wo = Spielort::Unbekannt;
-        const CTeam* gegner = GetTeam(GetNaechsterGegner(team->GetId(), &wo, nullptr, nullptr, nullptr));
+        const CTeam* gegner = FindeTeam(GetNaechsterGegner(team->GetId(), &wo, nullptr, nullptr, nullptr));
         if (!VereinVon(gegner) || wo != Spielort::Heim) continue;
         int betrag = ZuInt(Einschaltwert(team, gegner) * grundbetrag / teiler);
         const int klasse = LandVon(team) ? LandVon(team)->GetLigaKlasse() : 0;
@@ -237,7 +238,7 @@ void CPokal::SendePraemienMail(CTeam* team, int betrag, const char* schluessel, 
 }
 
 void CPokal::SendePokalsiegMail(int teamId) const {
-    const CTeam* team = GetTeam(teamId);
+    const CTeam* team = FindeTeam(teamId);
     CUser* const user = UserVon(team);
     const IVerband* verband = user && LandVon(team) ? LandVon(team)->GetVerband() : nullptr;
     if (!verband || !verband->GetPraesident()) return;

@@ -40,7 +40,7 @@ enum Auslosungen : int {
 CTeam* GenannterVerein(Titeltraeger titel) {
     const int schluessel = ErsterTiteltraeger(titel);
     const CVerein* verein = schluessel != 0 ? Verwaltung<CVerein>().GetByLookupKey(schluessel) : nullptr;
-    return verein ? GetTeam(verein->GetProfisId()) : nullptr;
+    return verein ? Vereinsteam(verein->GetProfisId()) : nullptr;
 }
 
 CTeam* AusDemBestenLand(int platz) {
@@ -210,7 +210,7 @@ void CPokal::SetzeTeilnehmer(const Teams& teams) {
 
 void CPokal::SetzeTeilnehmerAusGruppen() {
     Teams teams;
-    for (const std::vector<int>& gruppe : m_vGruppen) HaengeAn(teams, HoleTeamsAusIds(gruppe));
+    for (const std::vector<int>& gruppe : m_vGruppen) HaengeAn(teams, FindeTeams(gruppe));
     SetzeTeilnehmer(teams);
 }
 
@@ -467,8 +467,8 @@ void CPokal::RundeBeendet(const Spiele& spiele) {
 
 void CPokal::SendeFinalMails(const Spiele& spiele) {
     for (const CSpielbericht* spiel : spiele) {
-        if (IstFinale()) SendeVerbandsMail(SiegerVon(spiel), "EMAIL_INT_POKALFINALE_ERREICHT");
-        if (IstBeendet()) SendeVerbandsMail(VerliererVon(spiel), "EMAIL_INT_POKALFINALIST");
+        if (IstFinale()) SendeVerbandsMail(FindeTeam(spiel->GetSiegerId()), "EMAIL_INT_POKALFINALE_ERREICHT");
+        if (IstBeendet()) SendeVerbandsMail(FindeTeam(spiel->GetVerliererId()), "EMAIL_INT_POKALFINALIST");
     }
 }
 
@@ -479,7 +479,7 @@ bool CPokal::IstNationalerPokalSeinesLandes() const {
 
 void CPokal::KroeneSieger(int siegerId, int zweiterId) {
     m_iTitelverteidiger = siegerId;
-    if (CTeam* sieger = GetTeam(siegerId))
+    if (CTeam* sieger = FindeTeam(siegerId))
         sieger->VerarbeiteSaisonerfolg(
             IstInternational() ? SaisonerfolgTyp::InternationalerPokal : SaisonerfolgTyp::NationalerPokal, m_iId);
     m_iVorjahresfinalist = zweiterId;
@@ -498,7 +498,7 @@ void CPokal::FeiereSieger() {
         land->SetPokalfinalist(m_iVorjahresfinalist);
         SendePokalsiegMail(m_iTitelverteidiger);
     }
-    const CTeam* sieger = GetTeam(m_iTitelverteidiger);
+    const CTeam* sieger = FindeTeam(m_iTitelverteidiger);
     CFans* const fans = IstUserProfis(sieger) && VereinVon(sieger) ? Konkret(VereinVon(sieger)->GetFans()) : nullptr;
     if (!fans) return;
     fans->AddZufriedenheit(3);

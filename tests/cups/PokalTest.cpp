@@ -50,6 +50,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_bNationalmannschaften;
     using CPokal::m_bRueckspiel;
+    using CPokal::m_iTitelverteidiger;
     using CPokal::m_mapSpieltageProRunde;
     using CPokal::m_u8AktuelleRunde;
     using CPokal::m_u8AnzahlGruppenspieltage;
@@ -1270,6 +1271,85 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
             EXPECT_EQ(strom.Ok(), fall.ok) << Zahl(pokal->GetTyp()) << ": " << fall.was;
         }
     }
+}
+
+// A club competition counts a national squad as no team wherever it reads one, and a record or a server's update
+// of it that enters one, draws one, groups one or names one its holder is refused; a national-team competition takes
+// its squads as they are. So is a ranking that names the national squad of the cup's own country.
+TEST_F(PokalTest, AClubCompetitionCountsANationalSquadAsNoTeamAndARecordThatEntersOneIsRefused) {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const std::vector<int> ids = Teams(2);
+    for (const int id : ids) CTeam::Aus(Verwaltung<CKader>().MitId(id))->GetVereinObjekt()->SetLandId(land->GetId());
+    CTeam* const verein = CTeam::Aus(Verwaltung<CKader>().MitId(ids[0]));
+    CKader* const auswahl = Verwaltung<CKader>().AddNew(std::make_unique<CNationalTeam>(land, KaderTyp::Nationalteam));
+    const int national = auswahl->GetId();
+
+    for (const PokalTyp art : {PokalTyp::NationalerPokal, PokalTyp::UICup, PokalTyp::Weltmeisterschaft}) {
+        const bool vereine = art != PokalTyp::Weltmeisterschaft;
+        CTestPokal pokal(art);
+        EXPECT_EQ(pokal.FindeTeam(ids[0]), verein) << Zahl(art);
+        EXPECT_EQ(pokal.FindeTeam(national), vereine ? nullptr : CTeam::Aus(auswahl)) << Zahl(art);
+        EXPECT_EQ(pokal.FindeTeam(2000000000), nullptr) << Zahl(art);
+        EXPECT_EQ(pokal.FindeTeams({national, ids[1], ids[0]}).size(), vereine ? 2u : 3u) << Zahl(art);
+    }
+
+    const struct {
+        const char* was;
+        std::function<void(CTestPokal&, int)> nenne;
+    } orte[] = {
+        {"an entrant", [](CTestPokal& p, int id) { p.SetzeTeilnehmerIds({id}); }},
+        {"an entry",
+         [](CTestPokal& p, int id) {
+             p.m_vTeilnahmen = {{id, 0}};
+         }},
+        {"a knock-out tie",
+         [&](CTestPokal& p, int id) {
+             p.m_vPaarungen = {{0, ids[1], id}};
+         }},
+        {"a group",
+         [&](CTestPokal& p, int id) {
+             p.m_vGruppen = {{ids[1], id}};
+         }},
+        {"a group match",
+         [&](CTestPokal& p, int id) {
+             p.m_vGruppenPaarungen = {{{0, id, ids[1]}}};
+         }},
+        {"the holder", [](CTestPokal& p, int id) { p.m_iTitelverteidiger = id; }},
+    };
+    for (const auto& [was, nenne] : orte) {
+        for (const PokalTyp art : {PokalTyp::NationalerPokal, PokalTyp::Weltmeisterschaft}) {
+            for (const int id : {ids[0], national}) {
+                const bool ok = id != national || art == PokalTyp::Weltmeisterschaft;
+                CTestPokal pokal(art);
+                nenne(pokal, id);
+                const Bytes bytes = Gespeichert(pokal);
+                CTestPokal geladen(art);
+                CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+                geladen.Load(&strom);
+                EXPECT_EQ(strom.Ok(), ok) << was << " " << Zahl(art) << " " << id;
+                const Bytes paket = Geschrieben([&pokal](CSpielstand* netz) { pokal.Pack(netz); });
+                CLesestrom update(Bytes(paket.begin() + 4, paket.end()));
+                geladen.Unpack(&update);
+                EXPECT_EQ(update.Ok(), ok) << was << " " << Zahl(art) << " " << id << ", update";
+            }
+        }
+    }
+
+    for (const int id : {ids[1], national}) {
+        CMemphisCup pokal;
+        pokal.SetLandId(land->GetId());
+        Bytes bytes = Gespeichert(pokal);
+        bytes.resize(bytes.size() - 4);
+        const Bytes rangliste = Geschrieben([&](CSpielstand* strom) {
+            Schreibe(strom, std::map<int, int>{{0, ids[0]}, {1, id}});
+        });
+        bytes.insert(bytes.end(), rangliste.begin(), rangliste.end());
+        CMemphisCup geladen;
+        CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), id != national) << "ranking";
+    }
+    Verwaltung<CLand>().Clear();
 }
 
 // A savegame or a server's update may name a match of the day that is not there; the cup hands on the matches that

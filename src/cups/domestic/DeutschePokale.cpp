@@ -14,7 +14,7 @@ constexpr std::size_t LANDESPOKAL_TEAMS = 8;
 
 CTeam* TeamAnPosition(const CLiga* liga, std::size_t position) {
     const std::vector<int>& ids = liga->GetTeamIds();
-    return position < ids.size() ? GetTeam(ids[position]) : nullptr;
+    return position < ids.size() ? Vereinsteam(ids[position]) : nullptr;
 }
 
 /// In a new world no regional cup has been played, so the third level sends its teams.
@@ -38,7 +38,7 @@ void NimmDrittligistenAuf(Teams& teams, const CLiga* a, const CLiga* b) {
 void NimmZweitligaAbsteigerAuf(Teams& teams, const CLiga* zweiteLiga, const CLiga* a, const CLiga* b) {
     if (const auto* endstand = zweiteLiga->GetHistorischeTabelle(GetSaisonjahr() - 1, TabellenArt::Endstand)) {
         for (std::size_t platz = 14; platz <= 17 && platz < endstand->size(); ++platz)
-            NimmAuf(teams, GetTeam((*endstand)[platz].m_iTeamId));
+            NimmAuf(teams, Vereinsteam((*endstand)[platz].m_iTeamId));
         return;
     }
     for (int position : {0, 1}) {
@@ -59,14 +59,14 @@ void NimmLandespokalteamsAuf(Teams& teams, int landId) {
         sieger[index] = pokal->GetTitelverteidiger();
         zweite[index] = pokal->GetVorjahresfinalist();
     }
-    for (const int id : sieger) NimmAuf(teams, GetTeam(id));
+    for (const int id : sieger) NimmAuf(teams, Vereinsteam(id));
 
     const auto nochOffen = [&] { return std::any_of(zweite.begin(), zweite.end(), [](int id) { return id != -1; }); };
     for (int gezogen = 0; gezogen < 3 && nochOffen();) {
         const int id = zweite[Zufall(LANDESVERBAENDE)];
         if (id == -1) continue;
         std::replace(zweite.begin(), zweite.end(), id, -1);
-        NimmAuf(teams, GetTeam(id));
+        NimmAuf(teams, Vereinsteam(id));
         ++gezogen;
     }
 }
@@ -128,7 +128,7 @@ void CDFBPokal::LoseAus(Teams& teams) {
     if (m_u8AktuelleRunde <= 1) return LoseProfisGegenAmateure(teams);
     LoseKoRundeAus(teams, m_vPaarungen);
     for (SPaarung& paarung : m_vPaarungen)
-        if (StufeVon(GetTeam(paarung.m_iHeimId)) <= 1 && StufeVon(GetTeam(paarung.m_iGastId)) >= 2)
+        if (StufeVon(Vereinsteam(paarung.m_iHeimId)) <= 1 && StufeVon(Vereinsteam(paarung.m_iGastId)) >= 2)
             std::swap(paarung.m_iHeimId, paarung.m_iGastId);
 }
 
@@ -262,8 +262,8 @@ void CDeutschlandLigaPokal::HoleGesetzteTeams(Teams& teams) const {
     CPokal* pokal = nullptr;
     if (!HoleLigaUndPokal(liga, pokal)) return;
     const int pokalsieger = pokal->GetTitelverteidiger();
-    NimmAuf(teams, GetTeam(GetMapWert(m_mapTabelle, GetMapWert(m_mapTabelle, 0) == pokalsieger ? 1 : 0)));
-    NimmAuf(teams, GetTeam(pokalsieger));
+    NimmAuf(teams, Vereinsteam(GetMapWert(m_mapTabelle, GetMapWert(m_mapTabelle, 0) == pokalsieger ? 1 : 0)));
+    NimmAuf(teams, Vereinsteam(pokalsieger));
 }
 
 void CDeutschlandLigaPokal::ErgaenzeTeilnehmer(Teams& teams) {

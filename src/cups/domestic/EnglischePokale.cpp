@@ -232,7 +232,7 @@ void CCommunityShield::Starten() {
     m_vPaarungen.push_back(Paarung(spitze[0], spitze[1]));
     SetzeRundenplan(NaechsterTag(30, SO).GetJahr(), {{0, {InWoche(30, SO)}}});
     SetzeRundenpraemien({250000});
-    SetzeTeilnehmer(HoleTeamsAusIds(spitze));
+    SetzeTeilnehmer(VereinsteamsAusIds(spitze));
     CPokal::Starten();
 }
 

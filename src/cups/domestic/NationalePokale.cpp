@@ -271,7 +271,7 @@ void CItalienPokal::RichteEin() {
     ErstelleSetzliste();
     ErstelleGruppen();
     SetzeTeilnehmerAusGruppen();
-    ZahleAntrittspraemie(HoleTeamsAusIds(GetTeilnehmerIds()), 150000);
+    ZahleAntrittspraemie(VereinsteamsAusIds(GetTeilnehmerIds()), 150000);
     m_bGruppenphase = true;
     NaechsteRunde(3, m_vGruppen, m_vGruppenPaarungen);
     SetzeRundenplan(
@@ -303,7 +303,7 @@ void CItalienPokal::LoseAus(Teams& teams) {
         const int position = m_iLetzteRunde == 0 ? 15 - i : i;
         if (position < 0 || position >= std::ssize(m_vSetzliste)) continue;
         m_vPaarungen.push_back(Paarung(IdVon(teams[i]), m_vSetzliste[position]));
-        NimmAuf(teams, GetTeam(m_vSetzliste[position]));
+        NimmAuf(teams, Vereinsteam(m_vSetzliste[position]));
     }
 }
 

@@ -27,7 +27,7 @@ void HoleEinsteiger(int runde, Teams& teams) {
 
 CTeam* QualifiziertAufPlatz(const CLand* land, int platz) {
     for (const SPlatzierungsEintrag& eintrag : land->GetQualiEintraege())
-        if (eintrag.m_u8Platz == platz) return GetTeam(eintrag.m_iTeamId);
+        if (eintrag.m_u8Platz == platz) return Vereinsteam(eintrag.m_iTeamId);
     return nullptr;
 }
 
@@ -64,9 +64,9 @@ CTeam* CChampionsLeague::GetTeamAufPlatz(CLand* land, CLiga* liga, int platz) {
     if (!land) return nullptr;
     if (!liga)
         if (CTeam* team = QualifiziertAufPlatz(land, platz)) return team;
-    if (!land->IstSpielbar()) return GetTeam(land->GetTeamIdAufPlatz(platz));
+    if (!land->IstSpielbar()) return Vereinsteam(land->GetTeamIdAufPlatz(platz));
     if (!liga) liga = land->GetErsteLiga();
-    return liga ? GetTeam(liga->TeamIdAufPlatzierung(platz)) : nullptr;
+    return liga ? Vereinsteam(liga->TeamIdAufPlatzierung(platz)) : nullptr;
 }
 
 void CChampionsLeague::LoseGruppen(Teams teams, Gruppen& gruppen) {
@@ -129,7 +129,7 @@ CPokal::Teams CChampionsLeague::SammleTeilnehmer() {
     if (!qualifikation) return {};
     Teams teams;
     CCLQuali::SammleTeams(PlatzierungsArt::ChampionsLeagueDirekt, teams, 16);
-    HaengeAn(teams, HoleTeamsAusIds(qualifikation->GetQualifizierte()));
+    HaengeAn(teams, VereinsteamsAusIds(qualifikation->GetQualifizierte()));
     return teams;
 }
 
@@ -176,7 +176,7 @@ void CChampionsLeague::Starten() {
 }
 
 void CChampionsLeague::ZahleStartpraemie() {
-    const Teams teams = HoleTeamsAusIds(GetTeilnehmerIds());
+    const Teams teams = VereinsteamsAusIds(GetTeilnehmerIds());
     ZahleAntrittspraemie(teams, 3576050);
     for (CTeam* team : teams)
         if (UserVon(team))
@@ -198,8 +198,8 @@ void CChampionsLeague::SammleGruppenbonus(const Spiele& spiele) {
 
 void CChampionsLeague::BeendeGruppenphase() {
     for (const auto& [teamId, bonus] : m_mapGruppenbonus) {
-        MerkeErreicht(GetTeam(teamId), m_eTyp, PokalStufe::Teilnahme);
-        ZahlePraemie(GetTeam(teamId), bonus, GeldMail::CLPunktpraemie);
+        MerkeErreicht(Vereinsteam(teamId), m_eTyp, PokalStufe::Teilnahme);
+        ZahlePraemie(Vereinsteam(teamId), bonus, GeldMail::CLPunktpraemie);
     }
     m_mapGruppenbonus.clear();
     m_aiGruppenteams.clear();
@@ -233,7 +233,7 @@ void CChampionsLeague::BeendeFinale(const CSpielbericht* finale) {
     m_aiDritte.clear();
     ErgaenzeEintraege();
     for (const auto& teilnahme : m_vTeilnahmen) {
-        CTeam* const team = GetTeam(teilnahme.first);
+        CTeam* const team = Vereinsteam(teilnahme.first);
         if (UserVon(team))
             ZahleFernsehgeld(GFTKategorie::GFT_FERNSEHGELDER_CHAMPIONS_LEAGUE, team, BerechneTVAnteil(team, false),
                              GeldMail::CLFernsehgeld);
@@ -269,7 +269,7 @@ void CCLQuali::SammleTeams(PlatzierungsArt klasse, Teams& teams, int anzahl) {
     const std::size_t ziel = teams.size() + anzahl;
     for (const CLand* land : LaenderNachRang())
         for (const SPlatzierungsEintrag& eintrag : land->GetQualiEintraege())
-            if (eintrag.m_eCode == klasse && teams.size() < ziel) NimmAuf(teams, GetTeam(eintrag.m_iTeamId));
+            if (eintrag.m_eCode == klasse && teams.size() < ziel) NimmAuf(teams, Vereinsteam(eintrag.m_iTeamId));
 }
 
 void CCLQuali::Save(CSpielstand* spielstand) {

@@ -20,13 +20,6 @@ void HoleUIEinsteiger(int runde, Teams& teams) {
     CCLQuali::SammleTeams(UI_EINSTEIGER[runde].first, teams, UI_EINSTEIGER[runde].second);
 }
 
-/// The club team of that ID: the lists that other competitions hand on come from savegames, and a national team plays
-/// in no club cup.
-CTeam* Vereinsteam(int id) {
-    CTeam* const team = GetTeam(id);
-    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
-}
-
 /// Qualification classes 17 and 18: the clubs of the qualifying round's first round, and those joining in the second.
 void HoleKlasse17(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali1, teams, 56); }
 void HoleKlasse18(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali2, teams, 36); }

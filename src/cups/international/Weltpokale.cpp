@@ -15,7 +15,7 @@ bool VervollstaendigeFeld(Teams& teams, Kontinent kontinent) {
     if (teams.size() >= FELDGROESSE) return true;
     Teams kandidaten;
     for (CKader* kader : Verwaltung<CKader>()) {
-        CTeam* const team = kader->GetKaderTyp() == KaderTyp::Profis ? GetTeam(kader->GetId()) : nullptr;
+        CTeam* const team = kader->GetKaderTyp() == KaderTyp::Profis ? Vereinsteam(kader->GetId()) : nullptr;
         const CLand* land = LandVon(team);
         if (land && land->GetKontinent() == kontinent && !Enthaelt(teams, team)) kandidaten.push_back(team);
     }
@@ -35,7 +35,7 @@ void CSupercup::StarteDuell(PokalTyp erster, PokalTyp zweiter, int antrittspraem
     Teams teams;
     for (const PokalTyp typ : {erster, zweiter}) {
         const CPokal* pokal = GetPokalByTyp(typ);
-        CTeam* const halter = pokal ? GetTeam(pokal->GetTitelverteidiger()) : nullptr;
+        CTeam* const halter = pokal ? Vereinsteam(pokal->GetTitelverteidiger()) : nullptr;
         if (pokal && !halter && freiePlaetze)
             teams.push_back(nullptr);
         else
