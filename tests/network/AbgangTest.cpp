@@ -15,6 +15,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzgast.h"
 #include "support/Netzserver.h"
+#include "support/Testport.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 
@@ -102,7 +103,7 @@ protected:
         return Warte([&] { return logik->GetZornaInterface()->GetUserRecord(netzId) == nullptr; });
     }
 
-    const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 29) % 20000);
+    const std::uint16_t port = FreierPort();
     ILogik* logik = nullptr;
     std::vector<std::unique_ptr<IWombatApi>> gaeste;
     std::vector<std::unique_ptr<SNetzgast>> mitschriften;

@@ -1,4 +1,5 @@
 #include "support/Managerverein.h"
+#include "support/Testport.h"
 
 #include "foundation/Archiv.h"
 #include "game/BefehlsHandler.h"
@@ -85,7 +86,7 @@ TEST_F(Befehlsabsender, APeerClockMessageMakesOnlyItsOwnManagerReady) {
     zorna.SetLoginName("host");
     SNetzwerkKonfiguration konfiguration;
     konfiguration.m_eRolle = NetzRolle::Server;
-    konfiguration.m_u16SpielPort = static_cast<std::uint16_t>(46000 + getpid() % 8000);
+    konfiguration.m_u16SpielPort = FreierPort();
     konfiguration.m_u32SitzungsPort = konfiguration.m_u16SpielPort + 1u;
     konfiguration.m_u32Adresse = 0x7f000001;
     std::u16string_view(u"geheim").copy(konfiguration.m_awcPasswort, 6);

@@ -30,6 +30,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Netzgast.h"
+#include "support/Testport.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -258,7 +259,7 @@ protected:
     std::size_t chats = 0;
     /// Run by the slot for every signal.
     std::function<void(Signal)> beiSignal;
-    const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
+    const std::uint16_t port = FreierPort(41);
     ILogik* logik = nullptr;
     SFremder fremder;
     std::unique_ptr<IWombatApi> fremd;
@@ -1189,7 +1190,7 @@ TEST(DediziertesProtokoll, APeersNameWritesNoLineAndNoCommandOfItsOwn) {
     logik->Init(0, 0, nullptr);
     IZorna& zorna = *logik->GetZornaInterface();
     zorna.SetLoginName("server");
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 57) % 20000);
+    const auto port = FreierPort();
     SNetzwerkKonfiguration konfiguration;
     konfiguration.m_bDediziert = 1;
     konfiguration.m_u16SpielPort = port;

@@ -26,6 +26,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzserver.h"
 #include "support/Strom.h"
+#include "support/Testport.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
@@ -244,7 +245,7 @@ protected:
         PruefeMeldung();
     }
 
-    const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 233) % 20000);
+    const std::uint16_t port = FreierPort();
     /// Two clubs of the world, which the host's user and the joined user play.
     int hostVerein = -1;
     int gastVerein = -1;

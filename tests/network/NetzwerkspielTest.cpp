@@ -42,6 +42,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "support/Testport.h"
 
 #include <gtest/gtest.h>
 
@@ -766,7 +767,7 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     std::filesystem::create_directories(ordner);
     const int wochen = std::stoi(Umgebung(kWochen, "6"));
     const std::map<std::string, std::string> werte{{kOrdner, ordner.string()},
-                                                   {kPort, std::to_string(30000 + getpid() % 20000)},
+                                                   {kPort, std::to_string(FreierPort())},
                                                    {kWochen, std::to_string(wochen)},
                                                    {kKennwort, "Anstoss"}};
     for (const char* merker : {"open", "client1-joined", "client1-manager"}) std::filesystem::remove(ordner / merker);

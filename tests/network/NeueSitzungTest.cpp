@@ -20,6 +20,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzgast.h"
+#include "support/Testport.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +245,7 @@ bool EntfernteIdsOffen() {
 
 TEST(NeueSitzung, SendsNoRemovedIdOfTheGameBeforeToItsClients) {
     ASSERT_TRUE(InitExporter());
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 19) % 20000);
+    const auto port = FreierPort(40);
 
     // The first game is served in a session that nobody joins: what it removes waits for clients when it ends.
     ILogik* logik = nullptr;
@@ -299,7 +300,7 @@ TEST(NeueSitzung, AClientHoldsEveryObjectOfTheWorldThatItsServerStartsOrLoadsInT
     std::u16string spielstand = u"neuesitzung.sav";
     for (const bool laden : {false, true}) {
         SCOPED_TRACE(laden ? "a saved game" : "a new game");
-        const auto port = static_cast<std::uint16_t>(40000 + (getpid() + (laden ? 121 : 41)) % 20000);
+        const auto port = FreierPort(40);
         ILogik* logik = nullptr;
         SpielkernCreate(&logik);
         logik->Init(0, 0, nullptr);
@@ -356,7 +357,7 @@ TEST(NeueSitzung, AClientHoldsEveryObjectOfTheWorldThatItsServerStartsOrLoadsInT
 // client would: the objects of the game before whose IDs the next one does not use again are gone.
 TEST(NeueSitzung, AClientThatHoldsAWorldHoldsOnlyTheNextOneThatItIsSent) {
     ASSERT_TRUE(InitExporter());
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 161) % 20000);
+    const auto port = FreierPort(40);
     ILogik* logik = nullptr;
     SpielkernCreate(&logik);
     logik->Init(0, 0, nullptr);
@@ -397,7 +398,7 @@ TEST(NeueSitzung, AClientThatHoldsAWorldHoldsOnlyTheNextOneThatItIsSent) {
 // client drops the offers of the season before and holds the new ones, also those that take an old one's ID.
 TEST(NeueSitzung, AClientHoldsTheOffersOfTheNewSeasonOnly) {
     ASSERT_TRUE(InitExporter());
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 81) % 20000);
+    const auto port = FreierPort(40);
     ILogik* logik = nullptr;
     SpielkernCreate(&logik);
     logik->Init(0, 0, nullptr);

@@ -22,6 +22,7 @@
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Netzgast.h"
 #include "support/Netzserver.h"
+#include "support/Testport.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -157,7 +158,7 @@ protected:
             9);
         if (!eigeneWelt) Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
 
-        const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+        const auto port = FreierPort();
         const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
         server = OeffneServer(protokoll, port, erster, letzter);
         ASSERT_TRUE(server);
@@ -233,7 +234,7 @@ TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
 // its texts ended within its field and no password's text, as a server publishes it, and with the address that the
 // answer came from.
 TEST_F(SpielEmpfang, ASessionIsListedWithItsTextsEndedInTheirFieldsAndNoPasswordsText) {
-    const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    const auto port = FreierPort();
     const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
     server = Wombat_CreateAPI();
     ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
@@ -275,7 +276,7 @@ TEST_F(SpielEmpfang, AUserIsTakenFromTheServerOnlyAndAsTheServerSendsIt) {
     Verbinde();
     SNetzgast gast;
     auto anderer = Wombat_CreateAPI();
-    const std::uint16_t port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    const std::uint16_t port = FreierPort();
     ASSERT_TRUE(anderer->Init({NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1),
                                static_cast<std::uint16_t>(port + 17), u"Anstoss"},
                               &gast) &&
@@ -810,7 +811,7 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
     logik->Init(0, 0, nullptr);
 
     // The server runs on a thread of its own, for the client's request blocks this one.
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 7) % 20000);
+    const auto port = FreierPort();
     const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
     CZornaChatMsg zeile(NETZ_SERVER);
     zeile.SetText(u"inzwischen", false);
@@ -951,7 +952,7 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
 
     // The server runs on a thread of its own, for the client's request blocks this one. It sends the game once the
     // client has logged in, and each case's sync package just before that case's answer.
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
+    const auto port = FreierPort();
     const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
     SServer protokoll;
     std::atomic<bool> ende = false, bereit = false;
@@ -1050,7 +1051,7 @@ TEST(Spielstart, EachClientLearnsItsOwnManagerAndTheHostsOnly) {
     logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
                                             &start, sizeof start);
 
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 13) % 20000);
+    const auto port = FreierPort();
     const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
     IZorna& zorna = *logik->GetZornaInterface();
     zorna.SetLoginName("host");
@@ -1117,7 +1118,7 @@ TEST(Spielstart, EachClientLearnsItsOwnManagerAndTheHostsOnly) {
 // A client that joins by address a session that it has found joins that session's game on the port that the session
 // names, whatever port its own configuration gives.
 TEST_F(SpielEmpfang, AFoundSessionIsJoinedByAddressOnTheGamePortThatItNames) {
-    const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    const auto port = FreierPort();
     const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
     server = Wombat_CreateAPI();
     ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
@@ -1354,7 +1355,7 @@ TEST(Befehlsanfrage, IsAnsweredOnlyOnceTheServerHoldsAGame) {
     ASSERT_TRUE(InitExporter());
     SpielkernCreate(&logik);
     logik->Init(0, 0, nullptr);
-    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 17) % 20000);
+    const auto port = FreierPort();
     IZorna& zorna = StarteHost(*logik, port);
     ASSERT_TRUE(zorna.IsServer());
     ASSERT_FALSE(zorna.IsGameLoaded());

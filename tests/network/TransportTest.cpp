@@ -1,5 +1,6 @@
 #include "platform/Speicher.h"
 #include "platform/Wombat.h"
+#include "support/Testport.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct SProtokoll final : IWombatCallback {
 
 /// Ports of this test program, which its child processes share.
 std::uint16_t Port(int versatz) {
-    static const int basis = 20000 + getpid() % 20000;
+    static const int basis = FreierPort(116);
     return static_cast<std::uint16_t>(basis + versatz);
 }
 

@@ -2,6 +2,7 @@
 // troublemaker: it sends rubbish under every message type, and then bytes on its connection that are no frame at
 // all. The server must drop it and play on for the other, who is told of each new day as before.
 
+#include "support/Testport.h"
 #include "support/Testwelt.h"
 
 #include "platform/Wombat.h"
@@ -29,7 +30,7 @@ constexpr std::uint32_t kLoopback = 0x7f000001;
 constexpr char16_t kKennwort[] = u"geheim";
 
 std::uint16_t Port(int versatz) {
-    static const int basis = 45000 + getpid() % 10000;
+    static const int basis = FreierPort(17);
     return static_cast<std::uint16_t>(basis + versatz);
 }
 

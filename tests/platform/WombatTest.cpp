@@ -1,5 +1,6 @@
 #include "platform/Wombat.h"
 #include "platform/WombatLeitung.h"
+#include "support/Testport.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -66,8 +67,10 @@ bool Bis(std::initializer_list<CKnoten*> knoten, const std::function<bool()>& er
     return erreicht();
 }
 
-/// Below the range from which the system hands out ports.
-std::uint16_t Port() { return static_cast<std::uint16_t>(20000 + getpid() % 10000); }
+std::uint16_t Port() {
+    static const std::uint16_t port = FreierPort();
+    return port;
+}
 
 } // namespace
 
