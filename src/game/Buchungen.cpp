@@ -51,8 +51,10 @@ CVerein* VereinVon(std::int32_t teamId) { return GetTeam(teamId) ? GetTeam(teamI
 
 int Saisonjahr(const CDatum& datum) { return datum.GetJahr() - (datum.GetMonat() <= 6); }
 
-void AendereTransferbilanz(CVerein* verein, std::int32_t betrag) {
-    if (verein && verein->IstComputer()) verein->SetTransferBilanz(verein->GetTransferBilanz() + betrag);
+/// A balance that a savegame or decades of sales have brought to the end of its range stays there.
+void AendereTransferbilanz(CVerein* verein, std::int64_t betrag) {
+    if (verein && verein->IstComputer())
+        verein->SetTransferBilanz(Begrenzt<std::int32_t>(std::int64_t{verein->GetTransferBilanz()} + betrag));
 }
 
 void BewegeKurs(const CVerein* verein, bool kauf) {
@@ -158,7 +160,7 @@ void VollzieheSpielerwechsel(std::int32_t spielerId, std::int32_t vonTeamId, std
             statistik->AddTransfer(spielerId, vonTeamId, nachTeamId, abloese);
     }
     AendereTransferbilanz(verkaeufer, abloese);
-    AendereTransferbilanz(kaeufer, -abloese);
+    AendereTransferbilanz(kaeufer, -std::int64_t{abloese});
     if (CStatistikInternational* statistik = GetStatistikInternational()) {
         statistik->AddTransfer(Saisonjahr(datum) == Saisonjahr(Heute()), spielerId, vonTeamId, nachTeamId, abloese);
     }

@@ -1,4 +1,5 @@
 #include "game/Logik.h"
+#include "clubs/Verein.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "events/ScoutingEreignisse.h"
@@ -8,6 +9,7 @@
 #include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
+#include "game/Buchungen.h"
 #include "game/Optionen.h"
 #include "game/Termine.h"
 #include "match/Spielbericht.h"
@@ -676,6 +678,39 @@ TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
         ASSERT_EQ(GetLogik()->GetMarktindex2(), index2) << "week " << woche;
     }
     EXPECT_TRUE(obenGesehen && untenGesehen);
+    LeereWelt();
+}
+
+// A sale raises the computer-run seller's transfer balance by the fee and lowers the buyer's; a balance that a
+// savegame or decades of sales have brought to the end of its range stays there.
+TEST(Logik, ATransferMovesTheComputerClubsBalancesByTheFeeUpToTheEndsOfTheirRange) {
+    constexpr std::int32_t kHoechst = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kTiefst = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t verkaeufer, kaeufer, abloese, verkaeuferDanach, kaeuferDanach;
+    } faelle[] = {
+        {0, 0, 2000000, 2000000, -2000000},
+        {kHoechst - 10, kTiefst + 10, 1000, kHoechst, kTiefst},
+        {0, 0, kTiefst, kTiefst, kHoechst},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.abloese);
+        LeereWelt();
+        CVerein* const verkaeufer = CreateVerein();
+        CVerein* const kaeufer = CreateVerein();
+        verkaeufer->SetComputer(true);
+        kaeufer->SetComputer(true);
+        const CTeam* const abgebend = CTeam::Aus(verkaeufer->ErzeugeKader(KaderTyp::Profis));
+        const CTeam* const aufnehmend = CTeam::Aus(kaeufer->ErzeugeKader(KaderTyp::Profis));
+        ASSERT_NE(abgebend, nullptr);
+        ASSERT_NE(aufnehmend, nullptr);
+        verkaeufer->SetTransferBilanz(fall.verkaeufer);
+        kaeufer->SetTransferBilanz(fall.kaeufer);
+        VollzieheSpielerwechsel(CSpieler::ErzeugeImRegister()->GetId(), abgebend->GetId(), aufnehmend->GetId(),
+                                fall.abloese, WechselArt::Transfer, Heute());
+        EXPECT_EQ(verkaeufer->GetTransferBilanz(), fall.verkaeuferDanach);
+        EXPECT_EQ(kaeufer->GetTransferBilanz(), fall.kaeuferDanach);
+    }
     LeereWelt();
 }
 
