@@ -51,6 +51,9 @@
 #include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 using Phase = CSavegameProgress::Phase;
@@ -114,6 +117,16 @@ void ErgaenzeUser() {
 
 void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
     std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpielbericht>(id); });
+}
+
+/// Each match is prepared once, on its day: one named twice among the day's matches and those noted for their days
+/// would be played twice and counted twice in its table.
+bool JedesSpielEinmal(const std::vector<std::int32_t>& heutige,
+                      const std::map<std::uint32_t, std::vector<std::int32_t>>& vorgemerkte) {
+    std::vector<std::int32_t> alle = heutige;
+    for (const auto& [tag, spiele] : vorgemerkte) alle.insert(alle.end(), spiele.begin(), spiele.end());
+    std::ranges::sort(alle);
+    return std::ranges::adjacent_find(alle) == alle.end();
 }
 
 } // namespace
@@ -406,6 +419,7 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) TrageHeutigeBeobachterEin();
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
+    if (!JedesSpielEinmal(m_vHeutigeSpiele, m_VorgemerkteSpiele)) spielstand->Beschaedigt();
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
 }
 

@@ -865,6 +865,47 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         }
     }
 
+    // The facade prepares each match once: the day's matches and those noted for their days name each match once.
+    {
+        const struct {
+            const char* fall;
+            bool beschaedigt;
+            std::function<void(CSpielbericht& spiel)> stoere;
+        } vormerkfaelle[] = {
+            {"a match is noted for its day", false,
+             [](CSpielbericht& spiel) { GetLogik()->SpielVormerken(&spiel, spiel.GetDatum()); }},
+            {"a match is noted twice for its day", true,
+             [](CSpielbericht& spiel) {
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
+             }},
+            {"a match is noted for two days", true,
+             [](CSpielbericht& spiel) {
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum() + 1);
+             }},
+            {"a match of the day is noted for a day to come", true,
+             [](CSpielbericht& spiel) {
+                 GetLogik()->SpielVorbereiten(&spiel);
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
+             }},
+        };
+        for (const auto& [fall, beschaedigt, stoere] : vormerkfaelle) {
+            ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
+            const CSpielbericht* const vorbild = ligaspiel();
+            ASSERT_NE(vorbild, nullptr) << fall;
+            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+            spiel->SetTeam1Id(vorbild->GetTeam1Id());
+            spiel->SetTeam2Id(vorbild->GetTeam2Id());
+            spiel->SetArt(SpielTyp::Liga);
+            spiel->SetWettbewerbId(vorbild->GetWettbewerbId());
+            spiel->SetDatum(frontend.m_pLogik->GetDatum()->GetJulianisch() + 3);
+            stoere(*spiel);
+            ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+            EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
+        }
+    }
+
     // A match's grades name their players so as well. The record holds them as their count, then each player's ID
     // and grade, the lowest ID first: the first ID becomes a place among the players.
     ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
