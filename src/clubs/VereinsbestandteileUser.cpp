@@ -636,8 +636,11 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
     case B::ZumSaisonendeEntlassen:
     case B::ZumSaisonendeEinstellen: return Zahl(PersonalBefehl(befehl, Finde<CAngestellte>(id.value_or(-1))));
     case B::TrainerEntlassen:
-        if (CVerein* const verein = GetVerein())
-            verein->EntferneAngestellten(verein->FindAngestellter(AufgabenTyp::Trainer), false);
+        // The record that stands for a human manager on the bench is no coach that the club lets go.
+        if (CVerein* const verein = GetVerein()) {
+            CAngestellte* const trainer = verein->FindAngestellter(AufgabenTyp::Trainer);
+            if (trainer && !IstMenschlicherManager(*trainer)) verein->EntferneAngestellten(trainer, false);
+        }
         break;
     case B::PrognoseBerechnen: m_Finanzen.BerechnePrognose(PrognoseModus::NurPrognose); break;
     case B::BonusspielerEntfernen:

@@ -1236,6 +1236,16 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     EXPECT_EQ(Welt().anzahl[Signal::GelaendeVorschlag], vorschlaege + 1);
     EXPECT_EQ(Sende(UserBefehl::ZielBewerten, std::int32_t{1}), 0);
 
+    // At the club he runs, the head coach is the record that stands for him on the bench: sending the coach away
+    // leaves him there.
+    const CAngestellte* const bank = verein->FindAngestellter(AufgabenTyp::Trainer);
+    ASSERT_NE(bank, nullptr);
+    ASSERT_EQ(bank, user.GetTrainerObjekt());
+    Welt().befehle->Sende(Adressat::VereinsbestandteileUser, teile->GetId(),
+                          VereinsbestandteileBefehl::TrainerEntlassen);
+    EXPECT_EQ(verein->FindAngestellter(AufgabenTyp::Trainer), bank);
+    EXPECT_EQ(bank->GetVereinId(), verein->GetId());
+
     // Its coach is sent away without severance and is on his country's job market once, for one club to hire.
     CAngestellte* trainer = eigener->FindAngestellter(AufgabenTyp::Trainer);
     ASSERT_NE(trainer, nullptr);
