@@ -12,6 +12,7 @@
 #include "game/BefehlsHandler.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Aufstellung.h"
@@ -317,6 +318,11 @@ std::string ToterVerweis() {
         if (!Loest<CVerein>(user->GetVereinId()) || (verein && verein->GetUserId() != user->GetId()) ||
             (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
+        // A manager keeps a calendar of his own, which names him: through another's, his appointments would plan
+        // their events in the other's queue, and a cancelled one would take an event of the other's away.
+        const CTermine* const kalender = user->GetTermineObjekt();
+        if (kalender && (kalender->GetId() != user->m_iTermineId || kalender->GetUserId() != user->GetId()))
+            return Format("manager %d: calendar %d", user->GetId(), user->m_iTermineId);
     }
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>()) {

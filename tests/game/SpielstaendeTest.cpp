@@ -13,6 +13,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Aufstellung.h"
@@ -718,6 +719,10 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              w.vereinOhneManager->SetVereinsbestandteileUserId(
                  w.user->GetVereinObjekt()->GetVereinsbestandteileUserId());
          }},
+        {"a manager's calendar names another person",
+         [](SWelt& w) { w.user->GetTermineObjekt()->SetUserId(w.anderesTeam->GetTrainerId()); }},
+        {"a manager names his calendar by its place among the calendars",
+         [](SWelt& w) { w.user->m_iTermineId = PlatzEines<CTermine>(); }},
         {"a national squad plays for no country",
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
