@@ -388,6 +388,9 @@ public:
     /// The manager who released him.
     std::int32_t GetEntlassenVon(std::int32_t spielerId) const { return m_EntlassenVon.Get(spielerId); }
     void SetEntlassenVon(std::int32_t spielerId, std::int32_t userId) { m_EntlassenVon.Set(spielerId, userId); }
+    /// A specialist, a top player or an agent that the facade's record names by its place among the others, which a
+    /// record never means; empty when there is none.
+    std::string NenntPerPlatz() const;
     std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const { return m_Verletzungen.Get(spielerId); }
     void SetVerletzungDesSpielers(std::int32_t spielerId, std::int32_t verletzungId) {
         m_Verletzungen.Set(spielerId, verletzungId);

@@ -18,6 +18,7 @@
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
+#include "people/Berater.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "people/Verletzung.h"
@@ -273,8 +274,28 @@ std::string SpielerPerPlatzAufgestellt() {
 
 } // namespace
 
+std::string CLogik::NenntPerPlatz() const {
+    // A specialist's fee and skill are those of whoever stood at that place, and the season start takes the top
+    // value of a skill from whichever player stood there.
+    for (std::size_t nummer = 0; nummer < m_aiSpezialisten.size(); ++nummer) {
+        if (!NichtPerPlatz<CAngestellte>(m_aiSpezialisten[nummer]))
+            return Format("specialist %d", m_aiSpezialisten[nummer]);
+    }
+    std::string verweis;
+    m_Spitzenspieler.FuerAlle([&](std::int32_t faehigkeit, std::int32_t spielerId) {
+        if (verweis.empty() && !NichtPerPlatz<CSpieler>(spielerId))
+            verweis = Format("top player %d of skill %d", spielerId, faehigkeit);
+    });
+    m_Berater.FuerAlle([&](std::int32_t spielerId, std::int32_t beraterId) {
+        if (verweis.empty() && !NichtPerPlatz<CBerater>(beraterId))
+            verweis = Format("player %d: agent %d", spielerId, beraterId);
+    });
+    return verweis;
+}
+
 std::string ToterVerweis() {
     if (!IstEinSpiel()) return "the world's clubs";
+    if (std::string verweis = GetLogik()->NenntPerPlatz(); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherSpielerVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherKaderVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = SpielerPerPlatzAufgestellt(); !verweis.empty()) return verweis;

@@ -19,6 +19,7 @@
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
+#include "people/Berater.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
@@ -723,6 +724,12 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.user->GetTermineObjekt()->SetUserId(w.anderesTeam->GetTrainerId()); }},
         {"a manager names his calendar by its place among the calendars",
          [](SWelt& w) { w.user->m_iTermineId = PlatzEines<CTermine>(); }},
+        {"a specialist is named by his place among the staff",
+         [](SWelt&) { GetLogik()->SetSpezialistId(1, PlatzEines<CAngestellte>()); }},
+        {"a top player is named by his place among the players",
+         [](SWelt&) { GetLogik()->SetSpitzenspielerFaehigkeit(Faehigkeit::Technik, PlatzEines<CSpieler>()); }},
+        {"a player's agent is named by his place among the agents",
+         [](SWelt& w) { GetLogik()->SetBeraterDesSpielers(w.spieler->GetId(), PlatzEines<CBerater>()); }},
         {"a national squad plays for no country",
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
