@@ -88,7 +88,9 @@ void CEreignisVerwaltung::ProcessNext() {
     }
     g_aktuellesEreignis = m_pInArbeit = ereignis;
     m_eLetzterTyp = ereignis->GetTyp();
-    GetLogik()->SetDatum(ereignis->GetDatum());
+    // A late event (one that an old savegame kept without its date) runs at the game's date and hour: the game never
+    // goes back in time.
+    GetLogik()->SetDatum(std::max(ereignis->GetDatum(), Heute()));
     // A server waits for its clients to confirm a new day, and takes their messages and departures meanwhile: the
     // manager whose event this is may have left the game, and his event with him.
     if (g_aktuellesEreignis != ereignis) return;

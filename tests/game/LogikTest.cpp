@@ -158,6 +158,23 @@ TEST(Ereignisse, RunByDateHourAndCreationAndNeverIntoThePast) {
     EXPECT_EQ(queue.GetAnzahl(), 0u);
 }
 
+// An old savegame keeps some events without their dates, and a damaged one may date any event before its own date:
+// such a late event runs at the game's date and hour, for the game never goes back in time.
+TEST(Ereignisse, ALateEventRunsAtTheGamesDateAndHour) {
+    for (const CDatum spaet : {kErsterJuli.MitOrdnung(9), CDatum::AusJulianisch(0)}) {
+        CEreignisVerwaltung& queue = LeereWelt();
+        std::vector<std::int32_t> laeufe;
+        auto ereignis = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+        const std::int32_t serial = ereignis->GetSerial();
+        queue.AddEreignis(std::move(ereignis));
+        ASSERT_TRUE(queue.SetzeEreignisDatum(serial, spaet));
+        queue.ProcessNext();
+        EXPECT_EQ(laeufe, std::vector<std::int32_t>{serial});
+        EXPECT_EQ(*GetLogik()->GetDatum(), kErsterJuli.MitOrdnung(10));
+    }
+    LeereWelt();
+}
+
 TEST(Ereignisse, AnEventThatAlwaysAsksAgainIsEndedAfterTwoHundredRepeatsUnlessItComputesMatches) {
     CEreignisVerwaltung& queue = LeereWelt();
     std::vector<std::int32_t> laeufe;
