@@ -594,6 +594,9 @@ bool CLogik::IstAutosaveFaellig() {
     if (intervall == 0) return false;
 
     const std::uint32_t heute = m_Datum.GetJulianisch();
+    // A last autosave on a day that the game has not reached, as a savegame may name one, counts as today's: the
+    // interval would otherwise not begin before that day.
+    m_u32LetzterAutosave = std::min(m_u32LetzterAutosave, heute);
     m_bAutosaveFaellig = intervall > 0 && heute >= m_u32LetzterAutosave + (7u << (intervall - 1));
     if (m_bAutosaveFaellig || intervall < 0) m_u32LetzterAutosave = heute;
     return m_bAutosaveFaellig;

@@ -1179,6 +1179,31 @@ TEST(Spielstaende, ASavegameWhoseDrawnRankingPlacesATeamThatIsNotTheCountrysClub
     }
 }
 
+// A savegame may name a last autosave on a day that the game has not reached: the interval then begins on the day on
+// which the game first asks, and the autosaves come as in the game that the savegame should have been.
+TEST(Spielstaende, ALastAutosaveAfterTheGamesDateHoldsNoAutosaveBack) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const CDatum heute = *frontend.m_pLogik->GetDatum();
+    // A negative interval makes the check take the game date as the day of the last autosave; one of a week, 1,
+    // makes an autosave due seven days after it.
+    const std::uint32_t nieFaellig = ~0u, woechentlich = 1;
+    frontend.m_pLogik->GetOptionen()->Set(1, &nieFaellig);
+    frontend.m_pLogik->SetDatum(heute + 2000);
+    GetLogik()->IstAutosaveFaellig();
+    frontend.m_pLogik->SetDatum(heute);
+    ASSERT_EQ(frontend.Speichere(u"save\\autosavetag.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\autosavetag.sav"), kErfolg);
+
+    frontend.m_pLogik->GetOptionen()->Set(1, &woechentlich);
+    for (const int tag : {0, 6, 7}) {
+        frontend.m_pLogik->SetDatum(heute + tag);
+        EXPECT_EQ(GetLogik()->IstAutosaveFaellig(), tag == 7) << "day " << tag;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
