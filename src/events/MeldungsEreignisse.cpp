@@ -10,6 +10,7 @@
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
 #include "match/Spielbericht.h"
+#include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "platform/Text.h"
 #include "scripting/PythonHandler.h"
@@ -183,6 +184,9 @@ CEreignisSignalSenden::CEreignisSignalSenden(const CDatum& datum, Signal signal,
 void CEreignisSignalSenden::Load(CSpielstand* spielstand) {
     TEreignis::Load(spielstand);
     m_u32SignalId = m_u32Signal;
+    // The front end gets the event's bytes as the data of its signal, and reads them as that signal's data.
+    if (spielstand->Ok() && !IstLesbaresSignalpaket(GetSignal(), CZornaSignalPacket(GetDaten(), GetGroesse())))
+        spielstand->Beschaedigt();
 }
 
 bool CEreignisSignalSenden::Execute() {

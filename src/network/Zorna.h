@@ -12,6 +12,7 @@
 #include <vector>
 
 class CSpielstand;
+class CZornaSignalPacket;
 enum class TextArt : std::uint8_t;
 
 /// The network session. The facade owns one even in a game without network, where it is never started.
@@ -311,3 +312,8 @@ private:
 };
 
 SPIELKERN_KONKRET(IZorna, CZorna);
+
+/// Whether a front end can read the packet as the signal's: a packet with the values that the signal names, or a signal
+/// without data. What a server sends its clients, and what a savegame plans to send, is of that form: a record of
+/// this instance's own, or an object, read from a packet's bytes would be whatever they made of it.
+bool IstLesbaresSignalpaket(Signal signal, const CZornaSignalPacket& paket);

@@ -114,6 +114,11 @@ bool PasstAlsDatum(Signal signal, std::span<const std::uint8_t> inhalt) {
 
 } // namespace
 
+bool IstLesbaresSignalpaket(Signal signal, const CZornaSignalPacket& paket) {
+    const SignalArt art = Signalform(signal).art;
+    return (art == SignalArt::Paket || art == SignalArt::Nichts) && PasstZurForm(signal, paket);
+}
+
 NetzNachricht NNetz::TextAnfrage(TextArt art) {
     const auto platz =
         std::find(std::begin(ANGEFRAGTE_TABELLEN), std::end(ANGEFRAGTE_TABELLEN), art) - ANGEFRAGTE_TABELLEN;
@@ -333,12 +338,11 @@ void CZorna::EmpfangeSignalDaten(Daten daten) {
 }
 
 void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
-    const CZornaSignalPacket signal(daten.data(), daten.size());
     // A packet that its header does not fit, or that cannot be unpacked, has no signal.
-    if (const SignalArt art = Signalform(signal.GetSignal()).art; art != SignalArt::Paket && art != SignalArt::Nichts)
-        return DebugLog("network: signal %d in a packet of %d bytes refused", signal.m_u32SignalId, daten.size());
-    if (!PasstZurForm(signal.GetSignal(), signal)) {
-        return DebugLog("network: signal %d with %d bytes of values refused", signal.m_u32SignalId, signal.GetRest());
+    const CZornaSignalPacket signal(daten.data(), daten.size());
+    if (!IstLesbaresSignalpaket(signal.GetSignal(), signal)) {
+        return DebugLog("network: signal %d in a packet of %d bytes with %d bytes of values refused",
+                        signal.m_u32SignalId, daten.size(), signal.GetRest());
     }
     if (sofort)
         Melde(signal.GetSignal(), daten.data());

@@ -176,8 +176,28 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
         kTag, KaderTyp::U21, true, NSpielkern_dll::LaenderTyp{12}, NominierungTyp::Qualifikation, 1000000044));
     const std::int32_t signalDaten = 1000000045;
     ereignisse.push_back(
-        std::make_unique<CEreignisSignalSenden>(kTag, Signal::Saisonvorschau, &signalDaten, sizeof signalDaten));
+        std::make_unique<CEreignisSignalSenden>(kTag, Signal::Vertrauensfrage, &signalDaten, sizeof signalDaten));
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
+}
+
+// A planned signal goes to the front end with the event's bytes as its data: a savegame's event loads only when they
+// are the packet that its signal is read as, with the values that the signal names, as a server's packet must be.
+// So the empty record, of no signal, loads as damaged, while the classes' others read back below.
+TEST(Ereignisse, APlannedSignalLoadsOnlyAsThePacketThatItsSignalIsReadAs) {
+    const std::array<std::uint8_t, 168> daten{};
+    const struct {
+        Signal signal;
+        std::uint32_t bytes;
+        bool laedt;
+    } faelle[] = {{Signal::Vertrauensfrage, 4, true},    {Signal::AutosaveFaellig, 0, true},
+                  {Signal::Vertrauensfrage, 3, false},   {Signal::Gegnername, 4, false},
+                  {Signal::SpeichernFertig, 168, false}, {Signal{0}, 0, false}};
+    for (const auto& [signal, bytes, laedt] : faelle) {
+        const CEreignisSignalSenden ereignis(kTag, signal, bytes > 0 ? daten.data() : nullptr, bytes);
+        bool ganz = false;
+        const auto gelesen = LiesZurueck(ereignis, &ganz);
+        EXPECT_EQ(gelesen != nullptr && ganz, laedt) << "signal " << Zahl(signal) << ", " << bytes << " bytes";
+    }
 }
 
 TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
@@ -199,7 +219,6 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisFreundschaftsspiel>();
     PruefeLeer<CEreignisSpielberechnung>(false);
     PruefeLeer<CEreignisMenuaufruf>();
-    PruefeLeer<CEreignisSignalSenden>(false);
     PruefeLeer<CEreignisNachricht>();
     PruefeLeer<CEreignisPressekonferenz>();
     PruefeLeer<CEreignisWochenereignisseAnwerfen>();
