@@ -372,6 +372,9 @@ void CLogik::Felder(Archiv& a) {
         // The next person takes this ID, and the game must have room to count on from it.
         a.Pruefe(CRegisterKern::LaesstRaum(naechstePerson));
         CPerson::SetPersonenzaehler(naechstePerson);
+        // The game's clock stands at the game's day or after it. One that a savegame set back would hold every event
+        // back until it had come round again, a day for every 24 of the clock's steps: it goes on from the game's day.
+        if (m_Uhrdatum.GetJulianisch() < m_Datum.GetJulianisch()) m_Uhrdatum = m_Datum;
     }
 
     if (!a.Ok()) return;

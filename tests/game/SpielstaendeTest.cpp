@@ -1204,6 +1204,25 @@ TEST(Spielstaende, ALastAutosaveAfterTheGamesDateHoldsNoAutosaveBack) {
     }
 }
 
+// The game's clock never falls behind the game's day: a savegame whose clock stood years before it would have held
+// every event back until the clock had come round again, two seconds for each day.
+TEST(Spielstaende, AClockThatASavegameSetBackBeforeItsDayGoesOnFromTheGamesDay) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const CDatum heute = *frontend.m_pLogik->GetDatum();
+    frontend.m_pLogik->SetDatum(heute - 1000);
+    const SUhrMeldung uhr{.zeit = 0};
+    frontend.Befehl(LogikBefehl::UhrNeuStellen, &uhr, sizeof uhr);
+    frontend.m_pLogik->SetDatum(heute);
+    ASSERT_EQ(frontend.Speichere(u"save\\uhr.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\uhr.sav"), kErfolg);
+
+    frontend.SpieleTage(1);
+    EXPECT_EQ(frontend.m_pLogik->GetDatum()->GetJulianisch(), heute.GetJulianisch() + 1);
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
