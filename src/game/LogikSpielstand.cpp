@@ -129,6 +129,20 @@ bool JedesSpielEinmal(const std::vector<std::int32_t>& heutige,
     return std::ranges::adjacent_find(alle) == alle.end();
 }
 
+/// The world's best in a skill: each of the eighteen skills has at most one, and a player is the best in at most one.
+/// A skill outside them, or a player named twice, would keep him from every later drawing and from losing his title.
+bool SpitzenspielerStimmen(const CZuordnung& spitzenspieler) {
+    bool stimmen = true;
+    std::vector<std::int32_t> spieler;
+    spitzenspieler.FuerAlle([&](std::int32_t faehigkeit, std::int32_t id) {
+        if (id == -1) return;
+        stimmen = stimmen && faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteTorwart;
+        spieler.push_back(id);
+    });
+    std::ranges::sort(spieler);
+    return stimmen && std::ranges::adjacent_find(spieler) == spieler.end();
+}
+
 } // namespace
 
 // -1 is the answer for a key without entry, so setting it removes the entry: a player who leaves the world has his
@@ -423,6 +437,7 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
     if (!JedesSpielEinmal(m_vHeutigeSpiele, m_VorgemerkteSpiele)) spielstand->Beschaedigt();
+    if (!SpitzenspielerStimmen(m_Spitzenspieler)) spielstand->Beschaedigt();
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
 }
 

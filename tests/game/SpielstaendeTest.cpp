@@ -918,6 +918,32 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         }
     }
 
+    // Each of the eighteen skills has at most one best player of the world, and a player is the best in one at most.
+    {
+        const struct {
+            const char* fall;
+            bool beschaedigt;
+            std::vector<std::int32_t> faehigkeiten;
+        } spitzenfaelle[] = {
+            {"a player is the best in one skill", false, {5}},
+            {"a player is the best in two skills", true, {5, 6}},
+            {"a player is the best in a skill after the last", true, {Faehigkeit::kLetzteTorwart + 1}},
+            {"a player is the best in a skill before the first", true, {Faehigkeit::kErsteFeld - 1}},
+        };
+        for (const auto& [fall, beschaedigt, faehigkeiten] : spitzenfaelle) {
+            ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
+            const CSpieler* ohneTitel = nullptr;
+            for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+                if (!ohneTitel && spieler->GetSpitzenFaehigkeit() == 0) ohneTitel = spieler;
+            }
+            ASSERT_NE(ohneTitel, nullptr) << fall;
+            for (const std::int32_t faehigkeit : faehigkeiten)
+                GetLogik()->SetSpitzenspielerFaehigkeit(faehigkeit, ohneTitel->GetId());
+            ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+            EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
+        }
+    }
+
     // A match's grades name their players so as well. The record holds them as their count, then each player's ID
     // and grade, the lowest ID first: the first ID becomes a place among the players.
     ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
