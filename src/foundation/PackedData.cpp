@@ -209,7 +209,10 @@ void CPackedData::Load(CSpielstand* spielstand) {
         int id = -1;
         a(id);
         auto bericht = std::make_unique<CSpielbericht>(spielstand);
-        a.Pruefe(id >= CRegisterKern::ERSTE_ID && id == bericht->GetId());
+        // A savegame holds each report once, as every registry holds its objects; a server's package takes the place
+        // of the report that a client holds under the ID.
+        a.Pruefe(id >= CRegisterKern::ERSTE_ID && id == bericht->GetId() &&
+                 (spielstand->IsNetworkPackage() || !GetById(id)));
         if (a.Ok()) Insert(std::move(bericht));
     }
     // The next report takes the next ID, and the game must have room to count on from it.

@@ -1,6 +1,8 @@
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
 #include "spielkern/Datum.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,40 @@ TEST(Spielberichte, TheListsByTeamCompetitionAndDayFollowTheRecordsThatComeAndGo
 
     daten.Clear();
     for (const int team : {nah, fern, fremd, ERSTE + 10000}) EXPECT_TRUE(daten.GetSpielIds(team).empty()) << team;
+}
+
+// A savegame holds each report once: a second report under a taken ID is a damaged file, and the load fails with the
+// report read first kept. A server's package takes the place of the report under its ID, as the registries' do.
+TEST(Spielberichte, ASecondReportUnderATakenIdDamagesASavegameAndReplacesInAPackage) {
+    const Bytes abschnitt = Geschrieben([](CSpielstand* strom) {
+        strom->WriteTag(SpielstandTag::PackedData);
+        Schreibe(strom, ERSTE + 2, 2u);
+        for (const int heim : {7, 8}) {
+            CSpielbericht bericht;
+            bericht.SetId(ERSTE);
+            bericht.SetTeam1Id(heim);
+            Schreibe(strom, ERSTE, bericht);
+        }
+    });
+    struct SFall {
+        bool paket;
+        bool ok;
+        int heim;
+    };
+    for (const SFall fall : {SFall{false, false, 7}, SFall{true, true, 8}}) {
+        CPackedData daten;
+        std::unique_ptr<CSpielstand> strom;
+        if (fall.paket)
+            strom = std::make_unique<CLesestrom>(abschnitt);
+        else
+            strom = std::make_unique<CDateistrom>(abschnitt);
+        daten.Load(strom.get());
+        EXPECT_EQ(strom->Ok(), fall.ok) << fall.paket;
+        EXPECT_EQ(daten.GetBerichte().GetAnzahl(), 1) << fall.paket;
+        ASSERT_NE(daten.GetById(ERSTE), nullptr) << fall.paket;
+        EXPECT_EQ(daten.GetById(ERSTE)->GetTeam1Id(), fall.heim) << fall.paket;
+        daten.Clear();
+    }
 }
 
 } // namespace
