@@ -158,7 +158,7 @@ protected:
             9);
         if (!eigeneWelt) Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
 
-        const auto port = FreierPort();
+        port = FreierPort();
         const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
         server = OeffneServer(protokoll, port, erster, letzter);
         ASSERT_TRUE(server);
@@ -210,6 +210,8 @@ protected:
     SFrontend frontend;
     SServer protokoll;
     std::unique_ptr<IWombatApi> server;
+    /// The game port of the server that the client joins.
+    std::uint16_t port = 0;
     CZorna::Bytes spiel;
 };
 
@@ -276,7 +278,6 @@ TEST_F(SpielEmpfang, AUserIsTakenFromTheServerOnlyAndAsTheServerSendsIt) {
     Verbinde();
     SNetzgast gast;
     auto anderer = Wombat_CreateAPI();
-    const std::uint16_t port = FreierPort();
     ASSERT_TRUE(anderer->Init({NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1),
                                static_cast<std::uint16_t>(port + 17), u"Anstoss"},
                               &gast) &&
