@@ -74,6 +74,16 @@ std::optional<std::uint8_t> FreieNummer(const std::vector<Satz>& laufende, std::
     return std::nullopt;
 }
 
+/// What the club costs the buyer: the amount that his list of clubs for sale asks for it; none when the club is not on
+/// his list.
+std::optional<std::uint32_t> Kaufpreis(const CUser& kaeufer, std::int32_t vereinId) {
+    std::vector<SKaufangebot> angebote;
+    kaeufer.BerechneVereinsangebote(angebote);
+    for (const SKaufangebot& angebot : angebote)
+        if (angebot.m_iVereinId == vereinId) return angebot.m_u32Preis;
+    return std::nullopt;
+}
+
 /// A scout's speed, 1 (slowest) to 6; anything else stands for none.
 std::int32_t Tempo(const CAngestellte& scout) {
     const std::int32_t tempo = scout.GetScoutKompetenzen().tempo & 0x0f;
@@ -251,14 +261,17 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::JugendEtatErhoehen: GeldBefehl(befehl, daten); return 0;
     case B::VereinKaufen:
         // The club takes the buyer's ID only when the buyer exists, or it would belong to nobody, and only when his
-        // private money pays the price.
+        // private money pays the price. The club is for sale to him only while his list of clubs for sale holds it,
+        // and for no less than the list asks: a buyer does not name his own price.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
             CUser* const user = Finde<CUser>(d->m_iUserId);
+            const std::optional<std::uint32_t> verlangt = user ? Kaufpreis(*user, m_iId) : std::nullopt;
             // A club that is already its owner's own is not for sale: the buyer pays nothing and gets nothing. Nor
             // does a man who owns a club buy a second: the first would stay his in its record only, never to be
             // given up.
-            if (user && !user->HatBesitzverein() && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen() &&
-                !IstEigenerVereinDesBesitzers()) {
+            if (user && verlangt && !user->HatBesitzverein() && d->m_iPreis >= 0 &&
+                static_cast<std::int64_t>(d->m_iPreis) >= static_cast<std::int64_t>(*verlangt) &&
+                d->m_iPreis <= user->GetPrivatvermoegen() && !IstEigenerVereinDesBesitzers()) {
                 KaufeVerein(d->m_iUserId);
                 user->KaufeVerein(m_iId, d->m_iPreis);
             }

@@ -37,6 +37,7 @@
 #include "stadium/Stadion.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
+#include "support/Vereinskauf.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -68,11 +69,7 @@ protected:
             if (!kauf && v != ausser && v->GetLiga() && v->IstComputer() && !v->HatUser() &&
                 v->GetVereinsBesitzer() == -1)
                 kauf = v;
-        if (!kauf) return nullptr;
-        SVereinskaufBefehl kaufen{user.GetId(), 0};
-        Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(),
-                                    static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
-        return user.GetBesitzvereinObjekt() == kauf ? kauf : nullptr;
+        return kauf && ::KaufeVerein(Welt(), user, *kauf) ? kauf : nullptr;
     }
 
     /// A job offer that a club of his league has decided on and put to him, waiting for his answer; null when no club
@@ -913,7 +910,9 @@ TEST_F(FeindlicheBefehle, AClubThatAnotherManagerOwnsIsNeitherSoldToNorRunByHim)
     ASSERT_NE(fremder, &besitzer);
     sende(*fremder, UserBefehl::Privatvermoegen, Zahlen({100'000'000}));
 
-    SVereinskaufBefehl kaufen{fremder->GetId(), 1'000'000};
+    // Not even with the club on his list of clubs for sale, paying all he has.
+    fremder->m_viVereinsangebote = {verein->GetId()};
+    SVereinskaufBefehl kaufen{fremder->GetId(), 100'000'000};
     Welt().befehle->SendeBefehl(Adressat::Verein, verein->GetId(),
                                 static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
     EXPECT_EQ(fremder->GetPrivatvermoegen(), 100'000'000);

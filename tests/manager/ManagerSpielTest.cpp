@@ -36,6 +36,7 @@
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadion.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
@@ -822,26 +823,41 @@ TEST_F(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
             break;
         }
     ASSERT_NE(kauf, nullptr);
-    user->AddPrivatgeld(100'000);
+    // The club is for sale at the amount its offer asks: its financial level at 600,000 each and 600 a stadium seat.
+    const CStadion* stadion = kauf->GetStadionFuer(true);
+    const CTeam* profis = Finde<CTeam>(kauf->GetProfisId());
+    ASSERT_TRUE(stadion && profis);
+    std::int64_t verlangt =
+        std::int64_t{kauf->FinanzStufe()} * 600'000 + std::int64_t{stadion->GetKapazitaet(true)} * 600;
+    if (profis->GetLigaStufe() == 2) verlangt = verlangt * 16 / 9;
+    const auto preis = static_cast<std::int32_t>(verlangt);
+    user->m_viVereinsangebote.clear();
+    user->AddPrivatgeld(preis + 100'000);
     const std::int32_t vorher = user->GetPrivatvermoegen();
-    const auto kaufe = [&](std::int32_t preis) {
-        SVereinskaufBefehl befehl{user->GetId(), preis};
+    const auto kaufe = [&](std::int32_t gebot) {
+        SVereinskaufBefehl befehl{user->GetId(), gebot};
         welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::Verein, kauf->GetId(),
                                                      static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &befehl,
                                                      sizeof befehl);
     };
-    // A price beyond his private money, or below nothing, buys nothing.
-    for (const std::int32_t preis : {vorher + 1, -1}) {
-        kaufe(preis);
-        EXPECT_FALSE(user->HatBesitzverein()) << preis;
+    // A club not on his list of clubs for sale is not for sale to him at any price; one on it not below its price,
+    // nor beyond his private money, nor below nothing.
+    for (const auto& [angeboten, gebot] :
+         {std::pair(false, preis), std::pair(false, vorher), std::pair(true, 0), std::pair(true, preis - 1),
+          std::pair(true, vorher + 1), std::pair(true, -1)}) {
+        user->m_viVereinsangebote.clear();
+        if (angeboten) user->m_viVereinsangebote.push_back(kauf->GetId());
+        kaufe(gebot);
+        EXPECT_FALSE(user->HatBesitzverein()) << angeboten << " " << gebot;
         EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
         EXPECT_EQ(user->GetPrivatvermoegen(), vorher);
     }
-    kaufe(60'000);
+    kaufe(preis);
     ASSERT_TRUE(user->HatBesitzverein());
     EXPECT_EQ(user->GetBesitzvereinObjekt(), kauf);
     EXPECT_EQ(kauf->GetVereinsBesitzer(), user->GetId());
-    EXPECT_EQ(user->GetPrivatvermoegen(), vorher - 60'000);
+    EXPECT_EQ(user->GetPrivatvermoegen(), vorher - preis);
+    EXPECT_TRUE(user->m_viVereinsangebote.empty()) << "a club bought is off the list";
 
     // He runs it: its weeks go by under him, and he talks to its trainer.
     const auto sende = [&](UserBefehl code) {

@@ -1065,8 +1065,14 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     // He buys a computer club of the second division.
     CVerein* eigener = Konkret(Welt().BesterVerein(1, CTestwelt::Wahl::Prognose));
     ASSERT_NE(eigener, nullptr);
-    user.SetPrivatvermoegen(5'000'000);
-    SVereinskaufBefehl kauf{user.GetId(), 1'000'000};
+    // It is on his list of clubs for sale, and he pays what the list asks.
+    user.m_viVereinsangebote = {eigener->GetId()};
+    std::vector<SKaufangebot> angebote;
+    user.BerechneVereinsangebote(angebote);
+    ASSERT_EQ(angebote.size(), 1u);
+    const auto preis = static_cast<std::int32_t>(angebote.front().m_u32Preis);
+    user.SetPrivatvermoegen(preis + 5'000'000);
+    SVereinskaufBefehl kauf{user.GetId(), preis};
     Welt().befehle->Sende(Adressat::Verein, eigener->GetId(), VereinBefehl::VereinKaufen, kauf);
     ASSERT_TRUE(user.HatBesitzverein());
     ASSERT_EQ(user.GetBesitzvereinObjekt(), eigener);
@@ -1079,6 +1085,13 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
                 kandidat->GetVereinsBesitzer() == -1 && !kandidat->HatUser())
                 zweiter = kandidat;
         ASSERT_NE(zweiter, nullptr);
+        // Both on his list and within his means, at their asking price.
+        user.m_viVereinsangebote = {eigener->GetId(), zweiter->GetId()};
+        user.BerechneVereinsangebote(angebote);
+        ASSERT_EQ(angebote.size(), 2u);
+        for (const SKaufangebot& angebot : angebote)
+            kauf.m_iPreis = std::max(kauf.m_iPreis, static_cast<std::int32_t>(angebot.m_u32Preis));
+        user.SetPrivatvermoegen(kauf.m_iPreis + 4'000'000);
         for (CVerein* nochmal : {eigener, zweiter}) {
             const std::int32_t privat = user.GetPrivatvermoegen();
             Welt().befehle->Sende(Adressat::Verein, nochmal->GetId(), VereinBefehl::VereinKaufen, kauf);

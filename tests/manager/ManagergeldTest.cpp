@@ -7,6 +7,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerwelt.h"
+#include "support/Vereinskauf.h"
 
 #include <gtest/gtest.h>
 
@@ -144,10 +145,8 @@ TEST_F(Managergeld, TheSumsOfPremiumsFanCareLoansAndDepositsAreTakenAsSentBelowN
     for (CVerein* kandidat : Verwaltung<CVerein>())
         if (kandidat->GetLiga() && kandidat->IstComputer() && !kandidat->HatUser() && !besitz) besitz = kandidat;
     ASSERT_NE(besitz, nullptr);
-    user.SetPrivatvermoegen(10'000'000);
-    Welt().befehle->Sende(Adressat::Verein, besitz->GetId(), VereinBefehl::VereinKaufen,
-                          SVereinskaufBefehl{user.GetId(), 1'000'000});
-    ASSERT_TRUE(user.HatBesitzverein());
+    user.SetPrivatvermoegen(9'000'000);
+    ASSERT_TRUE(KaufeVerein(Welt(), user, *besitz));
     NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
     // Paid, it leaves his private money within its range: the smallest premium of all pays him up to the top.
     for (const std::int32_t praemie : {-1, 20'000, INT32_MIN}) {

@@ -20,6 +20,7 @@
 #include "statistics/StatistikLigaSaison.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
+#include "support/Vereinskauf.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -75,9 +76,7 @@ TEST_F(Vereinsabschied, AManagerWhoLeavesAnOwnersClubLeavesItToTheOwnerWhichever
         const std::int32_t managerId = Welt().NeuerManager(*zweiter, u"Zweiter");
         ASSERT_NE(managerId, -1);
         CVerein& verein = *Finde<CVerein>(zweiter->GetId());
-        SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
-        Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
-                                    static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+        ASSERT_TRUE(KaufeVerein(Welt(), besitzer, verein));
         ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
         ASSERT_EQ(verein.GetUserId(), managerId);
         if (!verein.FindAngestellter(AufgabenTyp::Oppositionschef)) {
@@ -129,9 +128,7 @@ TEST_F(Vereinsabschied, AnOwnersClubThatHisManagerHasLeftTellsNobodyOfItsPlayers
     // That club's manager, whom its owner keeps on when he buys it as his own club, leaves it.
     const std::int32_t managerId = Welt().NeuerManager(verein, u"Zweiter");
     ASSERT_NE(managerId, -1);
-    SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
-    Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
-                                static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+    ASSERT_TRUE(KaufeVerein(Welt(), besitzer, verein));
     ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
     CEreignisRausschmiss(Heute(), managerId, 0).VerarbeiteAntwort({});
     ASSERT_EQ(verein.GetUserId(), -1);
@@ -275,9 +272,7 @@ TEST_F(Vereinsabschied, NoManagerIsDismissedAsStaff) {
     const std::int32_t managerId = Welt().NeuerManager(*zweiter, u"Zweiter");
     ASSERT_NE(managerId, -1);
     CVerein& verein = *Finde<CVerein>(zweiter->GetId());
-    SVereinskaufBefehl kaufen{besitzer.GetId(), 0};
-    Welt().befehle->SendeBefehl(Adressat::Verein, verein.GetId(),
-                                static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &kaufen, sizeof kaufen);
+    ASSERT_TRUE(KaufeVerein(Welt(), besitzer, verein));
     ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
     CUser& manager = *GetUser(managerId);
     const std::int32_t trainerId = manager.GetTrainerObjekt()->GetId();
