@@ -153,13 +153,8 @@ void CVerein::PlaneJahreshauptversammlung() {
 }
 
 void CVerein::Halbjahresende() {
-    if (IstComputer()) {
-        Halbjahresentwicklung();
-    } else if (CUser* const user = GetUserObjekt()) {
-        user->SetImage(user->BestimmeImage());
-        user->Halbjahresende();
-        user->m_Illegales.Halbjahresende();
-    }
+    // A user club's manager has his half-year with every other manager, club or none, in the half-year's event.
+    if (IstComputer()) Halbjahresentwicklung();
     for (CTeam* team : GetTeams()) team->PruefeVertragsenden();
     if (m_pFans) m_pFans->Halbjahr();
 }

@@ -164,6 +164,13 @@ std::unique_ptr<CEreignisHalbjahrende> CEreignisHalbjahrende::Erzeuge(bool erste
 
 bool CEreignisHalbjahrende::Execute() {
     if (!m_bErstes) {
+        // Every manager's half-year, whether he has a club or not: his image is chosen again, his skill history
+        // emptied, and his illegal dealings start a new half-year.
+        for (CUser* user : AlleUser()) {
+            user->SetImage(user->BestimmeImage());
+            user->Halbjahresende();
+            user->m_Illegales.Halbjahresende();
+        }
         for (CVerein* verein : Verwaltung<CVerein>()) verein->Halbjahresende();
     }
     for (CUser* user : AlleUser()) {

@@ -882,6 +882,32 @@ TEST_F(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
     EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
 }
 
+// The half-year comes to every manager, with a club or without one: his skill history is emptied and his meetings
+// with the underworld are counted afresh.
+TEST_F(ManagerSpiel, TheHalfYearReachesEveryManagerWithAClubOrWithout) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    welt.Spiele(30);
+    for (const bool mitVerein : {true, false}) {
+        if (!mitVerein) {
+            std::uint8_t hart = 0;
+            welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                         static_cast<std::uint32_t>(UserBefehl::Ruecktritt), &hart, 1);
+            welt.Spiele(3);
+            ASSERT_EQ(user->GetVereinObjekt(), nullptr);
+        }
+        user->m_mSpielertabelle[4711] = {};
+        user->m_iSpielertabelleIndex = 3;
+        ASSERT_NE(user->m_Illegales.Kontaktiere((*welt.logik->GetDatum() + 2).MitOrdnung(10)), -1) << mitVerein;
+        ASSERT_GT(user->m_Illegales.GetAnzahlKontakte(), 0);
+        CEreignisHalbjahrende(*welt.logik->GetDatum(), false).Execute();
+        EXPECT_TRUE(user->m_mSpielertabelle.empty()) << mitVerein;
+        EXPECT_EQ(user->m_iSpielertabelleIndex, -1) << mitVerein;
+        EXPECT_EQ(user->m_Illegales.GetAnzahlKontakte(), 0) << mitVerein;
+    }
+}
+
 TEST_F(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
