@@ -7,6 +7,10 @@
 #include "spielkern/IStatistikVereinEwig.h"
 #include "spielkern/signale/UserSignale.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr int kSpielintelligenz = 3, kZweikampf = 5, kTechnik = 10;
@@ -242,11 +246,15 @@ void CUser::VerarbeiteTitel(SaisonerfolgTyp art, std::int32_t wettbewerbId) {
         if (meister && verein->GetLand()->IstTopLand()) m_datLetzterTitel = Heute();
         // The club's history numbers the three kinds of title the other way round.
         const IStatistikVereinEwig* historie = verein->GetStatistikVereinEwig();
-        const int anzahl =
-            historie ? historie->GetAnzahlTitel(static_cast<HistorienArt>(4 - Zahl(art)), wettbewerbId) + 1 : 0;
-        SendeAnUser(
-            Signal::LigawechselUser, GetId(),
-            STitelSignal{(meister ? 2u : 3u) | Zahl(art) << 3, wettbewerbId, static_cast<std::uint16_t>(anzahl)});
+        // The signal has 16 bits for the count: a longer history shows as many as they hold, never wrapped round.
+        const std::int64_t anzahl =
+            historie
+                ? std::int64_t{historie->GetAnzahlTitel(static_cast<HistorienArt>(4 - Zahl(art)), wettbewerbId)} + 1
+                : 0;
+        const auto gezeigt =
+            static_cast<std::uint16_t>(std::clamp<std::int64_t>(anzahl, 0, std::numeric_limits<std::uint16_t>::max()));
+        SendeAnUser(Signal::LigawechselUser, GetId(),
+                    STitelSignal{(meister ? 2u : 3u) | Zahl(art) << 3, wettbewerbId, gezeigt});
     }
     const CPokal* pokal = meister ? nullptr : Finde<CPokal>(wettbewerbId);
     const bool wuerdig =

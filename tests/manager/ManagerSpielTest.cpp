@@ -25,6 +25,7 @@
 #include "platform/System.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/IStatistikVereinEwig.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielEreignisse.h"
@@ -36,6 +37,7 @@
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/signale/UserSignale.h"
 #include "stadium/Stadion.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
@@ -83,6 +85,7 @@ public:
     /// Back to the world just after the manager took his club, and to the same random draws; false when it cannot.
     bool Zuruecksetzen() {
         bewertungen.clear();
+        titel.clear();
         if (!m_bStartGespeichert || Lade(kStart) != 0) return false;
         GetRandom()->Seed(kSaat);
         NPlattform::srand(kSaat);
@@ -125,6 +128,8 @@ public:
     ILogik* logik = nullptr;
     /// The board's reviews that reached the front end, in order.
     std::vector<std::pair<Signal, SVorstandsbewertung>> bewertungen;
+    /// The titles the front end was told of, in order.
+    std::vector<STitelSignal> titel;
     std::int32_t userId = -1;
     std::int32_t vereinId = -1;
     std::int32_t privatgeldAmStart = 0;
@@ -178,6 +183,11 @@ private:
             CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
             SVorstandsbewertung bewertung;
             if (paket.Pop(bewertung)) bewertungen.emplace_back(signal, bewertung);
+        }
+        if (signal == Signal::LigawechselUser && daten) {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            STitelSignal gewonnen;
+            if (paket.Pop(gewonnen)) titel.push_back(gewonnen);
         }
         return 0;
     }
@@ -1962,6 +1972,28 @@ TEST_F(ManagerSpiel, AManagersCareerRecordStopsAtTheEndsOfItsTypes) {
     user->m_u8Dopingtests = UINT8_MAX;
     user->Dopingtest();
     EXPECT_EQ(user->GetDopingtests(), UINT8_MAX) << "doping tests this season";
+}
+
+// The front end is told how often his club has now won the cup, in 16 bits: a club history that holds as many wins as
+// they can show, as a savegame may bring, shows that many, not nought.
+TEST_F(ManagerSpiel, TheTitleCountShownForAClubsLongHistoryStopsAtWhatTheSignalHolds) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* verein = Finde<CVerein>(welt.vereinId);
+    IStatistikVereinEwig* historie = verein->GetStatistikVereinEwig();
+    const CPokal* pokal = CLand::GetNationalerPokal(Konkret(verein->GetLand()), false);
+    ASSERT_TRUE(historie && pokal);
+    for (const auto& [vorher, gezeigt] :
+         {std::pair(std::uint16_t{41}, std::uint16_t{42}), std::pair(std::uint16_t{65534}, std::uint16_t{65535}),
+          std::pair(std::uint16_t{65535}, std::uint16_t{65535})}) {
+        historie->GetTitelZaehler().fill(vorher);
+        welt.titel.clear();
+        user->VerarbeiteTitel(SaisonerfolgTyp::NationalerPokal, pokal->GetId());
+        ASSERT_EQ(welt.titel.size(), 1u) << vorher;
+        EXPECT_EQ(welt.titel.front().wettbewerbId, pokal->GetId());
+        EXPECT_EQ(welt.titel.front().anzahl, gezeigt) << vorher;
+    }
 }
 
 // A wage budget below nothing, which the front end may set, is overspent by any wages at all, and by far: the
