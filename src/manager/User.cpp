@@ -139,8 +139,12 @@ std::int32_t CUser::GetZaehler(std::int32_t art, std::int32_t schluessel) const 
 }
 
 void CUser::ZaehleEreignis(std::int32_t art, std::int32_t schluessel) {
-    if (auto* zaehler = Element(m_amEreigniszaehler, art))
-        Speichere((*zaehler)[schluessel], GetZaehler(art, schluessel) + 1);
+    // A count that a savegame brings to the top of its range stays there.
+    if (auto* zaehler = Element(m_amEreigniszaehler, art)) {
+        std::int32_t anzahl = GetZaehler(art, schluessel);
+        AddiereBegrenzt(anzahl, 1);
+        Speichere((*zaehler)[schluessel], anzahl);
+    }
 }
 
 void CUser::SetzeEinmalereignis(std::int32_t i, std::uint8_t wert) {

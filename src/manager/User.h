@@ -314,7 +314,12 @@ public:
     void LoescheAlteEMails() override;
     bool PruefeVertragsende() const override;
     std::int32_t GetAktionszaehler() const override { return m_iAktionszaehler; }
-    void ErhoeheAktionszaehler() override { Speichere(m_iAktionszaehler, m_iAktionszaehler + 1); }
+    /// A count that a savegame brings to the top of its range stays there.
+    void ErhoeheAktionszaehler() override {
+        std::int32_t anzahl = m_iAktionszaehler;
+        AddiereBegrenzt(anzahl, 1);
+        Speichere(m_iAktionszaehler, anzahl);
+    }
     void LoescheAktionszaehler() override { Speichere(m_iAktionszaehler, 0); }
     std::uint8_t GetFlagA() const override { return m_u8FlagA; }
     void BerechneVereinsangebote(std::vector<SKaufangebot>& angebote) const override;

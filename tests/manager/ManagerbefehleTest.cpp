@@ -535,6 +535,15 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     const std::int32_t aktionen = user.GetAktionszaehler();
     Sende(UserBefehl::AktionZaehlen);
     EXPECT_EQ(user.GetAktionszaehler(), aktionen + 1);
+    // A savegame may bring a count to the top of its range: another event leaves it there.
+    user.m_amEreigniszaehler[2][7] = std::numeric_limits<std::int32_t>::max();
+    Sende(UserBefehl::EreignisZaehlen, std::array<std::int32_t, 2>{2, 7});
+    EXPECT_EQ(user.GetZaehler(2, 7), std::numeric_limits<std::int32_t>::max());
+    user.m_iAktionszaehler = std::numeric_limits<std::int32_t>::max();
+    Sende(UserBefehl::AktionZaehlen);
+    EXPECT_EQ(user.GetAktionszaehler(), std::numeric_limits<std::int32_t>::max());
+    user.m_amEreigniszaehler[2].erase(7);
+    user.m_iAktionszaehler = aktionen + 1;
     user.AddBaumeldung({});
     ASSERT_GT(user.GetAnzahlMeldungen(), 0);
     Sende(UserBefehl::MeldungenLoeschen);
