@@ -308,10 +308,11 @@ std::string ToterVerweis() {
         }
     }
     // A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
-    // are entered into international cups.
+    // and of its qualification entries are entered into international cups.
     for (const CLand* land : Verwaltung<CLand>()) {
         if (!land->SindLigawechselMoeglich()) return Format("country %d: league moves", land->GetId());
         if (!land->IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land->GetId());
+        if (!land->SindQualifikationenMoeglich()) return Format("country %d: qualification entries", land->GetId());
     }
     // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {

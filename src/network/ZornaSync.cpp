@@ -220,12 +220,14 @@ void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     strom->Beschaedigt();
 }
 
-/// A country's pending moves and its drawn ranking are taken as they stand. The teams and leagues that they name come
-/// before the countries in a package.
+/// A country's pending moves, its drawn ranking and its qualification entries are taken as they stand. The teams and
+/// leagues that they name come before the countries in a package.
 void LiesLand(int id, bool voll, CSpielstand* strom) {
     LiesObjekt<CLand>(id, voll, strom);
     const CLand* const land = Verwaltung<CLand>().MitId(id);
-    if (land && (!land->SindLigawechselMoeglich() || !land->IstGelosteRanglisteMoeglich())) strom->Beschaedigt();
+    if (land && (!land->SindLigawechselMoeglich() || !land->IstGelosteRanglisteMoeglich() ||
+                 !land->SindQualifikationenMoeglich()))
+        strom->Beschaedigt();
 }
 
 struct SAbschnitt {

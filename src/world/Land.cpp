@@ -591,6 +591,18 @@ bool CLand::IstGelosteRanglisteMoeglich() const {
     });
 }
 
+bool CLand::SindQualifikationenMoeglich() const {
+    // The international cups enter the teams of the entries as they stand. A cup place may go to another country's
+    // club, the substitute cup winner among them, but always to a club team, named by its ID.
+    const auto vereinsteam = [](std::int32_t id) {
+        const CTeam* const team = id == -1 ? nullptr : Finde<CTeam>(id);
+        return team && team->GetId() == id && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    };
+    return std::all_of(m_vQualiEintraege.begin(), m_vQualiEintraege.end(), [&](const SPlatzierungsEintrag& eintrag) {
+        return eintrag.m_iTeamId == -1 || vereinsteam(eintrag.m_iTeamId);
+    });
+}
+
 bool CLand::SindLigawechselMoeglich() const {
     // A registry also finds an object by its place among the others: a move names its objects by their IDs.
     const auto perId = []<class Klasse>(std::type_identity<Klasse>, std::int32_t id) -> const Klasse* {

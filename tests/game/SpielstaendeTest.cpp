@@ -1249,6 +1249,62 @@ TEST(Spielstaende, AClockThatASavegameSetBackBeforeItsDayGoesOnFromTheGamesDay) 
     EXPECT_EQ(frontend.m_pLogik->GetDatum()->GetJulianisch(), heute.GetJulianisch() + 1);
 }
 
+// The international qualification names, in each country's entries, the club teams that the European cups enter, each
+// by its ID: a savegame whose entry names a national squad or a team found only by its place among the
+// squads is damaged. Another country's club may take a cup place, and loads.
+TEST(Spielstaende, ASavegameWhoseQualificationEntryNamesATeamThatNoCupCouldEnterLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const CLand* land = nullptr;
+    SPlatzierungsEintrag eintrag;
+    for (const CLand* kandidat : Verwaltung<CLand>()) {
+        for (const SPlatzierungsEintrag& e : kandidat->GetQualiEintraege())
+            if (!land && e.m_iTeamId != -1) land = kandidat, eintrag = e;
+    }
+    ASSERT_NE(land, nullptr);
+    std::int32_t fremdesTeam = -1, national = -1;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(kader);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
+            team->GetLandId() != land->GetId())
+            fremdesTeam = team->GetId();
+    }
+    ASSERT_NE(fremdesTeam, -1);
+    ASSERT_NE(national, -1);
+    // An entry is held as the team's ID, its place byte, its code and its origin.
+    std::string muster(reinterpret_cast<const char*>(&eintrag.m_iTeamId), 4);
+    muster += static_cast<char>(eintrag.m_u8Platz);
+    muster.append(reinterpret_cast<const char*>(&eintrag.m_eCode), 4);
+    muster.append(reinterpret_cast<const char*>(&eintrag.m_eHerkunft), 4);
+    const std::int32_t platz = PlatzEines<CTeam>();
+    ASSERT_EQ(frontend.Speichere(u"save\\quali.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/quali.sav");
+    std::vector<std::size_t> stellen;
+    for (std::size_t stelle = heil.find(muster); stelle != std::string::npos; stelle = heil.find(muster, stelle + 1))
+        stellen.push_back(stelle);
+    ASSERT_FALSE(stellen.empty());
+    const struct {
+        const char* fall;
+        std::int32_t id;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"another country's club", fremdesTeam, kErfolg},
+        {"no team yet", -1, kErfolg},
+        {"a national squad", national, kBeschaedigt},
+        {"a team by its place among the squads", platz, kBeschaedigt},
+        {"a team that is not there", 0x7ffffff0, kBeschaedigt},
+    };
+    for (const auto& [fall, id, erwartet] : faelle) {
+        std::string datei = heil;
+        for (const std::size_t stelle : stellen) std::memcpy(datei.data() + stelle, &id, sizeof id);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
