@@ -316,6 +316,12 @@ bool CPokal::IstRanglisteDesLandes(const std::map<int, int>& rangliste) const {
     return std::ranges::adjacent_find(teams) == teams.end();
 }
 
+bool CPokal::KannAntreten(std::int32_t id) const {
+    const CTeam* const team = id == -1 ? nullptr : GetTeam(id);
+    return team && team->GetId() == id &&
+           team->GetKaderKlasse() == (m_bNationalmannschaften ? KaderKlasse::Nationalteam : KaderKlasse::Vereinsteam);
+}
+
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {
     m_vTeilnehmer = std::move(ids);
     IndiziereTeilnehmer();

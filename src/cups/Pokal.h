@@ -285,6 +285,9 @@ public:
     /// Whether a ranking read from a stream could be one that LeseLigaTabelle gave: each team in it once, and each of
     /// those that are there a club team of the competition's country.
     bool IstRanglisteDesLandes(const std::map<int, int>& rangliste) const;
+    /// Whether `id` names, by its ID, a team of the kind that the competition plays: a national squad where national
+    /// teams play, a club team anywhere else.
+    bool KannAntreten(std::int32_t id) const;
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 

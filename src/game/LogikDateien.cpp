@@ -312,7 +312,7 @@ std::string ToterVerweis() {
     for (const CLand* land : Verwaltung<CLand>()) {
         if (!land->SindLigawechselMoeglich()) return Format("country %d: league moves", land->GetId());
         if (!land->IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land->GetId());
-        if (!land->SindQualifikationenMoeglich()) return Format("country %d: qualification entries", land->GetId());
+        if (!land->SindQualifikationenMoeglich()) return Format("country %d: teams for the cups", land->GetId());
     }
     // A club's squads are its own.
     for (const CVerein* verein : Verwaltung<CVerein>()) {
@@ -348,6 +348,9 @@ std::string ToterVerweis() {
     }
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>()) {
+        // The title holder and the last finalist are entered where the cup gives them a place of their own.
+        for (const std::int32_t id : {pokal->GetTitelverteidiger(), pokal->GetVorjahresfinalist()})
+            if (id != -1 && !pokal->KannAntreten(id)) return Format("cup %d: title holder %d", pokal->GetId(), id);
         for (const int id : pokal->GetTeilnehmerIds()) {
             if (!PerId<CTeam>(id)) return Format("cup %d: participant %d", pokal->GetId(), id);
         }

@@ -220,8 +220,8 @@ void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     strom->Beschaedigt();
 }
 
-/// A country's pending moves, its drawn ranking and its qualification entries are taken as they stand. The teams and
-/// leagues that they name come before the countries in a package.
+/// A country's pending moves, its drawn ranking, its qualification entries and its cup winners are taken as they
+/// stand. The teams and leagues that they name come before the countries in a package.
 void LiesLand(int id, bool voll, CSpielstand* strom) {
     LiesObjekt<CLand>(id, voll, strom);
     const CLand* const land = Verwaltung<CLand>().MitId(id);

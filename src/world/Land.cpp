@@ -598,9 +598,15 @@ bool CLand::SindQualifikationenMoeglich() const {
         const CTeam* const team = id == -1 ? nullptr : Finde<CTeam>(id);
         return team && team->GetId() == id && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     };
-    return std::all_of(m_vQualiEintraege.begin(), m_vQualiEintraege.end(), [&](const SPlatzierungsEintrag& eintrag) {
-        return eintrag.m_iTeamId == -1 || vereinsteam(eintrag.m_iTeamId);
-    });
+    const bool eintraege =
+        std::all_of(m_vQualiEintraege.begin(), m_vQualiEintraege.end(), [&](const SPlatzierungsEintrag& eintrag) {
+            return eintrag.m_iTeamId == -1 || vereinsteam(eintrag.m_iTeamId);
+        });
+    // The winner and the finalist of the country's last national cup final, or the substitute that the season start
+    // draws where the country plays no cup, take the cup winner's place.
+    const std::int32_t pokalteams[] = {m_iErsatzPokalsieger, m_iPokalsieger, m_iPokalfinalist};
+    return eintraege && std::all_of(std::begin(pokalteams), std::end(pokalteams),
+                                    [&](std::int32_t id) { return id == -1 || vereinsteam(id); });
 }
 
 bool CLand::SindLigawechselMoeglich() const {

@@ -381,8 +381,9 @@ public:
     /// Whether the drawn ranking places only this country's club teams, as the season start draws it; it is read
     /// before the teams, so this is asked once all are there.
     bool IstGelosteRanglisteMoeglich() const;
-    /// Whether the qualification entries name only club teams, each by its ID, or none yet, as the international
-    /// qualification fills them; they are read before the teams, so this is asked once all are there.
+    /// Whether the qualification entries, the national cup's last winner and finalist and the substitute cup winner
+    /// name only club teams, each by its ID, or none yet, as the international qualification and the cups fill them;
+    /// they are read before the teams, so this is asked once all are there.
     bool SindQualifikationenMoeglich() const;
     /// The moves decided after the last matchday, carried out at the season end.
     const std::vector<AufAbstiegsWechsel>& GetLigawechsel() const { return m_vLigawechsel; }

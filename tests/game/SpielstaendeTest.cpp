@@ -1305,6 +1305,83 @@ TEST(Spielstaende, ASavegameWhoseQualificationEntryNamesATeamThatNoCupCouldEnter
     }
 }
 
+// A country's last national cup winner and finalist, its substitute cup winner and a cup's title holder and last
+// finalist are entered into cups as they stand: a savegame that names one by its place among the squads, or names a
+// team of the other kind, is damaged.
+TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByItsIdLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const CLand* ersatz = nullptr;
+    const CLand* pokalland = nullptr;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (!ersatz && land->GetErsatzPokalsieger() != -1) ersatz = land;
+        if (!pokalland && land->GetPokalsieger() != -1 && land->GetPokalfinalist() != -1) pokalland = land;
+    }
+    ASSERT_NE(ersatz, nullptr);
+    ASSERT_NE(pokalland, nullptr);
+    const CPokal* const championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    ASSERT_NE(championsLeague, nullptr);
+    ASSERT_NE(championsLeague->GetTitelverteidiger(), -1);
+    std::int32_t national = -1, verein = -1;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(kader);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) verein = team->GetId();
+    }
+    ASSERT_NE(national, -1);
+    // A country holds its substitute stadium, substitute cup winner, national stadium, second association, cup winner
+    // and cup finalist one after the other; a cup its title holder and last finalist.
+    const auto landfelder = [](const CLand* land) {
+        const std::int32_t felder[] = {land->GetErsatzstadion(),   land->GetErsatzPokalsieger(),
+                                       land->GetNationalstadion(), land->GetZweitverbandId(),
+                                       land->GetPokalsieger(),     land->GetPokalfinalist()};
+        return std::string(reinterpret_cast<const char*>(felder), sizeof felder);
+    };
+    const std::int32_t pokalfelder[] = {championsLeague->GetTitelverteidiger(), championsLeague->GetVorjahresfinalist(),
+                                        championsLeague->GetErgebnisTeam1(), championsLeague->GetErgebnisTeam2()};
+    // The cup's flags and rounds come before them, so that the pattern is the cup's alone.
+    constexpr std::size_t VOR_DEN_TEAMS = 5;
+    std::string pokalMuster = {
+        static_cast<char>(championsLeague->IstHinUndRueckspiel()), static_cast<char>(championsLeague->IstErsteSaison()),
+        static_cast<char>(championsLeague->GetAnzahlRunden()), static_cast<char>(championsLeague->GetAktuelleRunde()),
+        static_cast<char>(championsLeague->IstRueckspiel())};
+    pokalMuster.append(reinterpret_cast<const char*>(pokalfelder), sizeof pokalfelder);
+    const std::string ersatzMuster = landfelder(ersatz), pokallandMuster = landfelder(pokalland);
+    const std::int32_t platz = PlatzEines<CTeam>();
+    ASSERT_EQ(frontend.Speichere(u"save\\sieger.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/sieger.sav");
+    const struct {
+        const char* fall;
+        const std::string& muster;
+        std::size_t versatz;
+        std::int32_t id;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"another club as substitute cup winner", ersatzMuster, 4, verein, kErfolg},
+        {"a substitute cup winner by its place", ersatzMuster, 4, platz, kBeschaedigt},
+        {"a national squad as substitute cup winner", ersatzMuster, 4, national, kBeschaedigt},
+        {"a cup winner by its place", pokallandMuster, 16, platz, kBeschaedigt},
+        {"a national squad as cup winner", pokallandMuster, 16, national, kBeschaedigt},
+        {"a cup finalist by its place", pokallandMuster, 20, platz, kBeschaedigt},
+        {"a club cup's title holder by its place", pokalMuster, VOR_DEN_TEAMS, platz, kBeschaedigt},
+        {"a national squad as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, national, kBeschaedigt},
+        {"a club cup's last finalist by its place", pokalMuster, VOR_DEN_TEAMS + 4, platz, kBeschaedigt},
+        {"another club as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, verein, kErfolg},
+    };
+    for (const auto& [fall, muster, versatz, id, erwartet] : faelle) {
+        std::string datei = heil;
+        std::size_t stellen = 0;
+        for (std::size_t stelle = heil.find(muster); stelle != std::string::npos;
+             stelle = heil.find(muster, stelle + 1), ++stellen)
+            std::memcpy(datei.data() + stelle + versatz, &id, sizeof id);
+        ASSERT_NE(stellen, 0u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
