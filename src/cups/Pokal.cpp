@@ -319,7 +319,30 @@ bool CPokal::IstRanglisteDesLandes(const std::map<int, int>& rangliste) const {
 bool CPokal::KannAntreten(std::int32_t id) const {
     const CTeam* const team = id == -1 ? nullptr : GetTeam(id);
     return team && team->GetId() == id &&
-           team->GetKaderKlasse() == (m_bNationalmannschaften ? KaderKlasse::Nationalteam : KaderKlasse::Vereinsteam);
+           team->GetKaderKlasse() == (IstVereinswettbewerb() ? KaderKlasse::Vereinsteam : KaderKlasse::Nationalteam);
+}
+
+bool CPokal::IstTeamliste(const std::vector<int>& ids) const {
+    std::vector<int> teams;
+    teams.reserve(ids.size());
+    for (const int id : ids) {
+        if (id == -1) continue;
+        if (!KannAntreten(id)) return false;
+        teams.push_back(id);
+    }
+    std::ranges::sort(teams);
+    return std::ranges::adjacent_find(teams) == teams.end();
+}
+
+bool CPokal::SindTeamsMoeglich() const {
+    // A team drawn into two groups, or twice into one, would meet itself in the next group schedule.
+    std::vector<int> gruppenteams;
+    for (const std::vector<int>& gruppe : m_vGruppen)
+        gruppenteams.insert(gruppenteams.end(), gruppe.begin(), gruppe.end());
+    const auto antretend = [this](int id) { return KannAntreten(id); };
+    return std::ranges::all_of(m_vTeilnehmer, antretend) &&
+           std::ranges::all_of(m_vTeilnahmen, [&](const auto& teilnahme) { return antretend(teilnahme.first); }) &&
+           IstTeamliste(gruppenteams);
 }
 
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {

@@ -288,10 +288,16 @@ public:
     /// Whether `id` names, by its ID, a team of the kind that the competition plays: a national squad where national
     /// teams play, a club team anywhere else.
     bool KannAntreten(std::int32_t id) const;
+    /// Whether the teams of the saved lists are ones the competition could have drawn: its entrants and entries, its
+    /// groups and the lists it keeps for other competitions name teams of its kind by their IDs, a group or a list
+    /// each team once. They are read before the teams, so this is asked once all are there.
+    virtual bool SindTeamsMoeglich() const;
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 
 protected:
+    /// Whether each ID of the list is none (-1) or a team that KannAntreten, and no team stands in it twice.
+    bool IstTeamliste(const std::vector<int>& ids) const;
     /// The venue of the final by the competition's rule, which may draw among the candidates.
     virtual int WaehleFinalort() const;
 

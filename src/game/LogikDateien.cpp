@@ -357,6 +357,7 @@ std::string ToterVerweis() {
         for (const auto& teilnahme : pokal->GetTeilnahmen()) {
             if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal->GetId(), teilnahme.first);
         }
+        if (!pokal->SindTeamsMoeglich()) return Format("cup %d: its teams", pokal->GetId());
         // The day's matches are the cup's own, each once: the round's end takes their winners on.
         const std::vector<int>& heutige = pokal->GetHeutigeSpielIds();
         for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {

@@ -6,6 +6,7 @@
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
+#include "cups/national/Meisterschaft.h"
 #include "cups/national/Qualifikation.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/SpielerEreignisse.h"
@@ -135,6 +136,7 @@ struct CFeldPokal : CTestPokal {
 struct CTestQuali : CQualifikation {
     CTestQuali() : CQualifikation(PokalTyp::WMQuali) {}
     void ErstelleTermine(Termine&) override {}
+    using CQualifikation::m_aiQualifiziert;
     using CQualifikation::m_vGruppen;
     using CQualifikation::m_vGruppenPaarungen;
     using CQualifikation::m_vPaarungen;
@@ -691,6 +693,98 @@ TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstN
     EXPECT_EQ(uefaCup->GetTeilnehmerIds(), (std::vector<int>{ids[1], ids[0]}));
 
     for (CPokal* pokal : pokale) Verwaltung<CPokal>().Remove(pokal->GetId());
+    GetLogik()->Clear();
+}
+
+// A competition draws its groups from the teams of its kind and hands its qualified teams and its seeds on as they
+// stand. Loaded, its groups name teams of its kind by their IDs and each team once; a national tournament's qualified
+// teams and seeds name national squads by their IDs, and its seeds, which are drawn into groups, each team once. The
+// finals take a qualified team once however often the list names it. The Champions League pays its group bonus to
+// the clubs that its record names by their IDs.
+TEST_F(PokalTest, ACompetitionsGroupsAndListsNameTeamsOfItsKindByTheirIdsAndItsDrawsEachTeamOnce) {
+    GetLogik()->Clear();
+    const std::vector<int> ids = Teams(3);
+    const int auswahl =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
+    // The first squad of the registry stands at place 0, which finds it when asked for that number.
+    const int platz = 0;
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz), nullptr);
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz)->GetId(), platz);
+    using Gruppen = CPokal::Gruppen;
+    const struct {
+        const char* fall;
+        Gruppen gruppen;
+        bool moeglich;
+    } gruppenfaelle[] = {
+        {"three clubs in two groups", {{ids[0], ids[1]}, {ids[2]}}, true},
+        {"a club twice in a group", {{ids[0], ids[0]}}, false},
+        {"a club in two groups", {{ids[0], ids[1]}, {ids[0]}}, false},
+        {"a national squad in a club cup's group", {{ids[0], auswahl}}, false},
+        {"a club by its place", {{platz}}, false},
+    };
+    for (const auto& fall : gruppenfaelle) {
+        CTestPokal pokal(PokalTyp::NationalerPokal);
+        pokal.m_vGruppen = fall.gruppen;
+        EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
+    }
+
+    const struct {
+        const char* fall;
+        std::vector<int> liste;
+        bool qualifiziert;
+        bool gesetzt;
+    } listenfaelle[] = {
+        {"a national squad", {auswahl}, true, true},
+        {"a national squad twice", {auswahl, auswahl}, true, false},
+        {"a club", {ids[0]}, false, false},
+        {"a squad by its place", {platz}, false, false},
+    };
+    for (const auto& fall : listenfaelle) {
+        CTestQuali quali;
+        quali.m_aiQualifiziert = fall.liste;
+        EXPECT_EQ(quali.SindTeamsMoeglich(), fall.qualifiziert) << fall.fall;
+        // The World Cup's record ends with its seeds.
+        CWeltmeisterschaft vorlage(KaderTyp::Nationalteam);
+        Bytes satz = Gespeichert(vorlage);
+        satz.erase(satz.begin(), satz.begin() + 4);
+        ASSERT_TRUE(std::all_of(satz.end() - 4, satz.end(), [](std::uint8_t b) { return b == 0; }));
+        satz.resize(satz.size() - 4);
+        for (const std::uint32_t wort : [&] {
+                 std::vector<std::uint32_t> worte{static_cast<std::uint32_t>(fall.liste.size())};
+                 for (const int id : fall.liste) worte.push_back(static_cast<std::uint32_t>(id));
+                 return worte;
+             }())
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(wort >> 8 * i));
+        CWeltmeisterschaft wm(KaderTyp::Nationalteam);
+        CLesestrom strom(satz);
+        wm.Load(&strom);
+        ASSERT_TRUE(strom.Ok()) << fall.fall;
+        EXPECT_EQ(wm.SindTeamsMoeglich(), fall.gesetzt) << fall.fall;
+    }
+
+    // The Champions League's record ends with its group thirds and the group bonus owed to each club, by its ID.
+    const struct {
+        const char* fall;
+        int verein;
+        bool moeglich;
+    } bonusfaelle[] = {
+        {"a club", ids[0], true}, {"a national squad", auswahl, false}, {"a club by its place", platz, false}};
+    for (const auto& fall : bonusfaelle) {
+        CChampionsLeague vorlage;
+        Bytes satz = Gespeichert(vorlage);
+        satz.erase(satz.begin(), satz.begin() + 4);
+        ASSERT_TRUE(std::all_of(satz.end() - 4, satz.end(), [](std::uint8_t b) { return b == 0; }));
+        satz.resize(satz.size() - 4);
+        for (const std::uint32_t wort : {1u, static_cast<std::uint32_t>(fall.verein), 325095u})
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(wort >> 8 * i));
+        CChampionsLeague championsLeague;
+        CLesestrom strom(satz);
+        championsLeague.Load(&strom);
+        ASSERT_TRUE(strom.Ok()) << fall.fall;
+        EXPECT_EQ(championsLeague.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
+    }
     GetLogik()->Clear();
 }
 

@@ -3,6 +3,7 @@
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
+#include "cups/international/Europapokale.h"
 #include "economy/Ausschreibung.h"
 #include "events/FinanzEreignisse.h"
 #include "foundation/Basis.h"
@@ -1379,6 +1380,71 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         ASSERT_NE(stellen, 0u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+    }
+}
+
+// The European cups hand their qualifiers on to each other, and draw their groups, from the lists that they keep: a
+// savegame whose list names a team twice, a national squad or a team found only by its place among the squads, or
+// whose groups name a team twice or in two groups, is damaged. A list is held as its count and the teams' IDs.
+TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNotHaveDrawnLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const CPokal* const championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    ASSERT_NE(championsLeague, nullptr);
+    for (int tag = 0; tag < 150 && championsLeague->GetAnzahlGruppenlisten() < 2; tag += 5) frontend.SpieleTage(5);
+    ASSERT_GE(championsLeague->GetAnzahlGruppenlisten(), 2);
+    const auto* const clQuali = NPokal::FindePokal<CCLQuali>(PokalTyp::CLQuali);
+    const auto* const uefaQuali = NPokal::FindePokal<CUEFAQuali>(PokalTyp::UEFAQuali);
+    const auto* const intertoto = NPokal::FindePokal<CUICup>(PokalTyp::UICup);
+    ASSERT_TRUE(clQuali && uefaQuali && intertoto);
+    const auto liste = [](const std::vector<int>& ids) {
+        std::string muster(4, '\0');
+        const std::uint32_t anzahl = static_cast<std::uint32_t>(ids.size());
+        std::memcpy(muster.data(), &anzahl, 4);
+        muster.append(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(int));
+        return muster;
+    };
+    const std::vector<int> sieger = clQuali->GetQualifizierte(), verlierer = clQuali->GetAusgeschiedene();
+    const std::vector<int> gruppe0 = *championsLeague->GetGruppenliste(0),
+                           gruppe1 = *championsLeague->GetGruppenliste(1);
+    const std::vector<int> uefaSieger = uefaQuali->GetSieger(), uiSieger = intertoto->GetSieger();
+    for (const std::vector<int>* ids : {&sieger, &verlierer, &gruppe0, &gruppe1, &uefaSieger, &uiSieger})
+        ASSERT_GE(ids->size(), 2u);
+    std::int32_t national = -1;
+    for (CKader* kader : Verwaltung<CKader>())
+        if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam) national = kader->GetId();
+    ASSERT_NE(national, -1);
+    const std::int32_t platz = PlatzEines<CTeam>();
+    ASSERT_EQ(frontend.Speichere(u"save\\europa.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\europa.sav"), kErfolg);
+    const std::string heil = Inhalt("save/europa.sav");
+    const struct {
+        const char* fall;
+        std::string muster;
+        std::size_t versatz;
+        std::int32_t id;
+    } faelle[] = {
+        {"a qualifier for the Champions League twice", liste(sieger), 8, sieger[0]},
+        {"a national squad qualified for the Champions League", liste(sieger), 4, national},
+        {"a qualifier for the Champions League by its place", liste(sieger), 4, platz},
+        {"a national squad out to the UEFA Cup", liste(verlierer), 8, national},
+        {"a UEFA Cup qualifier twice", liste(uefaSieger), 8, uefaSieger[0]},
+        {"an Intertoto winner twice", liste(uiSieger), 8, uiSieger[0]},
+        {"an Intertoto winner by its place", liste(uiSieger), 4, platz},
+        {"a team twice in a group", liste(gruppe0), 8, gruppe0[0]},
+        {"a team in two groups", liste(gruppe1), 4, gruppe0[0]},
+        {"a national squad in a group", liste(gruppe0), 4, national},
+    };
+    for (const auto& [fall, muster, versatz, id] : faelle) {
+        std::string datei = heil;
+        std::size_t gefunden = 0;
+        for (std::size_t bei = heil.find(muster); bei != std::string::npos;
+             bei = heil.find(muster, bei + 1), ++gefunden)
+            std::memcpy(datei.data() + bei + versatz, &id, sizeof id);
+        ASSERT_NE(gefunden, 0u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
     }
 }
 

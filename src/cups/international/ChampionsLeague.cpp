@@ -124,12 +124,19 @@ void CChampionsLeague::Load(CSpielstand* spielstand) {
         spielstand->Beschaedigt();
 }
 
+bool CChampionsLeague::SindTeamsMoeglich() const {
+    // The group thirds pass to the UEFA Cup, each club once, and the group stage's bonus is paid to the clubs it names.
+    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiDritte) &&
+           std::ranges::all_of(m_mapGruppenbonus, [this](const auto& eintrag) { return KannAntreten(eintrag.first); });
+}
+
 CPokal::Teams CChampionsLeague::SammleTeilnehmer() {
     const auto* qualifikation = FindePokal<CCLQuali>(PokalTyp::CLQuali);
     if (!qualifikation) return {};
     Teams teams;
     CCLQuali::SammleTeams(PlatzierungsArt::ChampionsLeagueDirekt, teams, 16);
-    HaengeAn(teams, VereinsteamsAusIds(qualifikation->GetQualifizierte()));
+    // A club takes one place in the groups, however often the qualification's entries name it.
+    for (CTeam* team : VereinsteamsAusIds(qualifikation->GetQualifizierte())) NimmAuf(teams, team);
     return teams;
 }
 
@@ -280,6 +287,11 @@ void CCLQuali::Save(CSpielstand* spielstand) {
 void CCLQuali::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     Block<CLeser>(spielstand, SpielstandTag::CLQuali, m_aiCLQualifiziert, m_aiAusgeschieden);
+}
+
+bool CCLQuali::SindTeamsMoeglich() const {
+    // The winners enter the Champions League, the losers the UEFA Cup, each club once.
+    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiCLQualifiziert) && IstTeamliste(m_aiAusgeschieden);
 }
 
 bool CCLQuali::IstTeilnehmerAm(const CDatum& datum, CTeam* team) const {

@@ -23,6 +23,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Vorbereiten() override;
     void Starten() override;
     void ResetSaison() override;
@@ -60,6 +61,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Vorbereiten() override;
     void Starten() override;
     void ResetSaison() override;
@@ -101,6 +103,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Vorbereiten() override;
     void Starten() override;
     void ResetSaison() override;
@@ -123,6 +126,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Vorbereiten() override;
     void Starten() override;
     void ResetSaison() override;

@@ -153,6 +153,11 @@ void CUEFAQuali::Load(CSpielstand* spielstand) {
     Block<CLeser>(spielstand, SpielstandTag::UEFAQuali, m_aiSieger);
 }
 
+bool CUEFAQuali::SindTeamsMoeglich() const {
+    // The last round's winners enter the UEFA Cup, each club once.
+    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiSieger);
+}
+
 void CUEFAQuali::SetzeRundenDaten() {
     SetzeRundenplan(NaechsterTag(28, DO).GetJahr(),
                     {{0, {InWoche(28, DO), InWoche(30, DO)}}, {0, {InWoche(32, DO), InWoche(34, DO)}}});
@@ -205,6 +210,11 @@ void CUICup::Save(CSpielstand* spielstand) {
 void CUICup::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     Block<CLeser>(spielstand, SpielstandTag::UICup, m_aiSieger);
+}
+
+bool CUICup::SindTeamsMoeglich() const {
+    // The last round's winners enter the UEFA Cup, each club once.
+    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiSieger);
 }
 
 void CUICup::SetzeRundenDaten() {

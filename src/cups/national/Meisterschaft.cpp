@@ -97,6 +97,11 @@ void CMeisterschaft::Load(CSpielstand* spielstand) {
     EigeneFelder(a);
 }
 
+bool CMeisterschaft::SindTeamsMoeglich() const {
+    // The last runner-up is named to the finals beside the holder.
+    return CPokal::SindTeamsMoeglich() && (m_iVizemeister == -1 || KannAntreten(m_iVizemeister));
+}
+
 void CMeisterschaft::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {
     CPokal::GetQualifikationsDaten(kaderTyp, kontinent, zweiterKontinent);
     if (IstEinsVon(m_eTyp, PokalTyp::Europameisterschaft, PokalTyp::Weltmeisterschaft, PokalTyp::Confederationscup))

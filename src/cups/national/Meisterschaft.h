@@ -40,6 +40,7 @@ public:
     virtual void ErstelleTermine(Termine& termine) = 0;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void ResetSaison() override;
     void RundeBeendet(const Spiele& spiele) override;
 
@@ -104,6 +105,7 @@ public:
     void ErstelleTermine(Termine& termine) override;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
 
@@ -143,6 +145,7 @@ public:
     void ErstelleTermine(Termine& termine) override;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
 
 private:

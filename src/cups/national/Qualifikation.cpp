@@ -74,6 +74,12 @@ void CQualifikation::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_aiQualifiziert);
 }
 
+bool CQualifikation::SindTeamsMoeglich() const {
+    // The qualified teams go on to the finals, where each is taken once however often the list names it.
+    return CPokal::SindTeamsMoeglich() &&
+           std::ranges::all_of(m_aiQualifiziert, [this](int id) { return id == -1 || KannAntreten(id); });
+}
+
 int CQualifikation::GetNationalteamId(LaenderTyp land, KaderTyp typ) { return IdVon(Nationalteam(land, typ)); }
 
 void CQualifikation::SammleNationalteams(Teams& teams, KaderTyp typ, Kontinent kontinent, int hoechstens, int ohne1,

@@ -27,6 +27,7 @@ public:
     virtual void ErstelleTermine(Termine& termine) = 0;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void RundeBeendet(const Spiele& spiele) override;
 
 protected:
@@ -72,6 +73,7 @@ public:
     void ErstelleTermine(Termine& termine) override;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
 

@@ -77,6 +77,11 @@ void CWeltmeisterschaft::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_aiSetzliste);
 }
 
+bool CWeltmeisterschaft::SindTeamsMoeglich() const {
+    // The seeded field is drawn into the groups, each team once.
+    return CMeisterschaft::SindTeamsMoeglich() && IstTeamliste(m_aiSetzliste);
+}
+
 void CWeltmeisterschaft::ErstelleTermine(Termine& termine) {
     ErstelleTermineImJahr(termine, {152, 156, 159, 163, 166, 170, 173});
     if (HatVorrunde()) ErstelleTermineImJahr(termine, {177});
@@ -200,6 +205,11 @@ void CConfederationscup::Save(CSpielstand* spielstand) {
 void CConfederationscup::Load(CSpielstand* spielstand) {
     CMeisterschaft::Load(spielstand);
     Lies(spielstand, m_aiSetzliste);
+}
+
+bool CConfederationscup::SindTeamsMoeglich() const {
+    // The seeded field is drawn into the groups, each team once.
+    return CMeisterschaft::SindTeamsMoeglich() && IstTeamliste(m_aiSetzliste);
 }
 
 void CConfederationscup::ErstelleTermine(Termine& termine) {

@@ -62,6 +62,12 @@ void CWMQuali::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_iKontinent, Als<std::int32_t>(m_iNationalteamTyp), m_iRelegationsTeam, m_iRelegationsTeam2);
 }
 
+bool CWMQuali::SindTeamsMoeglich() const {
+    // The teams for the intercontinental play-off play in it.
+    return CQualifikation::SindTeamsMoeglich() && (m_iRelegationsTeam == -1 || KannAntreten(m_iRelegationsTeam)) &&
+           (m_iRelegationsTeam2 == -1 || KannAntreten(m_iRelegationsTeam2));
+}
+
 void CWMQuali::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {
     kaderTyp = Zahl(m_iNationalteamTyp);
     kontinent = Zahl(m_iKontinent);
