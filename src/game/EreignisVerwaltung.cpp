@@ -145,6 +145,10 @@ CEreignis* CEreignisVerwaltung::FindeMitSerial(std::int32_t serial) const {
     return eintrag == m_vHeap.end() ? nullptr : eintrag->ereignis.get();
 }
 
+void CEreignisVerwaltung::SammleSerials(std::vector<std::int32_t>& serials) const {
+    for (const SEintrag& eintrag : m_vHeap) serials.push_back(eintrag.Serial());
+}
+
 std::vector<CEreignis*> CEreignisVerwaltung::GetEreignisseVonTyp(EreignisTyp typ) const {
     std::vector<CEreignis*> ereignisse;
     for (const SEintrag& eintrag : m_vHeap) {
@@ -279,9 +283,13 @@ void CEreignisVerwaltung::Save(CSpielstand* spielstand) {
 void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenftige) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::EreignisVerwaltung);
-    a(CEreignis::s_iLetzteSerial, m_iUserId, m_Datum);
+    std::int32_t letzte = 0;
+    a(letzte, m_iUserId, m_Datum);
     // Each new event takes the serial after the last, and the game must have room to count on.
-    a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{CEreignis::s_iLetzteSerial} + 1));
+    a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{letzte} + 1));
+    // The serials are counted for all queues at once: a whole savegame's queues each raise the count to their own, but
+    // never lower it below one that another queue of it has loaded. A server's change record sets the client's count.
+    CEreignis::s_iLetzteSerial = nurKuenftige ? letzte : std::max(CEreignis::s_iLetzteSerial, letzte);
     for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;

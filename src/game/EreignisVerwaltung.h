@@ -64,6 +64,8 @@ public:
     }
     /// Null when no queued event has that serial.
     CEreignis* FindeMitSerial(std::int32_t serial) const;
+    /// Appends the serials of the queued events.
+    void SammleSerials(std::vector<std::int32_t>& serials) const;
     /// In the order in which they will run.
     std::vector<CEreignis*> GetEreignisseVonTyp(EreignisTyp typ) const;
 

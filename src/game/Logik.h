@@ -454,6 +454,9 @@ public:
     /// them, as it does with too little room left to count on. False where they have and are not numbered again:
     /// in a networked game, whose clients keep the serials that they were sent.
     bool HalteSerialsLadbar();
+    /// Whether no two queued events, in one queue or in two, hold the same serial, leaving out those loaded without
+    /// one: an event is found and removed by its serial, and one of two would be taken for the other.
+    bool SindSerialsEindeutig() const;
     /// Saves on the calling thread, one save at a time. A failure leaves an earlier file of that name as it was, and
     /// the result says why.
     SSpeicherErgebnis SpeichereDirekt(const std::u16string& pfad);

@@ -296,6 +296,7 @@ std::string CLogik::NenntPerPlatz() const {
 std::string ToterVerweis() {
     if (!IstEinSpiel()) return "the world's clubs";
     if (std::string verweis = GetLogik()->NenntPerPlatz(); !verweis.empty()) return verweis;
+    if (!GetLogik()->SindSerialsEindeutig()) return "the events' serials, each once,";
     if (std::string verweis = FalscherSpielerVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherKaderVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = SpielerPerPlatzAufgestellt(); !verweis.empty()) return verweis;

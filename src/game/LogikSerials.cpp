@@ -10,7 +10,18 @@
 #include "people/Trainer.h"
 #include "teams/Team.h"
 
+#include <algorithm>
 #include <vector>
+
+bool CLogik::SindSerialsEindeutig() const {
+    std::vector<std::int32_t> serials;
+    m_Ereignisse.SammleSerials(serials);
+    for (const CUser* user : AlleUser()) user->m_Ereignisse.SammleSerials(serials);
+    // An event that keeps no record beyond its type is loaded without a serial, as 0, which no new event takes.
+    std::erase(serials, 0);
+    std::ranges::sort(serials);
+    return std::ranges::adjacent_find(serials) == serials.end();
+}
 
 bool CLogik::HalteSerialsLadbar() {
     if (CRegisterKern::LaesstRaum(std::int64_t{CEreignis::GetLetzteSerial()} + 1)) return true;

@@ -1448,6 +1448,71 @@ TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNot
     }
 }
 
+// The game counts its events' serials for all its queues at once and writes the count with each queue; an event is
+// found and removed by its serial. Whichever queue of a savegame stores a lower count, a new event after the load
+// takes a serial above every loaded event's; a savegame whose two events hold one serial is damaged.
+TEST(Spielstaende, AfterALoadNoNewEventTakesTheSerialOfALoadedOneAndNoTwoLoadedEventsShareOne) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    start.m_iVereinsId = -1;
+    const std::int32_t userId = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(userId, -1);
+    frontend.SpieleTage(2);
+    // The manager's queue holds the newest event, so that neither queue's events alone reach the count.
+    GetUser(userId)->AddEreignis(std::make_unique<CEreignisBudgetaenderung>(*frontend.m_pLogik->GetDatum() + 1, userId,
+                                                                            BudgetAnlass::CLTeilnahme));
+    const auto serials = [] {
+        std::vector<std::int32_t> alle;
+        GetLogik()->GetEreignisse().SammleSerials(alle);
+        for (const CUser* user : AlleUser()) user->m_Ereignisse.SammleSerials(alle);
+        return alle;
+    };
+    const CEreignis* const eigenes = GetUser(userId)->m_Ereignisse.FindeMitSerial(CEreignis::GetLetzteSerial());
+    const CEreignis* const anderes = GetLogik()->GetEreignisse().GetErstes();
+    ASSERT_TRUE(eigenes && anderes);
+    // A queue begins with its tag, the count and its manager; an event's record holds its type and then its serial.
+    const auto kopf = [](std::int32_t manager) {
+        const std::int32_t felder[] = {CEreignis::GetLetzteSerial(), manager};
+        return std::string(1, static_cast<char>(SpielstandTag::EreignisVerwaltung)) +
+               std::string(reinterpret_cast<const char*>(felder), sizeof felder);
+    };
+    const std::int32_t ereignis[] = {static_cast<std::int32_t>(eigenes->GetTyp()), eigenes->GetSerial()};
+    const std::string eigenesMuster(reinterpret_cast<const char*>(ereignis), sizeof ereignis);
+    const std::int32_t fremdeSerial = anderes->GetSerial();
+    const std::string hauptMuster = kopf(-1), userMuster = kopf(userId);
+    ASSERT_EQ(frontend.Speichere(u"save\\serials.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/serials.sav");
+    const struct {
+        const char* fall;
+        const std::string& muster;
+        std::size_t versatz;
+        std::int32_t wert;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"the main queue counts lower", hauptMuster, 1, 1, kErfolg},
+        {"the manager's queue counts lower", userMuster, 1, 1, kErfolg},
+        {"a manager's event holds the serial of the game's", eigenesMuster, 4, fremdeSerial, kBeschaedigt},
+    };
+    for (const auto& [fall, muster, versatz, wert, erwartet] : faelle) {
+        std::string datei = heil;
+        std::size_t gefunden = 0;
+        for (std::size_t bei = heil.find(muster); bei != std::string::npos;
+             bei = heil.find(muster, bei + 1), ++gefunden)
+            std::memcpy(datei.data() + bei + versatz, &wert, sizeof wert);
+        ASSERT_EQ(gefunden, 1u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+        if (erwartet != kErfolg) continue;
+        const std::vector<std::int32_t> geladen = serials();
+        ASSERT_FALSE(geladen.empty());
+        // The next event takes the serial after the count.
+        EXPECT_GE(CEreignis::GetLetzteSerial(), *std::max_element(geladen.begin(), geladen.end())) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
