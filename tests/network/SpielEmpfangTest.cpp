@@ -802,6 +802,102 @@ TEST_F(SpielEmpfang, APackageThatRemovesWhatACountryListsLeavesNoCountryListingI
     EXPECT_TRUE(nurVorhandene());
 }
 
+// A country's pending league moves are carried out at the season end, and its drawn ranking and its qualification
+// entries enter teams into the international cups, all as they stand. A server's country record whose move names a
+// national squad or another country's team, or whose ranking places one, or whose entry names a national squad, is
+// refused: the client leaves. Each case is one country's full record, changed in one place.
+class LandEmpfang : public SpielEmpfang, public testing::WithParamInterface<int> {};
+
+TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNotHaveNamedEndsTheSession) {
+    // The season start draws the rankings and gives the entries.
+    CLogik* const welt = GetLogik();
+    const std::uint32_t ende = welt->GetDatum()->GetJulianisch() + 2;
+    for (std::uint32_t zeit = 0, n = 0; welt->GetDatum()->GetJulianisch() < ende && n < 24 * 40 * 2; ++n)
+        welt->Tick(zeit += welt->GetWochendurchlauf() + 1);
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+
+    CLand* land = nullptr;
+    for (CLand* kandidat : Verwaltung<CLand>()) {
+        if (!land && kandidat->GetTeamIdAufPlatz(0) != -1 && !kandidat->GetQualiEintraege().empty() &&
+            kandidat->GetLigawechsel().empty())
+            land = kandidat;
+    }
+    ASSERT_NE(land, nullptr);
+    std::int32_t national = -1, fremdesTeam = -1;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = CTeam::Aus(kader);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
+            team->GetLandId() != land->GetId())
+            fremdesTeam = team->GetId();
+    }
+    ASSERT_NE(national, -1);
+    ASSERT_NE(fremdesTeam, -1);
+    // The country's full record, as a package carries it.
+    const std::string satz = [land] {
+        CSpielstand s;
+        s.OpenForNetworkPackage();
+        land->Save(&s);
+        std::uint8_t* daten = nullptr;
+        std::uint32_t n = 0;
+        s.GetBuffer(daten, n);
+        return std::string(reinterpret_cast<const char*>(daten), n);
+    }();
+    const auto zahlen = [](std::initializer_list<std::int32_t> werte) {
+        return std::string(reinterpret_cast<const char*>(std::data(werte)), werte.size() * 4);
+    };
+    // The moves, none, stand right before the entries: their count, then each entry's team, place, code and origin.
+    const SPlatzierungsEintrag& eintrag = land->GetQualiEintraege().front();
+    const std::string eintraege =
+        zahlen({static_cast<std::int32_t>(land->GetQualiEintraege().size()), eintrag.m_iTeamId}) +
+        static_cast<char>(eintrag.m_u8Platz) +
+        zahlen({static_cast<std::int32_t>(eintrag.m_eCode), static_cast<std::int32_t>(eintrag.m_eHerkunft)});
+    const std::string keineWechsel = zahlen({0}) + eintraege;
+    // A move holds the team, its new and its old league, whether it goes up and three bytes of filling.
+    const auto wechsel = [&](std::int32_t team) {
+        return zahlen({1, team, -1, -1}) + std::string(4, '\0') + eintraege;
+    };
+    const std::int32_t erster = land->GetTeamIdAufPlatz(0);
+    const std::string rang = zahlen({erster, land->GetPlatzVonTeam(erster)});
+    const auto platziert = [&](std::int32_t team) { return zahlen({team, land->GetPlatzVonTeam(erster)}); };
+    const std::string eintragMit =
+        zahlen({static_cast<std::int32_t>(land->GetQualiEintraege().size()), national}) + eintraege.substr(8);
+    const struct {
+        const char* fall;
+        std::string muster;
+        std::string ersatz;
+        bool gelesen;
+    } faelle[] = {
+        {"the record as it is", keineWechsel, keineWechsel, true},
+        {"a move of a national squad", keineWechsel, wechsel(national), false},
+        {"a move of another country's team", keineWechsel, wechsel(fremdesTeam), false},
+        {"a national squad ranked", rang, platziert(national), false},
+        {"another country's team ranked", rang, platziert(fremdesTeam), false},
+        {"a national squad entered", eintraege, eintragMit, false},
+    };
+    const auto& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.fall);
+    const std::size_t stelle = satz.find(fall.muster);
+    ASSERT_NE(stelle, std::string::npos);
+    ASSERT_EQ(satz.find(fall.muster, stelle + 1), std::string::npos);
+    std::string geaendert = satz;
+    geaendert.replace(stelle, fall.muster.size(), fall.ersatz);
+    const int id = land->GetId();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+                          strom->WriteULong(1u << Zahl(SyncKlasse::Land));
+                          GetLogik()->SaveLogik(strom);
+                          Schreibe(strom, std::uint32_t{1}, true, id);
+                          strom->Write(geaendert.data(), static_cast<std::uint32_t>(geaendert.size()));
+                          strom->WriteULong(0);
+                      })));
+    ASSERT_TRUE(Angekommen());
+    EXPECT_EQ(frontend.beendet, !fall.gelesen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LandEmpfang, testing::Range(0, 6));
+
 // While a client waits for the server's answer to its ready request, what else arrives is held back, counted with its
 // size and the room of its entry, and handled at the next poll.
 TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
