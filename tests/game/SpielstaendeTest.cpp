@@ -43,6 +43,7 @@
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
+#include "support/Fremdteams.h"
 #include "support/Serials.h"
 #include "support/Speicherbericht.h"
 #include "support/Versiegelt.h"
@@ -609,6 +610,16 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
 }
 
 namespace {
+
+/// The savegame with `wert` written at `versatz` behind each place where `muster` stands, and the number of places.
+std::pair<std::string, std::size_t> Geaendert(const std::string& heil, const std::string& muster, std::size_t versatz,
+                                              std::int32_t wert) {
+    std::string datei = heil;
+    std::size_t gefunden = 0;
+    for (std::size_t bei = heil.find(muster); bei != std::string::npos; bei = heil.find(muster, bei + 1), ++gefunden)
+        std::memcpy(datei.data() + bei + versatz, &wert, sizeof wert);
+    return {datei, gefunden};
+}
 
 /// A place among the objects of `Klasse`'s registry at which it finds one when asked for that number.
 template <class Klasse>
@@ -1177,14 +1188,7 @@ TEST(Spielstaende, ASavegameWhoseDrawnRankingPlacesATeamThatIsNotTheCountrysClub
         if (!gelost && !land->IstSpielbar() && land->GetTeamIdAufPlatz(0) != -1) gelost = land;
     }
     ASSERT_NE(gelost, nullptr);
-    std::int32_t fremdesTeam = -1, national = -1;
-    for (CKader* kader : Verwaltung<CKader>()) {
-        const CTeam* const team = CTeam::Aus(kader);
-        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
-        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
-            team->GetLandId() != gelost->GetId())
-            fremdesTeam = team->GetId();
-    }
+    const auto [national, fremdesTeam] = FremdteamsFuer(gelost->GetId());
     ASSERT_NE(fremdesTeam, -1);
     ASSERT_NE(national, -1);
     const std::int32_t eintrag[] = {gelost->GetTeamIdAufPlatz(0), 0};
@@ -1265,14 +1269,7 @@ TEST(Spielstaende, ASavegameWhoseQualificationEntryNamesATeamThatNoCupCouldEnter
             if (!land && e.m_iTeamId != -1) land = kandidat, eintrag = e;
     }
     ASSERT_NE(land, nullptr);
-    std::int32_t fremdesTeam = -1, national = -1;
-    for (CKader* kader : Verwaltung<CKader>()) {
-        const CTeam* const team = CTeam::Aus(kader);
-        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
-        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
-            team->GetLandId() != land->GetId())
-            fremdesTeam = team->GetId();
-    }
+    const auto [national, fremdesTeam] = FremdteamsFuer(land->GetId());
     ASSERT_NE(fremdesTeam, -1);
     ASSERT_NE(national, -1);
     // An entry is held as the team's ID, its place byte, its code and its origin.
@@ -1283,10 +1280,6 @@ TEST(Spielstaende, ASavegameWhoseQualificationEntryNamesATeamThatNoCupCouldEnter
     const std::int32_t platz = PlatzEines<CTeam>();
     ASSERT_EQ(frontend.Speichere(u"save\\quali.sav"), kGespeichert);
     const std::string heil = Inhalt("save/quali.sav");
-    std::vector<std::size_t> stellen;
-    for (std::size_t stelle = heil.find(muster); stelle != std::string::npos; stelle = heil.find(muster, stelle + 1))
-        stellen.push_back(stelle);
-    ASSERT_FALSE(stellen.empty());
     const struct {
         const char* fall;
         std::int32_t id;
@@ -1299,8 +1292,8 @@ TEST(Spielstaende, ASavegameWhoseQualificationEntryNamesATeamThatNoCupCouldEnter
         {"a team that is not there", 0x7ffffff0, kBeschaedigt},
     };
     for (const auto& [fall, id, erwartet] : faelle) {
-        std::string datei = heil;
-        for (const std::size_t stelle : stellen) std::memcpy(datei.data() + stelle, &id, sizeof id);
+        const auto [datei, stellen] = Geaendert(heil, muster, 0, id);
+        ASSERT_NE(stellen, 0u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
     }
@@ -1372,11 +1365,7 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         {"another club as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, verein, kErfolg},
     };
     for (const auto& [fall, muster, versatz, id, erwartet] : faelle) {
-        std::string datei = heil;
-        std::size_t stellen = 0;
-        for (std::size_t stelle = heil.find(muster); stelle != std::string::npos;
-             stelle = heil.find(muster, stelle + 1), ++stellen)
-            std::memcpy(datei.data() + stelle + versatz, &id, sizeof id);
+        const auto [datei, stellen] = Geaendert(heil, muster, versatz, id);
         ASSERT_NE(stellen, 0u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
@@ -1437,12 +1426,8 @@ TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNot
         {"a national squad in a group", liste(gruppe0), 4, national},
     };
     for (const auto& [fall, muster, versatz, id] : faelle) {
-        std::string datei = heil;
-        std::size_t gefunden = 0;
-        for (std::size_t bei = heil.find(muster); bei != std::string::npos;
-             bei = heil.find(muster, bei + 1), ++gefunden)
-            std::memcpy(datei.data() + bei + versatz, &id, sizeof id);
-        ASSERT_NE(gefunden, 0u) << fall;
+        const auto [datei, stellen] = Geaendert(heil, muster, versatz, id);
+        ASSERT_NE(stellen, 0u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
     }
@@ -1497,12 +1482,8 @@ TEST(Spielstaende, AfterALoadNoNewEventTakesTheSerialOfALoadedOneAndNoTwoLoadedE
         {"a manager's event holds the serial of the game's", eigenesMuster, 4, fremdeSerial, kBeschaedigt},
     };
     for (const auto& [fall, muster, versatz, wert, erwartet] : faelle) {
-        std::string datei = heil;
-        std::size_t gefunden = 0;
-        for (std::size_t bei = heil.find(muster); bei != std::string::npos;
-             bei = heil.find(muster, bei + 1), ++gefunden)
-            std::memcpy(datei.data() + bei + versatz, &wert, sizeof wert);
-        ASSERT_EQ(gefunden, 1u) << fall;
+        const auto [datei, stellen] = Geaendert(heil, muster, versatz, wert);
+        ASSERT_EQ(stellen, 1u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
         if (erwartet != kErfolg) continue;

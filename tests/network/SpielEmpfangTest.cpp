@@ -20,6 +20,7 @@
 #include "spielkern/signale/VereinsSignale.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "support/Fremdteams.h"
 #include "support/Netzgast.h"
 #include "support/Netzserver.h"
 #include "support/Testport.h"
@@ -825,14 +826,7 @@ TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNot
             land = kandidat;
     }
     ASSERT_NE(land, nullptr);
-    std::int32_t national = -1, fremdesTeam = -1;
-    for (CKader* kader : Verwaltung<CKader>()) {
-        const CTeam* const team = CTeam::Aus(kader);
-        if (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam) national = team->GetId();
-        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() != -1 &&
-            team->GetLandId() != land->GetId())
-            fremdesTeam = team->GetId();
-    }
+    const auto [national, fremdesTeam] = FremdteamsFuer(land->GetId());
     ASSERT_NE(national, -1);
     ASSERT_NE(fremdesTeam, -1);
     // The country's full record, as a package carries it.
