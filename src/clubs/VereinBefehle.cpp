@@ -489,9 +489,11 @@ std::int32_t CVerein::StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBef
         if (const auto d = daten.Lies<SDachArtBefehl>()) stadion.SetDach(d->m_iBlock, d->m_u8Dach);
         return 0;
     case B::SektionBauen: {
+        // The club pays for its order and waits for the works like any other: a section for nothing, built at once
+        // past the checks of a block's works, is not the front end's to ask.
         const auto d = daten.Lies<SSektionBauenBefehl>();
         return d ? Zahl(stadion.BaueSektion(d->m_u8Block, d->m_u8Rang, d->m_u8Stil, d->m_u8Sitzplaetze != 0,
-                                            d->m_iPlaetze, d->m_u8Kostenlos != 0))
+                                            d->m_iPlaetze, false))
                  : 0;
     }
     case B::SektionAbreissen: {

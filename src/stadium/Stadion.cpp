@@ -282,7 +282,10 @@ void CStadion::SetBlockAnlage16(int block, std::uint8_t wert) {
 }
 
 void CStadion::SetDach(int block, std::uint8_t dach) {
-    if (IstBlock(block)) m_aBlock[block].m_u8Dach = dach;
+    // Only the look of a roof that stands changes: a roof is put up, or pulled down, as paid works.
+    constexpr std::uint8_t LETZTE_DACHART = 6;
+    if (IstBlock(block) && m_aBlock[block].m_u8Dach != 0 && dach >= 1 && dach <= LETZTE_DACHART)
+        m_aBlock[block].m_u8Dach = dach;
 }
 
 void CStadion::GetSonderbloecke(std::uint8_t& erster, std::uint8_t& zweiter, std::uint8_t& dritter) const {

@@ -186,7 +186,8 @@ public:
     void SetWertA(std::uint8_t wert) { Setze(m_u8WertA, wert, Feld::WertA); }
     void SetRasenzustand(std::uint8_t zustand) { Setze(m_u8Rasenzustand, zustand, Feld::Rasenzustand); }
     std::uint8_t GetNeuerDachtyp() const { return m_u8NeuerDachtyp; }
-    /// These two cost nothing and ignore a bad block.
+    /// These two cost nothing and ignore a bad block; the second gives a block's roof another of the kinds 1 to 6
+    /// and leaves a block without roof as it is.
     void SetBlockAnlage16(int block, std::uint8_t wert);
     void SetDach(int block, std::uint8_t dach);
     /// Counts a match since the last weekly pitch care.

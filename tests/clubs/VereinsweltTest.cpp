@@ -378,6 +378,23 @@ TEST_F(Vereinswelt, SectionsExtensionsAndSeatRebuildsAreBuiltAndAPlanIsDiscarded
               BauErgebnis::BlockVoll);
     EXPECT_EQ(gebucht(kBau), vorher + (sitze ? 100'000 : 200'000));
 
+    // An order that asks for its section free of charge is paid for and built as works all the same.
+    const auto offen = std::ranges::find_if(frei, [&](int b) { return b != sektionsblock && sektionen(b) < 6; });
+    ASSERT_NE(offen, frei.end());
+    const int gratisblock = *offen;
+    const int gratissektion = sektionen(gratisblock);
+    const std::uint8_t gratisstil = stadion->GetSektionsStil(gratisblock, gratissektion - 1);
+    ASSERT_EQ(stadion->BerechneSektion(gratisblock, 0, gratisstil, false, -1, &preis, &wochen, &plaetze),
+              BauErgebnis::Ok);
+    ASSERT_GT(preis, 0);
+    vorher = gebucht(kBau);
+    EXPECT_EQ(an(VereinBefehl::SektionBauen,
+                 SSektionBauenBefehl{static_cast<std::uint8_t>(gratisblock), 0, gratisstil, 0, -1, 1}),
+              BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(gratisblock, gratissektion), plaetze);
+    EXPECT_TRUE(stadion->IstBlockImBau(gratisblock));
+    EXPECT_EQ(gebucht(kBau), vorher + preis);
+
     // The front end plans on the stadium's planning copy; discarding it gives a fresh copy of the stadium as it is.
     IStadion* plan = stadion->GetPlanung();
     ASSERT_NE(plan, nullptr);
@@ -433,8 +450,16 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     std::uint8_t erster = 0, zweiter = 0, dritter = 0;
     stadion->GetSonderbloecke(erster, zweiter, dritter);
     EXPECT_EQ(erster, 4);
-    an(VereinBefehl::DachArt, SDachArtBefehl{block, 2});
-    EXPECT_EQ(stadion->GetDach(block), 2);
+    // The kind of a roof that stands changes for nothing; a roof is not put up or pulled down that way.
+    for (int b = 0; b < 14; ++b) {
+        const std::uint8_t dach = stadion->GetDach(b);
+        for (const std::uint8_t art : {std::uint8_t{0}, std::uint8_t{7}, std::uint8_t{255}}) {
+            an(VereinBefehl::DachArt, SDachArtBefehl{b, art});
+            EXPECT_EQ(stadion->GetDach(b), dach) << b << ' ' << int{art};
+        }
+        an(VereinBefehl::DachArt, SDachArtBefehl{b, 2});
+        EXPECT_EQ(stadion->GetDach(b), dach != 0 ? 2 : 0) << b;
+    }
     // Without the facility first, so that the measure can always be started.
     EXPECT_EQ(an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3), static_cast<std::int32_t>(BauErgebnis::Ok));
     ASSERT_FALSE(stadion->HatAnlage3());

@@ -145,7 +145,7 @@ struct SSektionBauenBefehl {
     std::uint8_t m_u8Stil = 0;
     std::uint8_t m_u8Sitzplaetze = 0;
     std::int32_t m_iPlaetze = 0;
-    std::uint8_t m_u8Kostenlos = 0;
+    std::uint8_t m_u8Kostenlos = 0; ///< kept for the layout: the club pays for every section that it orders
 };
 
 struct SSektionAbreissenBefehl {
