@@ -274,7 +274,8 @@ void CStadion::SetErweiterung(int block, int oberrang, std::uint8_t art) {
 }
 
 void CStadion::SetSitzplatz(int block, int sektion, std::uint8_t wert) {
-    if (IstSektion(block, sektion)) Setze(m_aBlock[block].m_au8Sitzplatz[sektion], wert, Feld::Bloecke);
+    // A club's stadium turns standing into seats, or back, only through the paid conversion.
+    if (IstSektion(block, sektion) && m_bEntwurf) Setze(m_aBlock[block].m_au8Sitzplatz[sektion], wert, Feld::Bloecke);
 }
 
 void CStadion::SetBlockAnlage16(int block, std::uint8_t wert) {

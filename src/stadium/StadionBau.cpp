@@ -287,7 +287,8 @@ BauErgebnis CStadion::BaueDach(int block, bool ausfuehren, int* preis, int* woch
     if (ausfuehren && GetDach(block) == dach) return Unveraendert;
     Gib(preis, DACHPREIS[sektionen]);
     Gib(wochen, DACHWOCHEN[sektionen]);
-    Setze(m_aBlock[block].m_u8Dach, dach, Feld::Bloecke);
+    // A quote shows the roof on a plan or an offer; a club's stadium gets one only as paid works.
+    if (ausfuehren || m_bEntwurf) Setze(m_aBlock[block].m_u8Dach, dach, Feld::Bloecke);
     if (ausfuehren) StarteBlockarbeit(block, DACHPREIS[sektionen], DACHWOCHEN[sektionen]);
     return Ok;
 }
@@ -396,7 +397,7 @@ BauErgebnis CStadion::ReisseAb(int block, int sektion, bool ecke, bool angebot, 
     const int dauer = (oberrangFaellt ? 4 : 0) + 2 + sektion + Aus(DACHABRISSWOCHEN, ziel.m_u8Dach);
     Gib(preis, kosten);
     Gib(wochen, dauer);
-    if (!behalten) {
+    if (!behalten && (!angebot || m_bEntwurf)) {
         ziel.m_au8Stil[sektion] = 0;
         ziel.m_au16Plaetze[sektion] = 0;
         ziel.m_au8Sitzplatz[sektion] = 0;

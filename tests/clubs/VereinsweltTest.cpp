@@ -475,7 +475,8 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
               static_cast<std::int32_t>(BauErgebnis::LaeuftBereits));
 
-    // A facility's state is reset; a section switches between seats and standing.
+    // A facility's state is reset; a section of the club's stadium is not turned between seats and standing for
+    // nothing.
     an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3);
     EXPECT_FALSE(stadion->HatAnlage3());
     int sektion = 0;
@@ -484,7 +485,7 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     const bool sitze = stadion->IstSitzplatz(block, sektion);
     an(VereinBefehl::SitzplatzSetzen,
        SSitzplatzBefehl{static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(sektion), !sitze});
-    EXPECT_EQ(stadion->IstSitzplatz(block, sektion), !sitze);
+    EXPECT_EQ(stadion->IstSitzplatz(block, sektion), sitze);
 
     // Another block loses its roof, with works, and is given one back.
     int dachblock = -1;
@@ -496,7 +497,10 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(an(VereinBefehl::DachAbreissen, SDachBefehl{dachnummer, 1}), static_cast<std::int32_t>(BauErgebnis::Ok));
     EXPECT_EQ(stadion->GetDach(dachblock), 0);
     EXPECT_TRUE(stadion->IstBlockImBau(dachblock));
+    // A quote puts up no roof; the order does, as works.
     EXPECT_EQ(an(VereinBefehl::DachBauen, SDachBefehl{dachnummer, 0}), static_cast<std::int32_t>(BauErgebnis::Ok));
+    EXPECT_EQ(stadion->GetDach(dachblock), 0);
+    EXPECT_EQ(an(VereinBefehl::DachBauen, SDachBefehl{dachnummer, 1}), static_cast<std::int32_t>(BauErgebnis::Ok));
     EXPECT_NE(stadion->GetDach(dachblock), 0);
 
     // The stock exchange: the club goes public, sells shares, and leaves again.

@@ -603,3 +603,43 @@ TEST_F(Stadionbau, ABlockAsGoodAsNewIsNotRenovatedAgain) {
     block.m_u8Zustand = 99;
     EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Ok);
 }
+
+TEST_F(Stadionbau, AQuoteOrADirectSettingChangesAPlanButNeverTheClubsStadiumAndBooksNothing) {
+    // Block 0 holds a seated and a standing section, without a roof.
+    const auto aufbauen = [](CStadion& s) {
+        BaueFertig(s.GetBlock(0), 0, 1000, true);
+        BaueFertig(s.GetBlock(0), 1, 1500, false);
+        s.GetBlock(0).m_au8Rangsektionen[0] = 2;
+    };
+    const struct {
+        const char* was;
+        std::function<void(IStadion&)> tun;
+    } faelle[] = {
+        {"roof quoted", [](IStadion& s) { EXPECT_EQ(s.BaueDach(0, false), BauErgebnis::Ok); }},
+        {"outer section quoted",
+         [](IStadion& s) { EXPECT_EQ(s.ReisseAb(0, 1, false, true, nullptr, nullptr, false), BauErgebnis::Ok); }},
+        {"standing set to seats", [](IStadion& s) { s.SetSitzplatz(0, 1, 1); }},
+    };
+    for (const auto& fall : faelle) {
+        CStadion& neues = *CStadion::Create();
+        neues.SetVerein(club.verein->GetId());
+        aufbauen(neues);
+        const SStadionBlock vorher = neues.GetBlock(0);
+        IStadion& plan = *neues.GetPlanung();
+        fall.tun(neues);
+        fall.tun(plan);
+        const SStadionBlock& nachher = neues.GetBlock(0);
+        EXPECT_EQ(nachher.m_u8Dach, vorher.m_u8Dach) << fall.was;
+        EXPECT_EQ(nachher.m_au8Rangsektionen[0], 2) << fall.was;
+        for (int s = 0; s < BLOCK_SEKTIONEN; ++s) {
+            EXPECT_EQ(nachher.m_au16Plaetze[s], vorher.m_au16Plaetze[s]) << fall.was << ' ' << s;
+            EXPECT_EQ(nachher.m_au8Sitzplatz[s], vorher.m_au8Sitzplatz[s]) << fall.was << ' ' << s;
+        }
+        EXPECT_FALSE(neues.IstBlockImBau(0)) << fall.was;
+        EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU), 0) << fall.was;
+        // The plan shows what the quote or the setting would make of the block.
+        const SStadionBlock& geplant = plan.GetBlock(0);
+        EXPECT_TRUE(geplant.m_u8Dach != 0 || geplant.m_au16Plaetze[1] == 0 || geplant.m_au8Sitzplatz[1] != 0)
+            << fall.was;
+    }
+}
