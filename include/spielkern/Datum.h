@@ -72,8 +72,20 @@ public:
     /// The week of the month, with weeks that start on Sunday.
     int WocheImMonat() const;
 
-    /// The days from b to this date; negative when b is later.
-    int operator-(const CDatum& b) const { return static_cast<int>(m_u32Julianisch - b.m_u32Julianisch); }
+    /// The days from day number b to day number a, negative when b is later. Two day numbers may lie further apart
+    /// than an int counts: the count is held at the ends of int, so that a date far ahead stays far ahead.
+    static constexpr int TageZwischen(std::uint32_t a, std::uint32_t b) {
+        const std::int64_t tage = std::int64_t{a} - std::int64_t{b};
+        return tage > INT32_MAX ? INT32_MAX : tage < INT32_MIN ? INT32_MIN : static_cast<int>(tage);
+    }
+    /// The day number that many days after (or before) n, held at the first and the last day number.
+    static constexpr std::uint32_t Verschoben(std::uint32_t n, std::int64_t tage) {
+        const std::int64_t ziel = std::int64_t{n} + tage;
+        return ziel > std::int64_t{UINT32_MAX} ? UINT32_MAX : ziel < 0 ? 0 : static_cast<std::uint32_t>(ziel);
+    }
+
+    /// The days from b to this date; negative when b is later (TageZwischen).
+    int operator-(const CDatum& b) const { return TageZwischen(m_u32Julianisch, b.m_u32Julianisch); }
     /// The whole years from b to a, as for an age.
     static int JahreZwischen(const CDatum& a, const CDatum& b);
     /// The days from b to a, 0 when b is later.
@@ -81,14 +93,14 @@ public:
     /// TageSeit in whole weeks, rounded up.
     static int WochenDifferenz(const CDatum& a, const CDatum& b);
 
-    /// A new date that many days later or earlier, with order 0.
-    CDatum operator+(int tage) const { return AusJulianisch(m_u32Julianisch + tage); }
-    CDatum operator-(int tage) const { return AusJulianisch(m_u32Julianisch - tage); }
+    /// A new date that many days later or earlier, with order 0; held at the first and the last day number.
+    CDatum operator+(int tage) const { return AusJulianisch(Verschoben(m_u32Julianisch, tage)); }
+    CDatum operator-(int tage) const { return AusJulianisch(Verschoben(m_u32Julianisch, -std::int64_t{tage})); }
     friend CDatum operator+(int tage, const CDatum& datum) { return datum + tage; }
 
     // These keep the order.
-    CDatum& operator+=(int tage) { return *this = m_u32Julianisch + tage; }
-    CDatum& operator-=(int tage) { return *this += -tage; }
+    CDatum& operator+=(int tage) { return *this = Verschoben(m_u32Julianisch, tage); }
+    CDatum& operator-=(int tage) { return *this = Verschoben(m_u32Julianisch, -std::int64_t{tage}); }
     CDatum& operator++() { return *this += 1; }
     CDatum& operator--() { return *this += -1; }
     CDatum operator++(int);

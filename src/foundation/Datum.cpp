@@ -177,7 +177,11 @@ int CDatum::JahreZwischen(const CDatum& a, const CDatum& b) {
     return a.m_iJahr - b.m_iJahr - (a.GetTagImJahr() < b.GetTagImJahr());
 }
 int CDatum::TageSeit(const CDatum& a, const CDatum& b) { return std::max(a - b, 0); }
-int CDatum::WochenDifferenz(const CDatum& a, const CDatum& b) { return (TageSeit(a, b) + 6) / 7; }
+int CDatum::WochenDifferenz(const CDatum& a, const CDatum& b) {
+    // Rounded up without adding to the count, which for a far date is the largest an int holds.
+    const int tage = TageSeit(a, b);
+    return tage / 7 + (tage % 7 != 0);
+}
 
 CDatum CDatum::operator++(int) {
     const CDatum vorher = *this;

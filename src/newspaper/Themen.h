@@ -109,12 +109,6 @@ std::vector<T> ZufaelligeAuswahl(const std::vector<T>& kandidaten, std::size_t p
     return auswahl;
 }
 
-/// The days by which a lies after b, negative when before: by the two days' numbers, which for the far years that a
-/// savegame may give a league, a contract or a match lie further apart than 32 signed bits hold.
-inline std::int64_t TageNach(const CDatum& a, const CDatum& b) {
-    return std::int64_t{a.GetJulianisch()} - std::int64_t{b.GetJulianisch()};
-}
-
 /// The first Sunday on or after that day of this July.
 CDatum SonntagImJuli(int abTag);
 

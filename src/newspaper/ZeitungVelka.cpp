@@ -323,7 +323,7 @@ void CZeitungVelka::SchreibeTitelseite(CLand* heimat, CLiga* liga) {
     RunGruppe(0, "werbung_gross", kontext);
 
     const int woche = Heute().GetKalenderwoche();
-    if (seitAuftakt >= 0 && TageNach(Heute(), liga->GetErsterSpieltag()) < 0)
+    if (seitAuftakt >= 0 && (Heute() - liga->GetErsterSpieltag()) < 0)
         TeamcheckVorDerSaison(liga);
     else if (woche >= ERSTE_WOCHE_SAISONENDE && woche <= LETZTE_WOCHE_SAISONENDE)
         TeamcheckZumSaisonende(heimat, woche);

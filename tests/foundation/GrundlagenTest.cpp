@@ -114,6 +114,59 @@ TEST(Datum, ADayNumberFarBeyondTheCalendarReadsBackAsItsGregorianDay) {
     }
 }
 
+// Days between a date of the game and a date far ahead or far behind: a date that lies further off than an int
+// counts is as far off as an int counts, on its own side, and a shift past the first or the last day number stops
+// there.
+TEST(Datum, AFarDateStaysFarAndOnItsSideAndAShiftStopsAtTheEndsOfTheDayNumbers) {
+    const CDatum heute(2007, 1, 10);
+    const CDatum ganzFern = CDatum::AusJulianisch(0xFFFF'FFFF), ganzFrueh = CDatum::AusJulianisch(0);
+    const CDatum fern = CDatum::AusJulianisch(heute.GetJulianisch() + 0x8000'0000u);
+    struct SFall {
+        CDatum a, b;
+        int tage, tageSeit, wochen;
+    };
+    const SFall faelle[] = {
+        {heute + 10, heute, 10, 10, 2},
+        {heute, heute + 10, -10, 0, 0},
+        {ganzFern, heute, INT32_MAX, INT32_MAX, INT32_MAX / 7 + 1},
+        {heute, ganzFern, INT32_MIN, 0, 0},
+        {fern, heute, INT32_MAX, INT32_MAX, INT32_MAX / 7 + 1},
+        {heute, fern, INT32_MIN, 0, 0},
+        {fern - 1, heute, INT32_MAX, INT32_MAX, INT32_MAX / 7 + 1},
+        {heute, ganzFrueh, static_cast<int>(heute.GetJulianisch()), static_cast<int>(heute.GetJulianisch()),
+         static_cast<int>((heute.GetJulianisch() + 6) / 7)},
+        {ganzFern, ganzFrueh, INT32_MAX, INT32_MAX, INT32_MAX / 7 + 1},
+        {ganzFrueh, ganzFern, INT32_MIN, 0, 0},
+    };
+    for (const SFall& f : faelle) {
+        EXPECT_EQ(f.a - f.b, f.tage) << f.a.GetJulianisch() << " " << f.b.GetJulianisch();
+        EXPECT_EQ(CDatum::TageZwischen(f.a.GetJulianisch(), f.b.GetJulianisch()), f.tage);
+        EXPECT_EQ(CDatum::TageSeit(f.a, f.b), f.tageSeit) << f.a.GetJulianisch() << " " << f.b.GetJulianisch();
+        EXPECT_EQ(CDatum::WochenDifferenz(f.a, f.b), f.wochen) << f.a.GetJulianisch() << " " << f.b.GetJulianisch();
+    }
+
+    EXPECT_EQ(ganzFern + 1, ganzFern);
+    EXPECT_EQ(ganzFern + INT32_MAX, ganzFern);
+    EXPECT_EQ(ganzFrueh - 1, ganzFrueh);
+    EXPECT_EQ(ganzFrueh + INT32_MIN, ganzFrueh);
+    EXPECT_EQ(ganzFrueh - INT32_MIN, CDatum::AusJulianisch(0x8000'0000u));
+    EXPECT_EQ((ganzFern - 1) + 1, ganzFern);
+    CDatum datum = CDatum::AusJulianisch(0xFFFF'FFF0u, 9);
+    datum += 100;
+    EXPECT_EQ(datum, CDatum::AusJulianisch(0xFFFF'FFFF, 9));
+    datum = CDatum::AusJulianisch(5, 9);
+    datum -= INT32_MIN;
+    EXPECT_EQ(datum, CDatum::AusJulianisch(0x8000'0005u, 9));
+    datum = CDatum::AusJulianisch(5, 9);
+    datum -= 6;
+    EXPECT_EQ(datum, CDatum::AusJulianisch(0, 9));
+    --datum;
+    EXPECT_EQ(datum, CDatum::AusJulianisch(0, 9));
+    datum = ganzFern;
+    ++datum;
+    EXPECT_EQ(datum, ganzFern);
+}
+
 TEST(Datum, MonthsAndWeeksCarryAcrossTheYear) {
     EXPECT_EQ(CDatum(2007, 1, 31).AddMonate(1), CDatum(2007, 2, 28));
     EXPECT_EQ(CDatum(2007, 1, 15).AddMonate(-13), CDatum(2005, 12, 15));

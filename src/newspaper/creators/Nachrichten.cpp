@@ -236,8 +236,7 @@ class CMeldungCreatorAktuellesAllgemein final : public CMeldungCreator {
     bool SelectSubject(SMeldungData& daten) override {
         std::vector<CLiga*> ligen = LigenDerAusgabe(CBedingungen(daten).Land("spielbar_nichtuser"));
         std::erase_if(ligen, [this](const CLiga* liga) {
-            return !LigaStufeIst(liga, m_iLigaMax) ||
-                   !Passt(m_eSaisonende, TageNach(Heute(), liga->GetSaisonende()) > 0);
+            return !LigaStufeIst(liga, m_iLigaMax) || !Passt(m_eSaisonende, (Heute() - liga->GetSaisonende()) > 0);
         });
         m_pLiga = Lose(ligen);
         return m_pLiga != nullptr;

@@ -104,8 +104,8 @@ class CSaisonCreator : public CLigaCreator {
 protected:
     bool SelectSubject(SMeldungData& daten) override {
         // The season's end is the day after its last matchday, on which the pages are no longer printed.
-        return CLigaCreator::SelectSubject(daten) && TageNach(Heute(), m_pLiga->GetErsterSpieltag()) > 0 &&
-               TageNach(Heute(), m_pLiga->GetSaisonende()) < 0;
+        return CLigaCreator::SelectSubject(daten) && (Heute() - m_pLiga->GetErsterSpieltag()) > 0 &&
+               (Heute() - m_pLiga->GetSaisonende()) < 0;
     }
 
     template <class Eintrag, class Punkte>

@@ -69,10 +69,8 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
     /// A contract that begins in the future has run for no day yet.
     bool IstLangeGenugDabei(const CSpieler* spieler) const {
         const CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
-        if (!vertrag) return false;
-        const std::int64_t tage =
-            std::max<std::int64_t>(TageNach(Heute(), CDatum::AusJulianisch(vertrag->GetDatumAb())), 0);
-        return (tage + 6) / 7 / 4 >= m_iNichtGewechselt;
+        return vertrag &&
+               CDatum::WochenDifferenz(Heute(), CDatum::AusJulianisch(vertrag->GetDatumAb())) / 4 >= m_iNichtGewechselt;
     }
 
     bool GehoertZuDenStaerksten(const CSpieler* spieler, const CLiga* liga) const {
