@@ -376,7 +376,8 @@ void CVerein::PruefeTrainerentlassung(CSpielbericht* spiel) {
         return;
     CAngestellte* const trainer = profis->GetTrainerObjekt();
     if (!trainer ||
-        spiel->GetDatum() - static_cast<std::int32_t>(trainer->GetAngestelltSeit().GetJulianisch()) <= SCHONFRIST_TAGE)
+        CDatum::AusJulianisch(static_cast<std::uint32_t>(spiel->GetDatum())) - trainer->GetAngestelltSeit() <=
+            SCHONFRIST_TAGE)
         return;
     const CLiga* const liga = profis->GetLigaObjekt();
     if (!liga || liga->GetAktuellerSpieltag() < FRUEHESTER_SPIELTAG) return;

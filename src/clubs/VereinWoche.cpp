@@ -23,7 +23,7 @@ void BieteVerlaengerungAn(const CUser* user, std::int32_t vertrauen) {
     if (!vertrag || vertrauen < 90) return;
     CDatum ende;
     vertrag->GetDatumBis(ende);
-    const std::int32_t tage = static_cast<std::int32_t>(ende.GetJulianisch()) - HeutigerTag();
+    const std::int32_t tage = ende - Heute();
     if (tage <= 63 || tage >= 71) return;
     if (const std::int32_t status = user->BewerteVertragsverlaengerung(); status >= 0 && status <= 4)
         SendeInEinerStunde(Signal::VertragsverlaengerungMoeglich, user->GetId());

@@ -699,8 +699,7 @@ PersonalErgebnis Teile::StelleEin(CAngestellte* angestellter) {
 PersonalErgebnis Teile::Entlasse(CAngestellte* angestellter) {
     CVerein* const verein = GetVerein();
     if (!verein || !verein->HatAngestellten(angestellter)) return PersonalErgebnis::Nichts;
-    if (static_cast<std::int32_t>(GetSaisonende().GetJulianisch()) - HeutigerTag() < 90)
-        return PersonalErgebnis::ZuSpaet;
+    if (GetSaisonende() - Heute() < 90) return PersonalErgebnis::ZuSpaet;
     if (angestellter->GetAngestellterTyp() == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingLeiten);
     // Dismissing the manager ends these parts, so nothing of them is touched from here on.
     const std::int64_t abfindung = angestellter->GetRestgehalt();

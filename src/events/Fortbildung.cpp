@@ -64,9 +64,7 @@ bool CEreignisUserFortbildung::Execute() {
     if (!user) return false;
     const CDatum ersterMontag = Wochenanfang(GetDatum()) + 7;
     const CDatum freitag = GetPruefungsdatum(GetDatum()) + 4;
-    const int tage =
-        std::max(0, static_cast<int>(freitag.GetJulianisch()) - static_cast<int>(ersterMontag.GetJulianisch()));
-    const int wochen = (tage + 6) / 7;
+    const int wochen = CDatum::WochenDifferenz(freitag, ersterMontag);
     if (CTermine* termine = user->GetTermineObjekt()) {
         for (int woche = 0; woche < wochen - 1; ++woche)
             TrageKurswocheEin(*termine, ersterMontag + 7 * woche, Kursabend(m_u32Kurs));

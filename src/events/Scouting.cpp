@@ -109,7 +109,7 @@ CEreignisScoutUser::CEreignisScoutUser(const CDatum& datum, ScoutAuftrag auftrag
     if (spieler) m_Spieler = *spieler;
     if (suche) m_Suche = *suche;
     if (sondierung) m_Sondierung = *sondierung;
-    m_iDauer = static_cast<std::int32_t>(datum.GetJulianisch()) - static_cast<std::int32_t>(Heute().GetJulianisch());
+    m_iDauer = datum - Heute();
 }
 
 CAngestellte* CEreignisScoutUser::FindeScout() const {

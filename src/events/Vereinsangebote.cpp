@@ -224,10 +224,7 @@ std::int32_t SchwaechstesTeam(const CLiga& liga) {
 }
 
 /// Whole weeks from today to the date, a started week counting as whole.
-int WochenBis(const CDatum& datum) {
-    const int tage = std::max(0, static_cast<int>(datum.GetJulianisch()) - static_cast<int>(Heute().GetJulianisch()));
-    return (tage + 6) / 7;
-}
+int WochenBis(const CDatum& datum) { return CDatum::WochenDifferenz(datum, Heute()); }
 
 } // namespace
 

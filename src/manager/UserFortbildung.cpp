@@ -33,9 +33,8 @@ void CUser::LoescheTerminZaehler() {
 void CUser::BeendeFortbildung() {
     MarkChanged();
     const std::int32_t art = m_iFortbildungsart;
-    const int tage = std::max(0, static_cast<int>(Heute().GetJulianisch()) -
-                                     static_cast<int>(m_datFortbildungsbeginn.GetJulianisch()));
-    const int erwartet = 3 * ((tage + 6) / 7) - 3;
+    // Wide: three evenings a week of a course begun on the calendar's first day pass what 32 bits hold.
+    const std::int64_t erwartet = 3 * std::int64_t{CDatum::WochenDifferenz(Heute(), m_datFortbildungsbeginn)} - 3;
     // Wide: the evenings attended and the chances carried over are read from the savegame, and their sums and
     // products pass what 32 bits hold.
     const std::int64_t besucht = SummiereWerte();

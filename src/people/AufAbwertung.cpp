@@ -266,9 +266,7 @@ std::vector<int> Faehigkeitsliste(const CSpieler& spieler, IdealpositionTyp posi
 
 /// Whether a player who joined that long ago may be re-graded: he needs 22 weeks at his club.
 bool IstLangeGenugDa(const CSpieler& spieler) {
-    const int tage =
-        std::max(0, static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(spieler.GetAngestelltSeit()));
-    return (tage + 6) / 7 >= 22;
+    return CDatum::WochenDifferenz(Heute(), CDatum::AusJulianisch(spieler.GetAngestelltSeit())) >= 22;
 }
 
 } // namespace

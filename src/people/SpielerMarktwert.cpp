@@ -94,9 +94,9 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
     if (vertrag) {
         const int k = saisons != 0 ? saisons : vertrag->GetRestlaufzeitJahre(true);
         // Days left, a club option counting as a year more; an end already past leaves none.
-        const int tage = static_cast<int>(vertrag->GetDatumBis()) - static_cast<int>(Heute().GetJulianisch()) +
-                         (vertrag->GetVereinOption() ? 365 : 0);
-        const int monate = std::max(tage, 0) / 30;
+        const std::int64_t tage = std::int64_t{CDatum::TageZwischen(vertrag->GetDatumBis(), Heute().GetJulianisch())} +
+                                  (vertrag->GetVereinOption() ? 365 : 0);
+        const auto monate = static_cast<int>(std::max<std::int64_t>(tage, 0) / 30);
         double faktor = F(1.3f);
         switch (k) {
         case 0: faktor = monate < 5 ? 0.0 : monate / 12.0; break;
@@ -116,7 +116,10 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
     if (schaeden > 0) wert *= 1.0 - F(0.1f) * schaeden;
     wert *= std::min(GetForm() * F(0.01f), 1.0);
     if (GetNationalteamId() != -1) wert *= F(1.15f);
-    const std::int64_t tausender = ZuInt<std::int64_t>((wert + 500.0) * F(0.001f));
+    // A contract that a savegame ends millions of years ahead makes a factor of months without end: the value stops
+    // at the most thousands that its 32 bits hold.
+    const std::int64_t tausender =
+        std::min(ZuInt<std::int64_t>((wert + 500.0) * F(0.001f)), std::int64_t{UINT32_MAX / 1000});
     return static_cast<std::uint32_t>(std::max<std::int64_t>(tausender * 1000, 1000));
 }
 

@@ -35,14 +35,10 @@ double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team, int alter) {
     return static_cast<double>(ZuInt<std::int64_t>(wert * faktor));
 }
 
-/// Days to the end of the contract, read as a signed count, so that an end already past is behind him.
-int RestTage(const CSpielerVertrag& vertrag, bool mitOption) {
-    return static_cast<std::int16_t>(vertrag.TageBisDatum(mitOption));
-}
+/// Days to the end of the contract; none when it has passed, the most the count holds when it lies far ahead.
+int RestTage(const CSpielerVertrag& vertrag, bool mitOption) { return vertrag.TageBisDatum(mitOption); }
 
-int TageSeit(std::uint32_t julianisch) {
-    return static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(julianisch);
-}
+int TageSeit(std::uint32_t julianisch) { return CDatum::TageZwischen(Heute().GetJulianisch(), julianisch); }
 
 /// Whether at most five whole years (CDatum::JahreZwischen) lie between that day and today. The whole years fall as
 /// the day moves later, so the days that count are those from the first one that does: found once a day, as every

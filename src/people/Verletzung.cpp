@@ -144,10 +144,9 @@ CVerletzung* CVerletzung::Create() {
 int CVerletzung::TageSeitBeginn() const { return Heute() - m_Beginn; }
 
 std::uint8_t CVerletzung::GetRestwochen() const {
-    const int rest =
-        static_cast<int>(m_Beginn.GetJulianisch()) + 7 * m_u8Wochen - static_cast<int>(Heute().GetJulianisch());
-    // An injury of a peer's record may begin after today: its weeks stop at the most the count holds.
-    return static_cast<std::uint8_t>(std::clamp(rest / 7, 0, 255));
+    // An injury of a peer's record may begin after today, also far ahead: its weeks stop at the most the count holds.
+    const std::int64_t rest = std::int64_t{m_Beginn - Heute()} + 7 * m_u8Wochen;
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(rest / 7, 0, 255));
 }
 
 CAngestellte* CVerletzung::GetArzt() const {
@@ -324,18 +323,17 @@ void CVerletzung::Operiere() {
         if (honorar > 0) BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_FREMDE_AERZTE, 0, honorar);
     }
     const int kompetenz = GetArztKompetenz();
-    const int resttage =
-        static_cast<int>(m_Beginn.GetJulianisch()) + 7 * m_u8Wochen - static_cast<int>(Heute().GetJulianisch());
-    int aenderung = 0;
+    const std::int64_t resttage = std::int64_t{m_Beginn - Heute()} + 7 * m_u8Wochen;
+    std::int64_t aenderung = 0;
     if (Zufall(100) <= 5) {
         aenderung = resttage / 3;
         m_iOperation = OperationsStand::Misslungen;
     } else {
-        aenderung = ZuInt(static_cast<double>(resttage) * kompetenz * 3.0 * -0.005);
+        aenderung = ZuInt<std::int64_t>(static_cast<double>(resttage) * kompetenz * 3.0 * -0.005);
         m_iOperation = OperationsStand::Gelungen;
     }
     // A failed operation on a long injury can add more weeks than the count holds: it keeps the most it holds.
-    m_u8Wochen = static_cast<std::uint8_t>(std::clamp((7 * m_u8Wochen + aenderung + 3) / 7, 1, 255));
+    m_u8Wochen = static_cast<std::uint8_t>(std::clamp<std::int64_t>((7 * m_u8Wochen + aenderung + 3) / 7, 1, 255));
     MarkChanged();
 
     const CTeam* team = spieler->GetTeamObjekt();

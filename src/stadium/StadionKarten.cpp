@@ -349,6 +349,9 @@ void CStadion::BerechneSpielEinnahmen(const ISpielbericht* bericht, float& einna
 
 namespace {
 
+/// The most days of a sales history that are read before the weekly count clears it: those of 255 weeks and one more.
+constexpr int kLaengsterVerkaufsverlauf = 257 * 7 - 1;
+
 /// 1 - discount x 0.01: neither the factor nor the products are stored in single precision.
 G Dauerkartenfaktor(int rabatt) { return G(1) - G(rabatt) * PROZENT; }
 
@@ -397,8 +400,11 @@ void CStadion::ErstelleVerkaufsverlauf(const CLiga& liga) {
     const CSpielplan* plan = liga.GetSpielplan();
     CDatum auftakt;
     if (!plan || !plan->NaechsterSpieltag(Heute() - 1, &auftakt) || Heute() > auftakt) return;
-    m_u8TerminWochen = static_cast<std::uint8_t>((auftakt - Heute()) / 7 - 1);
-    const int tage = std::max(auftakt - Heute(), 1);
+    // Fewer than seven days give 255 weeks, and so do more weeks than the count holds; the history stops where the
+    // count would clear it, so that a first matchday far ahead fills no table of millions of days.
+    const int wochen = (auftakt - Heute()) / 7 - 1;
+    m_u8TerminWochen = static_cast<std::uint8_t>(wochen < 0 ? 255 : std::min(wochen, 255));
+    const int tage = std::clamp(auftakt - Heute(), 1, kLaengsterVerkaufsverlauf);
     std::vector<std::uint32_t> verkauft(tage);
     for (std::uint32_t karte = 0; karte < m_u32DauerkartenVerkauft; ++karte) ++verkauft[LoseVerkaufstagAus(tage)];
     for (int tag = 0; tag < tage; ++tag) m_vTermine.push_back(Heute() + tag);

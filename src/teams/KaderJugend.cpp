@@ -104,7 +104,7 @@ void CKader::AufwertungJugend() {
 
     std::vector<CSpieler*> kandidaten = Spieler();
     std::erase_if(kandidaten, [](const CSpieler* s) {
-        return static_cast<int>(Heute().GetJulianisch() - s->GetAngestelltSeit()) <= kTageBisZurFoerderung;
+        return CDatum::TageZwischen(Heute().GetJulianisch(), s->GetAngestelltSeit()) <= kTageBisZurFoerderung;
     });
 
     int punkte = 20 + 4 * qualitaet + 3 * InternatsStufe(*verein);

@@ -543,9 +543,7 @@ int CTrainerpruefung::BerechneSchwierigkeit(int userId, int stufe) {
     if (stufe == 1) halbe += 1;
     if (stufe == 2) halbe += 2;
     if (user) {
-        const int tage = std::max(0, static_cast<int>(Heute().GetJulianisch()) -
-                                         static_cast<int>(user->m_datFortbildungsbeginn.GetJulianisch()));
-        const int wochen = (tage + 6) / 7 - 1;
+        const int wochen = CDatum::WochenDifferenz(Heute(), user->m_datFortbildungsbeginn) - 1;
         // Wide: a manager who never began a course counts his weeks from the first day of the calendar, and their
         // square passes what 32 bits hold.
         const std::int64_t versaeumt = (3 * std::int64_t{wochen} - user->SummiereWerte()) * wochen;
