@@ -1143,6 +1143,30 @@ static void APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub() {
     EXPECT_GT(laenger, 0);
 }
 
+// A contract that a savegame ends a hundred or millions of years ahead runs long: a player asked to talk about it
+// never takes it for one that ends this season or gives no reason at all, which only a short contract leaves.
+static void APlayerWhoseContractEndsFarAheadTakesItForALongOne() {
+    CTestwelt& welt = Welt();
+    CTeam* team = welt.User() ? welt.User()->GetProfis() : nullptr;
+    ASSERT_NE(team, nullptr);
+    const std::uint32_t heute = welt.logik->GetDatum()->GetJulianisch();
+    int gefragt = 0;
+    for (CSpieler* spieler : team->Spieler()) {
+        CSpielerVertrag* const vertrag = spieler->GetHauptvertragObjekt();
+        if (!vertrag || spieler->GetVertragLeiheId() != -1) continue;
+        const std::uint32_t bis = vertrag->GetDatumBis();
+        for (const std::uint32_t fern : {heute + 40'000u, 0xFFFF'FFFFu}) {
+            vertrag->SetDatumBis(fern);
+            const std::int32_t code = spieler->PruefeVerlaengerungsgespraech(team->GetId());
+            SCOPED_TRACE(testing::Message() << "player " << spieler->GetId() << ", contract to " << fern);
+            EXPECT_FALSE(code == 0 || code == 12 || code == 13) << code;
+            gefragt += code > 8;
+        }
+        vertrag->SetDatumBis(bis);
+    }
+    EXPECT_GT(gefragt, 0);
+}
+
 // A country's replacement stadium belongs to no club; a tournament that it hosts brings teams from elsewhere there.
 // The match has the weather of the country where it is played, not that of the home side's country.
 static void AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed() {
@@ -1452,6 +1476,7 @@ void EreignisseEinerWelt::SetUp() {
         {"AClubThatAManagerTurnedDownOffersHimNoMore", AClubThatAManagerTurnedDownOffersHimNoMore},
         {"APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub",
          APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub},
+        {"APlayerWhoseContractEndsFarAheadTakesItForALongOne", APlayerWhoseContractEndsFarAheadTakesItForALongOne},
         {"AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed",
          AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed},
         {"TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity",
@@ -1483,6 +1508,7 @@ TEST_F(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfter
 TEST_F(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) { g_Schritte.Melde(); }
 TEST_F(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) { g_Schritte.Melde(); }
 TEST_F(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) { g_Schritte.Melde(); }
+TEST_F(EreignisseEinerWelt, APlayerWhoseContractEndsFarAheadTakesItForALongOne) { g_Schritte.Melde(); }
 TEST_F(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) { g_Schritte.Melde(); }
 TEST_F(EreignisseEinerWelt, TheFillOfAManagersHomeMatchIsItsTicketCountsOverTheCapacity) { g_Schritte.Melde(); }
 TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) { g_Schritte.Melde(); }

@@ -181,6 +181,9 @@ struct SSaison {
     std::int32_t briefTorjaeger = -2;
     std::int32_t letzterMitTor = -2;
     std::int32_t ersterDerListe = -2;
+    /// Whether a letter on his team's run of league matches comes, written on that day, with the league's first
+    /// matchday where it is, on the calendar's first day and millions of years ahead.
+    std::vector<bool> serienbriefe;
 };
 
 /// The fans' letter on the manager's last match, written from a definition that asks nothing of it; null when the
@@ -197,6 +200,24 @@ std::unique_ptr<CMeldung> Fanbrief() {
     g_Random = vorher;
     return geschrieben ? std::move(meldung) : nullptr;
 }
+
+/// Whether a fans' letter on the run of league matches of the manager's team comes: a run without defeat or one
+/// without a win, one of which every run of one match or more is. The world draws as it would have without it.
+bool Serienbrief() {
+    bool geschrieben = false;
+    for (const char* serie : {"ohne_niederlage", "ohne_sieg"}) {
+        const CRandom vorher = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("fancorner_spielbericht");
+        daten.m_Bedingungen = {{"serie", serie}, {"serie_min", "1"}, {"serie_max", "1000"}};
+        daten.ReadConditions();
+        geschrieben |= daten.m_pCreator->SelectSubject(daten);
+        g_Random = vorher;
+    }
+    return geschrieben;
+}
+
+void SetzeSaison(CLiga& liga, const CDatum& erster, const CDatum& ende);
 
 /// A league page written from a definition whose only row text numbers its row; null when the page is not due.
 std::unique_ptr<CMeldung> SeiteOhneAlternativeZeile(const std::string& key) {
@@ -305,6 +326,15 @@ void Spiele(SSaison& s) {
                     if (s.ersterDerListe == -2) s.ersterDerListe = eintrag.Spieler->GetId();
                     if (eintrag.Summe() > 0) s.letzterMitTor = eintrag.Spieler->GetId();
                 }
+                CLiga& heimliga = *Finde<CLiga>(liga->GetId());
+                const Bytes ligaVorher = Gespeichert(heimliga);
+                const CDatum erster = liga->GetErsterSpieltag(), ende = liga->GetSaisonende();
+                for (const CDatum auftakt : {erster, CDatum::AusJulianisch(0), CDatum(7000000, 1, 1)}) {
+                    SetzeSaison(heimliga, auftakt, ende);
+                    s.serienbriefe.push_back(Serienbrief());
+                }
+                CLesestrom strom(ligaVorher);
+                heimliga.Load(&strom);
             }
         }
         IZeitung& zeitung = *welt.logik->GetZeitung();
@@ -649,6 +679,13 @@ TEST_F(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoa
 
 // A league whose ranking has no second place still has its champion: the headline names the champion and writes -1
 // for the team behind him.
+// A run counts the league matches of the season, from a few days before its first matchday on: a first matchday that
+// a savegame puts millions of years ahead leaves no match in it, one on the calendar's first day all of them.
+TEST_F(ZeitungEinerWelt, AFansLetterOnARunCountsTheMatchesFromTheLeaguesFirstMatchdayWhereverItLies) {
+    const SSaison& s = Saison();
+    EXPECT_EQ(s.serienbriefe, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
     Saison();
     CTestwelt& welt = Welt();

@@ -652,6 +652,26 @@ TEST_F(Laufbahn, AContractThatHasRunOutLeavesTheLeastMarketValue) {
     EXPECT_EQ(spieler.GetMarktwert(true, 0), 1000u);
 }
 
+// A contract's end that a savegame puts far off: one long past leaves as few months as one that ended yesterday, one
+// millions of years ahead as many as any, so that a one-season valuation, which grows with the months left, stops at
+// the largest value that its 32 bits hold.
+TEST_F(Laufbahn, AContractEndingFarOffCountsItsMonthsOnItsOwnSide) {
+    CSpieler& spieler = Feldspieler(8);
+    spieler.SetForm(100);
+    CSpielerVertrag& vertrag = Vertrag(spieler, 365000, -1);
+    const std::uint32_t abgelaufen = spieler.GetMarktwert(true, 1);
+    ASSERT_GT(abgelaufen, 1000u);
+    struct SFall {
+        std::uint32_t bis;
+        std::uint32_t wert;
+    };
+    for (const SFall& fall : {SFall{0, abgelaufen}, SFall{0xFFFF'FFFF, 4'294'967'000u},
+                              SFall{kHeute.GetJulianisch() + 0x8000'0000u, 4'294'967'000u}}) {
+        vertrag.SetDatumBis(fall.bis);
+        EXPECT_EQ(spieler.GetMarktwert(true, 1), fall.wert) << fall.bis;
+    }
+}
+
 TEST_F(Laufbahn, StrengthBandsAreTheEvenNumbersUpToForty) {
     CSpieler& schwach = Feldspieler(1);
     EXPECT_EQ(CAufAbwertung::GetStaerkeStufe(schwach),

@@ -93,8 +93,9 @@ TEST_F(Injuries, RemainingWeeksCountWholeWeeksAndNeverGoBelowNought) {
     EXPECT_EQ(geladen.GetRestwochen(), 0);
 }
 
-// A peer's record may give an injury that begins after today: the weeks it has left are its days left counted in
-// whole weeks, and stop at the most that their count holds instead of starting again from nothing.
+// A peer's record or a savegame may give an injury that begins after today, also millions of years ahead: the weeks
+// it has left are its days left counted in whole weeks, and stop at the most that their count holds instead of
+// starting again from nothing. One that began on the calendar's first day is long over.
 TEST_F(Injuries, AnInjuryThatBeginsAfterTodayHasAtMostTheWeeksTheCountHolds) {
     const struct {
         CDatum beginn;
@@ -105,6 +106,9 @@ TEST_F(Injuries, AnInjuryThatBeginsAfterTodayHasAtMostTheWeeksTheCountHolds) {
         {CDatum(2008, 3, 10), 255, 255}, // today, the longest an injury is
         {CDatum(2008, 3, 18), 255, 255}, // 1793 days left, past 255 weeks
         {CDatum(2013, 3, 10), 1, 255},   // five years on
+        {CDatum::AusJulianisch(0), 3, 0},
+        {CDatum::AusJulianisch(0xFFFF'FFFF), 3, 255},
+        {CDatum::AusJulianisch(CDatum(2008, 3, 10).GetJulianisch() + 0x8000'0000u), 3, 255}, // 2^31 days on
     };
     for (const auto& [beginn, wochen, rest] : faelle) {
         CVerletzung verletzung;
@@ -127,7 +131,6 @@ TEST_F(Injuries, AnOperationChangesTheWeeksByAThirdOfTheDaysLeftOrByTheDoctorsSh
     const std::int32_t spielerId = spieler.GetId();
     std::memcpy(bytes.data() + 5, &spielerId, sizeof spielerId);
     const CDatum heute = Heute();
-    std::memcpy(bytes.data() + 9, &heute, sizeof heute);
     bytes[bytes.size() - 2] = 250;
     // The first draw of the operation fails it when it is at most 5.
     const auto saat = [](bool misslingt) {
@@ -137,20 +140,27 @@ TEST_F(Injuries, AnOperationChangesTheWeeksByAThirdOfTheDaysLeftOrByTheDoctorsSh
         }
     };
     struct SFall {
+        CDatum beginn;
         bool misslingt;
         int stand, wochen;
     };
     // Failed: (1750 + 1750 / 3 + 3) / 7 = 333, more than the count holds. Done: trunc(1750 x 5 x 3 x -0.005) = -131,
-    // (1750 - 131 + 3) / 7 = 231.
+    // (1750 - 131 + 3) / 7 = 231. An injury that a savegame begins millions of years ahead has more days left than any
+    // count: failed, it keeps the most weeks the count holds; done, the fewest an injury keeps. One that began on the
+    // calendar's first day is millions of days over: the same the other way round.
+    const CDatum fern = CDatum::AusJulianisch(0xFFFF'FFFF), frueh = CDatum::AusJulianisch(0);
     for (const SFall fall :
-         {SFall{true, OperationsStand::Misslungen, 255}, SFall{false, OperationsStand::Gelungen, 231}}) {
+         {SFall{heute, true, OperationsStand::Misslungen, 255}, SFall{heute, false, OperationsStand::Gelungen, 231},
+          SFall{fern, true, OperationsStand::Misslungen, 255}, SFall{fern, false, OperationsStand::Gelungen, 1},
+          SFall{frueh, true, OperationsStand::Misslungen, 1}, SFall{frueh, false, OperationsStand::Gelungen, 255}}) {
+        std::memcpy(bytes.data() + 9, &fall.beginn, sizeof fall.beginn);
         CLesestrom strom(bytes);
         CVerletzung geladen(&strom);
         ASSERT_EQ(geladen.GetWochen(), 250);
         GetRandom()->Seed(saat(fall.misslingt));
         geladen.Operiere();
         EXPECT_EQ(geladen.GetOperation(), fall.stand);
-        EXPECT_EQ(geladen.GetWochen(), fall.wochen) << fall.misslingt;
+        EXPECT_EQ(geladen.GetWochen(), fall.wochen) << fall.beginn.GetJulianisch() << " " << fall.misslingt;
     }
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CKader>().Clear();
