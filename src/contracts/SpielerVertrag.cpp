@@ -118,8 +118,9 @@ std::uint32_t CSpielerVertrag::GetTransfersumme(bool mitHauptzahlung) const {
 }
 
 std::int32_t CSpielerVertrag::GetJahreSeitBeginn(bool mitOption) const {
-    std::int32_t jahre =
-        static_cast<std::uint16_t>(HeutigesSaisonjahr()) - static_cast<std::uint16_t>(SaisonjahrVon(m_u32DatumAb));
+    // Whole years, not their last 16 bits: a contract that a savegame begins before year 0 or beyond year 65535 would
+    // have begun thousands of years ahead or ago.
+    std::int32_t jahre = HeutigesSaisonjahr() - SaisonjahrVon(m_u32DatumAb);
     if (mitOption && m_bVereinOption) ++jahre;
     return jahre;
 }

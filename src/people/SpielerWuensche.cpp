@@ -155,7 +155,8 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
         lage = Vertragslage::KuerzlichVerhandelt;
     } else if (const NVerhandlung::CVerhandlung* verhandlung =
                    team ? NVerhandlung::FindVerhandlung(m_iSpielerId, team->GetId()) : nullptr;
-               verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
+               verhandlung &&
+               std::int64_t{verhandlung->GetAntwortdatum()} - 14 > static_cast<int>(Heute().GetJulianisch())) {
         lage = Vertragslage::InVerhandlung;
     } else if (tage > 180 && tage < 365 && alter < 31 &&
                ((team && Kaderrolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
