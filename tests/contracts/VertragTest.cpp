@@ -128,6 +128,20 @@ TEST_F(SpielerVertragTest, AContractExtendedForCenturiesHasTheMostEachCountHolds
     EXPECT_FALSE(vertrag->EndetInDieserSaison());
 }
 
+// Today is 10 March 2007, in season 2006. A contract that a savegame begins on the calendar's first day, in
+// season -4713, has run 6719 seasons; one that begins millions of years ahead lies as many seasons ahead.
+TEST_F(SpielerVertragTest, TheSeasonsSinceAFarOffBeginningLieOnTheirSide) {
+    struct SFall {
+        std::uint32_t ab;
+        std::int32_t jahre;
+    };
+    for (const SFall& fall : {SFall{Tag(2006, 7, 1), 0}, SFall{Tag(2001, 6, 30), 6}, SFall{0, 2006 + 4713},
+                              SFall{Tag(67006, 7, 1), 2006 - 67006}, SFall{0xFFFF'FFFF, 2006 - 11754508}}) {
+        const CSpielerVertrag* vertrag = NeuerVertrag(fall.ab, Tag(2307, 6, 30));
+        EXPECT_EQ(vertrag->GetJahreSeitBeginn(false), fall.jahre) << fall.ab;
+    }
+}
+
 TEST_F(SpielerVertragTest, ExpiryFollowsTheSeason) {
     // Today is 10 March 2007, in the season that ends on 30 June 2007.
     struct SFall {

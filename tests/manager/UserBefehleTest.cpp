@@ -223,6 +223,25 @@ TEST_F(UserBefehleTest, ACourseEndsOnTheEveningsAndChancesAsTheyAddUp) {
     }
 }
 
+// A course that a savegame begins far ahead has not yet lasted a week: it teaches nothing, whatever the draw, as a
+// course begun today teaches nothing.
+TEST_F(UserBefehleTest, ACourseThatBeginsFarAheadTeachesNothing) {
+    GetLogik()->SetDatum(CDatum(2006, 9, 20));
+    for (const CDatum beginn :
+         {Heute(), CDatum::AusJulianisch(0xFFFF'FFFF), CDatum::AusJulianisch(Heute().GetJulianisch() + 0x8000'0000u)}) {
+        for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+            user.SetPsychologie(3);
+            user.m_iFortbildungsart = 4;
+            user.m_datFortbildungsbeginn = beginn;
+            user.m_mTermineProWoche = {{1, 3}};
+            user.m_vFehlversuche.clear();
+            GetRandom()->Seed(saat);
+            user.BeendeFortbildung();
+            EXPECT_EQ(user.GetPsychologie(), 3) << beginn.GetJulianisch() << " " << saat;
+        }
+    }
+}
+
 TEST_F(UserBefehleTest, StaffMarkedForDismissalAreKnownOnlyByTheirId) {
     user.m_aVormerkungen2[1].m_iId = 42;
     EXPECT_EQ(user.PruefeVormerkung(42), 2);

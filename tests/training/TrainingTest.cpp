@@ -466,19 +466,25 @@ TEST_F(Training, TheExamIsHarderTheMoreOfTheCourseTheManagerMissed) {
     for (GetRandom()->Seed(seed); Zufall(4) != 1; GetRandom()->Seed(++seed)) {
     }
     struct SFall {
-        int tage; ///< Since the course began; -1 when he never began one.
+        CDatum beginn;
         int ansehen;
         int soll;
     };
-    for (const SFall fall : {SFall{28, 59, 0},    // w = 3, p = 27
-                             SFall{29, 59, 1},    // w = 4, p = 48
-                             SFall{113, 60, 1},   // w = 16, p = 768
-                             SFall{120, 60, 2},   // w = 17, p = 867
-                             SFall{-1, 60, 2}}) { // all the weeks since the first day of the calendar
-        welt.user->m_datFortbildungsbeginn = fall.tage < 0 ? CDatum() : Heute() - fall.tage;
+    const CDatum heute = Heute();
+    for (const SFall fall : {SFall{heute - 28, 59, 0},  // w = 3, p = 27
+                             SFall{heute - 29, 59, 1},  // w = 4, p = 48
+                             SFall{heute - 113, 60, 1}, // w = 16, p = 768
+                             SFall{heute - 120, 60, 2}, // w = 17, p = 867
+                             SFall{CDatum(), 60, 2},    // all the weeks since the first day of the calendar
+                             // A course that a savegame begins far ahead has lasted no day, as one begun today:
+                             // w = -1, p = 3.
+                             SFall{heute, 60, 1}, SFall{CDatum::AusJulianisch(0xFFFF'FFFF), 60, 1},
+                             SFall{CDatum::AusJulianisch(heute.GetJulianisch() + 0x8000'0000u), 60, 1}}) {
+        welt.user->m_datFortbildungsbeginn = fall.beginn;
         welt.user->SetAnsehen(fall.ansehen);
         GetRandom()->Seed(seed);
-        EXPECT_EQ(CTrainerpruefung::BerechneSchwierigkeit(welt.user->GetId(), 0), fall.soll) << fall.tage;
+        EXPECT_EQ(CTrainerpruefung::BerechneSchwierigkeit(welt.user->GetId(), 0), fall.soll)
+            << fall.beginn.GetJulianisch();
     }
     welt.Abbauen();
 }
