@@ -197,6 +197,13 @@ private:
     std::uint32_t m_u32Zeit = 0;
 };
 
+/// A manager who starts at an Austrian club of the game's choice in the front end's game: his ID, or -1.
+std::int32_t NeuerManagerInOesterreich(CFrontend& frontend) {
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    return frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+}
+
 } // namespace
 
 TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
@@ -1756,9 +1763,7 @@ TEST(Spielstaende, TheListsAManagerSetsWhileASaveIsWrittenAreReplacedAfterTheSav
     CFrontend frontend;
     ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
     ILogik& logik = *frontend.m_pLogik;
-    spielstart_user start;
-    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
-    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    const std::int32_t id = NeuerManagerInOesterreich(frontend);
     ASSERT_NE(id, -1);
     // A load makes the objects afresh: each look is taken through the game.
     const auto user = [&] { return logik.GetUser(id); };
@@ -1828,9 +1833,7 @@ TEST(Spielstaende, WhatAManagerDoesForHimselfWhileASaveIsWrittenIsDoneAfterTheSa
     CFrontend frontend;
     ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
     ILogik& logik = *frontend.m_pLogik;
-    spielstart_user start;
-    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
-    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    const std::int32_t id = NeuerManagerInOesterreich(frontend);
     ASSERT_NE(id, -1);
     const auto user = [&] { return logik.GetUser(id); };
     ASSERT_NE(user()->GetVerein(), nullptr);
