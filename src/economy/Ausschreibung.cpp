@@ -658,7 +658,8 @@ void CAusschreibung::VerwerfeUnbeantworteteGebote() {
     for (const CEreignisAusschreibungEntscheidung* entscheidung : AlleEntscheidungen())
         ++offen[{entscheidung->GetVereinId(), entscheidung->GetGebot().m_iAusschreibungId}];
     // Each decision answers one of its club's bids on its tender, and a club may have bid twice.
-    for (auto& [vereinId, gebote] : g_Gebote) {
+    for (auto& [verein, gebote] : g_Gebote) {
+        const std::int32_t vereinId = verein;
         std::erase_if(gebote, [&offen, vereinId](std::int32_t id) {
             std::size_t& antworten = offen[{vereinId, id}];
             if (antworten == 0) return true;
