@@ -144,8 +144,7 @@ CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& vere
     neuer->SetDatumAb(beginn);
     neuer->SetDatumBis(daten.datumBis);
     if (alter) alter->SetDatumBis(beginn - 1);
-    if (verein.GetUserObjekt())
-        VereinbareRaten(&verein, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten() - 1);
+    if (verein.GetUserObjekt()) VereinbareRaten(&verein, spieler, zahlung.abloese, zahlung.GetRaten());
     if (!verlaengerung && zahlung.abloese != 0) {
         VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), daten.teamId,
                                 static_cast<std::int32_t>(zahlung.abloese), WechselArt::Transfer, Heute());

@@ -96,7 +96,7 @@ void UebernimmVereinbarung(NVerhandlung::CVerhandlung& gespraech, const CSpieler
     daten.nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0));
     daten.abloesezusatz = std::max<std::int8_t>(zahlung.GetProzente(), 0);
     daten.abloeseraten = zahlung.GetRaten();
-    VereinbareRaten(kaeufer, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten());
+    VereinbareRaten(kaeufer, spieler, zahlung.abloese, zahlung.GetRaten());
 }
 
 std::uint32_t Angebotswert(const CSpieler& spieler, const CTeam& team, const STransferanfrage& anfrage) {
@@ -126,8 +126,11 @@ CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const S
     return vertrag;
 }
 
-void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten, int offen) {
-    if (kaeufer && raten > 0)
-        kaeufer->AddRatenzahlung({spieler.GetId(), spieler.GetVereinId(), static_cast<std::int32_t>(abloese / raten),
-                                  static_cast<std::uint8_t>(offen)});
+void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten) {
+    // The transfer itself books the first part; a fee in one part leaves nothing owing, and a record of none still
+    // due would be paid once more at the season start.
+    if (!kaeufer || raten < 2) return;
+    kaeufer->AddRatenzahlung({spieler.GetId(), spieler.GetVereinId(),
+                              static_cast<std::int32_t>(abloese / static_cast<std::uint32_t>(raten)),
+                              static_cast<std::uint8_t>(raten - 1)});
 }

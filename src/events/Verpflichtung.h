@@ -36,5 +36,6 @@ std::uint32_t Angebotswert(const CSpieler& spieler, const CTeam& team, const STr
 /// and moves the player.
 CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,
                                          SVertragsdaten daten, std::optional<std::uint32_t> wert = std::nullopt);
-/// The buyer owes the player's club `offen` of the fee's instalments.
-void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten, int offen);
+/// The fee is paid in `raten` equal parts: the transfer books the first, and the buyer owes the player's club the
+/// others, one at each of the season starts that follow.
+void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten);

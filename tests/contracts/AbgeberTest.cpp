@@ -158,6 +158,45 @@ TEST_F(Abgeber, PremiumsReachTheNewContractWhole) {
     }
 }
 
+// A fee that the manager agreed to pay in parts is paid in as many: the transfer books the first, and his club owes
+// the seller the others, one a season. A fee in one part leaves nothing owing; a record of none still due would have
+// been paid once more at the season start, the whole fee a second time.
+TEST_F(Abgeber, AFeeInPartsIsOwedInThePartsThatTheTransferLeaves) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_FALSE(fremde.empty());
+    constexpr std::uint32_t kAbloese = 900'000;
+    for (const int raten : {1, 2, 3}) {
+        SCOPED_TRACE(raten);
+        CSpieler* const spieler = Kandidat(*fremde[0]);
+        ASSERT_NE(spieler, nullptr);
+        const std::int32_t verkaeufer = spieler->GetVereinId();
+        const std::int32_t id = Beginne(*spieler, spieler->GetTeamId(), welt.Verein()->GetProfisId());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        verhandlung->GetZahlungsbedingungen()->abloese = kAbloese;
+        verhandlung->GetZahlungsbedingungen()->SetKlauseln(0, raten);
+        verhandlung->GetGehaltsangebot()->haltung = 6;
+        verhandlung->GetGehaltsangebot()->gehalt = 100000;
+        verhandlung->GetVertragsbedingungen()->jahre = 2;
+        const std::size_t vorher = welt.Verein()->GetRatenzahlungen().size();
+        CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+        ASSERT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "he signed";
+
+        const std::vector<SRatenzahlung>& offen = welt.Verein()->GetRatenzahlungen();
+        if (raten == 1) {
+            EXPECT_EQ(offen.size(), vorher);
+            continue;
+        }
+        ASSERT_EQ(offen.size(), vorher + 1);
+        EXPECT_EQ(offen.back().m_iSpielerId, spieler->GetId());
+        EXPECT_EQ(offen.back().m_iVereinId, verkaeufer);
+        EXPECT_EQ(offen.back().m_iRate, static_cast<std::int32_t>(kAbloese) / raten);
+        EXPECT_EQ(offen.back().m_u8OffeneRaten, raten - 1);
+    }
+}
+
 // A player under contract with a computer club moves to the manager's only with its word: a fee agreed with it, the
 // fixed release fee of his contract taken over, or a contract that has run out by the day he joins. A salary offer
 // made without any of these, which he would take for certain, ends the talks and leaves him where he is.

@@ -1302,6 +1302,42 @@ TEST(Ereignisse, ACompletionGoesToTheClubWithWhichTheFeeWasAgreed) {
     CTransferLogik::Release();
 }
 
+// A fee agreed in parts is paid in as many parts as agreed: the transfer books the first, and the buyer owes the
+// seller the others, one a season. A fee in one part leaves nothing owing.
+TEST(Ereignisse, AFeeInPartsIsOwedInThePartsThatTheTransferLeaves) {
+    constexpr std::uint32_t kAbloese = 900000;
+    for (const int raten : {0, 1, 2, 3}) {
+        SCOPED_TRACE(raten);
+        const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+        ASSERT_NE(spieler, nullptr);
+        Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 500000}});
+        Gespraech(*spieler, bieter->GetId(), kAbloese)->GetZahlungsbedingungen()->SetKlauseln(0, raten);
+
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(neuer, nullptr);
+        ASSERT_EQ(neuer->GetTeamId(), bieter->GetId());
+        EXPECT_EQ(neuer->GetAbloeseraten(), raten);
+        const std::vector<SRatenzahlung>& offen = kaeufer->GetRatenzahlungen();
+        if (raten < 2) {
+            EXPECT_TRUE(offen.empty());
+        } else {
+            ASSERT_EQ(offen.size(), 1u);
+            EXPECT_EQ(offen[0].m_iSpielerId, spieler->GetId());
+            EXPECT_EQ(offen[0].m_iVereinId, verkaeufer->GetId());
+            EXPECT_EQ(offen[0].m_iRate, static_cast<std::int32_t>(kAbloese) / raten);
+            EXPECT_EQ(offen[0].m_u8OffeneRaten, raten - 1);
+        }
+
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
+}
+
 // A manager's own player turns down a new contract while computer clubs bid for him, and the rival signs him
 // instead. He goes to the club with which his manager settled the fee, at that fee; when the manager let the request
 // stand, at the price bid for him; without talks at the bid's fee, and for nothing when the bid is an offer for a
