@@ -147,7 +147,7 @@ CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& vere
     if (verein.GetUserObjekt()) VereinbareRaten(&verein, spieler, zahlung.abloese, zahlung.GetRaten());
     if (!verlaengerung && zahlung.abloese != 0) {
         VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), daten.teamId,
-                                static_cast<std::int32_t>(zahlung.abloese), WechselArt::Transfer, Heute());
+                                Begrenzt<std::int32_t>(zahlung.abloese), WechselArt::Transfer, Heute());
         GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler.GetId(), true);
     }
     return neuer;
@@ -251,9 +251,10 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
 
 bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.Finanzlage() * team.Finanzlage()) / 2); }
 
-/// At least 1, since the answers divide by it.
+/// At least 1, since the answers divide by it. A fee beyond what the worth's 32 signed bits hold is worth their most:
+/// wrapped, an asking price of billions was worth next to nothing, and a computer buyer took it at once.
 std::int64_t Wert(CVerhandlung& v, const STransferAngebot& a) {
-    return std::max(v.NeuesAngebot(SpielerVon(v), Bieter(v), static_cast<std::int32_t>(a.abloese),
+    return std::max(v.NeuesAngebot(SpielerVon(v), Bieter(v), Begrenzt<std::int32_t>(a.abloese),
                                    std::max(a.nachzahlung, 0), std::max<std::int8_t>(a.GetProzente(), 0),
                                    std::max<std::int8_t>(a.GetRaten(), 0)),
                     1);

@@ -110,7 +110,7 @@ CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const S
     // player's release fee is worked out as that of a player no longer for sale.
     if (anfrage.m_bAbloese && spieler.GetTeamId() != team.GetId()) {
         VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), team.GetId(),
-                                static_cast<std::int32_t>(anfrage.m_u32Betrag), WechselArt::Transfer, Heute());
+                                Begrenzt<std::int32_t>(anfrage.m_u32Betrag), WechselArt::Transfer, Heute());
         GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler.GetId(), true);
     }
     CSpielerVertrag* const vertrag = CSpielerVertrag::Create();

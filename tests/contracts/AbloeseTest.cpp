@@ -201,6 +201,33 @@ TEST_F(Abloese, AManagersAskingPriceIsHisSidesWhateverClubItNames) {
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
 }
 
+// A manager's asking price beyond what a fee's 32 signed bits hold is far above the player's value, and the computer
+// buyer does not take it: worked out wrapped, it was worth next to nothing, and the buyer agreed to pay billions.
+TEST_F(Abloese, AnAskingPriceOfBillionsIsTooDearForAComputerBuyer) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    for (const std::uint32_t preis : {3'000'000'000u, 4'294'967'295u}) {
+        SCOPED_TRACE(preis);
+        CEreignisVerhandlung ereignis;
+        const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        const STransferAngebot forderung =
+            Angebot(preis, STransferAngebot::kOhne, STransferAngebot::kOhne, STransferAngebot::kOhne, false);
+        const std::size_t vorher = welt.Alle(Signal::AngebotKaeufer).size();
+        ereignis.VerarbeiteAntwort(CBefehlsDaten(&forderung, sizeof forderung));
+
+        const auto gebote = welt.Alle(Signal::AngebotKaeufer);
+        ASSERT_EQ(gebote.size(), vorher + 1) << "the buyer replies";
+        const auto gebot = gebote.back()->Wert<STransferAngebot>();
+        EXPECT_FALSE(gebot.IstAngenommen());
+        EXPECT_EQ(gebot.reaktion, 4) << "far too dear";
+        EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, 0u) << "nothing agreed";
+        if (Finde<NVerhandlung::CVerhandlung>(id))
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
+}
+
 // The seller's opening price: the fee basis spread by r/100, r from 80 to 110, in single precision and truncated;
 // then raised by the reaction code's share and by 1 + (lo + a draw from 0 to hi)/100, at least 1.1.
 TEST_F(Abloese, TheSellersOpeningPriceSpreadsTheFeeBasisInSinglePrecision) {

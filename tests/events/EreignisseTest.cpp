@@ -1302,6 +1302,25 @@ TEST(Ereignisse, ACompletionGoesToTheClubWithWhichTheFeeWasAgreed) {
     CTransferLogik::Release();
 }
 
+// A fee beyond what a move's booking holds is booked as the most it holds, not wrapped round to a fee below nothing,
+// which showed the seller's balance losing what the buyer's gained.
+TEST(Ereignisse, AFeeOfBillionsMovesTheBalancesTheRightWay) {
+    const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+    ASSERT_NE(spieler, nullptr);
+    Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 3'000'000'000u}});
+
+    CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+    ASSERT_EQ(spieler->GetTeamId(), bieter->GetId());
+    EXPECT_EQ(verkaeufer->GetTransferBilanz(), INT32_MAX);
+    EXPECT_EQ(kaeufer->GetTransferBilanz(), -INT32_MAX);
+
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+    CTransferLogik::Release();
+}
+
 // A fee agreed in parts is paid in as many parts as agreed: the transfer books the first, and the buyer owes the
 // seller the others, one a season. A fee in one part leaves nothing owing.
 TEST(Ereignisse, AFeeInPartsIsOwedInThePartsThatTheTransferLeaves) {
