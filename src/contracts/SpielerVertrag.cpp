@@ -148,9 +148,11 @@ void CSpielerVertrag::BerechneVertragsabloese(std::uint32_t tag, const CVerein* 
                                               std::int32_t& betrag) const {
     fixeAbloese = 0;
     betrag = 0;
-    const std::uint32_t ende = m_u32DatumBis + (m_bVereinOption ? 365 : 0);
+    // Worked out wide: a contract that a savegame ends on the calendar's last days, or its first, would wrap round
+    // to one ending within the week, or to one running for ever.
+    const std::int64_t ende = std::int64_t{m_u32DatumBis} + (m_bVereinOption ? 365 : 0);
     // Nobody pays for a contract that ends within a week.
-    if (ende - 7 < tag) return;
+    if (ende - 7 < std::int64_t{tag}) return;
     const CSpieler* const spieler = Finde<CSpieler>(m_i32SpielerId);
     const std::int32_t tausender = static_cast<std::int32_t>((spieler ? spieler->GetMarktwert(true, 0) : 0) / 1000);
     const int finanzstufe = kaeufer ? kaeufer->FinanzStufe() : 3;

@@ -200,6 +200,27 @@ TEST_F(SpielerVertragTest, ReleaseFeeOfAContractEndingWithinAWeekIsNothing) {
     EXPECT_EQ(betrag, 0) << "a player who cannot be found is worth nothing";
 }
 
+// The week is counted on the day numbers as they are: a contract on the calendar's last days, with the club's option,
+// still runs years beyond the week, and one on its first days has long ended.
+TEST_F(SpielerVertragTest, ReleaseFeeCountsTheWeekAtTheCalendarsEnds) {
+    struct SFall {
+        std::uint32_t bis;
+        bool vereinOption;
+        std::int32_t klausel;
+    };
+    for (const SFall& fall :
+         {SFall{0xFFFF'FF00u, true, 800000}, SFall{0xFFFF'FF00u, false, 800000}, SFall{3, false, 0}}) {
+        SCOPED_TRACE(fall.bis);
+        CSpielerVertrag* const vertrag = NeuerVertrag(Tag(2006, 7, 1), fall.bis);
+        vertrag->SetFixeAbloese(800000);
+        vertrag->SetVereinOption(fall.vereinOption);
+        std::int32_t klausel = 5, betrag = 5;
+        vertrag->BerechneVertragsabloese(Heute().GetJulianisch(), nullptr, klausel, betrag);
+        EXPECT_EQ(klausel, fall.klausel);
+        EXPECT_EQ(betrag, 0);
+    }
+}
+
 TEST_F(SpielerVertragTest, DeltaRecordCarriesOnlyTheChangedFields) {
     g_Sync.server = true;
     CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
