@@ -161,6 +161,10 @@ void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
             user->MeldeKeineVerlaengerung();
     } else if (m_eArt == TerminArt::Vertragsgespraech) {
         user->UebernimmVertragsverlaengerung(vertrag);
+    } else if (!user->IstStelleFrei(*vertrag)) {
+        // Another manager has taken that job, or agreed to, since the club offered it: the offer lapses, and his other
+        // offers stand.
+        Verwaltung<CTrainerVertrag>().Remove(*wert);
     } else {
         if (CTermine* termine = user->GetTermineObjekt()) termine->EntferneTermineVonArt(TerminArt::Vereinsangebot);
         user->NimmVereinsangebotAn(*wert, vertrag->GetAngebotsart() != 0);

@@ -708,11 +708,10 @@ void CEreignisRausschmiss::VerarbeiteAntwort(CBefehlsDaten antwort) {
     if (!std::exchange(m_bFrageOffen, false)) return;
     CUser* const user = GetUser(m_iUserId);
     if (!user) return;
-    if (wahl == 0) {
-        // The weekly repeat follows a dismissal that he has left his club for already: a club he has now is a new one.
-        if (!m_bVereinVerlassen && user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
-        SendeAnUser(Signal::OhneVerein, m_iUserId);
-    } else {
-        user->WechsleVerein();
-    }
+    // Taking up a move is open only to a manager who has agreed one: without it, he leaves as the dismissal has it,
+    // whatever he answers, or the answer would keep him at the club that dismissed him.
+    if (wahl != 0 && user->WechsleVerein()) return;
+    // The weekly repeat follows a dismissal that he has left his club for already: a club he has now is a new one.
+    if (!m_bVereinVerlassen && user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
+    SendeAnUser(Signal::OhneVerein, m_iUserId);
 }

@@ -405,6 +405,9 @@ public:
     bool IstVertragFuerIhn(const CTrainerVertrag& vertrag) const;
     /// A contract that a club offers him: made out to him, and not the one he works under.
     bool IstAngebotFuerIhn(const CTrainerVertrag& vertrag) const;
+    /// Whether the job that a contract offers him is still open: another manager who runs that club, or who has
+    /// agreed to take it over, keeps it.
+    bool IstStelleFrei(const CTrainerVertrag& angebot) const;
     CStatistikUserEwig* GetStatistikUserEwig() const;
     CStatistikUserSaison* GetStatistikUserSaison() const;
     /// The staff member who stands for him as president of a club that he owns; made on first use.

@@ -148,6 +148,12 @@ void CUser::NimmVereinsangebotAn(std::int32_t vertragId, bool sofort) {
     // him to that club under a contract that is not his.
     const CTrainerVertrag* const angebot = Finde<CTrainerVertrag>(vertragId);
     if (!angebot || !IstAngebotFuerIhn(*angebot)) return;
+    // A job that another manager has taken, or agreed to take, since it was offered is gone: taken up as well, it
+    // would put two managers at one club, the later dismissing the other.
+    if (!IstStelleFrei(*angebot)) {
+        Verwaltung<CTrainerVertrag>().Remove(vertragId);
+        return;
+    }
     m_iTrainerVertragId = vertragId;
     SetzeVertragZugesagt(true);
     if (sofort) {
@@ -168,6 +174,13 @@ bool CUser::WechsleVerein() {
     const CTeam* team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
     CTrainer* trainer = GetTrainerObjekt();
     if (!team || !trainer || trainer->GetVertragId() == vertrag->GetId()) return false;
+    // Another manager has come to run that club since he agreed: the job is gone, and so is his agreement.
+    if (!IstStelleFrei(*vertrag)) {
+        Verwaltung<CTrainerVertrag>().Remove(vertrag->GetId());
+        m_iTrainerVertragId = -1;
+        SetzeVertragZugesagt(false);
+        return false;
+    }
     if (GetVereinObjekt()) StadionBloeckeAngleichen(GetVereinObjekt()->GetStadionIdFuer(true));
     VereinVerlassen(false);
     trainer->SetVertragId(vertrag->GetId());

@@ -342,3 +342,92 @@ TEST_F(Vereinsabschied, NoManagerIsDismissedAsStaff) {
         EXPECT_EQ(Welt().Verein()->GetAngestellterId(AufgabenTyp::Trainer), eigenerTrainer);
     }
 }
+
+// A job is one manager's: once another has taken a club or agreed to take it over, his own offer from that club lapses
+// when he takes it up, whether he would move at once or at the season's end, and a manager who has come to run the
+// club meanwhile keeps it at that season end. Taken up as well, the offer put two managers at one club, the later one
+// dismissing the other from it.
+TEST_F(Vereinsabschied, AJobThatAnotherManagerHasTakenOrAgreedToTakeIsNoLongerHisToTakeUp) {
+    struct SFall {
+        std::string name;
+        bool ersterSofort;
+        bool zweiterSofort;
+    };
+    const SFall faelle[] = {
+        {"the first agreed, the second would move at the season's end", false, false},
+        {"the first agreed, the second would move at once", false, true},
+        {"the first moved at once, the second would move at the season's end", true, false},
+        {"the first moved at once, the second would move at once", true, true},
+    };
+    const auto angebot = [](CUser& user, const IVerein& verein) {
+        CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+        vertrag->BerechneAngebot(&user, Finde<CVerein>(verein.GetId())->GetProfisId(), true);
+        return vertrag->GetId();
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        CUser& erster = *Welt().User();
+        IVerein* const seiner = Welt().BesterVerein(0, CTestwelt::Wahl::Prognose);
+        const std::int32_t zweiterId = Welt().NeuerManager(*seiner, u"Zweiter");
+        ASSERT_NE(zweiterId, -1);
+        CUser& zweiter = *GetUser(zweiterId);
+        const IVerein* const ziel = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+        ASSERT_NE(ziel, nullptr);
+        const std::int32_t angebotErster = angebot(erster, *ziel);
+        const std::int32_t angebotZweiter = angebot(zweiter, *ziel);
+
+        erster.NimmVereinsangebotAn(angebotErster, fall.ersterSofort);
+        ASSERT_EQ(fall.ersterSofort ? erster.GetVereinId() : erster.GetZugesagterVertrag()->GetId(),
+                  fall.ersterSofort ? ziel->GetId() : angebotErster);
+        zweiter.NimmVereinsangebotAn(angebotZweiter, fall.zweiterSofort);
+
+        EXPECT_EQ(zweiter.GetVereinId(), seiner->GetId());
+        EXPECT_FALSE(zweiter.IstVertragZugesagt());
+        EXPECT_EQ(zweiter.GetZugesagterVertrag(), nullptr);
+        EXPECT_EQ(Finde<CTrainerVertrag>(angebotZweiter), nullptr) << "the lapsed offer stays in the world";
+        if (fall.ersterSofort) {
+            EXPECT_EQ(erster.GetVereinId(), ziel->GetId());
+            EXPECT_EQ(ziel->GetUserId(), erster.GetId());
+        } else {
+            EXPECT_TRUE(erster.IstVertragZugesagt());
+        }
+    }
+
+    // The first agreed; a new manager takes the club before the season ends.
+    TearDown();
+    SetUp();
+    CUser& erster = *Welt().User();
+    const std::int32_t heimat = erster.GetVereinId();
+    IVerein* const ziel = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+    ASSERT_NE(ziel, nullptr);
+    erster.NimmVereinsangebotAn(angebot(erster, *ziel), false);
+    ASSERT_TRUE(erster.IstVertragZugesagt());
+    const std::int32_t neuerId = Welt().NeuerManager(*ziel, u"Neuer");
+    ASSERT_NE(neuerId, -1);
+    EXPECT_FALSE(erster.WechsleVerein());
+    EXPECT_EQ(erster.GetVereinId(), heimat);
+    EXPECT_FALSE(erster.IstVertragZugesagt());
+    EXPECT_EQ(GetUser(neuerId)->GetVereinId(), ziel->GetId());
+    EXPECT_EQ(ziel->GetUserId(), neuerId);
+}
+
+// A dismissed manager may answer that he takes up the move he has agreed; one who has agreed none leaves all the same,
+// or that answer kept him at the club that dismissed him.
+TEST_F(Vereinsabschied, ADismissedManagerWithoutAnAgreedMoveLeavesWhateverHeAnswers) {
+    for (const std::uint32_t wahl : {0u, 1u, 7u}) {
+        SCOPED_TRACE(wahl);
+        TearDown();
+        SetUp();
+        CUser& er = *Welt().User();
+        ASSERT_FALSE(er.IstVertragZugesagt());
+        CEreignisRausschmiss rausschmiss(Heute(), er.GetId(), 1);
+        ASSERT_TRUE(rausschmiss.Execute());
+        rausschmiss.VerarbeiteAntwort(CBefehlsDaten::Aus(wahl));
+        rausschmiss.Execute();
+        rausschmiss.Execute();
+        EXPECT_EQ(er.GetVereinId(), -1);
+        EXPECT_EQ(er.GetVereinObjekt(), nullptr);
+    }
+}
