@@ -56,7 +56,11 @@ void ZahleWerbepraemien(const CUser& user, const CVerein& verein) {
     for (CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) {
         const CTeam* const team = GetTeam(vertrag->GetTeamId());
         const CVerein* const partner = team ? team->GetVereinObjekt() : nullptr;
-        if (partner && (partner == &verein || partner->GetVereinsBesitzer() == user.GetId())) vertrag->ZahlePraemien();
+        // A club that he owns is paid with his season end, unless another manager runs it: it is paid with that
+        // one's, and would be paid twice.
+        const bool besessen = partner && partner->GetVereinsBesitzer() == user.GetId() &&
+                              IstEinsVon(partner->GetUserId(), -1, user.GetId());
+        if (partner && (partner == &verein || besessen)) vertrag->ZahlePraemien();
     }
 }
 

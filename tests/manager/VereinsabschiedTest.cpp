@@ -3,6 +3,8 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/TrainerVertrag.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
 #include "events/EhrungsEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
@@ -430,4 +432,37 @@ TEST_F(Vereinsabschied, ADismissedManagerWithoutAnAgreedMoveLeavesWhateverHeAnsw
         EXPECT_EQ(er.GetVereinId(), -1);
         EXPECT_EQ(er.GetVereinObjekt(), nullptr);
     }
+}
+
+// The season end pays the sponsors' premiums of each manager's club, and of a club that a manager owns: a club that
+// one manager owns and another runs is paid once, with the season end of the one who runs it.
+TEST_F(Vereinsabschied, AnOwnedClubThatAnotherManagerRunsIsPaidItsSponsorsPremiumsOnce) {
+    CUser& besitzer = *Welt().User();
+    IVerein* const zweiter = Welt().BesterVerein(0, CTestwelt::Wahl::Prognose);
+    const std::int32_t managerId = Welt().NeuerManager(*zweiter, u"Zweiter");
+    ASSERT_NE(managerId, -1);
+    CVerein& verein = *Finde<CVerein>(zweiter->GetId());
+    ASSERT_TRUE(KaufeVerein(Welt(), besitzer, verein));
+    ASSERT_EQ(verein.GetVereinsBesitzer(), besitzer.GetId());
+    ASSERT_EQ(verein.GetUserId(), managerId);
+    CTeam& team = *GetTeam(verein.GetProfisId());
+    if (!team.GetHauptsponsorVertragObjekt()) {
+        ASSERT_GT(Verwaltung<CWerbepartner>().GetAnzahl(), 0);
+        team.ErstelleHauptsponsorVertrag(Verwaltung<CWerbepartner>().GetAt(0));
+    }
+    CWerbevertrag* const vertrag = team.GetHauptsponsorVertragObjekt();
+    ASSERT_NE(vertrag, nullptr);
+    ASSERT_GT(vertrag->GetLigaPraemie(), 0);
+    // Every place of the table earns the league premium.
+    vertrag->SetZielplatz(UINT8_MAX);
+    ASSERT_EQ(GetUser(0), &besitzer);
+    ASSERT_EQ(GetUser(1)->GetId(), managerId);
+
+    CEreignisSaisonendeUser saisonende(Heute());
+    std::int64_t vorher = verein.GetVereinskapital();
+    ASSERT_TRUE(saisonende.Execute());
+    EXPECT_EQ(verein.GetVereinskapital(), vorher) << "the owner's season end paid the club's premiums";
+    vorher = verein.GetVereinskapital();
+    ASSERT_TRUE(saisonende.Execute());
+    EXPECT_GE(verein.GetVereinskapital() - vorher, vertrag->GetLigaPraemie()) << "its manager's did not";
 }
