@@ -23,22 +23,13 @@ namespace {
 
 using NSpielkern_dll::LaenderTyp;
 
-/// The three countries of each region that a tour can visit.
-constexpr std::array<std::array<LaenderTyp, 3>, 5> kTourregionen{{
-    {LaenderTyp::KSA, LaenderTyp::IRI, LaenderTyp::UAE},
-    {LaenderTyp::JPN, LaenderTyp::CHN, LaenderTyp::KOR},
-    {LaenderTyp::THA, LaenderTyp::VIE, LaenderTyp::SIN},
-    {LaenderTyp::USA, LaenderTyp::CAN, LaenderTyp::MEX},
-    {LaenderTyp::URU, LaenderTyp::BRA, LaenderTyp::ARG},
-}};
-
 /// National players from the region draw the crowds.
 constexpr std::array<float, 4> kNationalspielerFaktor{0.75f, 1.0f, 1.15f, 1.4f};
 
-bool AusDerRegion(const CSpieler& spieler, std::int32_t region) {
-    if (region < 0 || region >= std::ssize(kTourregionen) || spieler.GetNationalteamId() == -1) return false;
+bool AusDerRegion(const CSpieler& spieler, const std::vector<LaenderTyp>& region) {
+    if (spieler.GetNationalteamId() == -1) return false;
     const CLand* const land = Finde<CLand>(spieler.GetLandId());
-    return land && std::ranges::find(kTourregionen[region], land->GetTyp()) != kTourregionen[region].end();
+    return land && std::ranges::find(region, land->GetTyp()) != region.end();
 }
 
 int TourSiege(const SMarketingtour& tour, std::int32_t teamId) {
@@ -61,8 +52,9 @@ bool CEreignisMarketingtour::Execute() {
 
     const int r1 = static_cast<int>(Zufall(20));
     std::int64_t bonus = static_cast<std::int64_t>(team->GetInternationaleKlasse() + 4) * (100 - r1) * 5000;
+    const std::vector<LaenderTyp> region = GetLaenderDerRegion(tour.m_iRegion);
     const auto nationalspieler =
-        std::ranges::count_if(team->Spieler(), [&](const CSpieler* s) { return AusDerRegion(*s, tour.m_iRegion); });
+        std::ranges::count_if(team->Spieler(), [&](const CSpieler* s) { return AusDerRegion(*s, region); });
     bonus = Mal<std::int64_t>(static_cast<double>(bonus),
                               kNationalspielerFaktor[std::min<std::size_t>(nationalspieler, 3)]);
 
