@@ -128,9 +128,9 @@ int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten) {
 
 void CVerhandlung::FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten daten) {
     switch (befehl) {
-    // A meeting on an hour gone by would never come, and the talks would wait for it for good.
+    // A meeting on an hour gone by, or on one that never comes, and the talks would wait for it for good.
     case VerhandlungsBefehl::SchlageSchlussterminVor:
-        if (const auto datum = daten.Lies<CDatum>(); datum && *datum >= Heute()) SchlageSchlussterminVor(*datum);
+        if (const auto datum = daten.Lies<CDatum>(); datum && KannTerminKommen(*datum)) SchlageSchlussterminVor(*datum);
         break;
     case VerhandlungsBefehl::PlaneAbloesegespraech: PlaneAbloesegespraech(); break;
     case VerhandlungsBefehl::SetzeVertragsbedingungen:
@@ -155,7 +155,7 @@ void CVerhandlung::FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten date
         break;
     case VerhandlungsBefehl::VereinbareTreffen:
         if (!Vereinsteam(m_stDaten.aufnehmendesTeam)) return;
-        if (const auto datum = daten.Lies<CDatum>(); datum && *datum >= Heute()) VereinbareTreffen(*datum);
+        if (const auto datum = daten.Lies<CDatum>(); datum && KannTerminKommen(*datum)) VereinbareTreffen(*datum);
         break;
     case VerhandlungsBefehl::UebernimmFixeAbloese: UebernimmFixeAbloese(); break;
     default: break;

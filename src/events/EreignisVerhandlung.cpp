@@ -312,12 +312,14 @@ void SendeAngebot(Signal signal, const STransferAngebot& angebot, const std::vec
 
 } // namespace
 
-bool KannFolgeterminKommen(const STransferAngebot& angebot) {
+bool KannTerminKommen(const CDatum& termin) {
     // The hours of a day, and the last year that a date is set to.
     constexpr int kStunden = 24, kLetztesJahr = 9999;
-    if (angebot.folgeTag == 0) return true;
-    const CDatum termin = CDatum::AusJulianisch(angebot.folgeTag, angebot.folgeStunde);
-    return angebot.folgeStunde < kStunden && termin.GetJahr() <= kLetztesJahr && termin >= Heute();
+    return termin.GetOrdnung() < kStunden && termin.GetJahr() <= kLetztesJahr && termin >= Heute();
+}
+
+bool KannFolgeterminKommen(const STransferAngebot& angebot) {
+    return angebot.folgeTag == 0 || KannTerminKommen(CDatum::AusJulianisch(angebot.folgeTag, angebot.folgeStunde));
 }
 
 bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {

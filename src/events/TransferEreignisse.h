@@ -82,8 +82,10 @@ private:
     bool m_bErneutFragen = false;
 };
 
-/// Whether the day and hour on which an answer asks the fee talks to go on can come: an hour of a day, a year that
-/// the calendar has, and not gone by, for on one that has the talks would wait for good. An answer that asks to go on
+/// Whether talks on that day and hour can come: an hour of a day, a year that the calendar has, and not gone by. On
+/// any other the talks would wait for good, or their event would set the game's clock to an hour that no day has.
+bool KannTerminKommen(const CDatum& termin);
+/// Whether the day and hour on which an answer asks the fee talks to go on can come. An answer that asks to go on
 /// now asks for nothing.
 bool KannFolgeterminKommen(const STransferAngebot& angebot);
 

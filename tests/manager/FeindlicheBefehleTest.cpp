@@ -427,11 +427,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     const std::int32_t verhandlung =
         Welt().befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
     ASSERT_NE(verhandlung, -1);
+    // ... or on an hour that no day has, or in a year beyond the calendar's last.
+    const std::pair<const char*, CDatum> treffen[] = {{"gone by", (heuteDatum - 1).MitOrdnung(15)},
+                                                      {"at hour 24", (heuteDatum + 2).MitOrdnung(24)},
+                                                      {"at hour 255", (heuteDatum + 2).MitOrdnung(255)},
+                                                      {"beyond year 9999", (heuteDatum + 3'000'000).MitOrdnung(15)}};
     for (const VerhandlungsBefehl code :
          {VerhandlungsBefehl::VereinbareTreffen, VerhandlungsBefehl::SchlageSchlussterminVor})
-        faelle.push_back({"talks' meeting gone by " + std::to_string(Zahl(code)), Ziel::Verhandlung,
-                          Adressat::Verhandlung, static_cast<std::uint32_t>(code), Roh((heuteDatum - 1).MitOrdnung(15)),
-                          std::nullopt});
+        for (const auto& [wann, datum] : treffen)
+            faelle.push_back({std::string("talks' meeting ") + wann + " " + std::to_string(Zahl(code)),
+                              Ziel::Verhandlung, Adressat::Verhandlung, static_cast<std::uint32_t>(code), Roh(datum),
+                              std::nullopt});
     faelle.push_back(
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
     // What the game enters in his calendar itself, on a free slot to come: a course's evenings, a talk on his
