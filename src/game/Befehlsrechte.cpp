@@ -303,9 +303,11 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         t.push_back(Als(Bezug::Unterschrift, PlaneAbloesegespraech));
         // Anyone may ask for a player, for a team of his own.
         t.push_back(Mit(Datenpruefung::Verhandlungsbeginn, Frei(Beginne)));
-        // Either side may break the talks off.
-        for (const VerhandlungsBefehl code : {Abbrechen, AbbrechenUndAblehnen})
-            t.push_back(Frei(code, An(Bezug::Verhandlung, SBezug::DATEN_ODER_ADRESSAT)));
+        // Either side may break the talks off; only the club that would give the player up refuses offers for him
+        // from now on, for the refusal stops the offers that reach its manager.
+        t.push_back(Frei(Abbrechen, An(Bezug::Verhandlung, SBezug::DATEN_ODER_ADRESSAT)));
+        t.push_back(Mit(Datenpruefung::Ablehnung,
+                        Frei(AbbrechenUndAblehnen, An(Bezug::Verhandlung, SBezug::DATEN_ODER_ADRESSAT))));
     }
     return t;
 }
@@ -488,6 +490,14 @@ bool SkriptNenntNurIhn(const CEigentum& eigentum, CBefehlsDaten daten) {
     });
 }
 
+/// Whether the club that would give up the player in the talks is his, or one that no other human manager runs.
+bool GeberOhneFremdenManager(const CEigentum& eigentum, std::int32_t verhandlungId) {
+    const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(verhandlungId);
+    if (!verhandlung) return true;
+    const CKader* const geber = Finde<CKader>(verhandlung->GetDaten()->abgebendesTeam);
+    return !geber || geber->GetVereinId() == -1 || !eigentum.FremderManagerVon(geber->GetVereinId());
+}
+
 bool DatenPassen(const CEigentum& eigentum, Datenpruefung pruefung, std::int32_t id, CBefehlsDaten daten) {
     switch (pruefung) {
     case Datenpruefung::Keine: return true;
@@ -503,12 +513,8 @@ bool DatenPassen(const CEigentum& eigentum, Datenpruefung pruefung, std::int32_t
         return eigentum.Gehoert(Bezug::Team, beginn->aufnehmendesTeam) &&
                (!fremderGeber || (spieler && spieler->GetVereinId() == geber->GetVereinId()));
     }
-    case Datenpruefung::Leihe: {
-        const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
-        if (!verhandlung) return true;
-        const CKader* const geber = Finde<CKader>(verhandlung->GetDaten()->abgebendesTeam);
-        return !geber || geber->GetVereinId() == -1 || !eigentum.FremderManagerVon(geber->GetVereinId());
-    }
+    case Datenpruefung::Leihe: return GeberOhneFremdenManager(eigentum, id);
+    case Datenpruefung::Ablehnung: return GeberOhneFremdenManager(eigentum, daten.Lies<std::int32_t>().value_or(id));
     case Datenpruefung::Standardspieler: {
         CZornaPacket paket(daten.Daten(), daten.Groesse());
         std::uint32_t art = 0;

@@ -51,6 +51,8 @@ enum class Datenpruefung : std::uint8_t {
     Verhandlungsbeginn,
     /// A loan is concluded by the side that wants the player, from a club that no other human manager runs.
     Leihe,
+    /// Offers for the player are refused by the club that gives him up, unless no other human manager runs it.
+    Ablehnung,
     /// A packet with the set piece's kind and a list of his players.
     Standardspieler,
     /// A packet with two lists of his players and three numbers.

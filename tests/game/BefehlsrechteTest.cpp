@@ -163,6 +163,7 @@ enum class Art {
     Teile,
     Verhandlung, ///< One in which his team takes no part.
     Kauf,        ///< One in which the other manager's team wants the player: the steps of that side.
+    Ablehnung,   ///< One in which the other manager's team would give the player up: its refusal of offers for him.
     Spielbericht,
     Werbeangebot,
     Trainervertrag,
@@ -372,8 +373,8 @@ std::map<std::uint32_t, SZeile> Zeilen() {
         zeile(Beginne,
               {Art::Keine,
                {FELD(SVerhandlungsBeginn, aufnehmendesTeam, Team), FELD(SVerhandlungsBeginn, abgebendesTeam, Team)}});
-        for (const VerhandlungsBefehl code : {Abbrechen, AbbrechenUndAblehnen})
-            zeile(code, {Art::Keine, {{0, Art::Verhandlung}}});
+        zeile(Abbrechen, {Art::Keine, {{0, Art::Verhandlung}}});
+        zeile(AbbrechenUndAblehnen, {Art::Keine, {{0, Art::Ablehnung}}});
     }
     return z;
 }
@@ -496,6 +497,10 @@ SObjekte Objekte(CUser& gastgeber, CUser& angreifer) {
     o.eigene[Art::Kauf] = o.eigene[Art::Verhandlung];
     o.fremde[Art::Kauf] = {o.fremde[Art::Verhandlung][0],
                            Verhandlung(Spieler(eigener), eigener.GetProfisId(), seiner.GetProfisId())};
+    // Where he wants the host's player, he may break off, but not refuse the offers that would reach the host.
+    o.eigene[Art::Ablehnung] = o.eigene[Art::Verhandlung];
+    o.fremde[Art::Ablehnung] = {o.fremde[Art::Verhandlung][0],
+                                Verhandlung(Spieler(seiner), seiner.GetProfisId(), eigener.GetProfisId())};
     o.eigene[Art::Spielbericht] = Spiel(eigener.GetProfisId(), dritteProfis);
     o.fremde[Art::Spielbericht] = {Spiel(seiner.GetProfisId(), dritteProfis)};
     o.eigene[Art::Werbeangebot] =
