@@ -52,7 +52,9 @@ bool CEreignisUserVerhandlung::Frage() const {
 
 void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto angebot = antwort.Lies<STransferAngebot>();
-    if (!angebot || !KannFolgeterminKommen(*angebot)) return;
+    // Only the offers that are out take answers: once an offer is accepted, or the talks are to go on another day,
+    // a later answer would reopen settled talks or move their next day.
+    if (!angebot || !m_bWartet || !KannFolgeterminKommen(*angebot)) return;
     if (angebot->folgeTag != 0) {
         m_Folgedatum = CDatum::AusJulianisch(angebot->folgeTag).MitOrdnung(angebot->folgeStunde);
         m_bWartet = false;

@@ -398,6 +398,55 @@ TEST(Ereignisse, ManagersFeeTalksSettledAsTheOffersGoOutWaitNoLonger) {
     for (SManagerverein& m : manager) m.Abbauen();
 }
 
+// Two managers' fee talks take answers while the offers are out, and none once an offer is accepted or the talks are
+// to go on another day: a later answer reopens nothing, moves no day and is shown to nobody.
+TEST(Ereignisse, ManagersFeeTalksTakeNoAnswerOnceTheyAreSettled) {
+    std::array<SManagerverein, 2> manager;
+    for (SManagerverein& m : manager) m.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    const std::int32_t kaeufer = manager[0].verein->GetId();
+    std::vector<std::uint32_t> gezeigt;
+    sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void*) {
+        if (code == static_cast<std::uint32_t>(Signal::AngebotKaeufer)) gezeigt.push_back(code);
+        return 0;
+    });
+    const auto angebot = [&](bool annehmen, std::uint32_t folgeTag) {
+        STransferAngebot a;
+        a.vereinId = kaeufer;
+        a.abloese = 2'000'000;
+        if (annehmen) a.NimmAn();
+        a.folgeTag = folgeTag;
+        a.folgeStunde = 10;
+        return a;
+    };
+    const std::uint32_t spaeter = Heute().GetJulianisch() + 5;
+    struct SFall {
+        const char* name;
+        STransferAngebot erste;
+    };
+    for (const SFall& fall : {SFall{"accepted", angebot(true, 0)}, SFall{"to go on later", angebot(false, spaeter)}}) {
+        gezeigt.clear();
+        CEreignisUserVerhandlung gespraech(Heute(), manager[1].verein->GetId(), kaeufer, -1);
+        EXPECT_TRUE(gespraech.Execute()) << fall.name;
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(fall.erste));
+        const std::size_t nachDerErsten = gezeigt.size();
+        // Another day, then a new offer that accepts.
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot(false, spaeter + 1)));
+        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot(true, 0)));
+        EXPECT_EQ(gezeigt.size(), nachDerErsten) << fall.name;
+        EXPECT_FALSE(gespraech.Execute()) << fall.name;
+        const std::unique_ptr<CEreignis> folge = gespraech.GetFolgeEreignis();
+        if (fall.erste.folgeTag == 0) {
+            EXPECT_EQ(folge, nullptr) << fall.name;
+        } else {
+            ASSERT_NE(folge, nullptr) << fall.name;
+            EXPECT_EQ(folge->GetDatum().GetJulianisch(), spaeter) << fall.name;
+        }
+    }
+    verbindung.disconnect();
+    for (SManagerverein& m : manager) EntferneUserId(m.userId);
+    for (SManagerverein& m : manager) m.Abbauen();
+}
+
 // A notice that is some managers' business reaches those managers and nobody else, whether it goes out at once or
 // later: an offer in two managers' fee talks goes to both sides, seller first, and the news that a manager's club can
 // pay for its new stadium by itself goes to him alone. A third manager is shown neither.
@@ -481,6 +530,7 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
          Signal::AngebotKaeufer,
          [&] {
              CEreignisUserVerhandlung gespraech(Heute(), manager[1].verein->GetId(), manager[0].verein->GetId(), -1);
+             EXPECT_TRUE(gespraech.Execute());
              STransferAngebot angebot;
              angebot.vereinId = manager[0].verein->GetId();
              angebot.abloese = 2'000'000;
