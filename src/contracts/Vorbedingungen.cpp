@@ -10,6 +10,9 @@
 #include "teams/Team.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace NVerhandlung {
 
 namespace {
@@ -67,9 +70,11 @@ std::int32_t PruefeTransferliste(const CSpieler* spieler, std::uint32_t& entscha
     spieler->BerechneGehaltsspanne(unten, oben);
     const std::uint32_t gehalt = vertrag->GetGrundgehalt();
     if (gehalt < unten) return Listbar::OhneEntschaedigung;
-    // The club pays him part of what the rest of his contract would have brought.
-    const std::uint32_t rest = gehalt / 365 * vertrag->TageBisDatum(false);
-    entschaedigung = gehalt < oben ? rest / 10 : rest / 5;
+    // The club pays him part of what the rest of his contract would have brought: in 64 bits, for a high salary over
+    // a long rest passes what 32 bits hold, and the amount stops at the most that they hold.
+    const std::uint64_t rest = std::uint64_t{gehalt / 365} * vertrag->TageBisDatum(false);
+    entschaedigung = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(gehalt < oben ? rest / 10 : rest / 5, std::numeric_limits<std::uint32_t>::max()));
     return Listbar::MitEntschaedigung;
 }
 

@@ -1063,33 +1063,48 @@ TEST_F(Laufbahn, AManagerReleasesAgainstSeveranceNeitherAPlayerOnLoanNorOneWhoHa
     club.Abbauen();
 }
 
+// The compensation is a fifth of the salary for the rest of the contract when he earns above his team's band (a
+// tenth within it): for the highest salaries over a long rest, beyond what 32 bits hold, up to the most they hold.
 TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
-    SManagerverein club;
-    club.Erzeuge(kHeute);
-    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    team->SetVereinId(club.verein->GetId());
-    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
-    spieler.SetzeTeamIdDirekt(team->GetId());
-    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
-    vertrag->SetTeamId(team->GetId());
-    vertrag->SetGrundgehalt(3650000);
-    vertrag->SetAbschlussdatum(kHeute.GetJulianisch() - 400);
-    vertrag->SetDatumBis(kHeute.GetJulianisch() + 400);
-    spieler.SetVertragHauptId(vertrag->GetId());
-    spieler.SetEntschaedigung(true);
-    std::uint32_t betrag = 0;
-    ASSERT_EQ(NVerhandlung::PruefeTransferliste(&spieler, betrag), NVerhandlung::Listbar::MitEntschaedigung);
-    ASSERT_GT(betrag, 0u);
-    const std::int64_t vorher = GetFinanzen(club.verein)->GetKontostand();
+    struct SFall {
+        std::uint32_t gehalt;
+        std::uint32_t restTage;
+        bool genau; ///< Whether the amount is worked out here: above the band, by a fifth.
+    };
+    constexpr SFall faelle[] = {{3650000, 400, false}, {4000000000u, 400, true}, {4000000000u, 60000, true}};
+    for (const SFall& fall : faelle) {
+        SManagerverein club;
+        club.Erzeuge(kHeute);
+        CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        team->SetVereinId(club.verein->GetId());
+        CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+        spieler.SetzeTeamIdDirekt(team->GetId());
+        CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+        vertrag->SetTeamId(team->GetId());
+        vertrag->SetGrundgehalt(fall.gehalt);
+        vertrag->SetAbschlussdatum(kHeute.GetJulianisch() - 400);
+        vertrag->SetDatumBis(kHeute.GetJulianisch() + fall.restTage);
+        spieler.SetVertragHauptId(vertrag->GetId());
+        spieler.SetEntschaedigung(true);
+        std::uint32_t betrag = 0;
+        ASSERT_EQ(NVerhandlung::PruefeTransferliste(&spieler, betrag), NVerhandlung::Listbar::MitEntschaedigung)
+            << fall.gehalt;
+        ASSERT_GT(betrag, 0u);
+        if (fall.genau) {
+            const std::uint64_t fuenftel = std::uint64_t{fall.gehalt / 365} * vertrag->TageBisDatum(false) / 5;
+            EXPECT_EQ(betrag, std::min<std::uint64_t>(fuenftel, UINT32_MAX)) << fall.restTage;
+        }
+        const std::int64_t vorher = GetFinanzen(club.verein)->GetKontostand();
 
-    spieler.SetTeamId(-1);
-    EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), vorher - betrag);
-    EXPECT_FALSE(spieler.HatEntschaedigung());
+        spieler.SetTeamId(-1);
+        EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), vorher - betrag);
+        EXPECT_FALSE(spieler.HatEntschaedigung());
 
-    Verwaltung<CSpieler>().Clear();
-    Verwaltung<CSpielerVertrag>().Clear();
-    Verwaltung<CKader>().Clear();
-    club.Abbauen();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        club.Abbauen();
+    }
 }
 
 TEST(InterneStrafe, AHarshPenaltyWeighsTheManagersAuthorityAgainstHalfItsWeeks) {
