@@ -275,9 +275,11 @@ bool CVerhandlung::IstLeiheVereinbart() const {
     const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
     if (!spieler || spieler->GetVertragLeiheId() != -1) return false;
     // The lender is his club, and the borrower a club's team: talks that named another club than his could lend
-    // him away without his club's word, and a loan to no team took him out of his club into none.
+    // him away without his club's word, a loan to no team took him out of his club into none, and a player of no
+    // club has nobody to lend him: he went to the borrower for nothing, on a contract without a salary.
     const CTeam* const abgeber = GetTeam(m_stDaten.abgebendesTeam);
-    if ((abgeber ? abgeber->GetVereinObjekt() : nullptr) != spieler->GetVereinObjekt() ||
+    const CVerein* const verein = spieler->GetVereinObjekt();
+    if (!verein || (abgeber ? abgeber->GetVereinObjekt() : nullptr) != verein ||
         !Vereinsteam(m_stDaten.aufnehmendesTeam))
         return false;
     const CVerein* const geber = VereinVon(m_stDaten.abgebendesTeam);

@@ -80,13 +80,14 @@ TEST_F(Abgeber, OnlyThePlayersOwnClubLetsHimGo) {
         {"a loan that names the borrower as his club", Schritt::Leihe, fremde[0], eigene.GetId(), eigene.GetId(),
          false},
         {"a loan to no team", Schritt::Leihe, &eigene, eigene.GetId(), niemand, false},
+        {"a loan of a player of no club", Schritt::Leihe, nullptr, niemand, eigene.GetId(), false},
         {"a signing from his own club", Schritt::Unterschrift, fremde[0], fremde[0]->GetId(), eigene.GetId(), true},
         {"a signing that names another club as his", Schritt::Unterschrift, fremde[0], fremde[1]->GetId(),
          eigene.GetId(), false},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        CSpieler* const spieler = Kandidat(*fall.seines);
+        CSpieler* const spieler = fall.seines ? Kandidat(*fall.seines) : CSpieler::ErzeugeImRegister();
         ASSERT_NE(spieler, nullptr);
         const std::int32_t verein = spieler->GetVereinId();
         const std::int32_t nachfolger = spieler->GetVertragNachfolgeId();
