@@ -203,9 +203,10 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     CTransferLogik& logik = *CTransferLogik::Instance();
     const STransferanfrage rivale =
         logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};
-    // Only a club's team bids for him: a national squad's bid counts for nothing, as one of a team that is gone.
+    // Only a computer club's team bids for him: a national squad's bid counts for nothing, as one of a team that is
+    // gone, and so does one that the computer made for a club that a manager has taken over since.
     CTeam* rivalenTeam = GetTeam(rivale.m_iTeamId);
-    if (rivalenTeam && rivalenTeam->GetKaderKlasse() != KaderKlasse::Vereinsteam) rivalenTeam = nullptr;
+    if (!BietetNochImmer(rivalenTeam)) rivalenTeam = nullptr;
     const std::uint32_t rivalenWert = rivalenTeam ? Angebotswert(spieler, *rivalenTeam, rivale) : 0;
     if (rivalenTeam && wert < rivalenWert) chance /= 2;
 
@@ -226,7 +227,7 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
         // his club set the terms, as when a computer club's transfer completes.
         const STransferanfrage* const gewaehlt = rivalenTeam ? WaehleAnfrage(spieler.GetId()) : nullptr;
         CTeam* const kaeufer = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr;
-        if (kaeufer && kaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
+        if (BietetNochImmer(kaeufer)) {
             const bool ersterBieter = gewaehlt == logik.GetBesteAnfrage(spieler.GetId());
             STransferanfrage anfrage = *gewaehlt;
             SVertragsdaten daten{.hauptzahlung = anfrage.m_bAbloese ? anfrage.m_u32Betrag : 0};

@@ -117,10 +117,9 @@ std::unique_ptr<CEreignis> CEreignisTransferLogik::GetFolgeEreignis() {
 bool CEreignisTransferanfrageUser::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     CTeam* const interessent = GetTeam(m_iTeamId);
-    // Only a club's team asks for a player: a national squad opens no talks with his club.
-    if (!spieler || !interessent || interessent->GetKaderKlasse() != KaderKlasse::Vereinsteam ||
-        !spieler->GetTeamObjekt())
-        return false;
+    // Only a computer club's team asks for a player: a national squad opens no talks with his club, nor does a club
+    // whose new manager never asked for him.
+    if (!spieler || !BietetNochImmer(interessent) || !spieler->GetTeamObjekt()) return false;
     CVerein* const verein = spieler->GetVereinObjekt();
     if (const auto* teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
         teile && teile->IstAnfrageGesperrt(m_iSpielerId)) {
@@ -159,8 +158,9 @@ bool CEreignisTransferVollzug::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     const STransferanfrage* const gewaehlt = WaehleAnfrage(m_iSpielerId);
     CTeam* const team = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr;
-    // Only a club's team buys: a national squad signs nobody.
-    if (!spieler || !team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) {
+    // Only a computer club's team buys: a national squad signs nobody, and a club that a manager has taken over since
+    // signs nobody for whom he did not ask.
+    if (!spieler || !BietetNochImmer(team)) {
         CTransferLogik::Instance()->EntferneAnfragen(m_iSpielerId);
         return false;
     }

@@ -43,6 +43,10 @@ std::uint16_t Praemie(std::uint32_t wert, float anteil) {
 
 } // namespace
 
+bool BietetNochImmer(const CTeam* team) {
+    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetTeamTyp() == TeamTyp::Computer;
+}
+
 bool HaeltAbloese(NVerhandlung::CVerhandlung* verhandlung) {
     return verhandlung && verhandlung->GetZahlungsbedingungen()->abloese != 0;
 }

@@ -17,6 +17,9 @@ class CVerhandlung;
 /// A contract with fewer days left than this asks no fee: the player may go for nothing.
 inline constexpr int kTageBisAbloesefrei = 150;
 
+/// Whether the team's bids stand: those of a computer club's team. A national squad bids for nobody, and a club that a
+/// manager has taken over since made none of the bids that the computer made for it: he never asked for the player.
+bool BietetNochImmer(const CTeam* team);
 /// Whether the talks settled a fee with the player's club: agreed on, or the fixed release fee of his contract.
 bool HaeltAbloese(NVerhandlung::CVerhandlung* verhandlung);
 /// Fills in the pay, the length and the clauses that a computer club gives a player whom it values at `wert`.

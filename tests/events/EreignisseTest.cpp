@@ -1497,6 +1497,55 @@ TEST(Ereignisse, ARequestUnderANationalSquadsIdOpensNoTalksAndSignsNobody) {
     }
 }
 
+// The computer bids for the clubs it runs. A club that a manager has taken over since it bid neither opens talks with
+// the player's club, nor signs him when he turns down his manager, nor when the bid falls due: its manager never asked
+// for him, and would have had him on the computer's terms and his fee booked on his club.
+TEST(Ereignisse, ABidOfAClubThatAManagerHasTakenOverSinceIsVoid) {
+    for (const bool uebernommen : {false, true}) {
+        SCOPED_TRACE(uebernommen);
+        {
+            const auto [seiner, spieler] = Managerspieler();
+            ASSERT_NE(spieler, nullptr);
+            CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+            Gebot(spieler->GetId(), bieter->GetId());
+            if (uebernommen) bieter->SetTeamTyp(TeamTyp::UserProfis);
+
+            CEreignisTransferanfrageUser(Heute(), spieler->GetId(), bieter->GetId()).Execute();
+            EXPECT_EQ(NVerhandlung::FindVerhandlung(spieler->GetId(), bieter->GetId()) != nullptr, !uebernommen);
+            Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+
+            LehntVerlaengerungAb(*spieler);
+            const CSpielerVertrag* const vertrag = spieler->GetHauptvertragObjekt();
+            ASSERT_NE(vertrag, nullptr);
+            EXPECT_EQ(vertrag->GetTeamId(), uebernommen ? seiner->GetId() : bieter->GetId());
+            EXPECT_EQ(bieter->GetAnzahlSpieler(), uebernommen ? 0 : 1);
+        }
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+
+        const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+        ASSERT_NE(spieler, nullptr);
+        Gebot(spieler->GetId(), bieter->GetId());
+        if (uebernommen) bieter->SetTeamTyp(TeamTyp::UserProfis);
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        EXPECT_EQ(spieler->GetTeamId(), uebernommen ? seiner->GetId() : bieter->GetId());
+        EXPECT_EQ(kaeufer->GetTransferBilanz(), uebernommen ? 0 : -500000);
+        if (uebernommen) {
+            EXPECT_EQ(CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()), nullptr) << "the bid is void";
+        }
+
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
+}
+
 TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {
     NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::CreateVerhandlung(NVerhandlung::SVerhandlungsdaten{});
     const Bytes vorher = Geschrieben([&](CSpielstand* strom) { verhandlung->Save(strom); });
