@@ -15,7 +15,8 @@ struct SSponsorAntwort {
     std::int32_t m_iIntPokalPraemie = 0;
     std::int32_t m_iPokalPraemie = 0;
     /// The clauses, in the order of IWerbeangebot's getters: GetKlausel0, GetKuendigungsklausel, GetKlausel2,
-    /// GetAbstiegsklausel, GetAufstiegsklausel. They replace the offer's: all 0 drops them.
+    /// GetAbstiegsklausel, GetAufstiegsklausel. They replace the offer's, but for a relegation clause below the firm's
+    /// or above 100 and a promotion clause above the firm's, which are held to those.
     std::array<std::uint8_t, 5> m_au8Klauseln{};
     Zusatzleistung m_iZusatzleistung = Zusatzleistung::Keine;
     std::uint8_t m_u8Zielplatz = 0;

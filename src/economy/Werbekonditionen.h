@@ -12,6 +12,8 @@ struct SWerbekonditionen {
     static constexpr std::size_t KUENDIGUNGSKLAUSEL = 1;
     static constexpr std::size_t ABSTIEGSKLAUSEL = 3;
     static constexpr std::size_t AUFSTIEGSKLAUSEL = 4;
+    /// The relegation and promotion clauses are percentages of the amounts; a relegation takes at most all of them.
+    static constexpr std::uint8_t GANZER_BETRAG = 100;
 
     /// Splits what the firm will spend into the yearly amount and the premiums, and sets duration, clauses and target.
     void Berechne(CTeam* team, float gesamt, bool zielplatzBegrenzen);

@@ -13,6 +13,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+
 CWerbevertrag* CWerbevertrag::Create() {
     CWerbevertrag* vertrag = Verwaltung<CWerbevertrag>().AddNew(std::make_unique<CWerbevertrag>());
     vertrag->MarkChanged();
@@ -97,7 +99,10 @@ void CWerbevertrag::LiesSatz(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielst
 }
 
 void CWerbevertrag::WendeKlauselAn(bool aufstieg) {
-    const std::uint8_t prozent = m_au8Klauseln[aufstieg ? AUFSTIEGSKLAUSEL : ABSTIEGSKLAUSEL];
+    // A relegation can take the whole amount, not more: a clause beyond it, as an older game may hold, would have the
+    // club owe its sponsor, and such an amount enters the books as income.
+    const std::uint8_t klausel = m_au8Klauseln[aufstieg ? AUFSTIEGSKLAUSEL : ABSTIEGSKLAUSEL];
+    const std::uint8_t prozent = aufstieg ? klausel : std::min(klausel, GANZER_BETRAG);
     const double p = static_cast<double>(prozent) * static_cast<double>(0.01f);
     const auto faktor = static_cast<float>(aufstieg ? 1 + p : 1 - p);
     SetBetrag(ZuInt<std::int64_t>(static_cast<double>(m_i64Betrag) * faktor));

@@ -137,16 +137,26 @@ void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     if (!angebot) return;
     // Without terms the offer is settled as it stands.
     if (auto bedingungen = antwort.Lies<SSponsorAntwort>()) {
-        // The firm pays no more than it offered, nor for a place easier to reach than the one it set: the manager may
-        // settle for less, but what he names beyond its terms it never agreed to.
+        // The firm pays no more than it offered, nor for a place easier to reach than the one it set, nor for more
+        // seasons: the manager may settle for less, but what he names beyond its terms it never agreed to. Less is
+        // never below nothing: a firm that is owed money by the club is no sponsor, and a negative amount would enter
+        // the books as income.
         const auto hoechstens = [](std::int32_t& wert, std::int64_t angeboten) {
-            wert = static_cast<std::int32_t>(std::min<std::int64_t>(wert, angeboten));
+            wert = static_cast<std::int32_t>(std::max<std::int64_t>(std::min<std::int64_t>(wert, angeboten), 0));
         };
         hoechstens(bedingungen->m_iBetrag, angebot->GetBetrag());
         hoechstens(bedingungen->m_iLigaPraemie, angebot->GetLigaPraemie());
         hoechstens(bedingungen->m_iPokalPraemie, angebot->GetPokalPraemie());
         hoechstens(bedingungen->m_iIntPokalPraemie, angebot->GetIntPokalPraemie());
         bedingungen->m_u8Zielplatz = std::min(bedingungen->m_u8Zielplatz, angebot->GetZielplatz());
+        bedingungen->m_u8Laufzeit = std::min(bedingungen->m_u8Laufzeit, angebot->GetLaufzeit());
+        // A relegation takes at least the share the firm set off the amounts, and never more than all of them; a
+        // promotion adds no more than it set.
+        std::uint8_t& abstieg = bedingungen->m_au8Klauseln[SWerbekonditionen::ABSTIEGSKLAUSEL];
+        constexpr std::uint8_t ganz = SWerbekonditionen::GANZER_BETRAG;
+        abstieg = std::clamp(abstieg, std::min(angebot->GetAbstiegsklausel(), ganz), ganz);
+        std::uint8_t& aufstieg = bedingungen->m_au8Klauseln[SWerbekonditionen::AUFSTIEGSKLAUSEL];
+        aufstieg = std::min(aufstieg, angebot->GetAufstiegsklausel());
         // He may forgo the extra service the firm offered, but not pick another one, nor more signing money.
         if (bedingungen->m_iZusatzleistung != angebot->GetZusatzleistung())
             bedingungen->m_iZusatzleistung = Zusatzleistung::Keine;

@@ -162,7 +162,7 @@ TEST_F(Vereinsgeld, AnIllegalActionIsCarriedOutOnItsDayFromTheBlackFund) {
 TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
-    // He signs the offer for one season more than the firm asked, with its other terms.
+    // He signs the offer for one season less than the firm asked, with its other terms.
     std::int32_t angebotId = -1;
     SSponsorAntwort antwort;
     WerbevertragArt art{};
@@ -175,7 +175,7 @@ TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
         art = angebot->GetArt();
         partnerId = angebot->GetWerbepartnerId();
         antwort.m_iBetrag = static_cast<std::int32_t>(angebot->GetBetrag());
-        antwort.m_u8Laufzeit = static_cast<std::uint8_t>(angebot->GetLaufzeit() + 1);
+        antwort.m_u8Laufzeit = static_cast<std::uint8_t>(angebot->GetLaufzeit() - 1);
         antwort.m_iLigaPraemie = angebot->GetLigaPraemie();
         antwort.m_iIntPokalPraemie = angebot->GetIntPokalPraemie();
         antwort.m_iPokalPraemie = angebot->GetPokalPraemie();

@@ -150,25 +150,25 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
     const SFall faelle[] = {
         {"more than the firm offered, and an easier place", 50'000, 3, true, Zusatzleistung::ManagerHandgeld,
          Zusatzleistung::ManagerHandgeld, Zusatzleistung::ManagerHandgeld},
-        {"less than the firm offered, and a harder place", -50'000, -1, false, Zusatzleistung::ManagerHandgeld,
+        {"less than the firm offered, and a harder place", -5'000, -1, false, Zusatzleistung::ManagerHandgeld,
          Zusatzleistung::ManagerHandgeld, Zusatzleistung::ManagerHandgeld},
         {"a signing money the firm did not offer", 50'000, 0, true, Zusatzleistung::Keine,
          Zusatzleistung::ManagerHandgeld, Zusatzleistung::Keine},
         {"a signing money for the transfer support offered", 50'000, 0, true, Zusatzleistung::Transferzuschuss,
          Zusatzleistung::ManagerHandgeld, Zusatzleistung::Keine},
-        {"the extra service forgone", -50'000, 0, false, Zusatzleistung::Transferzuschuss, Zusatzleistung::Keine,
+        {"the extra service forgone", -5'000, 0, false, Zusatzleistung::Transferzuschuss, Zusatzleistung::Keine,
          Zusatzleistung::Keine},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
         ASSERT_NE(angebot, nullptr);
-        const std::int64_t betrag = angebot->GetBetrag();
-        const std::int32_t liga = angebot->GetLigaPraemie(), pokal = angebot->GetPokalPraemie(),
-                           international = angebot->GetIntPokalPraemie();
-        // A team without a league has no target place of its own: the firm's terms name one.
+        const std::int64_t betrag = 300'000;
+        const std::int32_t liga = 60'000, pokal = 20'000, international = 30'000;
+        // A team without a league has no target place of its own, nor cup goals: the firm's terms name them.
         SSponsorAntwort firma;
         firma.m_iBetrag = static_cast<std::int32_t>(betrag);
+        firma.m_u8Laufzeit = 3;
         firma.m_iLigaPraemie = liga;
         firma.m_iPokalPraemie = pokal;
         firma.m_iIntPokalPraemie = international;
@@ -199,6 +199,69 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         EXPECT_EQ(angebot->GetZielplatz(), fall.gehalten ? 4 : 4 + fall.plaetze);
         EXPECT_EQ(angebot->GetZusatzleistung(), fall.erhalten);
         EXPECT_EQ(angebot->GetManagerHandgeld(), 200'000 + erwartet);
+        Verwaltung<CWerbeangebot>().Clear();
+    }
+}
+
+// Settling for less stops at nothing and at the firm's other terms: an amount below nothing would enter the books as
+// income, more seasons bind the firm for longer than it offered, a softer relegation clause or a larger promotion
+// clause makes it pay more than it set, and a relegation clause beyond the whole amount would have the club owe it
+// money.
+TEST_F(WerbeangebotTest, AnAnswerNamesNoAmountBelowNothingNorTermsBeyondTheFirms) {
+    GetLogik()->SetDatum(CDatum(2007, 4, 10));
+    constexpr std::uint8_t SAISONEN = 3, ABSTIEG = 60, AUFSTIEG = 50;
+    struct SFall {
+        const char* name;
+        void (*nenne)(SSponsorAntwort&);
+        std::int64_t (*feld)(const CWerbeangebot&);
+        std::int64_t erwartet;
+    };
+    const auto betrag = [](const CWerbeangebot& a) { return a.GetBetrag(); };
+    const auto abstieg = [](const CWerbeangebot& a) { return std::int64_t{a.GetAbstiegsklausel()}; };
+    const auto aufstieg = [](const CWerbeangebot& a) { return std::int64_t{a.GetAufstiegsklausel()}; };
+    const auto laufzeit = [](const CWerbeangebot& a) { return std::int64_t{a.GetLaufzeit()}; };
+    const SFall faelle[] = {
+        {"a negative amount", [](SSponsorAntwort& a) { a.m_iBetrag = -120'000; }, betrag, 0},
+        {"the lowest amount", [](SSponsorAntwort& a) { a.m_iBetrag = INT32_MIN; }, betrag, 0},
+        {"a negative league premium", [](SSponsorAntwort& a) { a.m_iLigaPraemie = -1; },
+         [](const CWerbeangebot& a) { return std::int64_t{a.GetLigaPraemie()}; }, 0},
+        {"a negative cup premium", [](SSponsorAntwort& a) { a.m_iPokalPraemie = -40'000; },
+         [](const CWerbeangebot& a) { return std::int64_t{a.GetPokalPraemie()}; }, 0},
+        {"a negative international premium", [](SSponsorAntwort& a) { a.m_iIntPokalPraemie = INT32_MIN; },
+         [](const CWerbeangebot& a) { return std::int64_t{a.GetIntPokalPraemie()}; }, 0},
+        {"a negative signing money", [](SSponsorAntwort& a) { a.m_iManagerHandgeld = -200'000; },
+         [](const CWerbeangebot& a) { return std::int64_t{a.GetManagerHandgeld()}; }, 0},
+        {"more seasons", [](SSponsorAntwort& a) { a.m_u8Laufzeit = 200; }, laufzeit, SAISONEN},
+        {"fewer seasons", [](SSponsorAntwort& a) { a.m_u8Laufzeit = 1; }, laufzeit, 1},
+        {"no relegation clause", [](SSponsorAntwort& a) { a.m_au8Klauseln[3] = 0; }, abstieg, ABSTIEG},
+        {"a softer relegation clause", [](SSponsorAntwort& a) { a.m_au8Klauseln[3] = 59; }, abstieg, ABSTIEG},
+        {"a harder relegation clause", [](SSponsorAntwort& a) { a.m_au8Klauseln[3] = 90; }, abstieg, 90},
+        {"a relegation clause beyond the whole", [](SSponsorAntwort& a) { a.m_au8Klauseln[3] = 255; }, abstieg, 100},
+        {"a larger promotion clause", [](SSponsorAntwort& a) { a.m_au8Klauseln[4] = 255; }, aufstieg, AUFSTIEG},
+        {"no promotion clause", [](SSponsorAntwort& a) { a.m_au8Klauseln[4] = 0; }, aufstieg, 0},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        ASSERT_NE(angebot, nullptr);
+        // The firm's terms, and the manager's answer that takes them but for the one he names.
+        SSponsorAntwort firma;
+        firma.m_iBetrag = 300'000;
+        firma.m_u8Laufzeit = SAISONEN;
+        firma.m_iLigaPraemie = 60'000;
+        firma.m_iPokalPraemie = 20'000;
+        firma.m_iIntPokalPraemie = 30'000;
+        firma.m_au8Klauseln = {0, 0, 0, ABSTIEG, AUFSTIEG};
+        firma.m_iZusatzleistung = Zusatzleistung::ManagerHandgeld;
+        firma.m_iManagerHandgeld = 200'000;
+        firma.m_bBedenkzeit = 1;
+        angebot->UebernimmAntwort(firma);
+        SSponsorAntwort antwort = firma;
+        fall.nenne(antwort);
+        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        ASSERT_TRUE(verhandlung.Execute());
+        verhandlung.VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
+        EXPECT_EQ(fall.feld(*angebot), fall.erwartet);
         Verwaltung<CWerbeangebot>().Clear();
     }
 }

@@ -240,4 +240,14 @@ TEST_F(WerbevertragTest, PromotionAndRelegationClausesScaleTheMoney) {
     vertrag->WendeKlauselAn(true);
     EXPECT_EQ(vertrag->GetBetrag(), 600000);
     EXPECT_EQ(vertrag->GetLigaPraemie(), 120000);
+
+    // A relegation takes the whole amount at most, also under a clause beyond it that a saved game holds: the sponsor
+    // never comes to charge the club.
+    antwort.m_au8Klauseln = {0, 0, 0, 255, 50};
+    angebot.UebernimmAntwort(antwort);
+    vertrag->InitAusAngebot(&angebot);
+    vertrag->WendeKlauselAn(false);
+    EXPECT_EQ(vertrag->GetBetrag(), 0);
+    EXPECT_EQ(vertrag->GetLigaPraemie(), 0);
 }
+
