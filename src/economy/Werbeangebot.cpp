@@ -258,6 +258,8 @@ void CWerbeangebot::Felder(Archiv& a) {
     a(m_iId, m_iWerbepartnerId, m_iUserId, m_iTeamId, m_i64Betrag, m_eArt, m_u8Laufzeit, m_bAbgelehnt, m_bAngenommen,
       m_bReserve, m_bVorgelegt, m_iLigaPraemie, m_iIntPokalPraemie, m_iPokalPraemie, m_au8Klauseln, m_bBedenkzeit,
       m_iZusatzleistung, m_u8Zielplatz, m_iManagerHandgeld);
+    // The yearly amount is booked on the club: one beyond what its books can hold would carry them past their limits.
+    if constexpr (Archiv::LIEST) a.Pruefe(CVereinskapital::BetragImRahmen(m_i64Betrag));
 }
 
 void CWerbeangebot::Save(CSpielstand* spielstand) {

@@ -61,6 +61,8 @@ void CWerbevertrag::Felder(Archiv& a) {
       m_bSonderzahlungGeleistet, m_bSaisonaktion, m_iSaisonwert, m_iUserId, m_Datum, m_bSonderzahlungGeprueft,
       m_bTerminGehalten, m_iLigaPraemie, m_iIntPokalPraemie, m_iPokalPraemie, m_au8Klauseln, m_iZusatzleistung,
       m_u8Zielplatz, m_bZusatzleistungGenutzt, m_iNachfolgerId);
+    // The yearly amount is booked on the club: one beyond what its books can hold would carry them past their limits.
+    if constexpr (Archiv::LIEST) a.Pruefe(CVereinskapital::BetragImRahmen(m_i64Betrag));
 }
 
 void CWerbevertrag::Save(CSpielstand* spielstand) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -251,3 +252,39 @@ TEST_F(WerbevertragTest, PromotionAndRelegationClausesScaleTheMoney) {
     EXPECT_EQ(vertrag->GetLigaPraemie(), 0);
 }
 
+// The yearly amount of an offer or contract is booked on a club every season: a record whose amount lies beyond what a
+// club's books hold is refused, while any the game makes, a personal sponsor's below zero among them, comes back.
+TEST_F(WerbungTest, ARecordWhoseAmountTheBooksCannotHoldIsRefused) {
+    constexpr std::int64_t GRENZE = std::int64_t{1} << 53;
+    // The offer's amount follows its tag and four IDs.
+    constexpr std::size_t BETRAG_IM_ANGEBOT = 1 + 4 * 4;
+    struct SFall {
+        std::int64_t betrag;
+        bool geladen;
+    };
+    const SFall faelle[] = {
+        {-50'000, true}, {GRENZE, true}, {-GRENZE, true}, {GRENZE + 1, false}, {INT64_MAX, false}, {INT64_MIN, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.betrag);
+        CWerbevertrag vertrag;
+        vertrag.SetArt(WerbevertragArt::PERSOENLICHER_SPONSOR);
+        vertrag.SetBetrag(fall.betrag);
+        CLesestrom vertragsstrom(Gespeichert(vertrag));
+        const CWerbevertrag zurueck(&vertragsstrom);
+        EXPECT_EQ(vertragsstrom.Ok(), fall.geladen);
+        if (fall.geladen) {
+            EXPECT_EQ(zurueck.GetBetrag(), fall.betrag);
+        }
+
+        CWerbeangebot angebot;
+        Bytes satz = Gespeichert(angebot);
+        std::memcpy(satz.data() + BETRAG_IM_ANGEBOT, &fall.betrag, sizeof fall.betrag);
+        CLesestrom angebotsstrom(satz);
+        const CWerbeangebot angebotZurueck(&angebotsstrom);
+        EXPECT_EQ(angebotsstrom.Ok(), fall.geladen);
+        if (fall.geladen) {
+            EXPECT_EQ(angebotZurueck.GetBetrag(), fall.betrag);
+        }
+    }
+}
