@@ -193,6 +193,7 @@ void CLogik::ClearGameData() {
     m_Datum3 = CDatum(0, 0, 0, 0);
     // What the world database said of the game's world: a game loaded next has only what its savegame holds of it.
     *m_pWelt = {};
+    VergissDatenbankSponsoren();
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();

@@ -116,6 +116,11 @@ void MerkeDatenbankSponsoren(int teamId, int hauptsponsor, int ausruester, std::
     g_SponsorenNachTeam[teamId] = {hauptsponsor, ausruester, laufzeit};
 }
 
+void VergissDatenbankSponsoren() {
+    g_SponsorNachKey.clear();
+    g_SponsorenNachTeam.clear();
+}
+
 void ErzeugeStandardsponsoren() {
     const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
     if (!land) return;
@@ -148,8 +153,7 @@ void VergebeWerbevertraege() {
     for (CKader* kader : Verwaltung<CKader>()) {
         if (CTeam* team = AlsKlasse<CTeam>(kader)) UnterschreibeDatenbankSponsoren(team);
     }
-    g_SponsorNachKey.clear();
-    g_SponsorenNachTeam.clear();
+    VergissDatenbankSponsoren();
     for (CKader* kader : Verwaltung<CKader>()) {
         if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam) FuelleFreiePlaetze(AlsKlasse<CTeam>(kader));
     }

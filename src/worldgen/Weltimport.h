@@ -20,6 +20,9 @@ bool OeffneNamensPool();
 /// Signs the sponsors that the database names, and finds partners for every place that stays empty. It discards
 /// existing contracts, so only the first season start may call it.
 void VergebeWerbevertraege();
+/// Forgets the sponsors that the database named for the world being built: a savegame does not hold them, so a game
+/// loaded or made next must not sign another world's sponsors at its first season start.
+void VergissDatenbankSponsoren();
 
 /// Creates a human manager and gives him his start club. Returns his person ID.
 std::int32_t UebernehmeStartverein(const spielstart_user& start);

@@ -4,6 +4,7 @@
 #include "foundation/Basis.h"
 #include "foundation/Pruefsumme.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
 #include "platform/Dateien.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -373,6 +374,31 @@ TEST(Weltexport, TheFirstSeasonStartSignsTheSponsorsTheDatabaseGivesAFirstTeam) 
     team->LoescheSponsorVertraege();
     VergebeWerbevertraege();
     EXPECT_EQ(team->GetHauptsponsorVertragId(), -1);
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CWerbepartner>().Clear();
+}
+
+// The database's sponsors of a world are kept only while that world is built and until its first season start; a
+// savegame does not hold them. A game cleared before then leaves them to no other: the game made or loaded next, whose
+// teams and partners come under the same IDs, signs none of them at its own first season start.
+TEST(Weltexport, AGameClearedBeforeItsFirstSeasonStartLeavesItsDatabaseSponsorsToTheNextGame) {
+    ASSERT_TRUE(InitExporter());
+    Verwaltung<CWerbepartner>().Clear();
+    Verwaltung<CKader>().Clear();
+    const int teamId = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    MerkeDatenbankSponsoren(teamId, 21, 22, 3);
+    ASSERT_TRUE(LiesSponsoren({{21, 1}, {22, 0}}));
+    std::vector<int> partnerIds;
+    for (const CWerbepartner* p : Verwaltung<CWerbepartner>()) partnerIds.push_back(p->GetId());
+    ASSERT_EQ(partnerIds.size(), 2u);
+
+    GetLogik()->ClearGameData();
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    ASSERT_EQ(team->GetId(), teamId);
+    for (const int id : partnerIds) ASSERT_EQ(CSponsor::Create()->GetId(), id);
+    VergebeWerbevertraege();
+    EXPECT_EQ(team->GetHauptsponsorVertragId(), -1);
+    EXPECT_EQ(team->GetAusruesterVertragId(), -1);
     Verwaltung<CKader>().Clear();
     Verwaltung<CWerbepartner>().Clear();
 }
