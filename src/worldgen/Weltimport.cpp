@@ -240,6 +240,8 @@ private:
         if (!m_Cache.OpenLand(land->GetDatenbankId()) || !m_Cache.ReadLigen(saetze)) return false;
         if (!saetze.empty()) land->ErzeugeVermittler();
 
+        // The leagues made, and by its key the first league of each key.
+        std::vector<CLiga*> erzeugt;
         std::map<int, CLiga*> ligen;
         std::vector<SLigaverein> vereine;
         // Each club's place in the list above: a league may list thousands.
@@ -248,7 +250,8 @@ private:
             if (satz.m_u8Stufe <= 3 && (satz.m_u8Stufe > std::max(unterligen, 0) || !IstStufeErlaubt(satz.m_u8Stufe)))
                 continue;
             if (satz.m_u8LaenderTyp != Zahl(land->GetTyp())) return false;
-            CLiga* liga = ligen[satz.m_iKey] = CLiga::Create();
+            CLiga* liga = erzeugt.emplace_back(CLiga::Create());
+            ligen.try_emplace(satz.m_iKey, liga);
             liga->InitAusDatenbank(satz);
             for (const std::uint32_t key : satz.m_vVereinKeys) {
                 const auto [platz, neu] = platzVon.try_emplace(key, vereine.size());
@@ -258,7 +261,8 @@ private:
                     vereine[platz->second].amateure = liga;
             }
         }
-        for (const auto& [key, liga] : ligen) {
+        // Each league made, whatever its key, names the league above it by its ID or not at all, never by a key.
+        for (CLiga* liga : erzeugt) {
             const auto oberliga = ligen.find(liga->GetUebergeordneteLigaId());
             liga->SetUebergeordneteLigaId(oberliga == ligen.end() ? -1 : oberliga->second->GetId());
         }

@@ -199,3 +199,52 @@ TEST(Weltimport, AClubsFirstTeamPlaysInTheLeagueOfTheHigherClassAndOfTheFirstLis
         EXPECT_TRUE(amateure == fall.amateure);
     }
 }
+
+/// Germany's land file as the caches hold it, without its checksum, and its league records; the file is put back as
+/// it was when the object goes.
+struct SDeutscheLigen {
+    const std::filesystem::path pfad = "Data.Velka/BinExport/land_12.bin";
+    const std::string heil = Inhalt(pfad);
+    std::string datei = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+    const std::vector<SLigasatz> ligen = Ligasaetze(datei);
+
+    ~SDeutscheLigen() { Schreibe(pfad, heil); }
+    /// A league record begins with its key; its club keys follow its name and their count.
+    char* Key(const SLigasatz& liga) { return datei.data() + liga.stufe - 13; }
+    char* Vereinskeys(const SLigasatz& liga) { return datei.data() + liga.stufe - 13 + 94 + 2 * liga.name.size() + 4; }
+    bool MacheNeuesSpiel(const std::function<void()>& pruefe) {
+        Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+        return ::MacheNeuesSpiel({LaenderTyp::GER}, 3, pruefe);
+    }
+};
+
+// A league names the league above it by its ID. Where two league records of a land file share a key, the first of
+// them is the league of that key; the second is still made, and names the league above it as every league does, by
+// the ID of the first league of its key or by none, never by the key itself.
+TEST(Weltimport, EveryLeagueNamesTheLeagueAboveItByItsIDWhereTwoLeagueRecordsShareAKey) {
+    ASSERT_TRUE(InitExporter());
+    SDeutscheLigen deutsche;
+    ASSERT_GE(deutsche.ligen.size(), 3u);
+    const SLigasatz& zweite = deutsche.ligen[1];
+    ASSERT_TRUE(zweite.name == u"Zweite Liga");
+    // The league after the second division takes the second division's key.
+    std::memcpy(deutsche.Key(deutsche.ligen[2]), deutsche.Key(zweite), 4);
+    const bool gemacht = deutsche.MacheNeuesSpiel([&] {
+        const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
+        std::size_t ligen = 0;
+        for (const CLiga* liga : Verwaltung<CLiga>()) {
+            if (liga->GetLandId() != land->GetId()) continue;
+            ++ligen;
+            SCOPED_TRACE(testing::Message() << liga->GetId());
+            const int ober = liga->GetUebergeordneteLigaId();
+            const CLiga* oberliga = ober == -1 ? nullptr : Finde<CLiga>(ober);
+            EXPECT_TRUE(ober == -1 ||
+                        (oberliga && oberliga->GetId() == ober && oberliga->GetLandId() == land->GetId()));
+            if (liga->GetName() == u"Zweite Liga") {
+                EXPECT_TRUE(oberliga && oberliga->GetName() == u"Erste Liga");
+            }
+        }
+        EXPECT_EQ(ligen, deutsche.ligen.size());
+    });
+    ASSERT_TRUE(gemacht);
+}
