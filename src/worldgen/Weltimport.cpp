@@ -255,10 +255,12 @@ private:
             liga->InitAusDatenbank(satz);
             for (const std::uint32_t key : satz.m_vVereinKeys) {
                 const auto [platz, neu] = platzVon.try_emplace(key, vereine.size());
-                if (neu)
+                if (neu) {
                     vereine.push_back({key, liga, nullptr});
-                else
-                    vereine[platz->second].amateure = liga;
+                } else if (SLigaverein& verein = vereine[platz->second]; verein.profis != liga) {
+                    // A league that lists a club again gives his second team no place beside his first.
+                    verein.amateure = liga;
+                }
             }
         }
         // Each league made, whatever its key, names the league above it by its ID or not at all, never by a key.

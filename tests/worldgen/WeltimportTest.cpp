@@ -248,3 +248,27 @@ TEST(Weltimport, EveryLeagueNamesTheLeagueAboveItByItsIDWhereTwoLeagueRecordsSha
     });
     ASSERT_TRUE(gemacht);
 }
+
+// A club's second team never plays in his first team's league: a league that lists a club again gives his second
+// team no place in it.
+TEST(Weltimport, ALeagueThatListsAClubTwiceTakesOnlyHisFirstTeam) {
+    ASSERT_TRUE(InitExporter());
+    SDeutscheLigen deutsche;
+    // In every league each second club's key becomes the key before it.
+    for (const SLigasatz& liga : deutsche.ligen) {
+        char* keys = deutsche.Vereinskeys(liga);
+        for (std::size_t i = 1; i < liga.keys.size(); i += 2) std::memcpy(keys + 4 * i, keys + 4 * (i - 1), 4);
+    }
+    std::size_t zweiteTeams = 0;
+    const bool gemacht = deutsche.MacheNeuesSpiel([&] {
+        for (const CVerein* verein : CLand::GetLandByTyp(LaenderTyp::GER)->GetVereine()) {
+            const CTeam* profis = Finde<CTeam>(verein->GetProfisId());
+            const CTeam* amateure = Finde<CTeam>(verein->GetAmateureId());
+            if (!profis || !amateure || !amateure->GetLigaObjekt()) continue;
+            ++zweiteTeams;
+            EXPECT_NE(profis->GetLigaId(), amateure->GetLigaId()) << verein->GetId();
+        }
+    });
+    ASSERT_TRUE(gemacht);
+    EXPECT_GT(zweiteTeams, 0u);
+}
