@@ -454,7 +454,15 @@ bool CLumoExporter::WriteLaender(CDBImporter& importer) const {
 }
 
 bool CLumoExporter::LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) const {
-    return AusDatei(*this, "laender.bin", kMagicLaender, laender, &welt);
+    if (!AusDatei(*this, "laender.bin", kMagicLaender, laender, &welt)) return false;
+    // A new game begins in the summer of the start year, the day after the last day of the year before: outside the
+    // years of the calendar there is no such day, and the game's date would be made of whatever the year wrapped to.
+    constexpr std::int32_t kErstesStartjahr = 1, kLetztesStartjahr = 9999;
+    if (welt.m_iStartjahr >= kErstesStartjahr && welt.m_iStartjahr <= kLetztesStartjahr) return true;
+    DebugLog("The world cache %s\\laender.bin is damaged: its start year %d lies outside the calendar", m_strOrdner,
+             welt.m_iStartjahr);
+    laender.clear();
+    return false;
 }
 
 bool CLumoExporter::LoadVerbaende(std::vector<SDBVerband>& verbaende) const {

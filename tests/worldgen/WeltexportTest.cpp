@@ -302,6 +302,48 @@ TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGam
     }
 }
 
+// A new game begins in the summer of the start year that the global record of laender.bin gives: its u32 at 84,
+// which follows the file's 96-byte head. A start year of the calendar, 1 to 9999, is kept; a cache that gives
+// another is damaged, and is written anew from the world database, at the front end's start and by a new game,
+// which then begins in the database's year.
+TEST(Weltexport, ACacheWhoseStartYearLiesOutsideTheCalendarIsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/laender.bin";
+    const std::string heil = Inhalt(pfad);
+    constexpr std::size_t kStartjahr = 96 + 84;
+    std::int32_t datenbankjahr = 0;
+    std::memcpy(&datenbankjahr, heil.data() + kStartjahr, 4);
+    const auto mitStartjahr = [&](std::int32_t jahr) {
+        std::string datei = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+        std::memcpy(datei.data() + kStartjahr, &jahr, 4);
+        return NPruefsumme::MitPruefsumme(datei);
+    };
+    const struct {
+        std::int32_t jahr;
+        bool gehalten;
+    } faelle[] = {{2010, true}, {1, true},       {9999, true},       {0, false},
+                  {-1, false},  {10'000, false}, {INT32_MIN, false}, {static_cast<std::int32_t>(0x80808080), false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.jahr);
+        const std::string datei = mitStartjahr(fall.jahr);
+        Schreibe(pfad, datei);
+        ASSERT_TRUE(InitExporter());
+        EXPECT_EQ(Inhalt(pfad) == datei, fall.gehalten);
+        EXPECT_EQ(Inhalt(pfad) == heil, !fall.gehalten);
+    }
+
+    Schreibe(pfad, mitStartjahr(static_cast<std::int32_t>(0x80808080)));
+    SSpielstartDaten start;
+    start.Laender = {LaenderTyp::AUT};
+    std::int32_t ergebnis = -1;
+    ILogik* logik = NeuesSpiel(start, ergebnis);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(logik->GetDatum()->GetJahr(), datenbankjahr);
+    EXPECT_TRUE(Inhalt(pfad) == heil);
+    SpielkernRelease(&logik);
+    Schreibe(pfad, heil);
+}
+
 // A sponsor's record keeps his name in 16-bit units and his three texts in bytes, each with a 16-bit count before it;
 // a savegame writes the length of his first and third text in a byte. A sponsor whose first or third text is longer
 // is left out of the new world, which would otherwise come back from the savegame with that text cut short.
