@@ -101,7 +101,9 @@ bool CEreignisVereinsVerhandlung::Execute() {
 
 void CEreignisVereinsVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto vertragId = antwort.Lies<std::int32_t>();
-    if (!vertragId) return;
+    // Only the open question takes an answer, and only one: a second one, on another offer of the club made out to
+    // him, would move the contract that he has agreed to.
+    if (!vertragId || !m_bWartet) return;
     const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(*vertragId);
     CUser* const user = GetUser(m_iUserId);
     // The answer is on the contract that the club offered him in these talks: one that names another coach's

@@ -2,6 +2,7 @@
 #include "clubs/Verein.h"
 #include "contracts/Bewertung.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
@@ -20,8 +21,10 @@
 #include "game/Logik.h"
 #include "game/SignalVerbindungen.h"
 #include "game/Termine.h"
+#include "manager/User.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/Signalformen.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
@@ -396,6 +399,40 @@ TEST(Ereignisse, ManagersFeeTalksSettledAsTheOffersGoOutWaitNoLonger) {
     verbindung.disconnect();
     for (SManagerverein& m : manager) EntferneUserId(m.userId);
     for (SManagerverein& m : manager) m.Abbauen();
+}
+
+// A club's talks with a manager take one answer to the offer they make: once he has agreed to it, a second answer
+// that names another offer of the club made out to him moves his agreed contract no more.
+TEST(Ereignisse, AJobInterviewTakesOneAnswer) {
+    SManagerverein manager;
+    manager.Erzeuge(CDatum(2008, 3, 12).MitOrdnung(10));
+    CUser& user = *manager.user;
+    user.m_iTrainerId = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>())->GetId();
+    CVerein& club = *Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    club.SetLandId(manager.land->GetId());
+    const std::int32_t profis = club.ErzeugeKader(KaderTyp::Profis)->GetId();
+    std::vector<std::int32_t> davor;
+    for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
+
+    CEreignisVereinsVerhandlung gespraech(Heute(), user.GetId(), club.GetId(), false);
+    ASSERT_TRUE(gespraech.Execute());
+    std::int32_t angebot = -1;
+    for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
+        if (std::ranges::find(davor, vertrag->GetId()) == davor.end()) angebot = vertrag->GetId();
+    ASSERT_NE(angebot, -1);
+    ASSERT_TRUE(user.IstAngebotFuerIhn(*Finde<CTrainerVertrag>(angebot)));
+    gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+    EXPECT_EQ(user.m_iTrainerVertragId, angebot);
+    CTrainerVertrag* const zweites = CTrainerVertrag::Create();
+    zweites->BerechneAngebot(&user, profis, false);
+    ASSERT_TRUE(user.IstAngebotFuerIhn(*zweites));
+    gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(zweites->GetId()));
+    EXPECT_EQ(user.m_iTrainerVertragId, angebot);
+    EXPECT_FALSE(gespraech.Execute());
+
+    Verwaltung<CTrainerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    manager.Abbauen();
 }
 
 // Two managers' fee talks take answers while the offers are out, and none once an offer is accepted or the talks are
