@@ -74,6 +74,19 @@ std::optional<std::uint8_t> FreieNummer(const std::vector<Satz>& laufende, std::
     return std::nullopt;
 }
 
+/// Whether a loan for the new stadium is one that the banks offer its manager: the sum still to finance, repaid over
+/// the offer's years in its monthly instalments. The front end's own field is not one of the terms.
+bool IstAngebotenerStadionkredit(const CVerein& verein, const SKredit& kredit) {
+    const CUser* const user = verein.GetUserObjekt();
+    if (!user || user->GetVereinObjekt() != &verein) return false;
+    std::vector<SKreditangebot> angebote;
+    user->GetKreditangebote(angebote);
+    return std::ranges::any_of(angebote, [&kredit](const SKreditangebot& angebot) {
+        return kredit.m_fBetrag == angebot.m_fBetrag && kredit.m_fRate == angebot.m_fMonatsrate &&
+               kredit.m_u8Monate == 12 * angebot.m_u8Jahre;
+    });
+}
+
 /// What the club costs the buyer: the amount that his list of clubs for sale asks for it; none when the club is not on
 /// his list.
 std::optional<std::uint32_t> Kaufpreis(const CUser& kaeufer, std::int32_t vereinId) {
@@ -365,9 +378,11 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         auto kredit = daten.Lies<SKredit>();
         // Its principal comes in at once and its rate goes out by the month.
         if (!kredit || !BuchtIn32Bit(*kredit)) return;
+        const bool stadionkredit = befehl == B::Stadionkredit;
+        // The banks set the terms of a loan for the new stadium: the manager only chooses among their offers.
+        if (stadionkredit && !IstAngebotenerStadionkredit(*this, *kredit)) return;
         // A loan for a new stadium is numbered from 1, so that 0 can stand for none. An ordinary loan keeps clear of
         // the stadium loan's number, by which the stadium's financing finds it.
-        const bool stadionkredit = befehl == B::Stadionkredit;
         const auto stadion = m_ui8KreditFuerStadionneubau != 0 && !stadionkredit
                                  ? std::optional<std::uint8_t>(m_ui8KreditFuerStadionneubau)
                                  : std::nullopt;

@@ -7,6 +7,8 @@
 #include "foundation/Verwaltung.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/VereinBefehle.h"
@@ -41,6 +43,7 @@ struct VereinTest : testing::Test {
         verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     }
     void TearDown() override {
+        if (userId != -1) EntferneUserId(userId);
         g_Sync.server = false;
         g_Sync.synchronisiert = false;
         LeereChangedMaps();
@@ -60,7 +63,25 @@ struct VereinTest : testing::Test {
         return *GetFinanzen(verein);
     }
 
+    /// The club's manager has a new stadium to build that costs 1,200,000 beyond the grant and the cash: the
+    /// banks lend it over 5, 10 or 20 years at 6.0, 7.0 or 7.5 %, in monthly instalments of 23,739, 14,237 or 9,809.
+    SKredit Stadionangebot(int angebot = 0) {
+        if (!verein->GetUserObjekt()) {
+            if (!GetVereinsbestandteileUser(verein)) Buecher();
+            CUser* const user = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+            userId = user->GetId();
+            AddUserId(userId);
+            user->SetVereinId(verein->GetId());
+            verein->SetUser(userId);
+            user->m_iStadionneubauKosten = 1'200'000;
+        }
+        constexpr std::uint8_t kMonate[] = {60, 120, 240};
+        constexpr float kRaten[] = {23'739.0f, 14'237.0f, 9'809.0f};
+        return {.m_fBetrag = 1'200'000.0f, .m_u8Monate = kMonate[angebot], .m_fRate = kRaten[angebot]};
+    }
+
     CVerein* verein = nullptr;
+    std::int32_t userId = -1;
 };
 
 } // namespace
@@ -72,12 +93,12 @@ TEST_F(VereinTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
     Befehl(B::Kredit, kredit);
     EXPECT_EQ(kredit.m_u8Nummer, 1);
     // A stadium loan counts from 1, so that 0 can mean none; its money goes to the builders.
-    SKredit stadion{.m_fBetrag = 2000000.0f};
+    SKredit stadion = Stadionangebot();
     Befehl(B::Stadionkredit, stadion);
     EXPECT_EQ(stadion.m_u8Nummer, 3);
     EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 3);
     ASSERT_EQ(verein->GetKredite()->size(), 3u);
-    EXPECT_EQ(verein->GetKredite()->back().m_fBetrag, 2000000.0f);
+    EXPECT_EQ(verein->GetKredite()->back().m_fBetrag, 1'200'000.0f);
 
     SGeldanlage anlage{.m_fBetrag = 100000.0f, .m_u8Monate = 12};
     Befehl(B::Geldanlage, anlage);
@@ -88,6 +109,52 @@ TEST_F(VereinTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
     // A short block is refused and changes nothing.
     const std::uint8_t kurz[4] = {};
     verein->HandleBefehl(B::Kredit, CBefehlsDaten(kurz, sizeof(kurz)));
+    EXPECT_EQ(verein->GetKredite()->size(), 3u);
+}
+
+// A loan for the new stadium is taken on the terms that the banks offer the club's manager, and on no other: a
+// principal, a length or an instalment of the front end's own, a club with no manager, and a stadium paid for in
+// full by the cash are refused and change nothing.
+TEST_F(VereinTest, AStadiumLoanIsTakenOnlyOnTheTermsThatTheBanksOffer) {
+    SKredit ohneManager{.m_fBetrag = 1'200'000.0f, .m_u8Monate = 60, .m_fRate = 23'739.0f};
+    Befehl(B::Stadionkredit, ohneManager);
+    EXPECT_TRUE(verein->GetKredite()->empty());
+
+    struct SFall {
+        const char* name;
+        void (*aendere)(SKredit&);
+    };
+    const SFall faelle[] = {
+        {"principal", [](SKredit& k) { k.m_fBetrag = 5'000'000.0f; }},
+        {"no instalment", [](SKredit& k) { k.m_fRate = 0.0f; }},
+        {"a smaller instalment", [](SKredit& k) { k.m_fRate -= 1.0f; }},
+        {"another offer's length", [](SKredit& k) { k.m_u8Monate = 120; }},
+        {"no months", [](SKredit& k) { k.m_u8Monate = 0; }},
+        {"no number", [](SKredit& k) { k.m_fBetrag = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    for (const SFall& fall : faelle) {
+        SKredit kredit = Stadionangebot();
+        fall.aendere(kredit);
+        kredit.m_u8Nummer = 77;
+        Befehl(B::Stadionkredit, kredit);
+        EXPECT_TRUE(verein->GetKredite()->empty()) << fall.name;
+        EXPECT_EQ(kredit.m_u8Nummer, 77) << fall.name;
+        EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 0) << fall.name;
+    }
+
+    // Each of the three offers as it stands; the front end's own field goes with it.
+    for (int angebot = 0; angebot < 3; ++angebot) {
+        SKredit kredit = Stadionangebot(angebot);
+        kredit.m_fRestschuld = 123.0f;
+        Befehl(B::Stadionkredit, kredit);
+        ASSERT_EQ(verein->GetKredite()->size(), static_cast<std::size_t>(angebot + 1)) << angebot;
+        EXPECT_EQ(verein->GetKredite()->back().m_fRate, Stadionangebot(angebot).m_fRate) << angebot;
+    }
+
+    // Cash enough to pay for the stadium: the banks offer nothing, and nothing is lent.
+    GetFinanzen(verein)->SetVermoegen(2'000'000);
+    SKredit bezahlt = Stadionangebot();
+    Befehl(B::Stadionkredit, bezahlt);
     EXPECT_EQ(verein->GetKredite()->size(), 3u);
 }
 
@@ -131,22 +198,28 @@ TEST_F(VereinTest, NoTwoRunningLoansOrDepositsShareANumber) {
 
 TEST_F(VereinTest, ALoanKeepsClearOfTheStadiumLoansNumber) {
     const auto kredit = [&](B art, std::uint8_t monate) {
-        SKredit k{.m_fBetrag = 1000.0f, .m_u8Monate = monate};
+        SKredit k = art == B::Stadionkredit ? Stadionangebot() : SKredit{.m_fBetrag = 1000.0f, .m_u8Monate = monate};
         Befehl(art, k);
         return static_cast<int>(k.m_u8Nummer);
+    };
+    int monat = 7;
+    const auto monatsende = [&] {
+        ++monat;
+        verein->Wochenverarbeitung(CDatum(2006 + monat / 12, monat % 12 + 1, 4));
     };
     // One loan held: the stadium loan counts 2. Once the first is repaid, a loan counting 1 is free, the next one
     // counts 2, the stadium loan's.
     EXPECT_EQ(kredit(B::Kredit, 1), 0);
-    EXPECT_EQ(kredit(B::Stadionkredit, 24), 2);
-    verein->Wochenverarbeitung(CDatum(2006, 9, 4));
-    EXPECT_EQ(kredit(B::Kredit, 24), 1);
-    EXPECT_EQ(kredit(B::Kredit, 24), 3);
-    // Repaid, the stadium loan still names its number: the stadium's financing would count a loan under it.
-    EXPECT_EQ(kredit(B::Stadionkredit, 1), 4);
-    verein->Wochenverarbeitung(CDatum(2006, 10, 2));
-    EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 4);
-    EXPECT_EQ(kredit(B::Kredit, 24), 5);
+    EXPECT_EQ(kredit(B::Stadionkredit, 0), 2);
+    monatsende();
+    EXPECT_EQ(kredit(B::Kredit, 255), 1);
+    EXPECT_EQ(kredit(B::Kredit, 255), 3);
+    // Repaid after its five years, the stadium loan still names its number: the stadium's financing would count a
+    // loan under it.
+    for (int i = 0; i < 60; ++i) monatsende();
+    ASSERT_EQ(verein->GetKredite()->size(), 2u);
+    EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 2);
+    EXPECT_EQ(kredit(B::Kredit, 24), 4);
 }
 
 // 256 numbers: with 256 loans running none is free, and the next loan is refused. A stadium
@@ -159,7 +232,7 @@ TEST_F(VereinTest, AClubWithEveryLoanNumberHeldIsRefusedTheNextLoan) {
         const std::size_t voll = stadion ? 255 : 256;
         // A stadium loan first, which takes 1; then loans that take the other numbers.
         if (stadion) {
-            SKredit k{.m_fBetrag = 1000.0f, .m_u8Monate = 24};
+            SKredit k = Stadionangebot();
             Befehl(B::Stadionkredit, k);
             vergeben.insert(k.m_u8Nummer);
         }
@@ -169,7 +242,8 @@ TEST_F(VereinTest, AClubWithEveryLoanNumberHeldIsRefusedTheNextLoan) {
             vergeben.insert(k.m_u8Nummer);
         }
         EXPECT_EQ(vergeben.size(), voll);
-        SKredit k{.m_u8Nummer = 77, .m_fBetrag = 1000.0f, .m_u8Monate = 24};
+        SKredit k = stadion ? Stadionangebot() : SKredit{.m_fBetrag = 1000.0f, .m_u8Monate = 24};
+        k.m_u8Nummer = 77;
         Befehl(stadion ? B::Stadionkredit : B::Kredit, k);
         EXPECT_EQ(verein->GetKredite()->size(), voll);
         EXPECT_EQ(k.m_u8Nummer, 77);

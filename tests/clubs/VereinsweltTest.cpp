@@ -5,6 +5,7 @@
 #include "events/SpieltagEreignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
@@ -743,7 +744,15 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     const std::int64_t ertrag =
         finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG);
     const std::size_t kredite = verein->GetKredite()->size();
-    SKredit stadionkredit{0, 5'000'000.0f, 0.0f, 60, 100'000.0f};
+    // The banks lend what the new stadium costs beyond 80 % of the cash, here over 5 years at 6.0 %.
+    CUser* const manager = verein->GetUserObjekt();
+    ASSERT_NE(manager, nullptr);
+    manager->m_iStadionneubauKosten =
+        static_cast<std::int32_t>(std::min<std::int64_t>(verein->Vereinskapital(), 100'000'000) * 4 / 5 + 5'000'000);
+    std::vector<SKreditangebot> angebote;
+    manager->GetKreditangebote(angebote);
+    ASSERT_EQ(angebote.size(), 3u);
+    SKredit stadionkredit{0, angebote[0].m_fBetrag, 0.0f, 60, angebote[0].m_fMonatsrate};
     befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::Stadionkredit, stadionkredit);
     EXPECT_EQ(stadionkredit.m_u8Nummer, kredite + 1);
     EXPECT_EQ(verein->GetKreditFuerStadionneubau(), kredite + 1);
