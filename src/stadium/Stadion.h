@@ -314,13 +314,15 @@ private:
     void BaueFertigeSektion(int block, std::uint8_t stil, bool sitzplaetze, int plaetze);
 
     void Buche(GFTKategorie kategorie, std::int64_t betrag, int referenz = -1) const;
-    BauErgebnis PruefeBlockarbeit(int block) const;
+    /// The check before a work that changes a block's structure. A closed corner stops every work on its block but
+    /// the demolition that opens it.
+    BauErgebnis PruefeBlockarbeit(int block, bool eckenabriss = false) const;
     SSektionsplan PlaneSektion(int block, int rang, std::uint8_t stil, bool sitzplaetze, int plaetze,
                                bool gratis) const;
     BauErgebnis StarteMassnahme(AnlagenArt art, int wochen, bool rasen, GFTKategorie kategorie);
     void StarteBlockarbeit(int block, int preis, int wochen,
                            GFTKategorie kategorie = GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU);
-    BauErgebnis ReisseEckeAb(int block, bool angebot);
+    BauErgebnis ReisseEckeAb(int block, bool angebot, int* preis, int* wochen);
     void BeendeMassnahme(AnlagenArt art);
 
     void BerechneNachfrage(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast);

@@ -230,11 +230,11 @@ BauErgebnis CStadion::BaueNeu(AnlagenArt art) {
     return ergebnis;
 }
 
-BauErgebnis CStadion::PruefeBlockarbeit(int block) const {
+BauErgebnis CStadion::PruefeBlockarbeit(int block, bool eckenabriss) const {
     if (!IstBlock(block)) return UngueltigerBlock;
     if (GetKapazitaet(true) < GetDauerkartenGesamt()) return ZuVieleDauerkarten;
     const int ecke = GetEckenIndex(block);
-    return m_bOval && ecke >= 0 && m_au8Ecke[ecke] != 0 ? EckeGeschlossen : Ok;
+    return !eckenabriss && m_bOval && ecke >= 0 && m_au8Ecke[ecke] != 0 ? EckeGeschlossen : Ok;
 }
 
 void CStadion::StarteBlockarbeit(int block, int preis, int wochen, GFTKategorie kategorie) {
@@ -366,17 +366,23 @@ BauErgebnis CStadion::BaueSektion(int block, int rang, std::uint8_t stil, bool s
 }
 
 int CStadion::GetAbrisskosten(int block, int sektion, bool ecke) const {
-    if (PruefeBlockarbeit(block) != Ok) return 0;
+    if (PruefeBlockarbeit(block, ecke) != Ok) return 0;
     if (ecke) return m_bOval && GetEckenIndex(block) >= 0 ? Aus(ECKENABRISSPREIS, m_au8Ecke[GetEckenIndex(block)]) : 0;
     if (GetPlaetze(block, sektion) <= 0 || GetPlaetze(block, sektion + 1) > 0) return 0;
     return (sektion < 3 ? 100000 : 150000) + GetDachwert(block);
 }
 
-BauErgebnis CStadion::ReisseEckeAb(int block, bool angebot) {
+BauErgebnis CStadion::ReisseEckeAb(int block, bool angebot, int* preis, int* wochen) {
     const int ecke = GetEckenIndex(block);
     if (!m_bOval || ecke < 0) return KeineEcke;
     if (m_au8Ecke[ecke] == 0) return Unveraendert;
-    if (!angebot) StarteBlockarbeit(block, GetAbrisskosten(block, 0, true), Aus(ECKENABRISSWOCHEN, m_au8Ecke[ecke]));
+    const int kosten = GetAbrisskosten(block, 0, true);
+    const int dauer = Aus(ECKENABRISSWOCHEN, m_au8Ecke[ecke]);
+    Gib(preis, kosten);
+    Gib(wochen, dauer);
+    // A quote opens the corner on a plan only: the club's own stadium loses its corner as paid works.
+    if (angebot && !m_bEntwurf) return Ok;
+    if (!angebot) StarteBlockarbeit(block, kosten, dauer);
     Setze(m_au8Ecke[ecke], 0, Feld::Ecken, Feld::Bloecke);
     return Ok;
 }
@@ -384,8 +390,8 @@ BauErgebnis CStadion::ReisseEckeAb(int block, bool angebot) {
 BauErgebnis CStadion::ReisseAb(int block, int sektion, bool ecke, bool angebot, int* preis, int* wochen,
                                bool behalten) {
     if (!IstBlock(block)) return UngueltigerBlock;
-    if (const BauErgebnis hindernis = PruefeBlockarbeit(block); !angebot && hindernis != Ok) return hindernis;
-    if (ecke) return ReisseEckeAb(block, angebot);
+    if (const BauErgebnis hindernis = PruefeBlockarbeit(block, ecke); !angebot && hindernis != Ok) return hindernis;
+    if (ecke) return ReisseEckeAb(block, angebot, preis, wochen);
     if (!IstSektion(block, sektion)) return BlockVoll;
     if (GetPlaetze(block, sektion) == 0 || GetPlaetze(block, sektion + 1) > 0) return NichtAeussersteSektion;
 

@@ -643,3 +643,73 @@ TEST_F(Stadionbau, AQuoteOrADirectSettingChangesAPlanButNeverTheClubsStadiumAndB
             << fall.was;
     }
 }
+
+// A closed corner of an oval stadium is opened by a demolition that the club pays and waits for, priced and timed by
+// how far the corner is filled in; a quote gives the price and the weeks and opens nothing. Every other work on the
+// block waits until the corner is open.
+TEST_F(Stadionbau, AClosedCornerIsOpenedAsPaidWorksAndAQuoteOpensNothing) {
+    // No rule of the game fills a corner in: a savegame brings the stadium back with its corners 1, 3, 6 and 2
+    // (blocks 2, 6, 9 and 13). The style byte is written just before the corners.
+    SDBStadionDaten vorlage;
+    vorlage.m_u8Grundriss = 1;
+    CStadion oval;
+    oval.UebernimmVorlageMitStil(vorlage, 1, 0xB7);
+    Bytes satz = Gespeichert(oval);
+    const std::uint8_t muster[] = {0xB7, 0, 0, 0, 0};
+    const auto stelle = std::search(satz.begin(), satz.end(), std::begin(muster), std::end(muster));
+    ASSERT_NE(stelle, satz.end());
+    const std::uint8_t ecken[] = {1, 3, 6, 2};
+    std::copy(std::begin(ecken), std::end(ecken), stelle + 1);
+    CLesestrom strom(satz);
+    CStadion& s = *Verwaltung<CStadion>().AddNew(std::make_unique<CStadion>(&strom));
+    ASSERT_TRUE(strom.Ok());
+    s.SetVerein(club.verein->GetId());
+    club.verein->SetStadionId(s.GetId());
+
+    const auto abreissen = [&](std::uint8_t block, bool angebot, std::uint8_t sektion = 0) {
+        SSektionAbreissenBefehl befehl{.m_u8Block = block,
+                                       .m_u8Sektion = sektion,
+                                       .m_u8Ecke = 1,
+                                       .m_u8NurAngebot = angebot ? std::uint8_t{1} : std::uint8_t{0}};
+        return static_cast<BauErgebnis>(
+            club.verein->HandleBefehl(VereinBefehl::SektionAbreissen, CBefehlsDaten(&befehl, sizeof befehl)));
+    };
+    const auto bau = [&] { return Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU); };
+
+    // The quote: the price and the weeks of corner 3, and the corner stays as it was.
+    int preis = 0, wochen = 0;
+    EXPECT_EQ(s.ReisseAb(6, 0, true, true, &preis, &wochen, false), BauErgebnis::Ok);
+    EXPECT_EQ(preis, 200'000);
+    EXPECT_EQ(wochen, 6);
+    EXPECT_EQ(abreissen(6, true), BauErgebnis::Ok);
+    EXPECT_EQ(s.GetAbrisskosten(6, 0, true), 200'000);
+    EXPECT_FALSE(s.IstBlockImBau(6));
+    EXPECT_EQ(bau(), 0);
+
+    // A closed corner stops the other works on its block.
+    SDachBefehl dach{.m_u8Block = 13, .m_u8Ausfuehren = 1};
+    EXPECT_EQ(club.verein->HandleBefehl(VereinBefehl::DachBauen, CBefehlsDaten(&dach, sizeof dach)),
+              Zahl(BauErgebnis::EckeGeschlossen));
+
+    struct SFall {
+        std::uint8_t block;
+        std::int64_t preis;
+        std::uint8_t wochen;
+    };
+    std::int64_t gebucht = 0;
+    for (const SFall fall : {SFall{2, 50'000, 2}, SFall{9, 1'400'000, 14}, SFall{13, 100'000, 4}}) {
+        EXPECT_EQ(s.GetAbrisskosten(fall.block, 0, true), fall.preis) << int{fall.block};
+        EXPECT_EQ(abreissen(fall.block, false), BauErgebnis::Ok) << int{fall.block};
+        gebucht += fall.preis;
+        EXPECT_EQ(bau(), gebucht) << int{fall.block};
+        EXPECT_TRUE(s.IstBlockImBau(fall.block)) << int{fall.block};
+        EXPECT_EQ(s.GetBlock(fall.block).m_u8Bauwochen, fall.wochen) << int{fall.block};
+        // Open now: nothing more to demolish, and nothing to pay for it.
+        EXPECT_EQ(s.GetAbrisskosten(fall.block, 0, true), 0) << int{fall.block};
+        EXPECT_EQ(abreissen(fall.block, false), BauErgebnis::Unveraendert) << int{fall.block};
+    }
+    EXPECT_EQ(bau(), 1'550'000);
+    // A block that is no corner has no corner to demolish.
+    EXPECT_EQ(abreissen(0, false), BauErgebnis::KeineEcke);
+    EXPECT_EQ(bau(), 1'550'000);
+}
