@@ -139,6 +139,9 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
 }
 
 void CUser::StadionneubauGeldgeber(std::int32_t angebot, std::uint8_t stil, std::uint8_t dachtyp) {
+    // One new stadium at a time: the one chosen waits for its financier, and a second choice would leave it and its
+    // appointment behind. Its roofs are of a kind that the stadium knows.
+    if (Finde<CStadion>(m_iNeuesStadionId) || dachtyp < 1 || dachtyp > CStadion::LETZTE_DACHART) return;
     MarkChanged();
     m_uiStadionneubauZuschuss = 0;
     if (angebot < 0 || angebot > 2) return;

@@ -284,7 +284,6 @@ void CStadion::SetBlockAnlage16(int block, std::uint8_t wert) {
 
 void CStadion::SetDach(int block, std::uint8_t dach) {
     // Only the look of a roof that stands changes: a roof is put up, or pulled down, as paid works.
-    constexpr std::uint8_t LETZTE_DACHART = 6;
     if (IstBlock(block) && m_aBlock[block].m_u8Dach != 0 && dach >= 1 && dach <= LETZTE_DACHART)
         m_aBlock[block].m_u8Dach = dach;
 }

@@ -17,6 +17,9 @@ struct SSpieltagseintrag;
 /// The stadium of a club, of a country or of a building offer.
 class CStadion : public CSyncObject, public IStadion {
 public:
+    /// The kinds of roof, 1 to this; 0 is a block without one.
+    static constexpr std::uint8_t LETZTE_DACHART = 6;
+
     enum class Feld {
         Referenz,
         Sonderblock,

@@ -2144,3 +2144,61 @@ TEST_F(ManagerSpiel, ACourseGoesOnThroughAChangeOfClubAndLeavesNoRoomForASecond)
     EXPECT_FALSE(user->BucheFortbildung(1, beginn, preis)) << "a second course";
     EXPECT_EQ(user->m_Ereignisse.GetEreignisseVonTyp(CEreignisUserFortbildung::kTyp).size(), 1u);
 }
+
+// The manager chooses one of the building offers, once: the new stadium is built with roofs of a kind that a stadium
+// has, and while it waits for its financier a further choice builds no second one beside it.
+TEST_F(ManagerSpiel, ANewStadiumIsChosenOnceAndRoofedWithAKindThatExists) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_GT(GetLogik()->GetAnzahlStadionVorlagen(), 0u);
+    CTermine* termine = user->GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    const auto termin = [&] {
+        std::vector<const STermin*> t;
+        termine->GetTermine(t, TerminArt::StadionneubauTermin, true);
+        return t.size();
+    };
+    const int stadien = Verwaltung<CStadion>().GetAnzahl();
+    const std::int32_t mails = user->GetAnzahlEMails();
+    const std::size_t termineVorher = termin();
+    user->m_iNeuesStadionId = -1;
+    user->m_aiStadionangebote = {0, 0, 0};
+    user->m_uiStadionneubauZuschuss = 700'000;
+
+    // A roof of no kind: nothing is built, and the grant stays.
+    for (const std::uint8_t dach : {std::uint8_t{0}, std::uint8_t{7}, std::uint8_t{255}}) {
+        user->StadionneubauGeldgeber(0, 1, dach);
+        EXPECT_EQ(user->m_iNeuesStadionId, -1) << int{dach};
+        EXPECT_EQ(Verwaltung<CStadion>().GetAnzahl(), stadien) << int{dach};
+        EXPECT_EQ(user->m_uiStadionneubauZuschuss, 700'000u) << int{dach};
+    }
+
+    user->StadionneubauGeldgeber(0, 1, 3);
+    const CStadion* neu = Finde<CStadion>(user->m_iNeuesStadionId);
+    ASSERT_NE(neu, nullptr);
+    int ueberdacht = 0;
+    for (int block = 0; block < STADION_BLOECKE; ++block) {
+        EXPECT_TRUE(neu->GetDach(block) == 0 || neu->GetDach(block) == 3) << block;
+        ueberdacht += neu->GetDach(block) == 3;
+    }
+    EXPECT_GT(ueberdacht, 0);
+    EXPECT_EQ(user->m_aiStadionangebote[2], 0);
+    EXPECT_EQ(Verwaltung<CStadion>().GetAnzahl(), stadien + 1);
+    const std::size_t termineNachher = termin();
+    EXPECT_GT(termineNachher, termineVorher);
+    EXPECT_EQ(user->GetAnzahlEMails(), mails + 1);
+
+    // Chosen again while it waits: the same stadium, one appointment, one mail.
+    const std::int32_t gewaehlt = user->m_iNeuesStadionId;
+    user->m_uiStadionneubauZuschuss = 500'000;
+    user->StadionneubauGeldgeber(2, 1, 4);
+    EXPECT_EQ(user->m_iNeuesStadionId, gewaehlt);
+    EXPECT_EQ(Verwaltung<CStadion>().GetAnzahl(), stadien + 1);
+    EXPECT_EQ(termin(), termineNachher);
+    EXPECT_EQ(user->GetAnzahlEMails(), mails + 1);
+    EXPECT_EQ(user->m_uiStadionneubauZuschuss, 500'000u);
+
+    termine->EntferneTermineVonArt(TerminArt::StadionneubauTermin);
+    user->VerwerfeStadionprojekt();
+}
