@@ -250,6 +250,9 @@ bool CCompound::AddProperty(const char* objectName, std::string& instanceName, b
 
 bool CCompound::Build(const char* objectName, std::string& instanceName, std::uint8_t stage) {
     const IPropertyStageDesc* description = GetStageDescription(objectName, stage);
+    // A kind that a compound holds once is not built a second time.
+    const CPropertyDescription* kind = objectName ? GetPropertyRegistry()->GetDescription(objectName) : nullptr;
+    if (kind && !kind->IsMultiInstance() && !GetFacilities(objectName).empty()) return false;
     if (!AddProperty(objectName, instanceName, true, stage)) return false;
     Charge(description->GetPrice());
     return true;
@@ -258,7 +261,8 @@ bool CCompound::Build(const char* objectName, std::string& instanceName, std::ui
 bool CCompound::Upgrade(const char* instanceName) {
     CProperty* facility = FindPropertyByInstance(instanceName);
     std::uint32_t price = 0;
-    if (!facility || !facility->Upgrade(price)) return false;
+    // A facility takes its next stage once the builders have finished the one before.
+    if (!facility || facility->IsUnderConstruction() || !facility->Upgrade(price)) return false;
     SetzeBautVielleicht(true);
     Charge(price);
     return true;

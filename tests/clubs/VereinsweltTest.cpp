@@ -635,6 +635,71 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(teile->GetKartenpreis4(heute + 30), 25);
 }
 
+// A kind of facility that a compound holds once is built once; a finished facility is upgraded to its next stage and
+// paid for, one still being built is not, on each of the three compounds that upgrade.
+TEST_F(Vereinswelt, AFacilityHeldOnceIsNotBuiltTwiceAndOneBeingBuiltTakesNoNextStage) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CVerein* verein = welt.Verein();
+    CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
+    ASSERT_NE(stadion, nullptr);
+    IVereinskapital* finanzen = Konkret(verein->GetVereinsbestandteileUser())->GetVereinskapital();
+    const auto kosten = [&] {
+        return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
+    };
+    const auto sende = [&](VereinBefehl befehl, const char* anlage, SAnlagenName* antwort = nullptr) {
+        SAnlagenName name;
+        std::snprintf(name.m_acName, sizeof name.m_acName, "%s", anlage);
+        const std::int32_t ergebnis = welt.befehle->Sende(Adressat::Verein, welt.vereinId, befehl, name);
+        if (antwort) *antwort = name;
+        return ergebnis;
+    };
+    struct SFall {
+        VereinBefehl bauen;
+        CCompound* gelaende;
+        const char* einmal;
+        const char* mehrfach;
+    };
+    for (const SFall& fall :
+         {SFall{VereinBefehl::BaueImStadiongelaende, &stadion->GetGelaende(), "PROP_RESTAURENT", "PROP_PIZZARIA"},
+          SFall{VereinBefehl::BaueImVereinsgelaende, GetVereinsgelaende(verein), "PROP_HOSPITAL", "PROP_TRAININGCOURT"},
+          SFall{VereinBefehl::BaueInvestition, GetInvestmentCompoundObjekt(verein), "PROP_ICERINK", nullptr}}) {
+        ASSERT_NE(fall.gelaende, nullptr) << fall.einmal;
+        // The first of its kind is built; a second is refused and costs nothing.
+        SAnlagenName erste;
+        if (!fall.gelaende->HasProperty(fall.einmal)) {
+            EXPECT_EQ(sende(fall.bauen, fall.einmal, &erste), 1) << fall.einmal;
+        }
+        const int anzahl = fall.gelaende->GetPropertyCount();
+        const std::int64_t vorher = kosten();
+        EXPECT_EQ(sende(fall.bauen, fall.einmal), 0) << fall.einmal;
+        EXPECT_EQ(fall.gelaende->GetPropertyCount(), anzahl) << fall.einmal;
+        EXPECT_EQ(kosten(), vorher) << fall.einmal;
+        if (fall.mehrfach) {
+            EXPECT_EQ(sende(fall.bauen, fall.mehrfach), 1) << fall.mehrfach;
+            EXPECT_EQ(sende(fall.bauen, fall.mehrfach), 1) << fall.mehrfach;
+            EXPECT_EQ(fall.gelaende->GetPropertyCount(), anzahl + 2) << fall.mehrfach;
+        }
+
+        // Upgraded only once it is finished.
+        CProperty* anlage = fall.gelaende->FindPropertyByInstance(erste.m_acName);
+        ASSERT_NE(anlage, nullptr) << fall.einmal;
+        ASSERT_TRUE(anlage->IsUnderConstruction()) << fall.einmal;
+        const std::int64_t bauend = kosten();
+        EXPECT_EQ(sende(VereinBefehl::ErweitereAnlage, erste.m_acName), 0) << fall.einmal;
+        EXPECT_EQ(anlage->GetStage(), 0) << fall.einmal;
+        EXPECT_EQ(kosten(), bauend) << fall.einmal;
+        fall.gelaende->Update(static_cast<std::int32_t>(welt.Tag()) + anlage->GetDaysToCompletion(), false);
+        ASSERT_FALSE(anlage->IsUnderConstruction()) << fall.einmal;
+        EXPECT_EQ(sende(VereinBefehl::ErweitereAnlage, erste.m_acName), 1) << fall.einmal;
+        EXPECT_EQ(anlage->GetStage(), 1) << fall.einmal;
+        EXPECT_GT(kosten(), bauend) << fall.einmal;
+        EXPECT_TRUE(anlage->IsUnderConstruction()) << fall.einmal;
+        EXPECT_EQ(sende(VereinBefehl::ErweitereAnlage, erste.m_acName), 0) << fall.einmal;
+        EXPECT_EQ(anlage->GetStage(), 1) << fall.einmal;
+    }
+}
+
 TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandHandler) {
     CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
@@ -663,7 +728,7 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
         const char* anlage;
     };
     for (const SGelaende& g : {SGelaende{VereinBefehl::BaueImStadiongelaende, VereinBefehl::PlatziereImStadiongelaende,
-                                         &stadion->GetGelaende(), "PROP_FANSHOP"},
+                                         &stadion->GetGelaende(), "PROP_BEERTENT"},
                                SGelaende{VereinBefehl::BaueInvestition, VereinBefehl::PlatziereInvestition,
                                          GetInvestmentCompoundObjekt(verein), "PROP_HOTEL"},
                                SGelaende{VereinBefehl::BaueSonstiges, VereinBefehl::PlatziereSonstiges,
@@ -683,16 +748,12 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
         an(g.platzieren, ort);
         EXPECT_EQ(instanz->GetMatrix()[12], 12.0f);
         EXPECT_EQ(instanz->GetMatrix()[14], -7.0f);
-        // Upgraded to its next stage, and paid, where it has one; the other compound has no upgrades.
+        // Still being built, it takes no next stage yet, and nothing is paid.
         const std::uint8_t stufe = instanz->GetStage();
         const std::int64_t kosten = gelaendeKosten();
-        const std::int32_t erweitert =
-            befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::ErweitereAnlage, name);
-        EXPECT_EQ(erweitert == 1, instanz->GetStage() == stufe + 1) << g.anlage;
-        EXPECT_EQ(erweitert == 1, gelaendeKosten() > kosten) << g.anlage;
-        if (g.bauen == VereinBefehl::BaueSonstiges) {
-            EXPECT_EQ(erweitert, 0);
-        }
+        EXPECT_EQ(befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::ErweitereAnlage, name), 0) << g.anlage;
+        EXPECT_EQ(instanz->GetStage(), stufe) << g.anlage;
+        EXPECT_EQ(gelaendeKosten(), kosten) << g.anlage;
     }
 
     // The squads: a youth camp sold, a player released, one moved down to the youth, one up to the first team;

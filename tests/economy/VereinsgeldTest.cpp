@@ -67,7 +67,7 @@ TEST_F(Vereinsgeld, ABookingRedoesTheForecastByItsOwnAmountAndLeavesThePlan) {
     const std::int64_t ist = finanzen->GetBilanz(FinanzbuchTyp::FB_IST);
 
     SAnlagenName anlage;
-    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_GYM");
+    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_TRAININGCOURT");
     const std::int64_t bauVorher = Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
     ASSERT_EQ(welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::BaueImVereinsgelaende, anlage), 1);
     const std::int64_t kosten = Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) - bauVorher;

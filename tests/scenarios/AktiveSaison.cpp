@@ -450,15 +450,16 @@ int main(int argc, char** argv) {
     Pruefe(ergebnis == 1 || ergebnis == 5, "the extension is answered");
     if (ergebnis == 1) Pruefe(spieler->GetVertrag()->GetDatumBis() > bisher, "the extended contract ends later");
 
-    // A gym on the club grounds: built at once, and paid for.
+    // A training court on the club grounds, a kind that they may hold many of: built at once, and paid for.
     const std::int64_t bauVorher = gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
     const std::int64_t kapitalVorher = verein->GetVereinskapital();
     SAnlagenName anlage;
-    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_GYM");
+    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_TRAININGCOURT");
     const std::int32_t gebaut =
         befehle.Sende(Adressat::Verein, verein->GetId(), VereinBefehl::BaueImVereinsgelaende, anlage);
-    Pruefe(gebaut == 1, "the gym is built");
-    Pruefe(verein->GetVereinsgelaende()->GetCompound()->HasProperty("PROP_GYM"), "the club grounds hold the gym");
+    Pruefe(gebaut == 1, "the training court is built");
+    Pruefe(verein->GetVereinsgelaende()->GetCompound()->HasProperty("PROP_TRAININGCOURT"),
+           "the club grounds hold the training court");
     Pruefe(gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) != bauVorher,
            "the building is in the books");
     Pruefe(verein->GetVereinskapital() < kapitalVorher, "the building is paid from the club's money");
