@@ -31,6 +31,9 @@ namespace {
 
 using B = VereinBefehl;
 
+/// How far ahead of today a match day's ticket prices may be ordered.
+constexpr std::int32_t KARTENPREIS_TAGE_VORAUS = 366;
+
 /// A facility's name from the start of the block. A name that does not end within its 512 bytes is refused.
 std::optional<std::string> LiesAnlagenName(CBefehlsDaten daten) {
     const std::size_t laenge = std::min(daten.Groesse(), sizeof(SAnlagenName::m_acName));
@@ -225,8 +228,9 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
             kader && wert)
             kader->SetWert(static_cast<std::uint8_t>(*wert));
         return 0;
+    // The watch list and the line-up's lists hold players that exist, those for the line-up the club's own.
     case B::SpielerMerken:
-        if (teile && wert) teile->AddGescoutetenSpieler(*wert);
+        if (teile && spieler) teile->AddGescoutetenSpieler(*wert);
         return 0;
     case B::SpielerVergessen:
         if (teile && wert) teile->RemoveGescoutetenSpieler(*wert);
@@ -239,10 +243,10 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         if (eigenerOderKeiner) SetPhysioRehaMit(*wert);
         return 0;
     case B::SpielerBevorzugen:
-        if (teile && wert) teile->AddAufstellungsvorzug(*wert);
+        if (teile && spieler && KaderMit(*spieler)) teile->AddAufstellungsvorzug(*wert);
         return 0;
     case B::SpielerAusschliessen:
-        if (teile && wert) teile->AddAufstellungsausschluss(*wert);
+        if (teile && spieler && KaderMit(*spieler)) teile->AddAufstellungsausschluss(*wert);
         return 0;
     case B::VorzugAufheben:
         if (teile && wert) teile->RemoveAufstellungsvorzug(*wert);
@@ -306,7 +310,10 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         if (const auto option = daten.Lies<SOptionseintrag>(); teile && option) teile->AddOption(*option);
         return 0;
     case B::Kartenpreise:
-        if (const auto d = daten.Lies<SKartenpreisBefehl>(); teile && d)
+        // Prices are ordered for a match day to come, and a season's match days lie within a year from today: a day
+        // gone by is never priced again.
+        if (const auto d = daten.Lies<SKartenpreisBefehl>();
+            teile && d && d->m_iTag >= HeutigerTag() && d->m_iTag <= HeutigerTag() + KARTENPREIS_TAGE_VORAUS)
             teile->SetKartenpreise(d->m_iTag, d->m_stPreise);
         return 0;
 

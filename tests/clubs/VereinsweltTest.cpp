@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -79,6 +81,66 @@ int Niederlagen(const IVerein& verein) {
 }
 
 } // namespace
+
+// The lists that the manager's commands fill hold what the world has, once: the watch list players who exist, the
+// line-up's lists players of his own, the ticket prices days of matches to come. Whatever else is sent leaves them as
+// they were, the club's record too.
+TEST_F(Vereinswelt, AClubsListsHoldOnlyPlayersAndDaysThatExist) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CVerein* verein = welt.Verein();
+    CVereinsbestandteileUser* teile = Konkret(verein->GetVereinsbestandteileUser());
+    ASSERT_NE(teile, nullptr);
+    const auto an = [&](VereinBefehl befehl, auto daten) {
+        return welt.befehle->Sende(Adressat::Verein, welt.vereinId, befehl, daten);
+    };
+    const CSpieler* fremder = nullptr;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (!fremder && spieler->GetVereinId() != verein->GetId() && spieler->GetVereinId() != -1) fremder = spieler;
+    ASSERT_NE(fremder, nullptr);
+    const std::int32_t eigener = Konkret(verein->GetProfis())->Spieler().front()->GetId();
+    const std::int32_t heute = static_cast<std::int32_t>(welt.Tag());
+    std::int32_t keiner = 1'000'000'000;
+    while (Finde<CSpieler>(keiner)) ++keiner;
+
+    struct SFall {
+        const char* was;
+        std::function<void()> senden;
+    };
+    const auto preise = [&](std::int32_t tag) {
+        SKartenpreisBefehl befehl;
+        befehl.m_iTag = tag;
+        befehl.m_stPreise.m_au16Preise = {1, 2, 3, 4, 5};
+        an(VereinBefehl::Kartenpreise, befehl);
+    };
+    const SFall abgelehnt[] = {
+        {"no player watched", [&] { an(VereinBefehl::SpielerMerken, keiner); }},
+        {"a player watched twice", [&] { an(VereinBefehl::SpielerMerken, eigener); }},
+        {"another club's player preferred", [&] { an(VereinBefehl::SpielerBevorzugen, fremder->GetId()); }},
+        {"no player preferred", [&] { an(VereinBefehl::SpielerBevorzugen, keiner); }},
+        {"another club's player left out", [&] { an(VereinBefehl::SpielerAusschliessen, fremder->GetId()); }},
+        {"no player left out", [&] { an(VereinBefehl::SpielerAusschliessen, std::int32_t{-1}); }},
+        {"prices for yesterday", [&] { preise(heute - 1); }},
+        {"prices for no day", [&] { preise(-1); }},
+        {"prices for a day more than a year ahead", [&] { preise(heute + 367); }},
+    };
+    an(VereinBefehl::SpielerMerken, eigener);
+    for (const SFall& fall : abgelehnt) {
+        const Bytes vorher = Gespeichert(*teile);
+        fall.senden();
+        EXPECT_EQ(Gespeichert(*teile), vorher) << fall.was;
+    }
+
+    // What exists is taken: another club's player is watched, the day of a match today or a year ahead priced.
+    an(VereinBefehl::SpielerMerken, fremder->GetId());
+    EXPECT_EQ(std::ranges::count(teile->BereinigeGescouteteSpieler(), fremder->GetId()), 1);
+    for (const std::int32_t tag : {heute, heute + 366}) {
+        preise(tag);
+        EXPECT_EQ(teile->GetKartenpreis4(tag), 5) << tag - heute;
+    }
+    an(VereinBefehl::SpielerVergessen, fremder->GetId());
+    an(VereinBefehl::SpielerVergessen, eigener);
+}
 
 TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     CTestwelt& welt = *s_pWelt;
