@@ -307,7 +307,12 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         if (teile) teile->SetzeOptionen({});
         return 0;
     case B::StrafeHinzufuegen:
-        if (const auto option = daten.Lies<SOptionseintrag>(); teile && option) teile->AddOption(*option);
+        // The catalogue holds one rule for an offence under each of the four kinds of card: the first is the one
+        // that applies, and a second would only lengthen the list.
+        if (const auto option = daten.Lies<SOptionseintrag>();
+            teile && option && option->m_iKategorie >= 0 && option->m_iKategorie <= 3 &&
+            !teile->FindeOption(option->m_iEintrag, option->m_iKategorie))
+            teile->AddOption(*option);
         return 0;
     case B::Kartenpreise:
         // Prices are ordered for a match day to come, and a season's match days lie within a year from today: a day

@@ -83,7 +83,8 @@ int Niederlagen(const IVerein& verein) {
 } // namespace
 
 // The lists that the manager's commands fill hold what the world has, once: the watch list players who exist, the
-// line-up's lists players of his own, the ticket prices days of matches to come. Whatever else is sent leaves them as
+// line-up's lists players of his own, the ticket prices days of matches to come, the catalogue of fines one rule for
+// an offence under each kind of card. Whatever else is sent leaves them as
 // they were, the club's record too.
 TEST_F(Vereinswelt, AClubsListsHoldOnlyPlayersAndDaysThatExist) {
     CTestwelt& welt = *s_pWelt;
@@ -123,8 +124,17 @@ TEST_F(Vereinswelt, AClubsListsHoldOnlyPlayersAndDaysThatExist) {
         {"prices for yesterday", [&] { preise(heute - 1); }},
         {"prices for no day", [&] { preise(-1); }},
         {"prices for a day more than a year ahead", [&] { preise(heute + 367); }},
+        {"a fine for an offence listed twice",
+         [&] {
+             an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{41, 3, 900, 1});
+         }},
+        {"a fine under no kind of card",
+         [&] {
+             an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{41, 4, 900, 1});
+         }},
     };
     an(VereinBefehl::SpielerMerken, eigener);
+    an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{41, 3, 500, 1});
     for (const SFall& fall : abgelehnt) {
         const Bytes vorher = Gespeichert(*teile);
         fall.senden();
