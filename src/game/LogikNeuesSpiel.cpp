@@ -195,10 +195,11 @@ void CLogik::PlaneStartereignisse() {
 std::int32_t CLogik::NeuerManager(spielstart_user& daten) {
     if (g_Sync.client) return BitteUmManager(daten);
     if (Verwaltung<CLand>().GetAnzahl() == 0) return -1;
-    // -1 lets the game choose his club; any other club must exist, and no other manager may run it or own it: taking a
-    // club dismisses its manager.
+    // -1 lets the game choose his club; any other club must exist, and no other manager may run it, own it or have
+    // agreed to take it over: taking a club dismisses its manager.
     if (daten.m_iVereinsId != -1 &&
-        (!Finde<CVerein>(daten.m_iVereinsId) || FuehrtEinAndererMensch(nullptr, daten.m_iVereinsId)))
+        (!Finde<CVerein>(daten.m_iVereinsId) || FuehrtEinAndererMensch(nullptr, daten.m_iVereinsId) ||
+         IstEinemAnderenZugesagt(nullptr, daten.m_iVereinsId)))
         return -1;
 
     const std::int32_t id = UebernehmeStartverein(daten);

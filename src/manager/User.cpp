@@ -83,12 +83,9 @@ bool CUser::IstStelleFrei(const CTrainerVertrag& angebot) const {
     const CTeam* const team = angebot.GetTeamObjekt();
     const std::int32_t vereinId = team ? team->GetVereinId() : -1;
     if (vereinId == -1) return false;
-    return std::ranges::none_of(AlleUser(), [&](const CUser* anderer) {
-        if (anderer == this) return false;
-        const CTrainerVertrag* const zugesagt = anderer->GetZugesagterVertrag();
-        const CTeam* const ziel = zugesagt ? zugesagt->GetTeamObjekt() : nullptr;
-        return anderer->GetVereinId() == vereinId || (ziel && ziel->GetVereinId() == vereinId);
-    });
+    const bool gefuehrt = std::ranges::any_of(
+        AlleUser(), [&](const CUser* anderer) { return anderer != this && anderer->GetVereinId() == vereinId; });
+    return !gefuehrt && !IstEinemAnderenZugesagt(this, vereinId);
 }
 CStatistikUserEwig* CUser::GetStatistikUserEwig() const { return FindeStatistik<CStatistikUserEwig>(GetId()); }
 CStatistikUserSaison* CUser::GetStatistikUserSaison() const { return FindeStatistik<CStatistikUserSaison>(GetId()); }

@@ -465,8 +465,10 @@ std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDat
     case B::AngeboteBereinigen: BereinigeJobangebote(); return 0;
     case B::VereinUebernehmen:
         // He takes charge of a club only while he has none, and never of one that another human runs or owns: the
-        // club he had, or the other's, would keep a manager who has gone.
-        if (d0 && !GetVereinObjekt() && !FuehrtEinAndererMensch(this, *d0)) VereinUebernehmen(*d0);
+        // club he had, or the other's, would keep a manager who has gone. Nor of one that another has agreed to take
+        // over: that one's move would find it taken.
+        if (d0 && !GetVereinObjekt() && !FuehrtEinAndererMensch(this, *d0) && !IstEinemAnderenZugesagt(this, *d0))
+            VereinUebernehmen(*d0);
         return 0;
     case B::Vertrauensfrage: return StelleVertrauensfrage();
     case B::UmVertrauenBitten: return BitteUmVertrauen();

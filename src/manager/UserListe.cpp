@@ -1,8 +1,10 @@
 #include "manager/UserListe.h"
 
 #include "clubs/Verein.h"
+#include "contracts/TrainerVertrag.h"
 #include "foundation/Verwaltung.h"
 #include "manager/User.h"
+#include "teams/Team.h"
 
 #include <algorithm>
 
@@ -36,6 +38,16 @@ bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId) {
     return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
         const CVerein* const besitz = user->GetBesitzvereinObjekt();
         return user != ausser && (user->GetVereinId() == id || (besitz && besitz->GetId() == id));
+    });
+}
+
+bool IstEinemAnderenZugesagt(const CUser* ausser, int vereinId) {
+    const CVerein* const verein = Finde<CVerein>(vereinId);
+    const int id = verein ? verein->GetId() : vereinId;
+    return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
+        const CTrainerVertrag* const zugesagt = user == ausser ? nullptr : user->GetZugesagterVertrag();
+        const CTeam* const ziel = zugesagt ? zugesagt->GetTeamObjekt() : nullptr;
+        return ziel && ziel->GetVereinId() == id;
     });
 }
 

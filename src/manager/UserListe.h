@@ -13,6 +13,8 @@ const std::vector<int>& GetUserIdListe();
 std::vector<CUser*> AlleUser();
 /// Whether a human manager other than `ausser` runs or owns the club, named by its ID or by its place.
 bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId);
+/// Whether a human manager other than `ausser` has agreed to take the club over, named by its ID or by its place.
+bool IstEinemAnderenZugesagt(const CUser* ausser, int vereinId);
 /// Does nothing for an ID that the list already holds.
 void AddUserId(int id);
 void EntferneUserId(int id);

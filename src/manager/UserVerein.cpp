@@ -229,9 +229,11 @@ std::int32_t UebernehmeStartverein(const spielstart_user& start) {
     if (const CVerein* zweiter = Finde<CVerein>(start.m_iZweitvereinId)) user->m_iKennungB = zweiter->GetId();
     CVerein* verein = Finde<CVerein>(start.m_iVereinsId);
     if (!verein) {
-        // Taking a club dismisses its manager: a club that another manager runs or owns is none to choose.
+        // Taking a club dismisses its manager: a club that another manager runs, owns or has agreed to take over is
+        // none to choose.
         for (CVerein* kandidat : Verwaltung<CVerein>()) {
-            if (FuehrtEinAndererMensch(user, kandidat->GetId())) continue;
+            if (FuehrtEinAndererMensch(user, kandidat->GetId()) || IstEinemAnderenZugesagt(user, kandidat->GetId()))
+                continue;
             verein = kandidat;
             if (kandidat->IstComputer() && kandidat->GetLiga()) break;
         }

@@ -397,7 +397,8 @@ TEST_F(Vereinsabschied, AJobThatAnotherManagerHasTakenOrAgreedToTakeIsNoLongerHi
         }
     }
 
-    // The first agreed; a new manager takes the club before the season ends.
+    // The first agreed: neither a new manager nor one without a club takes the club meanwhile, and one who has come
+    // to run it by a way that does not ask keeps it at the first's season end.
     TearDown();
     SetUp();
     CUser& erster = *Welt().User();
@@ -406,13 +407,20 @@ TEST_F(Vereinsabschied, AJobThatAnotherManagerHasTakenOrAgreedToTakeIsNoLongerHi
     ASSERT_NE(ziel, nullptr);
     erster.NimmVereinsangebotAn(angebot(erster, *ziel), false);
     ASSERT_TRUE(erster.IstVertragZugesagt());
-    const std::int32_t neuerId = Welt().NeuerManager(*ziel, u"Neuer");
-    ASSERT_NE(neuerId, -1);
+    const std::int32_t zweiterId = Welt().NeuerManager(*Welt().BesterVerein(0, CTestwelt::Wahl::Prognose), u"Zweiter");
+    ASSERT_NE(zweiterId, -1);
+    CUser& zweiter = *GetUser(zweiterId);
+    zweiter.VereinVerlassen(false);
+    ASSERT_EQ(zweiter.GetVereinObjekt(), nullptr);
+    Welt().befehle->Sende(Adressat::User, zweiterId, UserBefehl::VereinUebernehmen, ziel->GetId());
+    EXPECT_EQ(zweiter.GetVereinObjekt(), nullptr) << "a manager without a club took it";
+    EXPECT_EQ(Welt().NeuerManager(*ziel, u"Neuer"), -1) << "a new manager took the club";
+    zweiter.VereinUebernehmen(ziel->GetId());
+    ASSERT_EQ(zweiter.GetVereinId(), ziel->GetId());
     EXPECT_FALSE(erster.WechsleVerein());
     EXPECT_EQ(erster.GetVereinId(), heimat);
     EXPECT_FALSE(erster.IstVertragZugesagt());
-    EXPECT_EQ(GetUser(neuerId)->GetVereinId(), ziel->GetId());
-    EXPECT_EQ(ziel->GetUserId(), neuerId);
+    EXPECT_EQ(ziel->GetUserId(), zweiterId);
 }
 
 // A dismissed manager may answer that he takes up the move he has agreed; one who has agreed none leaves all the same,
