@@ -70,6 +70,11 @@ void CDBImporter::LadeLaender() {
     for (const SDBEintrag& eintrag : liste) {
         SDBLand land;
         m_pDatenbank->GetLand(eintrag.m_iId, land);
+        if (!IstLaenderTyp(land.m_iLaenderTyp)) {
+            DebugLog("The world database lists a country of the unknown type %d (%s): it is left out",
+                     land.m_iLaenderTyp, eintrag.m_strName);
+            continue;
+        }
         // Each country's cache file is found by its type: a second country of the same type would never be written.
         if (FindeLand(land.m_iLaenderTyp)) {
             DebugLog("The world database lists a second country of type %d (%s): it is left out", land.m_iLaenderTyp,

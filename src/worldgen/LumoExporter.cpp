@@ -458,9 +458,21 @@ bool CLumoExporter::LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) co
     // A new game begins in the summer of the start year, the day after the last day of the year before: outside the
     // years of the calendar there is no such day, and the game's date would be made of whatever the year wrapped to.
     constexpr std::int32_t kErstesStartjahr = 1, kLetztesStartjahr = 9999;
-    if (welt.m_iStartjahr >= kErstesStartjahr && welt.m_iStartjahr <= kLetztesStartjahr) return true;
-    DebugLog("The world cache %s\\laender.bin is damaged: its start year %d lies outside the calendar", m_strOrdner,
-             welt.m_iStartjahr);
+    const char* fehler = welt.m_iStartjahr >= kErstesStartjahr && welt.m_iStartjahr <= kLetztesStartjahr
+                             ? nullptr
+                             : "its start year lies outside the calendar";
+    // The export writes each country of the game's types once: a country is found by its type, and a second one of
+    // a type, or one of no type, would be found under none and its clubs under the other's.
+    std::array<bool, ANZAHL_LAENDERTYPEN + 1> gelesen{};
+    for (const SDBLand& land : laender) {
+        if (fehler) break;
+        if (!IstLaenderTyp(land.m_iLaenderTyp))
+            fehler = "it lists a country of an unknown type";
+        else if (std::exchange(gelesen[static_cast<std::size_t>(land.m_iLaenderTyp)], true))
+            fehler = "it lists two countries of one type";
+    }
+    if (!fehler) return true;
+    DebugLog("The world cache %s\\laender.bin is damaged: %s", m_strOrdner, fehler);
     laender.clear();
     return false;
 }

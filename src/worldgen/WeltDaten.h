@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "spielkern/AngestelltenTyp.h"
+#include "spielkern/LaenderTyp.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/LigaDaten.h"
 #include "spielkern/StadionDaten.h"
@@ -23,6 +24,10 @@ struct SDBEintrag {
     std::string m_strName;
     std::int32_t m_iId = 0;
 };
+
+/// Whether a country record's type is one of the game's country types: a country is found by its type, and so is the
+/// land file of its clubs.
+constexpr bool IstLaenderTyp(std::int32_t typ) { return typ >= 1 && typ <= ANZAHL_LAENDERTYPEN; }
 
 /// Names a country when its leagues are asked for.
 struct SDBLandSchluessel {

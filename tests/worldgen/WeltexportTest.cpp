@@ -302,45 +302,72 @@ TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGam
     }
 }
 
-// A new game begins in the summer of the start year that the global record of laender.bin gives: its u32 at 84,
-// which follows the file's 96-byte head. A start year of the calendar, 1 to 9999, is kept; a cache that gives
-// another is damaged, and is written anew from the world database, at the front end's start and by a new game,
-// which then begins in the database's year.
-TEST(Weltexport, ACacheWhoseStartYearLiesOutsideTheCalendarIsDamaged) {
+// laender.bin holds, after its 96-byte head, the global record (88 bytes of values, the u32 at 84 the start year, then
+// 14 texts) and the countries (72 bytes of values, the u32 at 16 the country's type, then 14 texts); a text is a
+// 16-bit count of units before them. A cache that gives a start year outside the calendar's 1 to 9999, a country of
+// no type of the game's, or two countries of one type, is one that the export never writes: it is damaged, and is
+// written anew from the world database, at the front end's start and by a new game, which is then made from it.
+TEST(Weltexport, ACountryListThatTheExportNeverWritesIsDamaged) {
     ASSERT_TRUE(InitExporter());
     const std::filesystem::path pfad = "Data.Velka/BinExport/laender.bin";
     const std::string heil = Inhalt(pfad);
-    constexpr std::size_t kStartjahr = 96 + 84;
+    const std::string inhalt = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+    constexpr std::size_t kWelt = 96;
+    const auto texte = [&](std::size_t ab) {
+        for (int i = 0; i < 14; ++i) {
+            std::int16_t laenge = 0;
+            std::memcpy(&laenge, inhalt.data() + ab, 2);
+            ab += 2 + 2 * static_cast<std::size_t>(std::max<int>(laenge, 0));
+        }
+        return ab;
+    };
+    const std::size_t erstes = texte(kWelt + 88), zweites = texte(erstes + 72);
     std::int32_t datenbankjahr = 0;
-    std::memcpy(&datenbankjahr, heil.data() + kStartjahr, 4);
-    const auto mitStartjahr = [&](std::int32_t jahr) {
-        std::string datei = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
-        std::memcpy(datei.data() + kStartjahr, &jahr, 4);
+    std::memcpy(&datenbankjahr, inhalt.data() + kWelt + 84, 4);
+    const auto mit = [&](std::size_t stelle, std::int32_t wert) {
+        std::string datei = inhalt;
+        std::memcpy(datei.data() + stelle, &wert, 4);
         return NPruefsumme::MitPruefsumme(datei);
     };
+    std::int32_t ersterTyp = 0;
+    std::memcpy(&ersterTyp, inhalt.data() + erstes + 16, 4);
     const struct {
-        std::int32_t jahr;
+        std::size_t stelle;
+        std::int32_t wert;
         bool gehalten;
-    } faelle[] = {{2010, true}, {1, true},       {9999, true},       {0, false},
-                  {-1, false},  {10'000, false}, {INT32_MIN, false}, {static_cast<std::int32_t>(0x80808080), false}};
+    } faelle[] = {{kWelt + 84, 2010, true},
+                  {kWelt + 84, 1, true},
+                  {kWelt + 84, 9999, true},
+                  {kWelt + 84, 0, false},
+                  {kWelt + 84, -1, false},
+                  {kWelt + 84, 10'000, false},
+                  {kWelt + 84, INT32_MIN, false},
+                  {kWelt + 84, static_cast<std::int32_t>(0x80808080), false},
+                  {zweites + 16, ersterTyp, false},
+                  {erstes + 16, 0, false},
+                  {erstes + 16, ANZAHL_LAENDERTYPEN + 1, false}};
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.jahr);
-        const std::string datei = mitStartjahr(fall.jahr);
+        SCOPED_TRACE(testing::Message() << fall.stelle << " " << fall.wert);
+        const std::string datei = mit(fall.stelle, fall.wert);
         Schreibe(pfad, datei);
         ASSERT_TRUE(InitExporter());
         EXPECT_EQ(Inhalt(pfad) == datei, fall.gehalten);
         EXPECT_EQ(Inhalt(pfad) == heil, !fall.gehalten);
     }
 
-    Schreibe(pfad, mitStartjahr(static_cast<std::int32_t>(0x80808080)));
-    SSpielstartDaten start;
-    start.Laender = {LaenderTyp::AUT};
-    std::int32_t ergebnis = -1;
-    ILogik* logik = NeuesSpiel(start, ergebnis);
-    EXPECT_EQ(ergebnis, 0);
-    EXPECT_EQ(logik->GetDatum()->GetJahr(), datenbankjahr);
-    EXPECT_TRUE(Inhalt(pfad) == heil);
-    SpielkernRelease(&logik);
+    for (const auto& [stelle, wert] :
+         {std::pair{kWelt + 84, static_cast<std::int32_t>(0x80808080)}, std::pair{zweites + 16, ersterTyp}}) {
+        SCOPED_TRACE(testing::Message() << stelle << " " << wert);
+        Schreibe(pfad, mit(stelle, wert));
+        SSpielstartDaten start;
+        start.Laender = {LaenderTyp::AUT};
+        std::int32_t ergebnis = -1;
+        ILogik* logik = NeuesSpiel(start, ergebnis);
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_EQ(logik->GetDatum()->GetJahr(), datenbankjahr);
+        EXPECT_TRUE(Inhalt(pfad) == heil);
+        SpielkernRelease(&logik);
+    }
     Schreibe(pfad, heil);
 }
 
@@ -598,13 +625,16 @@ private:
 } // namespace
 
 // Each country's cache file is found by its type, so a database that lists a second country of a type already read
-// keeps the first: the second would never get a file of its own, and every start would export the caches again.
-TEST(Weltexport, ASecondCountryOfATypeInTheDatabaseIsLeftOut) {
+// keeps the first: the second would never get a file of its own, and every start would export the caches again. A
+// country of a type that the game does not know is left out as well: a cache holding it would be damaged.
+TEST(Weltexport, ASecondCountryOfATypeOrOneOfNoTypeInTheDatabaseIsLeftOut) {
     const int oesterreich = Zahl(LaenderTyp::AUT), deutschland = Zahl(LaenderTyp::GER);
     CLaenderDatenbank datenbank({{oesterreich, u"Erstes"},
                                  {deutschland, u"Zweites"},
                                  {oesterreich, u"Drittes"},
+                                 {0, u"Ohne Typ"},
                                  {deutschland, u"Viertes"},
+                                 {ANZAHL_LAENDERTYPEN + 1, u"Unbekannt"},
                                  {oesterreich, u"Fuenftes"}});
     CDBImporter importer(&datenbank);
     std::vector<std::pair<int, std::u16string>> gelesen;
