@@ -319,28 +319,37 @@ std::string CLumoExporter::ErsterDefekterCache() {
     if (!LoadCities(cities)) return "Cities.bin";
     CNamenGenerator namen;
     if (!namen.Open(Lies("namens_pool.bin"), "namens_pool.bin") || !namen.AlleNamenLesbar()) return "namens_pool.bin";
+    std::array<bool, ANZAHL_LAENDERTYPEN + 1> typen{};
+    for (const SDBLand& land : laender) typen[static_cast<std::size_t>(land.m_iLaenderTyp)] = true;
     for (const SDBLand& land : laender) {
-        if (!LandLesbar(land.m_iDBId)) return Format("land_%d.bin", land.m_iDBId);
+        if (!LandLesbar(land, typen)) return Format("land_%d.bin", land.m_iDBId);
     }
     return {};
 }
 
-bool CLumoExporter::LandLesbar(std::int32_t dbId) {
+bool CLumoExporter::LandLesbar(const SDBLand& land, const std::array<bool, ANZAHL_LAENDERTYPEN + 1>& typen) {
     // The same reads as a new game's, each from where its part begins, without keeping what they read.
     const auto teil = [this]<class T>(std::uint32_t ab, std::uint32_t anzahl) {
         return CCachePruefer{m_strLanddatei, ab}.template Pruefe<T>(anzahl);
     };
-    bool lesbar = OpenLand(dbId) && teil.operator()<SDBLiga>(m_LandKopf.ligenAb, m_LandKopf.ligen) &&
-                  teil.operator()<SLandEintrag>(m_LandKopf.personenAb, m_LandKopf.personen) &&
+    bool lesbar = OpenLand(land.m_iDBId) && teil.operator()<SLandEintrag>(m_LandKopf.personenAb, m_LandKopf.personen) &&
                   teil.operator()<SDBSpielername>(m_LandKopf.spielernamenAb, m_LandKopf.spielernamen) &&
                   teil.operator()<SDBVereinsperson>(m_LandKopf.vereinspersonenAb, m_LandKopf.vereinspersonen);
+    // A new game of the country makes its leagues and the clubs they list, and each club in the country of its
+    // record's type: the export writes the leagues of the file's country, and only the clubs that its index holds.
+    std::vector<SDBLiga> ligen;
+    lesbar = lesbar && ReadLigen(ligen) && std::ranges::all_of(ligen, [&](const SDBLiga& liga) {
+                 return liga.m_u8LaenderTyp == land.m_iLaenderTyp &&
+                        std::ranges::all_of(liga.m_vVereinKeys, [&](std::uint32_t key) { return ErsterEintrag(key); });
+             });
     SDBVerein verein;
     SDBTeam profis, amateure;
     for (std::size_t i = 0; lesbar && i < m_vIndex.size(); ++i) {
         // A club is read from the first entry of its key, as a new game finds it.
         CCachePruefer cache{m_strLanddatei, ErsterEintrag(m_vIndex[i].key)->ab};
         cache.Satz(verein, profis, amateure);
-        lesbar = cache.ok;
+        lesbar =
+            cache.ok && IstLaenderTyp(verein.m_iLaenderTyp) && typen[static_cast<std::size_t>(verein.m_iLaenderTyp)];
     }
     CloseLand();
     return lesbar;

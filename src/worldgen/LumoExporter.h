@@ -82,8 +82,9 @@ public:
     void ReadFreieVereine(std::vector<std::pair<std::uint32_t, std::uint32_t>>& vereine) const;
 
 private:
-    /// Whether the country's land file reads to its end, every club included.
-    bool LandLesbar(std::int32_t dbId);
+    /// Whether the country's land file reads to its end, every club included, and a new game can be made of it: its
+    /// leagues are the country's and list clubs of the file, and each club's country, by type, is one of the list.
+    bool LandLesbar(const SDBLand& land, const std::array<bool, ANZAHL_LAENDERTYPEN + 1>& typen);
     struct SLandKopf {
         std::uint32_t magic = 0;
         std::uint32_t version = kCacheVersion;

@@ -511,12 +511,14 @@ TEST(Weltexport, ALandFileOfManyClubsIsCheckedInAMoment) {
     const std::filesystem::path pfad = "Data.Velka/BinExport/land_12.bin";
     const std::string heil = Inhalt(pfad);
     constexpr std::uint32_t kVereine = 400'000;
-    // A club's block of zeros: its values, its texts empty, no team, no facility.
+    // A club's block of zeros but for his country's type at 152: its values, its texts empty, no team, no facility.
     constexpr std::size_t kBlock = 212 + 7 * 2 + 804 + 2 + 5 * 2 + 4;
     const std::uint32_t ab = 48 + 20 * kVereine;
     const std::uint32_t kopf[12] = {51778, 7, 0, kVereine, 0, 0, 0, 0, ab, ab, ab, ab};
     std::string datei(ab + kBlock, '\0');
     std::memcpy(datei.data(), kopf, sizeof kopf);
+    const auto deutschland = static_cast<std::int32_t>(LaenderTyp::GER);
+    std::memcpy(datei.data() + ab + 152, &deutschland, 4);
     for (std::uint32_t i = 0; i < kVereine; ++i) {
         const std::uint32_t eintrag[5] = {i + 1, 0, 0, 0, ab};
         std::memcpy(datei.data() + 48 + 20 * i, eintrag, sizeof eintrag);
@@ -532,8 +534,9 @@ TEST(Weltexport, ALandFileOfManyClubsIsCheckedInAMoment) {
 }
 
 // A new game finds the clubs that a country's leagues list by their keys. A land file whose one league lists four
-// hundred thousand clubs that the file lacks ends the new game as failed in a moment: a search through the clubs
-// gathered so far for each club listed had taken minutes first.
+// hundred thousand clubs that the file lacks ends the new game's first try in a moment: a search through the clubs
+// gathered so far for each club listed had taken minutes first. The export never lists a club that the file lacks,
+// so the file is damaged: it is written anew, and the game made from it.
 TEST(Weltexport, ANewGameFromALeagueOfManyClubsEndsInAMoment) {
     ASSERT_TRUE(InitExporter());
     std::vector<SDBLand> laender;
@@ -571,8 +574,10 @@ TEST(Weltexport, ANewGameFromALeagueOfManyClubsEndsInAMoment) {
     ILogik* logik = NeuesSpiel(start, ergebnis);
     const auto dauer = std::chrono::steady_clock::now() - beginn;
     SpielkernRelease(&logik);
+    const bool neu = Inhalt(pfad) == heil;
     Schreibe(pfad, heil);
-    EXPECT_NE(ergebnis, 0);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(neu);
     EXPECT_LT(dauer, std::chrono::seconds(10));
 }
 

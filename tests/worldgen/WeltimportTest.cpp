@@ -212,6 +212,12 @@ struct SDeutscheLigen {
     /// A league record begins with its key; its club keys follow its name and their count.
     char* Key(const SLigasatz& liga) { return datei.data() + liga.stufe - 13; }
     char* Vereinskeys(const SLigasatz& liga) { return datei.data() + liga.stufe - 13 + 94 + 2 * liga.name.size() + 4; }
+    /// The first club's country: the u32 at 152 of his block, whose place ends his entry of the index after the head.
+    void SetzeVereinslandtyp(std::int32_t typ) {
+        std::uint32_t ab = 0;
+        std::memcpy(&ab, datei.data() + 48 + 16, 4);
+        std::memcpy(datei.data() + ab + 152, &typ, 4);
+    }
     bool MacheNeuesSpiel(const std::function<void()>& pruefe) {
         Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
         return ::MacheNeuesSpiel({LaenderTyp::GER}, 3, pruefe);
@@ -271,4 +277,40 @@ TEST(Weltimport, ALeagueThatListsAClubTwiceTakesOnlyHisFirstTeam) {
     });
     ASSERT_TRUE(gemacht);
     EXPECT_GT(zweiteTeams, 0u);
+}
+
+// A land file holds the leagues of its own country, which list clubs that its index holds, and clubs of the
+// countries of the country list. One that the export could not have written so, on which a new game would fail, is
+// damaged: it is written anew, at the front end's start and by a new game, which is then made from it.
+TEST(Weltimport, ALandFileOnWhichANewGameWouldFailIsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    const auto fremd = static_cast<std::int32_t>(LaenderTyp::AUT);
+    const struct {
+        const char* fall;
+        std::function<void(SDeutscheLigen&)> aendere;
+    } faelle[] = {
+        {"a league of another country",
+         [&](SDeutscheLigen& d) { d.datei[d.ligen[0].stufe + 1] = static_cast<char>(fremd); }},
+        {"a league listing a club that the file lacks",
+         [](SDeutscheLigen& d) {
+             const std::uint32_t key = 0xFFFF'FFF0;
+             std::memcpy(d.Vereinskeys(d.ligen.back()), &key, 4);
+         }},
+        {"a club of no country's type", [](SDeutscheLigen& d) { d.SetzeVereinslandtyp(0); }},
+        {"a club of a type beyond the game's",
+         [](SDeutscheLigen& d) { d.SetzeVereinslandtyp(ANZAHL_LAENDERTYPEN + 1); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        SDeutscheLigen deutsche;
+        fall.aendere(deutsche);
+        const std::string kaputt = NPruefsumme::MitPruefsumme(deutsche.datei);
+        Schreibe(deutsche.pfad, kaputt);
+        ASSERT_TRUE(InitExporter());
+        EXPECT_TRUE(Inhalt(deutsche.pfad) == deutsche.heil);
+
+        Schreibe(deutsche.pfad, kaputt);
+        EXPECT_TRUE(::MacheNeuesSpiel({LaenderTyp::GER}, 3, [] {}));
+        EXPECT_TRUE(Inhalt(deutsche.pfad) == deutsche.heil);
+    }
 }
