@@ -757,9 +757,10 @@ public:
     bool WechsleVerein();
     /// Pays him off and releases him from professional football.
     void Abfinden(std::uint32_t betrag);
-    /// Lists him under a TransferArt, at his market value. Always true.
+    /// Lists him under a TransferArt, at his market value. False when the list does not take him.
     bool SetzeAufTransferliste(std::int32_t art);
-    /// Lists him on those terms; where listing costs a compensation, he is owed it. Always true.
+    /// Lists him on those terms; where listing costs a compensation, he is owed it. False when the list does not take
+    /// him, and then nothing is owed.
     bool SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen);
     /// Whether he has a future in professional football. `mitTeam`: having a team is enough.
     bool IstVermittelbar(bool mitTeam) const;

@@ -143,7 +143,8 @@ bool CSpieler::SetzeAufTransferliste(std::int32_t art) {
 }
 
 bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen) {
-    GetLogik()->Transfermarkt().AddSpieler(m_iSpielerId, &konditionen, true);
+    // A listing that the list refuses is none: his club owes him nothing for it, and its manager is told so.
+    if (!GetLogik()->Transfermarkt().AddSpieler(m_iSpielerId, &konditionen, true)) return false;
     std::uint32_t entschaedigung = 0;
     if (NVerhandlung::PruefeTransferliste(this, entschaedigung) == NVerhandlung::Listbar::MitEntschaedigung)
         SetEntschaedigung(true);

@@ -570,12 +570,14 @@ TEST(ZweitesSpiel, ASavegameLoadedAfterAGameFindsNoneOfItsSharedState) {
         ASSERT_TRUE(welt.bereit);
         welt.Spiele(2);
         ASSERT_EQ(welt.Speichere(u"save\\geteilt.sav"), 0u);
+        // The first player of a club with a value whom the list takes.
         CSpieler* gelistet = nullptr;
         for (CSpieler* spieler : Verwaltung<CSpieler>())
-            if (!gelistet && spieler->GetTeamId() != -1 && spieler->GetMarktwert(true, 0) > 0) gelistet = spieler;
+            if (!gelistet && spieler->GetTeamId() != -1 && spieler->GetMarktwert(true, 0) > 0 &&
+                spieler->SetzeAufTransferliste(TransferArt::Verkauf))
+                gelistet = spieler;
         ASSERT_NE(gelistet, nullptr);
         const int id = gelistet->GetId();
-        ASSERT_TRUE(gelistet->SetzeAufTransferliste(TransferArt::Verkauf));
         ASSERT_GT(gelistet->GetTransfermarktEintrag()->GetPreis(), 0);
         ASSERT_TRUE(g_Sync.synchronisiert) << "a new game's world has been started";
 

@@ -41,6 +41,7 @@
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "world/Saisonkalender.h"
 
 #include <gtest/gtest.h>
 
@@ -781,6 +782,45 @@ TEST_F(FeindlicheBefehle, TheTransferListTakesAndGivesBackOnlyTheManagersOwnPlay
 
     logik.Transfermarkt().RemoveSpielerCommand(gelistet->GetId(), false);
     EXPECT_FALSE(logik.IstAufTransferliste(gelistet->GetId()));
+}
+
+// Listing his own player tells the manager whether the list took him: a player already listed, one bound to his next
+// club, or one who ends his career with his contract stays as he was, and the command says so; nor does a listing
+// that the list refused leave his club owing him compensation when he goes.
+TEST_F(FeindlicheBefehle, AListingThatTheListRefusesIsReportedAndOwesNothing) {
+    ASSERT_TRUE(Welt().Bereit());
+    CVerein& verein = *Welt().Verein();
+    const std::vector<std::int32_t> eigene = Finde<CKader>(verein.GetProfisId())->SpielerIds();
+    ASSERT_GE(eigene.size(), 4U);
+    CLogik& logik = *GetLogik();
+    const std::int32_t u = Welt().User()->GetId();
+    CSpieler* const nachfolger = Finde<CSpieler>(eigene[2]);
+    CSpieler* const aufhoerer = Finde<CSpieler>(eigene[3]);
+    ASSERT_NE(nachfolger, nullptr);
+    ASSERT_NE(aufhoerer, nullptr);
+    nachfolger->SetVertragNachfolgeId(CSpielerVertrag::Create()->GetId());
+    aufhoerer->SetKarriereende(true);
+    ASSERT_NE(aufhoerer->GetHauptvertragObjekt(), nullptr);
+    aufhoerer->GetHauptvertragObjekt()->SetDatumBis(GetSaisonende(true).GetJulianisch());
+
+    struct SFall {
+        const char* name;
+        std::int32_t spieler;
+        std::int32_t ergebnis;
+        bool gelistet;
+    };
+    for (const SFall& fall :
+         {SFall{"a player of his", eigene[1], 1, true}, SFall{"the same player again", eigene[1], 0, true},
+          SFall{"a player bound to his next club", nachfolger->GetId(), 0, false},
+          SFall{"a player who ends his career", aufhoerer->GetId(), 0, false}}) {
+        SCOPED_TRACE(fall.name);
+        const bool schuldete = Finde<CSpieler>(fall.spieler)->HatEntschaedigung();
+        EXPECT_EQ(Welt().befehle->Sende(Adressat::User, u, UserBefehl::AufTransferliste, fall.spieler), fall.ergebnis);
+        EXPECT_EQ(logik.IstAufTransferliste(fall.spieler), fall.gelistet);
+        if (!fall.ergebnis) {
+            EXPECT_EQ(Finde<CSpieler>(fall.spieler)->HatEntschaedigung(), schuldete);
+        }
+    }
 }
 
 // Money that he has is still refused where the sum it is added to, kept in 32 bits, could not count it: his
