@@ -139,7 +139,8 @@ void CCompound::UpdateAll(std::int32_t today) {
 
 std::uint32_t CCompound::Update(std::int32_t today, bool payIncome) {
     if (!payIncome && !m_bBautVielleicht) return 0;
-    std::uint32_t income = 0;
+    // Many facilities, or a few that earn much, can pass 32 bits together: the day's income is then the most it holds.
+    std::uint64_t income = 0;
     bool baut = false;
     for (const auto& [name, facilities] : m_mapProperties) {
         for (const auto& facility : facilities) {
@@ -148,7 +149,7 @@ std::uint32_t CCompound::Update(std::int32_t today, bool payIncome) {
         }
     }
     SetzeBautVielleicht(baut);
-    return income;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(income, UINT32_MAX));
 }
 
 bool CCompound::LoadScript(const char* fileName) {

@@ -1,10 +1,15 @@
 // What a facility of the grounds earns: its yearly income in monthly parts from the first of a month on, by the season
 // of its kind, the first month paid for the days since its stage was finished.
+#include "stadium/Compound.h"
 #include "stadium/Property.h"
 
 #include "game/Logik.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -67,4 +72,32 @@ TEST_F(Anlagen, AStageUnderConstructionFinishesOnItsDayAndTheLastStageCannotBeUp
     EXPECT_FALSE(fanshop.Upgrade(preis));
     EXPECT_EQ(fanshop.GetStage(), 2);
     EXPECT_EQ(preis, 0u);
+}
+
+namespace {
+
+/// Grounds that belong to no club: they earn, and nobody is charged for building.
+class CFreiesGelaende final : public CCompound {
+    CVerein* GetOwner() const override { return nullptr; }
+};
+
+} // namespace
+
+// A hotel of the third stage earns 1,680,000 a year, 140,000 on the first of every month. The grounds add up what
+// their facilities earn beyond 32 bits; beyond what the day's income holds they earn the most it holds.
+TEST_F(Anlagen, TheGroundsIncomeIsTheSumOfTheirFacilitiesAndAtMostWhatTheIncomeHolds) {
+    GetLogik()->SetDatum(CDatum(2007, 3, 10));
+    const struct {
+        int hotels;
+        std::uint32_t einnahme;
+    } faelle[] = {
+        {1, 140'000}, {30'000, 4'200'000'000u}, {30'678, 4'294'920'000u}, {30'679, UINT32_MAX}, {40'000, UINT32_MAX},
+    };
+    for (const auto& fall : faelle) {
+        CFreiesGelaende gelaende;
+        ASSERT_TRUE(gelaende.LoadScript("Properties/PropertiesInvestment.xml"));
+        std::string name;
+        for (int i = 0; i < fall.hotels; ++i) ASSERT_TRUE(gelaende.AddProperty("PROP_HOTEL", name, false, 2));
+        EXPECT_EQ(gelaende.Update(Tag(2007, 5, 1), true), fall.einnahme) << fall.hotels;
+    }
 }
