@@ -1,5 +1,6 @@
 // What the board, the banks and other clubs offer a manager, and what he may ask of them.
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -28,13 +29,15 @@ void CUser::BerechneVereinsangebote(std::vector<SKaufangebot>& angebote) const {
     for (const std::int32_t vereinId : m_viVereinsangebote) {
         const CVerein* verein = Finde<CVerein>(vereinId);
         if (!verein) continue;
-        std::uint32_t preis = static_cast<std::uint32_t>(verein->FinanzStufe()) * 600000u;
+        // Worked out beyond 32 bits: a great stadium's price times 16 passes them. A price beyond what the offer
+        // holds is the most it holds.
+        std::uint64_t preis = std::uint64_t{verein->FinanzStufe()} * 600000u;
         if (const CStadion* stadion = verein->GetStadionFuer(true))
-            preis += static_cast<std::uint32_t>(stadion->GetKapazitaet(true)) * 600u;
+            preis += static_cast<std::uint64_t>(std::max(stadion->GetKapazitaet(true), 0)) * 600u;
         // A second-tier club is dearer: promotion is within its reach.
         if (const CTeam* profis = Finde<CTeam>(verein->GetProfisId()); profis && profis->GetLigaStufe() == 2)
             preis = preis * 16u / 9u;
-        angebote.push_back({vereinId, preis});
+        angebote.push_back({vereinId, static_cast<std::uint32_t>(std::min<std::uint64_t>(preis, UINT32_MAX))});
     }
 }
 

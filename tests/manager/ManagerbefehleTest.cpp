@@ -34,6 +34,7 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 #include "world/Spielplan.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -1281,6 +1282,47 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
 // A date that a command carries counts by its day number and hour: one whose year field says something else is set
 // on its day, whether the command holds the date alone or in its record, and the game that holds them saves and
 // loads.
+// A club for sale costs its financial level x 600,000 plus its stadium's places x 600, and a second-tier club that
+// times 16 / 9. A stadium of many places passes 32 bits before the division; a price beyond what an offer holds is
+// the most it holds.
+TEST_F(Managerbefehle, AClubsAskingPriceIsWorkedOutBeyond32BitsAndIsAtMostWhatAnOfferHolds) {
+    ASSERT_TRUE(Welt().Bereit());
+    CVerein* const verein = Konkret(Welt().BesterVerein(1, CTestwelt::Wahl::Prognose));
+    ASSERT_NE(verein, nullptr);
+    // Its first team plays in a league of level 2, of no country.
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 2;
+    datensatz.m_u8LaenderTyp = UINT8_MAX;
+    liga->InitAusDatenbank(datensatz);
+    CTeam* const profis = Finde<CTeam>(verein->GetProfisId());
+    profis->SetLigaId(liga->GetId());
+    ASSERT_EQ(profis->GetLigaStufe(), 2);
+    CStadion* const stadion = const_cast<CStadion*>(verein->GetStadionFuer(true));
+    ASSERT_NE(stadion, nullptr);
+    const std::uint64_t stufe = verein->FinanzStufe();
+    User().m_viVereinsangebote = {verein->GetId()};
+    // Places in each of the 84 sections of the 14 blocks, all new and open, without boxes.
+    for (const std::uint16_t plaetze : {0, 1000, 20000, 65535}) {
+        for (int block = 0; block < STADION_BLOECKE; ++block) {
+            SStadionBlock& b = stadion->GetBlock(block);
+            b.m_u8ImBau = 0;
+            b.m_au8Loge[0] = b.m_au8Loge[1] = 0;
+            for (int s = 0; s < BLOCK_SEKTIONEN; ++s) {
+                b.m_au16Plaetze[s] = plaetze;
+                b.m_au8Alter[s] = 0;
+            }
+        }
+        ASSERT_EQ(stadion->GetKapazitaet(true), 84 * plaetze);
+        const std::uint64_t preis = (stufe * 600'000 + 84u * plaetze * 600u) * 16 / 9;
+        std::vector<SKaufangebot> angebote;
+        User().BerechneVereinsangebote(angebote);
+        ASSERT_EQ(angebote.size(), 1u);
+        EXPECT_EQ(angebote.front().m_u32Preis, std::min<std::uint64_t>(preis, UINT32_MAX)) << plaetze;
+    }
+    User().m_viVereinsangebote.clear();
+}
+
 TEST_F(Managerbefehle, DatesThatCommandsCarryCountByTheirDayNumbers) {
     ASSERT_TRUE(Welt().Bereit());
     ASSERT_EQ(Konkret(User().GetIllegales())->GetKontaktStatus(), KontaktStatus::Moeglich);
