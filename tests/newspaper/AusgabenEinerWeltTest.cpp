@@ -625,7 +625,7 @@ TEST_F(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     EXPECT_EQ(schlagzeile->GetTeam(1)->GetId(), kaeufer->GetId());
     EXPECT_EQ(schlagzeile->GetVerein(1)->GetId(), kaeufer->GetVereinId());
     EXPECT_EQ(schlagzeile->GetLand(1)->GetId(), kaeufer->GetLand()->GetId());
-    EXPECT_EQ(schlagzeile->GetZahl(0), static_cast<std::int32_t>(anfrage.m_u32Betrag));
+    EXPECT_EQ(schlagzeile->GetZahl(0), std::min<std::uint32_t>(anfrage.m_u32Betrag, INT32_MAX));
     EXPECT_EQ(schlagzeile->GetWert(0), neuer->GetGrundgehalt());
     // Its texts, as a front end shows them, name him and both clubs, and leave nothing unfilled.
     const std::string text = Aufgeloest(*schlagzeile);
@@ -651,6 +651,27 @@ TEST_F(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
         daten.m_Bedingungen = {{"land", "egal"}};
         daten.ReadConditions();
         EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), berichtet);
+        g_Random = vorher;
+    }
+    // The fee is one of the item's numbers, of 31 bits: a greater one shows as the most they hold, never as a
+    // negative fee.
+    for (const auto& [betrag, gezeigt] : {std::pair<std::uint32_t, std::int32_t>(500000, 500000),
+                                          {INT32_MAX, INT32_MAX},
+                                          {std::uint32_t{INT32_MAX} + 1, INT32_MAX},
+                                          {UINT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(betrag);
+        STransferanfrage angefragt = anfrage;
+        angefragt.m_u32Betrag = betrag;
+        anfragen = {{spielerId, {angefragt}}};
+        const CRandom vorher = g_Random;
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("headline_transfer");
+        daten.m_Bedingungen = {{"land", "egal"}};
+        daten.ReadConditions();
+        CMeldung meldung;
+        ASSERT_TRUE(daten.m_pCreator->SelectSubject(daten));
+        ASSERT_TRUE(daten.m_pCreator->FillMeldung(meldung, daten));
+        EXPECT_EQ(meldung.GetZahl(0), gezeigt);
         g_Random = vorher;
     }
     anfragen = alle;

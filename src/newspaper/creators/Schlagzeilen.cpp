@@ -415,7 +415,8 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
             meldung.AddTeamMitVerein(team);
             meldung.AddLand(team->GetLand());
         }
-        meldung.AddZahl(static_cast<std::int32_t>(m_Anfrage.m_u32Betrag));
+        // The item's numbers hold 31 bits: a greater fee shows as the most they hold, not as a negative one.
+        meldung.AddZahl(Begrenzt<std::int32_t>(m_Anfrage.m_u32Betrag));
         meldung.AddWert(m_pSpieler->GetNachfolgevertragObjekt()->GetGrundgehalt());
         meldung.SetText(SetzeSchlagzeile(daten));
         return true;
