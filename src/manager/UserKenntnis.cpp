@@ -37,11 +37,12 @@ std::uint8_t CUser::GetSpielerstatus(const ISpieler* spieler) const {
 
 std::int32_t CUser::BerechneSpielerIndex(const ISpieler* spieler, std::uint8_t k) const {
     if (!spieler) return 0;
-    const std::int32_t r = (spieler->GetId() + GetId() + k) % 10;
+    // Two IDs near the top of what a counter gives pass 31 bits together.
+    const std::int64_t r = (std::int64_t{spieler->GetId()} + GetId() + k) % 10;
     if (r < 0) return 0;
-    if (static_cast<std::int32_t>(spieler->GetMannschaftsteil()) != 0) return r + 1;
+    if (static_cast<std::int32_t>(spieler->GetMannschaftsteil()) != 0) return static_cast<std::int32_t>(r) + 1;
     if (r <= 1) return 11;
-    if (r <= 7) return r + 10;
+    if (r <= 7) return static_cast<std::int32_t>(r) + 10;
     return 18;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 
@@ -138,4 +139,34 @@ TEST_F(UserBewertungTest, TheFormationAgreementCountsOnlyTheSurplusInTheFourTeam
     }
     GetLogik()->LeereHeutigeSpiele();
     GetSpielberichte().Clear();
+}
+
+// The display index of a player is worked out from r = (player ID + manager's ID + k) mod 10. Two IDs near the top
+// that a savegame's counter may stand at pass 31 bits together; the index is that of the whole sum.
+TEST(Spielerindex, TwoIDsNearTheTopGiveTheIndexOfTheirWholeSum) {
+    const std::int32_t zaehler = CPerson::GetPersonenzaehler();
+    CPerson::SetPersonenzaehler(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER - 2);
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 9, 3));
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    CPerson::SetPersonenzaehler(zaehler);
+    ASSERT_EQ(std::int64_t{spieler->GetId()} + club.user->GetId(), 3'221'225'467);
+    // r = (7 + k) mod 10. A keeper: r 0 or 1 gives 11, 2 to 7 give r + 10, 8 and 9 give 18; any other part r + 1.
+    const struct {
+        std::uint8_t k;
+        MannschaftsteilTyp teil;
+        std::int32_t index;
+    } faelle[] = {
+        {0, MannschaftsteilTyp::Torwart, 17},   {1, MannschaftsteilTyp::Torwart, 18},
+        {3, MannschaftsteilTyp::Torwart, 11},   {5, MannschaftsteilTyp::Torwart, 12},
+        {255, MannschaftsteilTyp::Torwart, 12}, {0, MannschaftsteilTyp::Sturm, 8},
+        {3, MannschaftsteilTyp::Abwehr, 1},     {2, MannschaftsteilTyp::Mittelfeld, 10},
+    };
+    for (const auto& fall : faelle) {
+        spieler->SetMannschaftsteil(fall.teil);
+        EXPECT_EQ(club.user->BerechneSpielerIndex(spieler, fall.k), fall.index)
+            << int{fall.k} << " " << static_cast<int>(fall.teil);
+    }
+    Verwaltung<CSpieler>().Clear();
+    club.Abbauen();
 }
