@@ -282,8 +282,10 @@ void CEigenerVerein::AktualisiereTrainer() {
 }
 
 void CEigenerVerein::Aendere(int vertrauen, int zufriedenheit) {
-    m_iVertrauen = std::max(0, m_iVertrauen + vertrauen);
-    m_iZufriedenheit = std::max(0, m_iZufriedenheit + zufriedenheit);
+    // Neither falls below 0. Neither has a top, but a value at the top of its 32 bits stays there.
+    m_iVertrauen = Begrenzt<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{m_iVertrauen} + vertrauen));
+    m_iZufriedenheit =
+        Begrenzt<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{m_iZufriedenheit} + zufriedenheit));
 }
 
 std::uint8_t CEigenerVerein::GetVertrauensstufe(std::int32_t v) const {
@@ -387,14 +389,16 @@ std::int32_t CEigenerVerein::Gespraech() {
         Aendere(-5, -2);
         return 0;
     }
-    const int y = SummeLetzteSpiele(5);
-    const int c = 100 - 3 * y - m_iVertrauen;
+    // Worked out beyond 32 bits: trust has no top.
+    const std::int64_t y = SummeLetzteSpiele(5);
+    const std::int64_t v = m_iVertrauen;
+    const std::int64_t c = 100 - 3 * y - v;
     if (c > 0 && Zufall(100) < c) {
         Aendere(-15, -5);
         return 1;
     }
-    if (Zufall(100) < m_iVertrauen + 3 * y) return 2;
-    if (Zufall(100) < m_iVertrauen + 3 * y) {
+    if (Zufall(100) < v + 3 * y) return 2;
+    if (Zufall(100) < v + 3 * y) {
         Aendere(10, 4);
         return 3;
     }
@@ -409,7 +413,7 @@ std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
     }
     // A target of no known kind is answered as a doubtful one, and costs trust as such.
     int ergebnis = art == 1 ? 1 : 3;
-    if (art == 0 || art == 1) (art == 1 ? m_iAnzahlVorgaben1 : m_iAnzahlVorgaben0) += 1;
+    if (art == 0 || art == 1) AddiereBegrenzt(art == 1 ? m_iAnzahlVorgaben1 : m_iAnzahlVorgaben0, 1);
     CTeam* team = art == 0 || art == 1 ? GetTeam() : nullptr;
     if (team) {
         SNaechstesSpiel spiel;
@@ -488,7 +492,7 @@ void CEigenerVerein::AufstellungVorgeben(const std::vector<ISpieler*>& elf, cons
 
 void CEigenerVerein::AufstellungVorschlagen(const std::vector<ISpieler*>& elf, const std::vector<ISpieler*>& bank,
                                             std::int32_t system, std::int32_t wert1, std::int32_t wert2) {
-    if (Zufall(101) < 3 * m_iVertrauen) UebernimmAufstellung(elf, bank, system, wert1, wert2);
+    if (Zufall(101) < 3 * std::int64_t{m_iVertrauen}) UebernimmAufstellung(elf, bank, system, wert1, wert2);
     if (IstErsteVorgabeZumSpiel()) {
         Aendere(-3, 0);
         if (Zufall(101) < 50) Aendere(0, -1);

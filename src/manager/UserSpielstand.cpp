@@ -237,6 +237,8 @@ void CEigenerVerein::Felder(Archiv& a) {
     a(m_iZufriedenheit, m_iVertrauen, m_iAnzahlVorgaben0, m_iAnzahlVorgaben1, m_Beobachtungsliste, m_vecSpielerIds);
     a(m_DatumLetzteVorgabe, m_vecPlatzierungsverlauf, m_iInvestiertesPrivatgeld, m_iVorgabeSystem, m_iVorgabeWert1,
       m_iVorgabeWert2);
+    // The trainer's trust and satisfaction never fall below 0, and the counts of targets only rise from 0.
+    a.Pruefe(m_iZufriedenheit >= 0 && m_iVertrauen >= 0 && m_iAnzahlVorgaben0 >= 0 && m_iAnzahlVorgaben1 >= 0);
 }
 
 void CEigenerVerein::Save(CSpielstand* spielstand) {

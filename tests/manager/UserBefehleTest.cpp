@@ -4,12 +4,18 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
+#include "manager/EigenerVerein.h"
 #include "manager/User.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -322,4 +328,76 @@ TEST_F(UserBefehleTest, AnEntryIsTakenOnlyAsLongAsASavegameKeepsIt) {
         EXPECT_TRUE(eintraege.empty() || eintraege.back().m_wstrText == text) << laenge;
         user.m_vEintraege.clear();
     }
+}
+
+namespace {
+
+/// Where an owner's club's record holds its satisfaction, trust and two counts of targets, 32 bits each in that order:
+/// after the tag, at the two start values 666.
+std::size_t Beziehungsfelder(const Bytes& satz) {
+    const Bytes start = {0x9A, 0x02, 0, 0, 0x9A, 0x02, 0, 0};
+    const auto stelle = std::search(satz.begin(), satz.end(), start.begin(), start.end());
+    return stelle == satz.end() ? satz.size() : static_cast<std::size_t>(stelle - satz.begin());
+}
+
+/// An owner's club as a savegame gives it, with those four values.
+Bytes EigenerVereinMit(const std::array<std::int32_t, 4>& werte) {
+    NSpielkern_dll::CEigenerVerein muster;
+    Bytes satz = Gespeichert(muster);
+    const std::size_t stelle = Beziehungsfelder(satz);
+    EXPECT_LE(stelle + 16, satz.size());
+    if (stelle + 16 <= satz.size()) std::memcpy(satz.data() + stelle, werte.data(), 16);
+    return satz;
+}
+
+} // namespace
+
+// Trust and satisfaction never fall below 0 and the counts of targets only rise from 0: a savegame that gives one
+// below 0 is damaged. None has a top: at the top of 32 bits trust still outweighs every draw, and a count stays there.
+TEST(EigenerVerein, TrustAndTargetCountsBelowZeroAreRefusedAndAtTheTopOf32BitsHoldTheirMeaning) {
+    const struct {
+        std::array<std::int32_t, 4> werte;
+        bool geladen;
+    } ladefaelle[] = {
+        {{0, 0, 0, 0}, true},   {{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, true},
+        {{-1, 5, 0, 0}, false}, {{5, -1, 0, 0}, false},
+        {{5, 5, -1, 0}, false}, {{5, 5, 0, INT32_MIN}, false},
+    };
+    for (const auto& fall : ladefaelle) {
+        CLesestrom strom(EigenerVereinMit(fall.werte));
+        NSpielkern_dll::CEigenerVerein eigener;
+        eigener.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.geladen)
+            << fall.werte[0] << " " << fall.werte[1] << " " << fall.werte[2] << " " << fall.werte[3];
+    }
+
+    // A suggested line-up is taken when a draw of 0..100 lies below 3 x trust.
+    for (const auto& [vertrauen, genommen] :
+         {std::pair(0, false), std::pair(34, true), std::pair(800'000'000, true), std::pair(INT32_MAX, true)}) {
+        CLesestrom strom(EigenerVereinMit({10, vertrauen, 0, 0}));
+        NSpielkern_dll::CEigenerVerein eigener;
+        eigener.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        for (int i = 0; i < 20; ++i) {
+            eigener.AufstellungVorschlagen({}, {}, 7 + i, 1, 2);
+            EXPECT_EQ(eigener.GetVorgabeSystem() == 7 + i, genommen) << vertrauen;
+        }
+    }
+
+    // A target of each kind counts; at the top a count stays there.
+    CLesestrom strom(EigenerVereinMit({10, 10, INT32_MAX, INT32_MAX - 1}));
+    NSpielkern_dll::CEigenerVerein eigener;
+    eigener.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    for (int i = 0; i < 2; ++i) {
+        eigener.Vorgabe(0);
+        eigener.Vorgabe(1);
+    }
+    const Bytes satz = Gespeichert(eigener);
+    std::array<std::int32_t, 4> werte{};
+    const std::size_t stelle = Beziehungsfelder(Gespeichert(*std::make_unique<NSpielkern_dll::CEigenerVerein>()));
+    ASSERT_LE(stelle + 16, satz.size());
+    std::memcpy(werte.data(), satz.data() + stelle, 16);
+    EXPECT_EQ(werte[2], INT32_MAX);
+    EXPECT_EQ(werte[3], INT32_MAX);
 }
