@@ -653,19 +653,31 @@ TEST_F(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
         EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), berichtet);
         g_Random = vorher;
     }
-    // The fee is one of the item's numbers, of 31 bits: a greater one shows as the most they hold, never as a
-    // negative fee.
-    for (const auto& [betrag, gezeigt] : {std::pair<std::uint32_t, std::int32_t>(500000, 500000),
-                                          {INT32_MAX, INT32_MAX},
-                                          {std::uint32_t{INT32_MAX} + 1, INT32_MAX},
-                                          {UINT32_MAX, INT32_MAX}}) {
-        SCOPED_TRACE(betrag);
+    // The fee is one of the item's numbers, of 31 bits, in the headline and in the short news: a greater one shows as
+    // the most they hold, never as a negative fee.
+    for (const auto& [creator, betrag, gezeigt] :
+         {std::tuple<const char*, std::uint32_t, std::int32_t>("headline_transfer", 500000, 500000),
+          {"headline_transfer", INT32_MAX, INT32_MAX},
+          {"headline_transfer", std::uint32_t{INT32_MAX} + 1, INT32_MAX},
+          {"headline_transfer", UINT32_MAX, INT32_MAX},
+          {"transfer_klein", 500000, 500000},
+          {"transfer_klein", std::uint32_t{INT32_MAX} + 1, INT32_MAX},
+          {"transfer_klein", UINT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(testing::Message() << creator << " " << betrag);
         STransferanfrage angefragt = anfrage;
         angefragt.m_u32Betrag = betrag;
         anfragen = {{spielerId, {angefragt}}};
+        // The short news reads the requests as the issue took them, a rumour from the second on.
+        auto& themen = ZeitungsDaten().m_Anfragen;
+        const auto alleThemen = themen;
+        themen = {{const_cast<CSpieler*>(spieler),
+                   const_cast<CTeam*>(team),
+                   Konkret(team->GetLand()),
+                   team->GetLigaObjekt(),
+                   {angefragt, angefragt}}};
         const CRandom vorher = g_Random;
         SMeldungData daten;
-        daten.m_pCreator = CreateCreator("headline_transfer");
+        daten.m_pCreator = CreateCreator(creator);
         daten.m_Bedingungen = {{"land", "egal"}};
         daten.ReadConditions();
         CMeldung meldung;
@@ -673,6 +685,7 @@ TEST_F(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
         ASSERT_TRUE(daten.m_pCreator->FillMeldung(meldung, daten));
         EXPECT_EQ(meldung.GetZahl(0), gezeigt);
         g_Random = vorher;
+        themen = alleThemen;
     }
     anfragen = alle;
 }

@@ -66,7 +66,8 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
         meldung.AddSpieler(m_pSpieler);
         meldung.AddVerein(m_pSpieler->GetVerein());
         meldung.AddVerein(VereinVon(VereinsteamVon(m_Anfrage.m_iTeamId)));
-        meldung.AddZahl(static_cast<std::int32_t>(m_Anfrage.m_u32Betrag));
+        // The item's numbers hold 31 bits: a greater fee shows as the most they hold, not as a negative one.
+        meldung.AddZahl(Begrenzt<std::int32_t>(m_Anfrage.m_u32Betrag));
         meldung.SetText(SetzeKurzmeldung(daten));
         return true;
     }

@@ -223,7 +223,8 @@ class CMeldungCreatorTeamCheck final : public CMeldungCreator {
         std::u16string text;
         for (const auto& transfer : transfers) {
             if (!transfer.Spieler || !transfer.Verein) continue;
-            const auto abloese = static_cast<std::int32_t>(transfer.Spieler->GetZuletztBezahlteAbloese());
+            // The item's numbers hold 31 bits: a greater fee shows as the most they hold, not as a negative one.
+            const auto abloese = Begrenzt<std::int32_t>(transfer.Spieler->GetZuletztBezahlteAbloese());
             text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddSpieler(transfer.Spieler)),
                                                ZahlAlsText(meldung.AddZahl(abloese)),
                                                ZahlAlsText(meldung.AddVerein(transfer.Verein))});
