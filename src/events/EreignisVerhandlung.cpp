@@ -557,8 +557,9 @@ STransferAngebot CEreignisVerhandlung::AntwortKaeufer(CVerhandlung& v, STransfer
     }
     const SReaktion reaktion = Reagiere(
         entgegenkommen, marktwert * Schmerzgrenze(spieler, geschick) < static_cast<double>(wert), geschick, antwort);
+    // Raised beyond 32 bits the price stays at the most they hold, where it wrapped to a small one.
     const std::int64_t preis = m_u32Preis =
-        static_cast<std::uint32_t>(std::int64_t{m_u32Preis} * (100 + reaktion.prozent) / 100);
+        Begrenzt<std::uint32_t>(std::int64_t{m_u32Preis} * (100 + reaktion.prozent) / 100);
 
     if (forderung.nachzahlung != -1 && KlauselZufall(*Bieter(v)))
         antwort.nachzahlung = std::max(antwort.nachzahlung, static_cast<std::int32_t>(preis / 5));

@@ -13,12 +13,14 @@
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
 #include "support/Managerwelt.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -226,6 +228,54 @@ TEST_F(Abloese, AnAskingPriceOfBillionsIsTooDearForAComputerBuyer) {
         if (Finde<NVerhandlung::CVerhandlung>(id))
             welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
     }
+}
+
+// A computer buyer's bid rises by a share of itself each round: a bid that a savegame gives near the top of 32 bits
+// rises to the most they hold, where it wrapped round to a small one that the manager's price then outweighed.
+TEST_F(Abloese, AComputerBuyersBidNearTheTopOf32BitsRisesToTheMostTheyHold) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CEreignisVerhandlung ereignis;
+    const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
+    ASSERT_NE(Finde<NVerhandlung::CVerhandlung>(id), nullptr);
+    CZornaSignalPacket paket = welt.Alle(Signal::Abloeseverhandlung).back()->Paket();
+    std::int32_t kaeufer = -1, verkaeufer = -1, spieler = -1, gespraech = -1;
+    std::uint32_t anzahl = 0;
+    STransferAngebot eroeffnung;
+    ASSERT_TRUE(paket.Pop(kaeufer, verkaeufer, spieler, gespraech, anzahl));
+    ASSERT_EQ(anzahl, 1u) << "the computer buyer opens";
+    ASSERT_TRUE(paket.Pop(eroeffnung));
+
+    // The talks as a savegame holds them, with the buyer's bid at 4,290,000,000: a rise of 1 % passes 32 bits.
+    Bytes satz = Gespeichert(ereignis);
+    constexpr std::uint32_t kHoch = 4'290'000'000u;
+    Bytes alt(4), neu(4);
+    std::memcpy(alt.data(), &eroeffnung.abloese, 4);
+    std::memcpy(neu.data(), &kHoch, 4);
+    const auto stelle = std::search(satz.begin(), satz.end(), alt.begin(), alt.end());
+    ASSERT_NE(stelle, satz.end());
+    std::copy(neu.begin(), neu.end(), stelle);
+    CLesestrom strom(satz);
+    CEreignisVerhandlung geladen;
+    geladen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+
+    // He asks 2,000,000,000, which the risen bid passes.
+    STransferAngebot forderung;
+    forderung.vereinId = welt.Verein()->GetId();
+    forderung.abloese = 2'000'000'000u;
+    forderung.nachzahlung = STransferAngebot::kOhne;
+    forderung.SetProzente(STransferAngebot::kOhne);
+    forderung.SetRaten(STransferAngebot::kOhne);
+    const std::size_t vorher = welt.Alle(Signal::AngebotKaeufer).size();
+    geladen.VerarbeiteAntwort(CBefehlsDaten(&forderung, sizeof forderung));
+    const auto gebote = welt.Alle(Signal::AngebotKaeufer);
+    ASSERT_EQ(gebote.size(), vorher + 1);
+    const auto gebot = gebote.back()->Wert<STransferAngebot>();
+    EXPECT_TRUE(gebot.IstAngenommen());
+    EXPECT_EQ(gebot.abloese, forderung.abloese);
+    if (Finde<NVerhandlung::CVerhandlung>(id))
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
 }
 
 // The seller's opening price: the fee basis spread by r/100, r from 80 to 110, in single precision and truncated;
