@@ -186,7 +186,8 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
     const int nachfrage = (G(laune) * PROZENT * m_u32Zuschauer).Ganzzahl();
     const G gastanteil = GetGastanteil(heim, gast);
     int mitreisende = std::min(BetreueMitreisende(gast), 2 * (nachfrage * gastanteil).Ganzzahl());
-    m_u32Zuschauer = vorab ? nachfrage : nachfrage + mitreisende;
+    // A demand at the top of its range leaves no room for the travelling supporters in a signed sum.
+    m_u32Zuschauer = static_cast<std::uint32_t>(nachfrage) + static_cast<std::uint32_t>(vorab ? 0 : mitreisende);
 
     // Selling and booking the tickets builds nothing: the capacity is summed over the blocks once.
     const int kapazitaet = GetKapazitaet(true);

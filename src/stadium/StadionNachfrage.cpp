@@ -10,6 +10,7 @@
 #include "world/Liga.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -43,9 +44,10 @@ int NachLandKlasse(int wert, const CTeam* team) {
 // The factors are single-precision constants; the products are formed in extended precision.
 using G = SGleitzahl;
 
-G Quadratisch(int wert, float steigung, float sockel) { return G(wert * wert) * steigung + sockel; }
+// In 64 bits: a fan turnout is a byte of the savegame, and its fourth power does not fit in 32.
+G Quadratisch(std::int64_t wert, float steigung, float sockel) { return G(wert * wert) * steigung + sockel; }
 
-G HochVier(int wert, float steigung, float sockel) { return Quadratisch(wert * wert, steigung, sockel); }
+G HochVier(std::int64_t wert, float steigung, float sockel) { return Quadratisch(wert * wert, steigung, sockel); }
 
 G Stimmungsfaktor(const CTeam* team) {
     const CFans* fans = GetFansVon(team);

@@ -1,6 +1,7 @@
 // The stands of a stadium: how many a section holds, what building and renovating cost, and what a club pays for its
 // stadium's facilities, worked out from the rules of the stands.
 #include "stadium/Stadion.h"
+#include "stadium/Zuschauermodell.h"
 
 #include "clubs/Fans.h"
 #include "economy/Vereinskapital.h"
@@ -431,6 +432,56 @@ TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelo
     club.verein->SetAmateurStadionId(amateurstadion->GetId());
     stadion->BerechneZuschauerLiga(nullptr, heim, gast);
     EXPECT_EQ(stadion->GetZuschauer(), 216);
+    Verwaltung<CKader>().Clear();
+}
+
+// The fan turnout is a byte of the savegame. Its fourth power, up to 255^4, is more than 32 bits hold: every model
+// that raises it so scales with it as the other turnouts do, its figure ending at the largest that it is counted in.
+TEST_F(Stadionbau, AFanTurnoutOfAWholeByteRaisesTheDemandAndNeverWrapsIt) {
+    const std::int32_t aktion = 0;
+    club.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+    CFans* fans = Konkret(club.verein->GetFans());
+    ASSERT_NE(fans, nullptr);
+    fans->SetZufriedenheit(60);
+    const CTeam* heim = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    CVerein* anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    anderer->SetLandId(club.land->GetId());
+    const CTeam* gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Amateure));
+
+    const auto hochVier = [](double f, double steigung, double sockel) { return f * f * f * f * steigung + sockel; };
+    struct SFall {
+        const char* modell;
+        std::function<double()> nachfrage;
+        double faktor; ///< How the figure grows from a turnout of 1 to one of 255, everything else the same.
+        double groesste;
+    };
+    const auto zuschauer = [this] { return static_cast<double>(static_cast<std::uint32_t>(stadion->GetZuschauer())); };
+    const SFall faelle[] = {
+        {"league",
+         [&] {
+             stadion->BerechneZuschauerLiga(nullptr, heim, gast);
+             return zuschauer();
+         },
+         hochVier(255, 0.0025, 0.7) / hochVier(1, 0.0025, 0.7), double(UINT32_MAX)},
+        {"friendly",
+         [&] {
+             stadion->BerechneZuschauerPokal(nullptr, heim, gast);
+             return zuschauer();
+         },
+         hochVier(255, 0.002, 0.9) / hochVier(1, 0.002, 0.9), double(UINT32_MAX)},
+        {"season tickets", [&] { return double(BerechneDauerkartenNachfrage(*heim)); },
+         hochVier(255, 0.0025, 0.7) / hochVier(1, 0.0025, 0.7) * 255, double(INT32_MAX)},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.modell);
+        fans->SetzeAufkommen(1);
+        const double einfach = fall.nachfrage();
+        ASSERT_GT(einfach, 0);
+        fans->SetzeAufkommen(255);
+        const double erwartet = std::min(einfach * fall.faktor, fall.groesste);
+        // The figure for a turnout of 1 is itself cut to a whole number.
+        EXPECT_NEAR(fall.nachfrage(), erwartet, fall.faktor + erwartet * 1e-6);
+    }
     Verwaltung<CKader>().Clear();
 }
 
