@@ -84,6 +84,13 @@ void CTextTabelle::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_Texte);
     if (GetArt() != TextArt::Person) {
         Lies(spielstand, m_Index);
+        // Each entry names a key that holds its very text. One that names another text's key, or a key of none, would
+        // give an object named so the wrong text, or a key that the next new text takes too.
+        const auto stimmt = [this](const auto& eintrag) {
+            const auto it = m_Texte.find(eintrag.second);
+            return it != m_Texte.end() && it->second == eintrag.first;
+        };
+        if (!std::ranges::all_of(m_Index, stimmt)) spielstand->Beschaedigt();
         return;
     }
     // The person names are stored without their index, which follows from the texts: each text has the first key

@@ -884,6 +884,40 @@ TEST(TextTabelle, AnUnknownKeyIsAnsweredWithoutBeingEntered) {
     LeereTextTabellen();
 }
 
+// A savegame's index of a table names, for each text, a key that holds that very text. One that names a key of another
+// text, or of none, is a table the game never writes: a new club named so would show the other text, or share its key
+// with the next new one, so the load refuses it.
+TEST(TextTabelle, ASavegameWhoseIndexPointsAwayFromItsTextsIsDamaged) {
+    const auto tabelle = [](std::initializer_list<std::pair<std::uint32_t, std::u16string>> texte,
+                            std::initializer_list<std::pair<std::u16string, std::uint32_t>> index) {
+        return Geschrieben([&](CSpielstand* s) {
+            s->WriteULong(static_cast<std::uint32_t>(texte.size()));
+            for (const auto& [key, text] : texte) Schreibe(s, key, text);
+            s->WriteULong(static_cast<std::uint32_t>(index.size()));
+            for (const auto& [text, key] : index) Schreibe(s, text, key);
+        });
+    };
+    const struct {
+        const char* fall;
+        Bytes gespeichert;
+        bool lesbar;
+    } faelle[] = {
+        {"as written", tabelle({{0, u"Aue"}, {1, u"Essen"}}, {{u"Aue", 0}, {u"Essen", 1}}), true},
+        {"a text twice, its later key", tabelle({{0, u"Aue"}, {1, u"Aue"}}, {{u"Aue", 1}}), true},
+        {"a text without its entry", tabelle({{0, u"Aue"}, {1, u"Essen"}}, {{u"Aue", 0}}), true},
+        {"the key of another text", tabelle({{0, u"Aue"}, {1, u"Essen"}}, {{u"Aue", 1}, {u"Essen", 1}}), false},
+        {"a key of no text", tabelle({{0, u"Aue"}}, {{u"Aue", 0}, {u"Jena", 5}}), false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        LeereTextTabellen();
+        CLesestrom strom(fall.gespeichert);
+        GetTextTabelle(TextArt::Verein).Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.lesbar);
+    }
+    LeereTextTabellen();
+}
+
 // The person names are saved without their index; a name registered after the load still shares the key of the
 // same name before it, as it would have without the load, and a text stored twice keeps its first key.
 TEST(TextTabelle, ALoadedPersonNameKeepsItsKeyForTheNamesRegisteredLater) {
