@@ -380,7 +380,8 @@ bool CLumoExporter::ExportAll() {
     // The country list carries the stamp that marks all caches as current, so it comes last.
     const bool fertig = begonnen && WriteVerbaende(importer) && WriteSponsoren(importer) && WriteCities(importer) &&
                         WriteLaender(importer);
-    SigExportProgress.emit(anzahl);
+    // A writer stopped by the name pool got through no country.
+    SigExportProgress.emit(begonnen ? anzahl : 0);
     return fertig;
 }
 

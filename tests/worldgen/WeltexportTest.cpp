@@ -74,6 +74,22 @@ TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothingUntilTheDat
     EXPECT_EQ(fortschritt.size(), 2 * erwartet.size());
 }
 
+// A writer that cannot write the name pool writes no country: when it stops, it reports that it got through none.
+TEST(Weltexport, AWriterStoppedByTheNamePoolReportsThatItGotThroughNoCountry) {
+    std::filesystem::remove_all("Data.Velka");
+    // A folder in the name pool's place cannot be written over.
+    std::filesystem::create_directories("Data.Velka/BinExport/namens_pool.bin");
+    std::vector<unsigned> bereiche, fortschritt;
+    sigc::connection bereich = SigExportRange.connect([&](unsigned laender) { bereiche.push_back(laender); });
+    sigc::connection schritt = SigExportProgress.connect([&](unsigned land) { fortschritt.push_back(land); });
+    EXPECT_FALSE(InitExporter());
+    bereich.disconnect();
+    schritt.disconnect();
+    EXPECT_EQ(bereiche, std::vector<unsigned>{145});
+    EXPECT_EQ(fortschritt, std::vector<unsigned>{0});
+    std::filesystem::remove_all("Data.Velka");
+}
+
 // A game without the database library plays from the caches, so the loader that found no library must not end it.
 TEST(Weltexport, ALoaderThatFoundNoLibraryIsDestroyedQuietly) {
     auto loader = std::make_unique<CDBLoader>();
