@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 class CManager;
+class CPokal;
 class CPraesident;
 class CSpielbericht;
 class CTrainer;
@@ -692,5 +693,8 @@ void NeuesSpielStarten(const SSpielstartDaten& daten);
 /// player's squad, a squad's club and league, a league's teams, a club's squads, a manager's club, a match's teams,
 /// league or cup; or the clubs themselves, when the world has none. Empty if all resolve.
 std::string ToterVerweis();
+/// Names the first team or match of the cup that leads nowhere or is not the cup's to play, as ToterVerweis does for
+/// every cup of the world. Empty if all of them are the cup's.
+std::string FalscherPokalverweis(const CPokal& pokal);
 /// Loads without the signals around the load; returns the code of Signal::LadenFertig.
 std::int32_t SpielLadenStarten(const std::u16string& pfad);

@@ -293,6 +293,29 @@ std::string CLogik::NenntPerPlatz() const {
     return verweis;
 }
 
+std::string FalscherPokalverweis(const CPokal& pokal) {
+    // The title holder and the last finalist are entered where the cup gives them a place of their own.
+    for (const std::int32_t id : {pokal.GetTitelverteidiger(), pokal.GetVorjahresfinalist()})
+        if (id != -1 && !pokal.KannAntreten(id)) return Format("cup %d: title holder %d", pokal.GetId(), id);
+    for (const int id : pokal.GetTeilnehmerIds()) {
+        if (!PerId<CTeam>(id)) return Format("cup %d: participant %d", pokal.GetId(), id);
+    }
+    for (const auto& teilnahme : pokal.GetTeilnahmen()) {
+        if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal.GetId(), teilnahme.first);
+    }
+    if (!pokal.SindTeamsMoeglich()) return Format("cup %d: its teams", pokal.GetId());
+    // The day's matches are the cup's own, each once: the round's end takes their winners on.
+    const std::vector<int>& heutige = pokal.GetHeutigeSpielIds();
+    for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(*stelle);
+        const bool fremd = spiel && (spiel->GetId() != *stelle || spiel->GetWettbewerbId() != pokal.GetId() ||
+                                     !IstEinsVon(spiel->GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges));
+        if (fremd || std::find(heutige.begin(), stelle, *stelle) != stelle)
+            return Format("cup %d: match of the day %d", pokal.GetId(), *stelle);
+    }
+    return {};
+}
+
 std::string ToterVerweis() {
     if (!IstEinSpiel()) return "the world's clubs";
     if (std::string verweis = GetLogik()->NenntPerPlatz(); !verweis.empty()) return verweis;
@@ -348,27 +371,8 @@ std::string ToterVerweis() {
             return Format("manager %d: calendar %d", user->GetId(), user->m_iTermineId);
     }
     // A cup plays the teams it enters: each is a team of the world.
-    for (const CPokal* pokal : Verwaltung<CPokal>()) {
-        // The title holder and the last finalist are entered where the cup gives them a place of their own.
-        for (const std::int32_t id : {pokal->GetTitelverteidiger(), pokal->GetVorjahresfinalist()})
-            if (id != -1 && !pokal->KannAntreten(id)) return Format("cup %d: title holder %d", pokal->GetId(), id);
-        for (const int id : pokal->GetTeilnehmerIds()) {
-            if (!PerId<CTeam>(id)) return Format("cup %d: participant %d", pokal->GetId(), id);
-        }
-        for (const auto& teilnahme : pokal->GetTeilnahmen()) {
-            if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal->GetId(), teilnahme.first);
-        }
-        if (!pokal->SindTeamsMoeglich()) return Format("cup %d: its teams", pokal->GetId());
-        // The day's matches are the cup's own, each once: the round's end takes their winners on.
-        const std::vector<int>& heutige = pokal->GetHeutigeSpielIds();
-        for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {
-            const CSpielbericht* const spiel = Finde<CSpielbericht>(*stelle);
-            const bool fremd = spiel && (spiel->GetId() != *stelle || spiel->GetWettbewerbId() != pokal->GetId() ||
-                                         !IstEinsVon(spiel->GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges));
-            if (fremd || std::find(heutige.begin(), stelle, *stelle) != stelle)
-                return Format("cup %d: match of the day %d", pokal->GetId(), *stelle);
-        }
-    }
+    for (const CPokal* pokal : Verwaltung<CPokal>())
+        if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
         if (!PerId<CTeam>(spiel->GetTeam1Id()) || !PerId<CTeam>(spiel->GetTeam2Id()))

@@ -11,6 +11,7 @@
 #include "economy/Werbevertrag.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
+#include "game/Logik.h"
 #include "game/Termine.h"
 #include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
@@ -397,6 +398,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     CLeser a(strom);
     const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
     std::uint32_t nachLogik = 0;
+    std::vector<int> pokale;
     for (int bit = 0; bit < Zahl(SyncKlasse::Keine) && a.Ok(); ++bit) {
         std::uint32_t anfang = strom->_DataPtrPos();
         const std::size_t anzahl = maske >> bit & 1 ? a.Anzahl(0) : 0;
@@ -405,6 +407,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             int id = -1;
             if (!Lies(strom, voll, id)) return false;
             ABSCHNITTE[bit].lies(id, voll, strom);
+            if (bit == Zahl(SyncKlasse::Pokal)) pokale.push_back(id);
         }
         Zaehle(ABSCHNITTE[bit].name, strom->_DataPtrPos() - anfang, anzahl);
         if (bit != Zahl(SyncKlasse::Spielbericht) || !a.Ok()) continue;
@@ -416,6 +419,15 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     if (!a.Ok()) return false;
     ReadRemovedIds(strom);
     Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
+    // A cup's teams come after the cups in a package: its record is held to the rules of a whole game once the
+    // package stands whole, with the teams it brought and without those it removed.
+    for (const int id : pokale) {
+        const CPokal* const pokal = a.Ok() ? Verwaltung<CPokal>().MitId(id) : nullptr;
+        const std::string verweis = pokal ? FalscherPokalverweis(*pokal) : std::string();
+        if (verweis.empty()) continue;
+        DebugLog("network: %s not found", verweis);
+        strom->Beschaedigt();
+    }
     return a.Ok();
 }
 

@@ -89,6 +89,94 @@ struct FremderDatensatz : testing::Test, SManagerverein {
     }
 };
 
+/// A cup whose lists a test sets by hand, to write its change record.
+struct CSatzPokal : CPokal {
+    CSatzPokal() : CPokal(PokalTyp::NationalerPokal) {}
+    using CPokal::m_vGruppen;
+    using CPokal::m_vPaarungen;
+    using CPokal::SetzeTeilnehmerIds;
+};
+
+// A server's change of a cup is held to the rules of a whole game from the server: it enters and groups teams
+// of the world that the cup may play, each group's team once, named by their IDs. The cups come before the squads in
+// a package, so a team that the package brings with its squads counts.
+TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
+    CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal));
+    const int pokalId = pokal->GetId();
+    const int team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    int platz = 0;
+    while (!Finde<CTeam>(platz)) ++platz;
+    ASSERT_NE(Finde<CTeam>(platz)->GetId(), platz);
+    // A team that the client does not hold yet, whose whole record the package brings.
+    CKader* const neues = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    const int neuesId = neues->GetId();
+    CSpielstand satz;
+    satz.OpenForNetworkPackage();
+    neues->Save(&satz);
+    std::uint8_t* daten = nullptr;
+    std::uint32_t n = 0;
+    satz.GetBuffer(daten, n);
+    const std::vector<std::uint8_t> neuesTeam(daten, daten + n);
+    Verwaltung<CKader>().Remove(neuesId);
+    ASSERT_EQ(Finde<CKader>(neuesId), nullptr);
+
+    const auto paket = [&](const CSatzPokal& vorlage, bool mitTeam) {
+        const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1u << Zahl(SyncKlasse::Pokal) | (mitTeam ? 1u << Zahl(SyncKlasse::Kader) : 0u));
+            GetLogik()->SaveLogik(strom);
+            Schreibe(strom, std::uint32_t{1}, false, pokalId);
+            const_cast<CSatzPokal&>(vorlage).Pack(strom);
+            if (mitTeam) {
+                Schreibe(strom, std::uint32_t{1}, true, neuesId);
+                strom->Write(neuesTeam.data(), static_cast<std::uint32_t>(neuesTeam.size()));
+            }
+            strom->WriteULong(0);
+        });
+        NNetz::CPaketleser strom(bytes);
+        return GetLogik()->GetZorna()->ReadSyncPackage(&strom);
+    };
+    const struct {
+        const char* was;
+        std::function<void(CSatzPokal&)> setze;
+        bool mitTeam;
+        bool gelesen;
+    } faelle[] = {
+        {"two entrants of the world",
+         [&](CSatzPokal& p) {
+             p.SetzeTeilnehmerIds({team, anderes});
+         },
+         false, true},
+        {"an entrant that the package brings",
+         [&](CSatzPokal& p) {
+             p.SetzeTeilnehmerIds({team, neuesId});
+         },
+         true, true},
+        {"an entrant that is not there",
+         [&](CSatzPokal& p) {
+             p.SetzeTeilnehmerIds({team, 0x7ffffff0});
+         },
+         false, false},
+        {"an entrant by its place among the squads", [&](CSatzPokal& p) { p.SetzeTeilnehmerIds({platz}); }, false,
+         false},
+        {"a team twice in a group",
+         [&](CSatzPokal& p) {
+             p.m_vGruppen = {{team, anderes, team}};
+         },
+         false, false},
+        {"a team in two groups",
+         [&](CSatzPokal& p) {
+             p.m_vGruppen = {{team}, {anderes, team}};
+         },
+         false, false},
+    };
+    for (const auto& fall : faelle) {
+        CSatzPokal vorlage;
+        fall.setze(vorlage);
+        EXPECT_EQ(paket(vorlage, fall.mitTeam), fall.gelesen) << fall.was;
+    }
+}
+
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
     CPokal* dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
     CPokal* fa = Verwaltung<CPokal>().AddNew(std::make_unique<CFACup>());
