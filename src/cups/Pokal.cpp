@@ -340,9 +340,15 @@ bool CPokal::SindTeamsMoeglich() const {
     for (const std::vector<int>& gruppe : m_vGruppen)
         gruppenteams.insert(gruppenteams.end(), gruppe.begin(), gruppe.end());
     const auto antretend = [this](int id) { return KannAntreten(id); };
+    // A pairing becomes a match on its day: each side is a team that may play here, or none, which leaves it out.
+    const auto paarung = [&](const SPaarung& p) {
+        return (p.m_iHeimId == -1 || antretend(p.m_iHeimId)) && (p.m_iGastId == -1 || antretend(p.m_iGastId));
+    };
     return std::ranges::all_of(m_vTeilnehmer, antretend) &&
            std::ranges::all_of(m_vTeilnahmen, [&](const auto& teilnahme) { return antretend(teilnahme.first); }) &&
-           IstTeamliste(gruppenteams);
+           IstTeamliste(gruppenteams) && std::ranges::all_of(m_vPaarungen, paarung) &&
+           std::ranges::all_of(m_vGruppenPaarungen,
+                               [&](const Paarungen& gruppe) { return std::ranges::all_of(gruppe, paarung); });
 }
 
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {

@@ -1367,6 +1367,47 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
     }
 }
 
+// A pairing becomes a match on its day: each side is a team that the cup may play, named by its ID, or none. A team
+// that is not there, one of the other kind or one named by its place among the squads would be played where the game
+// never drew it.
+TEST_F(PokalTest, ACupsPairingsNameTeamsItMayPlayByTheirIds) {
+    const std::vector<int> ids = Teams(3);
+    const int auswahl =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
+    constexpr int kFehlt = 2000000000;
+    // The first squad of the registry stands at place 0, which finds it when asked for that number.
+    const int platz = 0;
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz), nullptr);
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz)->GetId(), platz);
+
+    const struct {
+        const char* fall;
+        PokalTyp art;
+        int heim;
+        int gast;
+        bool moeglich;
+    } paarungsfaelle[] = {
+        {"two clubs", PokalTyp::NationalerPokal, ids[0], ids[1], true},
+        {"a club against none", PokalTyp::NationalerPokal, ids[0], -1, true},
+        {"a club against a team that is not there", PokalTyp::NationalerPokal, ids[0], kFehlt, false},
+        {"a team that is not there at home", PokalTyp::NationalerPokal, kFehlt, ids[0], false},
+        {"a club against a club by its place", PokalTyp::NationalerPokal, ids[0], platz, false},
+        {"a national squad in a club cup", PokalTyp::NationalerPokal, auswahl, ids[0], false},
+        {"a club in a national tournament", PokalTyp::Weltmeisterschaft, auswahl, ids[0], false},
+        {"a national squad against none in a national tournament", PokalTyp::Weltmeisterschaft, -1, auswahl, true},
+    };
+    for (const auto& fall : paarungsfaelle) {
+        CTestPokal ko(fall.art);
+        ko.m_vPaarungen = {{0, fall.heim, fall.gast}};
+        EXPECT_EQ(ko.SindTeamsMoeglich(), fall.moeglich) << fall.fall << ", knock-out tie";
+        CTestPokal gruppe(fall.art);
+        gruppe.m_vGruppenPaarungen = {{}, {{2, fall.gast, fall.heim}}};
+        EXPECT_EQ(gruppe.SindTeamsMoeglich(), fall.moeglich) << fall.fall << ", group match";
+    }
+}
+
 // A club competition counts a national squad as no team wherever it reads one, and a record or a server's update
 // of it that enters one, draws one, groups one or names one its holder is refused; a national-team competition takes
 // its squads as they are. So is a ranking that names the national squad of the cup's own country.

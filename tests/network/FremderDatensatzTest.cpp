@@ -97,7 +97,7 @@ struct CSatzPokal : CPokal {
     using CPokal::SetzeTeilnehmerIds;
 };
 
-// A server's change of a cup is held to the rules of a whole game from the server: it enters and groups teams
+// A server's change of a cup is held to the rules of a whole game from the server: it enters, groups and pairs teams
 // of the world that the cup may play, each group's team once, named by their IDs. The cups come before the squads in
 // a package, so a team that the package brings with its squads counts.
 TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
@@ -167,6 +167,11 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
         {"a team in two groups",
          [&](CSatzPokal& p) {
              p.m_vGruppen = {{team}, {anderes, team}};
+         },
+         false, false},
+        {"a tie against a team that is not there",
+         [&](CSatzPokal& p) {
+             p.m_vPaarungen = {{0, team, 0x7ffffff0}};
          },
          false, false},
     };
