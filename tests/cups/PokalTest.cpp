@@ -3,6 +3,7 @@
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
 #include "cups/PokalHilfen.h"
+#include "cups/domestic/Ligapokale.h"
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
@@ -1405,6 +1406,79 @@ TEST_F(PokalTest, ACupsPairingsNameTeamsItMayPlayByTheirIds) {
         CTestPokal gruppe(fall.art);
         gruppe.m_vGruppenPaarungen = {{}, {{2, fall.gast, fall.heim}}};
         EXPECT_EQ(gruppe.SindTeamsMoeglich(), fall.moeglich) << fall.fall << ", group match";
+    }
+}
+
+// A list that a cup keeps for its draws enters the teams it names: each a club by its ID, once. A seeding list may
+// hold a gap; a ranking of the season's start is one of the cup's country's table.
+TEST_F(PokalTest, ACupsSeedsAndRankingsNameItsClubsByTheirIdsEachOnce) {
+    const std::vector<int> ids = Teams(3);
+    constexpr int kLand = 7;
+    for (const int id : ids) CTeam::Aus(Verwaltung<CKader>().MitId(id))->GetVereinObjekt()->SetLandId(kLand);
+    const int fremd = Teams(1).front();
+    CTeam::Aus(Verwaltung<CKader>().MitId(fremd))->GetVereinObjekt()->SetLandId(kLand + 1);
+    const int auswahl =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
+    // The first squad of the registry stands at place 0, which finds it when asked for that number.
+    const int platz = 0;
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz), nullptr);
+    ASSERT_NE(Verwaltung<CKader>().GetById(platz)->GetId(), platz);
+
+    // Each cup's record ends with its list: the seeds as a list, the rankings as place and team.
+    const struct {
+        const char* fall;
+        std::vector<int> teams;
+        bool setzliste;
+        bool rangliste;
+    } listenfaelle[] = {
+        {"the country's clubs", {ids[0], ids[1], ids[2]}, true, true},
+        {"a gap", {ids[0], -1, ids[1]}, true, true},
+        {"a club twice", {ids[0], ids[1], ids[0]}, false, false},
+        {"a club by its place", {ids[0], platz}, false, false},
+        {"a national squad", {auswahl, ids[1]}, false, false},
+        {"a club from abroad", {ids[0], fremd}, true, false},
+    };
+    const auto liste = [](const std::vector<int>& teams) {
+        return Geschrieben([&](CSpielstand* strom) { Schreibe(strom, teams); });
+    };
+    const auto rangliste = [](const std::vector<int>& teams) {
+        std::map<int, int> plaetze;
+        for (std::size_t platz = 0; platz < teams.size(); ++platz) plaetze[static_cast<int>(platz)] = teams[platz];
+        return Geschrieben([&](CSpielstand* strom) { Schreibe(strom, plaetze); });
+    };
+    const auto leer = Geschrieben([](CSpielstand* strom) { Schreibe(strom, std::uint32_t{0}); });
+    const struct {
+        const char* pokal;
+        std::function<std::unique_ptr<CPokal>()> neu;
+        bool setzliste;
+        int leereListen;
+    } pokale[] = {
+        {"Italy's cup", [] { return std::make_unique<CItalienPokal>(); }, true, 1},
+        {"Spain's cup, its first division", [] { return std::make_unique<CCopaDelRey>(); }, false, 2},
+        {"England's league cup", [] { return std::make_unique<CEnglandLigaPokal>(); }, false, 1},
+        {"Germany's league cup", [] { return std::make_unique<CDeutschlandLigaPokal>(); }, false, 1},
+    };
+    for (const auto& pokal : pokale) {
+        for (const auto& fall : listenfaelle) {
+            const std::unique_ptr<CPokal> vorlage = pokal.neu();
+            vorlage->SetLandId(kLand);
+            Bytes bytes = Gespeichert(*vorlage);
+            ASSERT_TRUE(std::all_of(bytes.end() - 4 * pokal.leereListen, bytes.end(), [](std::uint8_t b) {
+                return b == 0;
+            })) << pokal.pokal;
+            bytes.resize(bytes.size() - 4 * pokal.leereListen);
+            const Bytes satz = pokal.setzliste ? liste(fall.teams) : rangliste(fall.teams);
+            bytes.insert(bytes.end(), satz.begin(), satz.end());
+            for (int i = 1; i < pokal.leereListen; ++i) bytes.insert(bytes.end(), leer.begin(), leer.end());
+            const std::unique_ptr<CPokal> geladen = pokal.neu();
+            CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+            geladen->Load(&strom);
+            ASSERT_TRUE(strom.Ok()) << pokal.pokal << ": " << fall.fall;
+            EXPECT_EQ(geladen->SindTeamsMoeglich(), pokal.setzliste ? fall.setzliste : fall.rangliste)
+                << pokal.pokal << ": " << fall.fall;
+        }
     }
 }
 

@@ -225,6 +225,11 @@ void CDeutschlandLigaPokal::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_mapTabelle);
 }
 
+bool CDeutschlandLigaPokal::SindTeamsMoeglich() const {
+    // The first division's ranking of the season's start names the clubs that are seeded.
+    return CPokal::SindTeamsMoeglich() && IstRanglisteDesLandes(m_mapTabelle);
+}
+
 bool CDeutschlandLigaPokal::HoleLigaUndPokal(CLiga*& liga, CPokal*& pokal) {
     const std::vector<CLiga*> ligen = LigenDerStufe(LaenderTyp::GER, 0);
     if (ligen.empty()) return false;

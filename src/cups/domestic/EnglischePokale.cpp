@@ -136,6 +136,11 @@ void CEnglandLigaPokal::Load(CSpielstand* spielstand) {
     Lies(spielstand, m_mapErstligaRangliste);
 }
 
+bool CEnglandLigaPokal::SindTeamsMoeglich() const {
+    // The first division's ranking of the season's start says who joins in which round.
+    return CPokal::SindTeamsMoeglich() && IstRanglisteDesLandes(m_mapErstligaRangliste);
+}
+
 bool CEnglandLigaPokal::PruefeLigastruktur() const { return HatVierLigen(); }
 
 void CEnglandLigaPokal::ErmittleTeilnehmer(Teams& teams) const {

@@ -13,6 +13,7 @@ public:
     bool PruefeLigastruktur() const;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
@@ -60,6 +61,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }

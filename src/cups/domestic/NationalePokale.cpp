@@ -231,6 +231,11 @@ void CItalienPokal::Load(CSpielstand* spielstand) {
     if (!IstAllgemeinerPokal()) Lies(spielstand, m_vSetzliste);
 }
 
+bool CItalienPokal::SindTeamsMoeglich() const {
+    // The seeds are drawn into the groups and the bracket by their places in the list: each of them once.
+    return CEigenerPokal::SindTeamsMoeglich() && IstTeamliste(m_vSetzliste);
+}
+
 bool CItalienPokal::PruefeLigastruktur() const {
     return EinzigeLiga(LaenderTyp::ITA, 0, 20) && EinzigeLiga(LaenderTyp::ITA, 1, 22);
 }
@@ -333,6 +338,12 @@ void CCopaDelRey::Save(CSpielstand* spielstand) {
 void CCopaDelRey::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     if (!IstAllgemeinerPokal()) Lies(spielstand, m_mapErsteLiga, m_mapZweiteLiga);
+}
+
+bool CCopaDelRey::SindTeamsMoeglich() const {
+    // The two divisions' rankings of the season's start give the field.
+    return CEigenerPokal::SindTeamsMoeglich() && IstRanglisteDesLandes(m_mapErsteLiga) &&
+           IstRanglisteDesLandes(m_mapZweiteLiga);
 }
 
 bool CCopaDelRey::PruefeLigastruktur() const {

@@ -113,6 +113,7 @@ public:
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
     bool PruefeLigastruktur() const override;
+    bool SindTeamsMoeglich() const override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 
@@ -134,6 +135,7 @@ public:
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
     bool PruefeLigastruktur() const override;
+    bool SindTeamsMoeglich() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
