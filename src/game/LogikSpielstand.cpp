@@ -398,6 +398,8 @@ void CLogik::Felder(Archiv& a) {
         m_Ereignisse.Load2(strom);
     else
         m_Ereignisse.SaveKomplett(strom);
+    // The main queue is no manager's: one that named a manager would mark him changed with every event of the world.
+    if constexpr (Archiv::LIEST) a.Pruefe(m_Ereignisse.GetUserId() == -1);
 
     a(*CTransferLogik::Instance(), m_bTrainerTitelGeaendert);
     if (!paket || m_bTrainerTitelGeaendert) a(m_TrainerTitel);

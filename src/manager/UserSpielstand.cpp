@@ -89,6 +89,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
         m_Ereignisse.Load2(strom);
     else
         m_Ereignisse.SaveKomplett(strom);
+    // The queue is the manager's own, named by him once his first events are planned: another's would mark that one
+    // changed on a server whenever an event of this one's comes or goes.
+    if constexpr (Archiv::LIEST) a.Pruefe(IstEinsVon(m_Ereignisse.GetUserId(), -1, GetId()));
     const auto stand = [&] {
         a(m_iImage, m_iVerdienstpunkte, m_datStationsbeginn, m_iVerdienstpunkteStationsbeginn,
           m_iStartpositionStationsbeginn);

@@ -1501,6 +1501,50 @@ TEST(Spielstaende, AfterALoadNoNewEventTakesTheSerialOfALoadedOneAndNoTwoLoadedE
     }
 }
 
+// Each manager's queue names him once his first events are planned, and the game's main queue names nobody: a queue
+// that named another manager would mark that one changed on a server for each of its events. A savegame whose queue
+// names another manager than its owner is damaged; a manager's queue that names nobody yet loads.
+TEST(Spielstaende, ASavegameWhoseEventQueueNamesAnotherManagerThanItsOwnLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    start.m_iVereinsId = -1;
+    const std::int32_t erster = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    const std::int32_t zweiter = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(erster, -1);
+    ASSERT_NE(zweiter, -1);
+    ASSERT_NE(erster, zweiter);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(GetUser(erster)->m_Ereignisse.GetUserId(), erster);
+    // A queue begins with its tag, the count of serials and its manager.
+    const auto kopf = [](std::int32_t manager) {
+        const std::int32_t felder[] = {CEreignis::GetLetzteSerial(), manager};
+        return std::string(1, static_cast<char>(SpielstandTag::EreignisVerwaltung)) +
+               std::string(reinterpret_cast<const char*>(felder), sizeof felder);
+    };
+    ASSERT_EQ(frontend.Speichere(u"save\\queues.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/queues.sav");
+    const struct {
+        const char* fall;
+        std::string muster;
+        std::int32_t manager;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"the main queue names a manager", kopf(-1), erster, kBeschaedigt},
+        {"a manager's queue names the other manager", kopf(erster), zweiter, kBeschaedigt},
+        {"a manager's queue names a manager who is not there", kopf(erster), 0x7ffffff0, kBeschaedigt},
+        {"a manager's queue names nobody yet", kopf(erster), -1, kErfolg},
+    };
+    for (const auto& [fall, muster, manager, erwartet] : faelle) {
+        const auto [datei, stellen] = Geaendert(heil, muster, 1 + 4, manager);
+        ASSERT_EQ(stellen, 1u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+    }
+}
+
 TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
