@@ -518,6 +518,8 @@ private:
     void Aenderungen(Archiv& a);
     template <class Archiv>
     void Personal(Archiv& a);
+    template <class Archiv>
+    void PruefeGeldgeschaefte(Archiv& a) const;
     void SetzeName(std::uint32_t& schluessel, std::uint32_t neu);
 
     std::int32_t* KaderId(KaderTyp typ);

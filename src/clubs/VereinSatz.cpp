@@ -71,6 +71,11 @@ void CVerein::Felder(Archiv& a) {
       m_u32BezeichnungAlternative1, m_u32BezeichnungAlternative2, m_u32BezeichnungAlternative3, m_vKredite,
       m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2);
     if (AbVersion(a, VERSION_MIT_RATEN)) a(m_vRatenzahlungen);
+    PruefeGeldgeschaefte(a);
+}
+
+template <class Archiv>
+void CVerein::PruefeGeldgeschaefte(Archiv& a) const {
     // A loan or a deposit that books more than a whole 32-bit amount is refused when it is taken: its monthly booking
     // would take the books past what a savegame may hold.
     if constexpr (Archiv::LIEST) {
@@ -108,6 +113,7 @@ void CVerein::Aenderungen(Archiv& a) {
     a(m_viVorstandsvertrauenVerlauf);
     Personal(a);
     a(m_viVerhandlungen, m_vKredite, m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2, m_vRatenzahlungen);
+    PruefeGeldgeschaefte(a);
 
     if (!m_pFans) m_pFans = std::make_unique<CFans>();
     if constexpr (!Archiv::LIEST)

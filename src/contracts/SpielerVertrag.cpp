@@ -335,6 +335,8 @@ void CSpielerVertrag::PackData(CSpielstand* spielstand) {
 void CSpielerVertrag::UnpackData(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a);
+    // A change may take the old club away, as a record may lack it: a loan without one is none, as on a load.
+    if (a.Ok()) PruefeAltenVerein();
 }
 
 void CSpielerVertrag::Describe(NPropertySystem::CSenke& s) const {

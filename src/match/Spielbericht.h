@@ -109,6 +109,8 @@ public:
     /// What changed since the last package; `zuruecksetzen` forgets the changes once written.
     void Pack(CSpielstand* spielstand, bool zuruecksetzen);
     void Unpack(CSpielstand* spielstand);
+    /// Whether a frozen result's winner is one of the two sides, or none.
+    bool IstSiegerMoeglich() const;
     /// A CRC-32 over the record's fixture, attendance, result and course.
     std::uint32_t GetPruefsumme();
     /// Carries out a SpielberichtBefehl; returns 0.

@@ -948,7 +948,7 @@ TEST_F(VereinTest, AManagersPartsRecordHoldsItsFieldsInTheirOrderAndWidths) {
 
 // Every booking is a whole amount of 32 bits, and a loan or a deposit whose sums would book more is refused when it
 // is taken: a record that holds one loads as damaged, for its monthly booking would take the books past what a
-// savegame may hold.
+// savegame may hold. A peer's change record of the club, which carries the loans and deposits whole, is refused so too.
 TEST_F(VereinTest, AClubRecordWhoseLoanOrDepositWouldBookBeyond32BitsLoadsAsDamaged) {
     Buecher();
     SKredit kredit{.m_fBetrag = 1234567.0f, .m_u8Monate = 12, .m_fRate = 12345.0f};
@@ -970,6 +970,23 @@ TEST_F(VereinTest, AClubRecordWhoseLoanOrDepositWouldBookBeyond32BitsLoadsAsDama
             CLesestrom strom(gepatcht);
             CVerein geladen(&strom);
             EXPECT_EQ(strom.Ok(), ok) << feld << " as " << wert;
+        }
+    }
+    const Bytes aenderung = Geschrieben([&](CSpielstand* s) { verein->Pack(s); });
+    for (const float feld : {kredit.m_fBetrag, kredit.m_fRate, anlage.m_fBetrag, anlage.m_fAuszahlung}) {
+        const auto stelle =
+            std::search(aenderung.begin(), aenderung.end(), reinterpret_cast<const std::uint8_t*>(&feld),
+                        reinterpret_cast<const std::uint8_t*>(&feld) + sizeof feld);
+        ASSERT_NE(stelle, aenderung.end()) << feld << ", change";
+        for (const auto& [wert, ok] : {std::pair{2e9f, true}, {kNaN, true}, {3e9f, false}, {-3e9f, false}}) {
+            Bytes gepatcht = aenderung;
+            std::memcpy(gepatcht.data() + (stelle - aenderung.begin()), &wert, sizeof wert);
+            CLesestrom heil(satz);
+            CVerein empfaenger(&heil);
+            ASSERT_TRUE(heil.Ok());
+            CLesestrom strom(gepatcht);
+            empfaenger.Unpack(&strom);
+            EXPECT_EQ(strom.Ok(), ok) << feld << " as " << wert << ", change";
         }
     }
 }

@@ -100,6 +100,22 @@ TEST_F(SpielerVertragTest, WithoutPreviousClubThereIsNoLoanAndNoDeferredPayment)
     vertrag->SetVertragsdaten(daten, 5);
     EXPECT_TRUE(vertrag->IstLeihe());
     EXPECT_EQ(vertrag->GetNachzahlung(), 1000u);
+
+    // A peer's change that takes the lending club away leaves no loan either, as a record without one loads.
+    g_Sync.server = true;
+    CSpielerVertrag* quelle = CSpielerVertrag::Create();
+    quelle->SetVertragsdaten(daten, 5);
+    Geschrieben([&](CSpielstand* s) { quelle->PackData(s); }); // clears the mask
+    quelle->SetAlterVerein(-1);
+    const Bytes ohneVerein = Geschrieben([&](CSpielstand* s) { quelle->PackData(s); });
+    g_Sync.server = false;
+    ASSERT_TRUE(quelle->IstLeihe());
+    CLesestrom strom(ohneVerein);
+    vertrag->UnpackData(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(vertrag->GetAlterVerein(), -1);
+    EXPECT_FALSE(vertrag->IstLeihe());
+    EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
 }
 
 TEST_F(SpielerVertragTest, AnEndedContractHasNoDaysLeftAndTheClubOptionAddsAYear) {

@@ -561,6 +561,25 @@ TEST(Spielbericht, AFrozenResultReadsBackAsItWasFrozenWithoutItsFirstLeg) {
     CSpielbericht keiner;
     keiner.Load(&fremd);
     EXPECT_FALSE(fremd.Ok());
+
+    // A server's change that freezes the result is held to the same, against the two sides the client holds.
+    g_Sync.server = true;
+    CSpielbericht gesendet;
+    gesendet.SetTeam1Id(kHeim);
+    gesendet.SetTeam2Id(kGast);
+    Tor(gesendet, 30, kGast);
+    gesendet.ErgebnisFestschreiben(true);
+    const Bytes aenderung = Geschrieben([&](CSpielstand* s) { gesendet.Pack(s, true); });
+    g_Sync.server = false;
+    ASSERT_EQ(gesendet.GetSiegerId(), kGast);
+    for (const auto& [gast, ok] : {std::pair{kGast, true}, {kFremd, false}}) {
+        CSpielbericht empfangen;
+        empfangen.SetTeam1Id(kHeim);
+        empfangen.SetTeam2Id(gast);
+        CLesestrom strom(aenderung);
+        empfangen.Unpack(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << gast;
+    }
 }
 
 // A penalty given with a card names the player who was injured just before it, else the booked player: the event

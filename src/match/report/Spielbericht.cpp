@@ -313,9 +313,7 @@ void CSpielbericht::Save(CSpielstand* spielstand) {
 void CSpielbericht::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
-    // A frozen result stays as it was frozen: a second leg's winner was decided with the first leg, which need not
-    // be loaded before it, nor be kept as long. A winner that is neither side is none the game writes.
-    a.Pruefe(!IsErgebnisFest() || IstEinsVon(m_stWerte.m_iSiegerId, -1, m_iTeam1Id, m_iTeam2Id));
+    a.Pruefe(IstSiegerMoeglich());
     if (!a.Ok()) return;
     m_vBeobachter.clear();
     m_u64Maske = 0;
@@ -327,9 +325,16 @@ void CSpielbericht::Pack(CSpielstand* spielstand, bool zuruecksetzen) {
     Aenderungen(a, zuruecksetzen);
 }
 
+bool CSpielbericht::IstSiegerMoeglich() const {
+    // A frozen result stays as it was frozen: a second leg's winner was decided with the first leg, which need not
+    // be loaded before it, nor be kept as long. A winner that is neither side is none the game writes.
+    return !IsErgebnisFest() || IstEinsVon(m_stWerte.m_iSiegerId, -1, m_iTeam1Id, m_iTeam2Id);
+}
+
 void CSpielbericht::Unpack(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a, true);
+    a.Pruefe(IstSiegerMoeglich());
     for (int& anzahl : m_stZuschauer) anzahl &= 0xFFFFFF;
     for (int bit = 0; bit <= Zahl(Feld::Schiedsrichter); ++bit) m_u64Maske |= std::uint64_t{a.Hat(bit)} << bit;
 }
