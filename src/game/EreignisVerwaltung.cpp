@@ -288,8 +288,10 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
     // Each new event takes the serial after the last, and the game must have room to count on.
     a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{letzte} + 1));
     // The serials are counted for all queues at once: a whole savegame's queues each raise the count to their own, but
-    // never lower it below one that another queue of it has loaded. A server's change record sets the client's count.
-    CEreignis::s_iLetzteSerial = nurKuenftige ? letzte : std::max(CEreignis::s_iLetzteSerial, letzte);
+    // never lower it below one that another queue of it has loaded. A server's change record raises a client's count
+    // to the server's but never lowers it: the events that the client queued itself meanwhile keep their serials, and
+    // its next one must take none of theirs.
+    CEreignis::s_iLetzteSerial = std::max(CEreignis::s_iLetzteSerial, letzte);
     for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;

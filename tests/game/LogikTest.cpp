@@ -158,6 +158,37 @@ TEST(Ereignisse, RunByDateHourAndCreationAndNeverIntoThePast) {
     EXPECT_EQ(queue.GetAnzahl(), 0u);
 }
 
+// An event is found and removed by its serial. A server's change record brings its count of serials, which may
+// stand below the serials of events that a client queued itself since: the client's next event takes a serial above
+// all of them, as it would without the record.
+TEST(Ereignisse, AServersChangeRecordNeverLowersTheCountBelowAQueuedEventsSerial) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::int32_t> laeufe;
+    auto eigenes = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+    const std::int32_t gehalten = eigenes->GetSerial();
+    queue.AddEreignis(std::move(eigenes));
+    // A queue's change record with no events and no finished ones, counting one serial fewer than the client holds.
+    const Bytes satz = Geschrieben([&](CSpielstand* strom) {
+        strom->WriteTag(SpielstandTag::EreignisVerwaltung);
+        Schreibe(strom, gehalten - 1, std::int32_t{-1}, kErsterJuli, std::uint32_t{0}, std::vector<std::int32_t>{});
+    });
+    CLesestrom strom(satz);
+    CEreignisVerwaltung empfangen;
+    empfangen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_GT(CProbe(kErsterJuli.MitOrdnung(12), laeufe).GetSerial(), gehalten);
+
+    // A count above the client's is taken.
+    const Bytes weiter = Geschrieben([&](CSpielstand* s) {
+        s->WriteTag(SpielstandTag::EreignisVerwaltung);
+        Schreibe(s, gehalten + 100, std::int32_t{-1}, kErsterJuli, std::uint32_t{0}, std::vector<std::int32_t>{});
+    });
+    CLesestrom weiterStrom(weiter);
+    empfangen.Load(&weiterStrom);
+    ASSERT_TRUE(weiterStrom.Ok());
+    EXPECT_EQ(CProbe(kErsterJuli.MitOrdnung(12), laeufe).GetSerial(), gehalten + 101);
+}
+
 // An old savegame keeps some events without their dates, and a damaged one may date any event before its own date:
 // such a late event runs at the game's date and hour, for the game never goes back in time.
 TEST(Ereignisse, ALateEventRunsAtTheGamesDateAndHour) {
