@@ -331,6 +331,9 @@ std::string ToterVerweis() {
                 return Format("league %d: team %d", liga->GetId(), id);
         }
     }
+    // A league plays its fixtures by the teams of its tables' slots, and moves teams up and down by their rows.
+    for (const CTabelle* tabelle : Verwaltung<CTabelle>())
+        if (!tabelle->SindTeamsMoeglich()) return Format("table %d: its teams", tabelle->GetId());
     // A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
     // and of its qualification entries are entered into international cups.
     for (const CLand* land : Verwaltung<CLand>()) {

@@ -399,6 +399,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
     std::uint32_t nachLogik = 0;
     std::vector<int> pokale;
+    std::vector<int> tabellen;
     for (int bit = 0; bit < Zahl(SyncKlasse::Keine) && a.Ok(); ++bit) {
         std::uint32_t anfang = strom->_DataPtrPos();
         const std::size_t anzahl = maske >> bit & 1 ? a.Anzahl(0) : 0;
@@ -408,6 +409,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             if (!Lies(strom, voll, id)) return false;
             ABSCHNITTE[bit].lies(id, voll, strom);
             if (bit == Zahl(SyncKlasse::Pokal)) pokale.push_back(id);
+            if (bit == Zahl(SyncKlasse::Tabelle)) tabellen.push_back(id);
         }
         Zaehle(ABSCHNITTE[bit].name, strom->_DataPtrPos() - anfang, anzahl);
         if (bit != Zahl(SyncKlasse::Spielbericht) || !a.Ok()) continue;
@@ -419,14 +421,18 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     if (!a.Ok()) return false;
     ReadRemovedIds(strom);
     Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
-    // A cup's teams come after the cups in a package: its record is held to the rules of a whole game once the
-    // package stands whole, with the teams it brought and without those it removed.
+    // A cup's and a table's teams come after them in a package: their records are held to the rules of a whole game
+    // once the package stands whole, with the teams it brought and without those it removed.
     for (const int id : pokale) {
         const CPokal* const pokal = a.Ok() ? Verwaltung<CPokal>().MitId(id) : nullptr;
         const std::string verweis = pokal ? FalscherPokalverweis(*pokal) : std::string();
         if (verweis.empty()) continue;
         DebugLog("network: %s not found", verweis);
         strom->Beschaedigt();
+    }
+    for (const int id : tabellen) {
+        const CTabelle* const tabelle = a.Ok() ? Verwaltung<CTabelle>().MitId(id) : nullptr;
+        if (tabelle && !tabelle->SindTeamsMoeglich()) strom->Beschaedigt();
     }
     return a.Ok();
 }

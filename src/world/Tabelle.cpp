@@ -422,6 +422,25 @@ int CTabelle::GetTeamIdVonSlot(int slot) const {
     return static_cast<std::size_t>(slot) < m_viSlotTeam.size() ? m_viSlotTeam[slot] : -1;
 }
 
+bool CTabelle::SindTeamsMoeglich() const {
+    // A slot plays its team's fixtures and a row gives its team's place, which promotes and relegates it. A team named
+    // by its place among the squads would play and move in another's stead, a national squad in a club's, and a team
+    // in two slots against itself. A team that has gone plays no more.
+    const auto moeglich = [](const std::vector<int>& ids) {
+        std::vector<int> teams;
+        teams.reserve(ids.size());
+        for (const int id : ids) {
+            if (id == -1) continue;
+            const CTeam* const team = Finde<CTeam>(id);
+            if (team && (team->GetId() != id || team->GetKaderKlasse() != KaderKlasse::Vereinsteam)) return false;
+            teams.push_back(id);
+        }
+        std::ranges::sort(teams);
+        return std::ranges::adjacent_find(teams) == teams.end();
+    };
+    return moeglich(m_viSlotTeam) && moeglich(m_viZeilenTeams);
+}
+
 template <class Archiv>
 void CTabelle::Felder(Archiv& a) {
     // A row record and the team ID of its slot.

@@ -52,6 +52,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -636,6 +637,18 @@ std::int32_t PlatzEines() {
     return platz;
 }
 
+/// Sets the league table of the match's league anew, with the team of its second slot replaced by what `neu` gives
+/// for the team of its first.
+void TauscheTabellenteam(const CSpielbericht& spiel, const std::function<int(int)>& neu) {
+    CTabelle* const tabelle = Finde<CLiga>(spiel.GetWettbewerbId())->GetTabelle();
+    std::vector<int> teams;
+    for (int slot = 0; slot < tabelle->GetAnzahlZeilen(); ++slot) teams.push_back(tabelle->GetTeamIdVonSlot(slot));
+    ASSERT_GE(teams.size(), 2u);
+    teams[1] = neu(teams[0]);
+    ASSERT_NE(teams[1], -1);
+    tabelle->Init(teams);
+}
+
 /// A cup's list of entrants, which only the cup and its rules set.
 struct CPokalTeilnehmer : CPokal {
     using CPokal::SetzeTeilnehmerIds;
@@ -806,7 +819,8 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
     EXPECT_TRUE(CAusschreibung::LiesGebote(bieter).empty());
 
     // The registries also find an object by its place among the others, which a savegame never means: a match that
-    // names a team or its league so is damaged, and so is a team's or a match's line-up that names a player so.
+    // names a team or its league so is damaged, and so is a team's or a match's line-up that names a player so, and a
+    // league's table that names a team so. A table of club teams that names a national squad or a team twice is too.
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     const auto ligaspiel = [] {
         CSpielbericht* gefunden = nullptr;
@@ -836,6 +850,18 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](CSpielbericht& spiel) {
              spiel.AddAufstellungseintrag(1, PlatzEines<CSpieler>(), MannschaftsteilTyp::Mittelfeld);
          }},
+        {"a league's table names a team by its place among the squads",
+         [](CSpielbericht& spiel) { TauscheTabellenteam(spiel, [](int) { return PlatzEines<CTeam>(); }); }},
+        {"a league's table names a national squad",
+         [](CSpielbericht& spiel) {
+             TauscheTabellenteam(spiel, [](int) {
+                 for (CKader* kader : Verwaltung<CKader>())
+                     if (kader->GetKaderKlasse() == KaderKlasse::Nationalteam) return kader->GetId();
+                 return -1;
+             });
+         }},
+        {"a league's table names a team twice",
+         [](CSpielbericht& spiel) { TauscheTabellenteam(spiel, [](int erstes) { return erstes; }); }},
     };
     for (const auto& [fall, stoere] : platzfaelle) {
         ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;

@@ -11,6 +11,7 @@
 #include "people/Trainer.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,33 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
         fall.setze(vorlage);
         EXPECT_EQ(paket(vorlage, fall.mitTeam), fall.gelesen) << fall.was;
     }
+}
+
+// A table's record is held to the same once the package stands whole: its slots and rows name club teams by their
+// IDs, each once.
+TEST_F(FremderDatensatz, ATablesRecordNamesClubTeamsByTheirIdsEachOnce) {
+    const int team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    int platz = 0;
+    while (!Finde<CTeam>(platz)) ++platz;
+    ASSERT_NE(Finde<CTeam>(platz)->GetId(), platz);
+    const struct {
+        const char* was;
+        std::vector<int> teams;
+        bool gelesen;
+    } faelle[] = {
+        {"two teams", {team, anderes}, true},
+        {"a team twice", {team, team}, false},
+        {"a team by its place among the squads", {team, platz}, false},
+    };
+    for (const auto& fall : faelle) {
+        CTabelle* const tabelle = CTabelle::Create();
+        tabelle->Init(fall.teams);
+        const int id = tabelle->GetId();
+        EXPECT_EQ(Lies(SyncKlasse::Tabelle, id, true, [&](CSpielstand* s) { tabelle->Save(s); }), fall.gelesen)
+            << fall.was;
+    }
+    Verwaltung<CTabelle>().Clear();
 }
 
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
