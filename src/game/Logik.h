@@ -696,5 +696,8 @@ std::string ToterVerweis();
 /// Names the first team or match of the cup that leads nowhere or is not the cup's to play, as ToterVerweis does for
 /// every cup of the world. Empty if all of them are the cup's.
 std::string FalscherPokalverweis(const CPokal& pokal);
+/// Names the first team, competition or player of the match that leads nowhere or is named by its place among the
+/// others, as ToterVerweis does for every match. Empty if all of them resolve.
+std::string FalscherSpielverweis(const CSpielbericht& spiel);
 /// Loads without the signals around the load; returns the code of Signal::LadenFertig.
 std::int32_t SpielLadenStarten(const std::u16string& pfad);

@@ -247,8 +247,8 @@ std::string FalscherKaderVerweis() {
     return {};
 }
 
-/// A line-up that names a player by his place among the players: a team's eleven or bench, or a match's line-ups or
-/// grades. Whoever stands at that place would play or be graded, another club's player as likely as not.
+/// A line-up that names a player by his place among the players: a team's eleven or bench (a match's line-ups and
+/// grades are FalscherSpielverweis's). Whoever stands at that place would play, another club's player as likely as not.
 std::string SpielerPerPlatzAufgestellt() {
     const auto perPlatz = [](std::int32_t id) { return !NichtPerPlatz<CSpieler>(id); };
     for (const CKader* kader : Verwaltung<CKader>()) {
@@ -259,15 +259,6 @@ std::string SpielerPerPlatzAufgestellt() {
              {std::span<const int>(aufstellung.Startelf()), std::span<const int>(aufstellung.Bank())})
             if (const auto platz = std::ranges::find_if(plaetze, perPlatz); platz != plaetze.end())
                 return Format("team %d: line-up player %d", team->GetId(), *platz);
-    }
-    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
-        for (int seite : {0, 1})
-            for (int i = 0; i < spiel->GetAnzahlAufstellung(seite); ++i)
-                if (const std::int32_t id = spiel->GetAufstellungsspielerId(seite, i); perPlatz(id))
-                    return Format("match %d: line-up player %d", spiel->GetId(), id);
-        // The grades too: the season's grades and the match's figures go to the player that a grade names.
-        for (const auto& [id, note] : spiel->Noten())
-            if (perPlatz(id)) return Format("match %d: graded player %d", spiel->GetId(), id);
     }
     return {};
 }
@@ -313,6 +304,27 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
         if (fremd || std::find(heutige.begin(), stelle, *stelle) != stelle)
             return Format("cup %d: match of the day %d", pokal.GetId(), *stelle);
     }
+    return {};
+}
+
+std::string FalscherSpielverweis(const CSpielbericht& spiel) {
+    // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
+    if (!PerId<CTeam>(spiel.GetTeam1Id()) || !PerId<CTeam>(spiel.GetTeam2Id()))
+        return Format("match %d: teams %d / %d", spiel.GetId(), spiel.GetTeam1Id(), spiel.GetTeam2Id());
+    const SpielTyp art = spiel.GetArt();
+    const bool fehlt = art == SpielTyp::Liga                                   ? !PerId<CLiga>(spiel.GetWettbewerbId())
+                       : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges) ? !PerId<CPokal>(spiel.GetWettbewerbId())
+                                                                               : false;
+    if (fehlt) return Format("match %d: competition %d", spiel.GetId(), spiel.GetWettbewerbId());
+    // A player named by his place among the players would be lined up or graded in another's stead: the season's
+    // grades and the match's figures go to the player that a grade names.
+    const auto perPlatz = [](std::int32_t id) { return !NichtPerPlatz<CSpieler>(id); };
+    for (int seite : {0, 1})
+        for (int i = 0; i < spiel.GetAnzahlAufstellung(seite); ++i)
+            if (const std::int32_t id = spiel.GetAufstellungsspielerId(seite, i); perPlatz(id))
+                return Format("match %d: line-up player %d", spiel.GetId(), id);
+    for (const auto& [id, note] : spiel.Noten())
+        if (perPlatz(id)) return Format("match %d: graded player %d", spiel.GetId(), id);
     return {};
 }
 
@@ -376,17 +388,8 @@ std::string ToterVerweis() {
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;
-    // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
-    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
-        if (!PerId<CTeam>(spiel->GetTeam1Id()) || !PerId<CTeam>(spiel->GetTeam2Id()))
-            return Format("match %d: teams %d / %d", spiel->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id());
-        const SpielTyp art = spiel->GetArt();
-        const bool fehlt = art == SpielTyp::Liga ? !PerId<CLiga>(spiel->GetWettbewerbId())
-                           : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges)
-                               ? !PerId<CPokal>(spiel->GetWettbewerbId())
-                               : false;
-        if (fehlt) return Format("match %d: competition %d", spiel->GetId(), spiel->GetWettbewerbId());
-    }
+    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
+        if (std::string verweis = FalscherSpielverweis(*spiel); !verweis.empty()) return verweis;
     // An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
     // passed from that day.
     for (const CVerletzung* verletzung : Verwaltung<CVerletzung>()) {

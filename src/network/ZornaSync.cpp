@@ -398,6 +398,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     CLeser a(strom);
     const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
     std::uint32_t nachLogik = 0;
+    std::vector<int> spiele;
     std::vector<int> pokale;
     std::vector<int> tabellen;
     for (int bit = 0; bit < Zahl(SyncKlasse::Keine) && a.Ok(); ++bit) {
@@ -408,6 +409,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             int id = -1;
             if (!Lies(strom, voll, id)) return false;
             ABSCHNITTE[bit].lies(id, voll, strom);
+            if (bit == Zahl(SyncKlasse::Spielbericht)) spiele.push_back(id);
             if (bit == Zahl(SyncKlasse::Pokal)) pokale.push_back(id);
             if (bit == Zahl(SyncKlasse::Tabelle)) tabellen.push_back(id);
         }
@@ -421,14 +423,20 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     if (!a.Ok()) return false;
     ReadRemovedIds(strom);
     Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
-    // A cup's and a table's teams come after them in a package: their records are held to the rules of a whole game
-    // once the package stands whole, with the teams it brought and without those it removed.
-    for (const int id : pokale) {
-        const CPokal* const pokal = a.Ok() ? Verwaltung<CPokal>().MitId(id) : nullptr;
-        const std::string verweis = pokal ? FalscherPokalverweis(*pokal) : std::string();
-        if (verweis.empty()) continue;
+    // A match's, a cup's and a table's teams come after them in a package: their records are held to the rules of a
+    // whole game once the package stands whole, with the teams it brought and without those it removed.
+    const auto pruefe = [&](const std::string& verweis) {
+        if (verweis.empty()) return;
         DebugLog("network: %s not found", verweis);
         strom->Beschaedigt();
+    };
+    for (const int id : spiele) {
+        const CSpielbericht* const spiel = a.Ok() ? GetSpielberichte().GetById(id) : nullptr;
+        if (spiel) pruefe(FalscherSpielverweis(*spiel));
+    }
+    for (const int id : pokale) {
+        const CPokal* const pokal = a.Ok() ? Verwaltung<CPokal>().MitId(id) : nullptr;
+        if (pokal) pruefe(FalscherPokalverweis(*pokal));
     }
     for (const int id : tabellen) {
         const CTabelle* const tabelle = a.Ok() ? Verwaltung<CTabelle>().MitId(id) : nullptr;

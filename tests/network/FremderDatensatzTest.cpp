@@ -3,8 +3,10 @@
 
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
+#include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
 #include "network/Zorna.h"
 #include "people/Praesident.h"
@@ -32,13 +34,16 @@ struct FremderDatensatz : testing::Test, SManagerverein {
         Abbauen();
     }
 
-    /// A sync package of one record of `klasse` under `id`, as a server writes it.
+    /// A sync package of one record of `klasse` under `id`, as a server writes it: the facade's record follows the
+    /// match records.
     static bool Lies(SyncKlasse klasse, int id, bool voll, const std::function<void(CSpielstand*)>& satz) {
+        const bool spiel = klasse == SyncKlasse::Spielbericht;
         const CZorna::Bytes paket = NNetz::Paket([&](CSpielstand* strom) {
             strom->WriteULong(1u << Zahl(klasse));
-            GetLogik()->SaveLogik(strom);
+            if (!spiel) GetLogik()->SaveLogik(strom);
             Schreibe(strom, std::uint32_t{1}, voll, id);
             satz(strom);
+            if (spiel) GetLogik()->SaveLogik(strom);
             strom->WriteULong(0);
         });
         NNetz::CPaketleser strom(paket);
@@ -183,9 +188,9 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
     }
 }
 
-// A table's record is held to the same once the package stands whole: its slots and rows name club teams by their
-// IDs, each once.
-TEST_F(FremderDatensatz, ATablesRecordNamesClubTeamsByTheirIdsEachOnce) {
+// A match's and a table's records are held to the same once the package stands whole: a match names teams of the
+// world by their IDs, and a table's slots and rows name club teams by their IDs, each once.
+TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
     const int team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
     const int anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
     int platz = 0;
@@ -201,6 +206,18 @@ TEST_F(FremderDatensatz, ATablesRecordNamesClubTeamsByTheirIdsEachOnce) {
         {"a team by its place among the squads", {team, platz}, false},
     };
     for (const auto& fall : faelle) {
+        // A client holds the server's matches under their IDs in the registries' range.
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(CRegisterKern::ERSTE_ID + 4711 + static_cast<int>(&fall - faelle));
+        CSpielbericht* const spiel = GetSpielberichte().Insert(std::move(neu));
+        spiel->SetArt(SpielTyp::Freundschaft);
+        spiel->SetTeam1Id(fall.teams[0]);
+        spiel->SetTeam2Id(fall.teams[1]);
+        const int spielId = spiel->GetId();
+        // Two sides of one team are no record the game writes either, but they name teams of the world.
+        const bool spielGelesen = fall.gelesen || fall.teams[0] == fall.teams[1];
+        EXPECT_EQ(Lies(SyncKlasse::Spielbericht, spielId, true, [&](CSpielstand* s) { spiel->Save(s); }), spielGelesen)
+            << fall.was << ", a match";
         CTabelle* const tabelle = CTabelle::Create();
         tabelle->Init(fall.teams);
         const int id = tabelle->GetId();
