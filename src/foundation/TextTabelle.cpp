@@ -35,6 +35,11 @@ TextArt CTextTabelle::GetArt() const { return static_cast<TextArt>(this - &GetTe
 std::uint32_t CTextTabelle::GetKey(const std::u16string& text) {
     if (text.size() > INT16_MAX) return GetKey(Gekuerzt(text));
     if (const auto it = m_Index.find(text); it != m_Index.end()) return it->second;
+    return NeuerKey(text);
+}
+
+std::uint32_t CTextTabelle::NeuerKey(const std::u16string& text) {
+    if (text.size() > INT16_MAX) return NeuerKey(Gekuerzt(text));
     // The lowest key from the number of texts on that no text holds. None is ever freed, so every key from that
     // number up to where the last search ended is held, and the search goes on from there: a savegame's table whose
     // keys lie above their number would otherwise have every new text walk past all of them.

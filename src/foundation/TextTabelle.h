@@ -37,6 +37,8 @@ public:
 
     /// The text's key; a new text gets an unused one.
     std::uint32_t GetKey(const std::u16string& text);
+    /// Stores the text under an unused key, even when the table holds it already, and gives that key.
+    std::uint32_t NeuerKey(const std::u16string& text);
     /// The key's text, valid until the table is emptied; empty for an unknown key. A client asks the server first.
     const std::u16string& GetText(std::uint32_t key);
 

@@ -342,6 +342,13 @@ void CSpieler::SetKuenstlername(const std::u16string& name) {
     CTextTabelle& namen = GetTextTabelle(TextArt::Person);
     if (!namen.GetTexte().contains(0)) namen.TrageEin(0, u"");
     m_u32Kuenstlername = name.empty() ? 0 : CNamenRegistry::GetKey(name);
+    if (m_u32Kuenstlername != 0 || name.empty()) return;
+    // The name registered first, before any artist name, holds key 0: an artist name that spells it is kept under a
+    // key of its own, found again for the next one.
+    const auto& texte = namen.GetTexte();
+    const auto gleich =
+        std::find_if(std::next(texte.begin()), texte.end(), [&](const auto& e) { return e.second == name; });
+    m_u32Kuenstlername = gleich != texte.end() ? gleich->first : namen.NeuerKey(name);
 }
 
 void CSpieler::LoeseBeziehungenAuf() {

@@ -2,6 +2,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
+#include "foundation/TextTabelle.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
@@ -1237,6 +1238,35 @@ TEST_F(SpielerTest, AnArtistNameIsKeptOnceInTheNameRegistry) {
     b.SetKuenstlername(u"Kaiser");
     EXPECT_EQ(b.GetKuenstlername(), u"Kaiser");
     EXPECT_EQ(Gespeichert(a)[1 + 22 + 6], Gespeichert(b)[1 + 22 + 6]);
+}
+
+// Key 0 stands for no artist name. A name registered before any artist name, as a world's first player's first name
+// is, holds it: an artist name that spells it is still his, before and after a load, and shared by the next one.
+TEST_F(SpielerTest, AnArtistNameThatSpellsTheFirstRegisteredNameIsKept) {
+    LeereTextTabellen();
+    CSpieler& erster = Neu();
+    erster.SetVorname(u"Jan");
+    ASSERT_EQ(erster.GetVornameKey(), 0);
+    CSpieler& a = Neu();
+    CSpieler& b = Neu();
+    a.SetKuenstlername(u"Jan");
+    b.SetKuenstlername(u"Jan");
+    EXPECT_EQ(a.GetKuenstlername(), u"Jan");
+    EXPECT_EQ(Gespeichert(a)[1 + 22 + 6], Gespeichert(b)[1 + 22 + 6]);
+    EXPECT_EQ(erster.GetKuenstlername(), u"");
+    EXPECT_EQ(erster.GetVorname(), u"Jan");
+
+    CTextTabelle& namen = GetTextTabelle(TextArt::Person);
+    const Bytes gespeichert = Gespeichert(namen);
+    LeereTextTabellen();
+    CLesestrom strom(gespeichert);
+    namen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(b.GetKuenstlername(), u"Jan");
+    CSpieler& c = Neu();
+    c.SetKuenstlername(u"Jan");
+    EXPECT_EQ(Gespeichert(c)[1 + 22 + 6], Gespeichert(b)[1 + 22 + 6]);
+    LeereTextTabellen();
 }
 
 TEST_F(SpielerTest, RelationsFromTheWorldDatabaseBecomeIds) {
