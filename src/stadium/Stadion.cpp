@@ -9,6 +9,7 @@
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -93,12 +94,15 @@ CSyncObject::SKennung CStadion::GetSyncKennung() const {
 
 void CStadion::UebernimmVorlage(const SDBStadionDaten& vorlage) {
     m_aBlock = vorlage.m_aBlock;
+    // World data may name a kind of roof or a level past the last that the game has: the stadium takes that last one,
+    // as its savegame holds no other.
+    for (SStadionBlock& block : m_aBlock) block.m_u8Dach = std::min(block.m_u8Dach, LETZTE_DACHART);
     SetName(vorlage.m_wstrName);
     m_u8Stil = vorlage.m_u8Stil;
     m_bAnlage17 = vorlage.m_u8AnlagenA & 1;
     m_bAnlage3 = vorlage.m_u8AnlagenA & 2;
     m_bAnlage1 = vorlage.m_u8AnlagenB & 1;
-    m_u8Anlage18Stufe = vorlage.m_u8Anlage18Stufe;
+    m_u8Anlage18Stufe = std::min(vorlage.m_u8Anlage18Stufe, LETZTE_ANLAGE18_STUFE);
     m_bOval = vorlage.m_u8Grundriss & 1;
     m_u8Sonderblock = vorlage.m_u8Sonderblock + 1;
     m_u8WertA = vorlage.m_u8WertA;

@@ -19,6 +19,10 @@ class CStadion : public CSyncObject, public IStadion {
 public:
     /// The kinds of roof, 1 to this; 0 is a block without one.
     static constexpr std::uint8_t LETZTE_DACHART = 6;
+    /// How far a corner can be filled in; 0 is an open corner.
+    static constexpr std::uint8_t LETZTE_ECKENFUELLUNG = 6;
+    /// The top level of facility 18.
+    static constexpr std::uint8_t LETZTE_ANLAGE18_STUFE = 3;
 
     enum class Feld {
         Referenz,
@@ -302,6 +306,9 @@ private:
     void Aenderungen(Archiv& a);
     template <class Archiv>
     void AusbauFeld(Archiv& a);
+    /// Whether every byte that picks a row of a table or a kind holds one that the game writes: roof kinds, corner
+    /// fills, the level of facility 18, the kinds of the measures and the blocks of the notices.
+    bool SindArtenMoeglich() const;
     static bool IstBlock(int block) { return block >= 0 && block < STADION_BLOECKE; }
     static bool IstSektion(int block, int sektion) {
         return IstBlock(block) && sektion >= 0 && sektion < BLOCK_SEKTIONEN;

@@ -2,6 +2,8 @@
 #include "stadium/Bauarbeiten.h"
 #include "stadium/Stadion.h"
 
+#include <algorithm>
+
 namespace {
 
 // Positions in the arrays of five, by the number of the category.
@@ -21,6 +23,24 @@ void Bloecke(Archiv& a, std::array<SStadionBlock, STADION_BLOECKE>& bloecke) {
 }
 
 } // namespace
+
+bool CStadion::SindArtenMoeglich() const {
+    const auto dach = [](const SStadionBlock& b) { return b.m_u8Dach <= LETZTE_DACHART; };
+    const auto ecke = [](std::uint8_t fuellung) { return fuellung <= LETZTE_ECKENFUELLUNG; };
+    // The stadium's own measures are the facilities 1 and 3 and the renewal of the pitch; a notice belongs to one
+    // of them or to the works on one of the blocks.
+    const auto massnahme = [](AnlagenArt art) {
+        return IstEinsVon(art, AnlagenArt::Anlage1, AnlagenArt::Rasen, AnlagenArt::Anlage3);
+    };
+    const auto meldung = [&](const SBaumeldung& m) {
+        return m.m_u8Blockarbeit == 1 ? IstBlock(m.m_u8Block) && m.m_eArt == AnlagenArt::Keine
+                                      : m.m_u8Blockarbeit == 0 && massnahme(m.m_eArt);
+    };
+    return std::ranges::all_of(m_aBlock, dach) && std::ranges::all_of(m_au8Ecke, ecke) &&
+           m_u8NeuerDachtyp <= LETZTE_DACHART && m_u8Anlage18Stufe <= LETZTE_ANLAGE18_STUFE &&
+           std::ranges::all_of(m_vMassnahmen, massnahme, &SBaumassnahme::m_eArt) &&
+           std::ranges::all_of(m_vMeldungen, meldung);
+}
 
 template <class Archiv>
 void CStadion::AusbauFeld(Archiv& a) {
@@ -45,6 +65,7 @@ void CStadion::Felder(Archiv& a) {
     a(dauerkarten[KAT4], dauerkarten[KAT5], dauerkarten[KAT6], m_au16BlockZuschauer, m_iLandKennung);
     a(m_vMassnahmen, m_vTermine, m_vTerminWerte, m_Gelaende, dauerkarten[KAT2], dauerkarten[KAT3], m_vMeldungen,
       m_iNamensvertragId);
+    if constexpr (Archiv::LIEST) a.Pruefe(SindArtenMoeglich());
 }
 
 template <class Archiv>
@@ -85,6 +106,7 @@ void CStadion::Aenderungen(Archiv& a) {
     a.Wenn(Feld::DauerkartenKat3, m_au32DauerkartenKat[KAT3]);
     a(m_vMeldungen);
     a.Wenn(Feld::Namensvertrag, m_iNamensvertragId);
+    if constexpr (Archiv::LIEST) a.Pruefe(SindArtenMoeglich());
 }
 
 void CStadion::Save(CSpielstand* spielstand) {

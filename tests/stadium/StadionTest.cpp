@@ -5,6 +5,7 @@
 
 #include "clubs/Fans.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
@@ -763,4 +764,119 @@ TEST_F(Stadionbau, AClosedCornerIsOpenedAsPaidWorksAndAQuoteOpensNothing) {
     // A block that is no corner has no corner to demolish.
     EXPECT_EQ(abreissen(0, false), BauErgebnis::KeineEcke);
     EXPECT_EQ(bau(), 1'550'000);
+}
+
+// Roof kinds, corner fills, the level of facility 18, the kinds of the stadium's measures and the blocks of its notices
+// pick rows of the building tables. A savegame or a server's package with a value that the game never writes there
+// loads as damaged; the last value that it does write loads. The bytes stand where the layout of the two records puts
+// them: the full record has its blocks of 54 bytes from byte 18, the delta record from byte 6 (tag, mask and facility
+// byte before them), each block's roof at byte 35 of it; both end with the notices, of 24 bytes each, and the full
+// record with the naming contract after them.
+TEST_F(Stadionbau, ARecordWhoseBytesPickNoRowOfTheBuildingTablesLoadsAsDamaged) {
+    BaueFertig(stadion->GetBlock(0), 0, 1000, true);
+    ASSERT_EQ(stadion->StarteBau3(), BauErgebnis::Ok);
+    ASSERT_EQ(stadion->BaueDach(0, true), BauErgebnis::Ok);
+    ASSERT_EQ(stadion->GetMeldungen().size(), 2u);
+
+    g_Sync.server = true;
+    using F = CStadion::Feld;
+    stadion->MarkChanged(F::Bloecke, F::Anlage18, F::Ecken, F::NeuerDachtyp);
+    const Bytes delta = Geschrieben([&](CSpielstand* strom) { stadion->Pack(strom); });
+    g_Sync.server = false;
+    const Bytes voll = Gespeichert(*stadion);
+
+    // Offsets from the end are negative.
+    struct SStelle {
+        int voll;
+        int delta;
+    };
+    const SStelle DACH_13{18 + 54 * 13 + 35, 6 + 54 * 13 + 35};
+    const SStelle ANLAGE18{781, 762};
+    const SStelle ECKE_3{788, 766};
+    const SStelle NEUER_DACHTYP{839, 767};
+    const SStelle MASSNAHME{918, 774};
+    const SStelle MELDUNG_MASSNAHME{-52, -48};
+    const SStelle MELDUNG_BLOCK{-28, -24};
+    const struct {
+        const char* was;
+        SStelle stelle;
+        int abstand; ///< within the entry
+        std::uint8_t wert;
+        bool laedt;
+    } faelle[] = {
+        {"roof kind 6", DACH_13, 0, 6, true},
+        {"roof kind 7", DACH_13, 0, 7, false},
+        {"roof kind 255", DACH_13, 0, 255, false},
+        {"facility 18 at level 3", ANLAGE18, 0, 3, true},
+        {"facility 18 at level 4", ANLAGE18, 0, 4, false},
+        {"a corner filled to 6", ECKE_3, 0, 6, true},
+        {"a corner filled to 7", ECKE_3, 0, 7, false},
+        {"new roofs of kind 6", NEUER_DACHTYP, 0, 6, true},
+        {"new roofs of kind 7", NEUER_DACHTYP, 0, 7, false},
+        {"a renewal of the pitch", MASSNAHME, 0, 2, true},
+        {"a measure of no kind", MASSNAHME, 0, 0, false},
+        {"a measure of facility 18", MASSNAHME, 0, 18, false},
+        {"a measure of a kind of the grounds", MASSNAHME, 0, 4, false},
+        {"a measure of a kind beyond the bytes", MASSNAHME, 3, 1, false},
+        {"the notice of facility 1", MELDUNG_MASSNAHME, 4, 1, true},
+        {"the notice of a measure of no kind", MELDUNG_MASSNAHME, 4, 0, false},
+        {"the notice of facility 16", MELDUNG_MASSNAHME, 4, 16, false},
+        {"a notice of works on block 13", MELDUNG_BLOCK, 1, 13, true},
+        {"a notice of works on block 14", MELDUNG_BLOCK, 1, 14, false},
+        {"a notice of works on block 255", MELDUNG_BLOCK, 1, 255, false},
+        {"a notice of works that are neither", MELDUNG_BLOCK, 0, 2, false},
+        {"a notice of block works for a measure", MELDUNG_BLOCK, 4, 3, false},
+    };
+    // The facility 3 and the roof of block 0 stand where the layout puts them.
+    for (const bool istDelta : {false, true}) {
+        const Bytes& satz = istDelta ? delta : voll;
+        const auto byte = [&](SStelle stelle, int abstand) {
+            const int i = (istDelta ? stelle.delta : stelle.voll) + abstand;
+            return satz.at(static_cast<std::size_t>(i < 0 ? static_cast<int>(satz.size()) + i : i));
+        };
+        ASSERT_EQ(byte(DACH_13, -54 * 13), 1) << istDelta;
+        ASSERT_EQ(byte(MASSNAHME, 0), 3) << istDelta;
+        ASSERT_EQ(byte(MELDUNG_MASSNAHME, 4), 3) << istDelta;
+        ASSERT_EQ(byte(MELDUNG_BLOCK, 0), 1) << istDelta;
+    }
+    for (const auto& fall : faelle) {
+        for (const bool istDelta : {false, true}) {
+            Bytes satz = istDelta ? delta : voll;
+            const int stelle = (istDelta ? fall.stelle.delta : fall.stelle.voll) + fall.abstand;
+            satz.at(static_cast<std::size_t>(stelle < 0 ? static_cast<int>(satz.size()) + stelle : stelle)) = fall.wert;
+            CLesestrom strom(satz);
+            if (istDelta) {
+                // A client's stadium as the full record gave it, then the server's changes.
+                CLesestrom erst(voll);
+                CStadion empfaenger(&erst);
+                ASSERT_TRUE(erst.Ok()) << fall.was;
+                empfaenger.Unpack(&strom);
+            } else {
+                CStadion geladen(&strom);
+            }
+            EXPECT_EQ(strom.Ok(), fall.laedt) << fall.was << (istDelta ? " in a package" : " in a savegame");
+        }
+    }
+}
+
+// World data whose stadium names a kind of roof past the sixth or facility 18 past level 3 gives a stadium with the
+// last of each, which its savegame brings back; a roof kind the data does have stays as it is.
+TEST(Stadion, AStadiumFromWorldDataWithAKindPastTheLastTakesTheLastAndLoadsFromItsSavegame) {
+    SDBStadionDaten vorlage;
+    vorlage.m_aBlock[0].m_u8Dach = 9;
+    vorlage.m_aBlock[1].m_u8Dach = 4;
+    vorlage.m_aBlock[2].m_u8Dach = 255;
+    vorlage.m_u8Anlage18Stufe = 7;
+    CStadion stadion;
+    stadion.UebernimmVorlage(vorlage);
+    EXPECT_EQ(stadion.GetDach(0), 6);
+    EXPECT_EQ(stadion.GetDach(1), 4);
+    EXPECT_EQ(stadion.GetDach(2), 6);
+    EXPECT_EQ(stadion.GetDach(3), 0);
+    EXPECT_EQ(stadion.GetNeuerDachtyp(), 6);
+    EXPECT_EQ(stadion.GetAnlage18Stufe(), 3);
+    CLesestrom strom(Gespeichert(stadion));
+    const CStadion geladen(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(geladen.GetDach(0), 6);
 }
