@@ -11,6 +11,8 @@
 #include "statistics/StatistikUserEwig.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+
 namespace {
 
 // The kinds of works on the stadium grounds and on the club grounds, in the order of their two-bit levels.
@@ -43,6 +45,14 @@ int IndexVon(const int (&arten)[6], int art) {
 int LiesStufe(std::uint32_t stufen, const int (&arten)[6], int art) {
     const int index = IndexVon(arten, art);
     return index >= 0 ? stufen >> 2 * index & 3 : 0;
+}
+
+/// Whether each job of one of the grounds' kinds takes it to a level that the kind's two bits hold. A job of another
+/// kind ends without effect.
+bool SindZielstufenMoeglich(const std::vector<SBaumassnahme>& massnahmen, const int (&arten)[6]) {
+    return std::ranges::all_of(massnahmen, [&](const SBaumassnahme& massnahme) {
+        return IndexVon(arten, Zahl(massnahme.m_eArt)) < 0 || massnahme.m_u8Zielstufe <= 3;
+    });
 }
 
 /// False for a kind that the grounds do not have.
@@ -178,6 +188,7 @@ void CStadiongelaende::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Stadiongelaende);
     AusbauFeld(a);
     a(m_iReservewert, m_u8Reserve1, m_u8Reserve2, m_iStadionId, m_vMassnahmen, m_u8Reserve3, m_vMeldungen);
+    a.Pruefe(SindZielstufenMoeglich(m_vMassnahmen, STADION_ARTEN));
 }
 
 template <class Archiv>
@@ -191,6 +202,7 @@ void CStadiongelaende::Aenderungen(Archiv& a) {
     a(m_vMassnahmen);
     a.Wenn(Feld::Reservebyte3, m_u8Reserve3);
     a(m_vMeldungen);
+    a.Pruefe(SindZielstufenMoeglich(m_vMassnahmen, STADION_ARTEN));
 }
 
 void CStadiongelaende::Save(CSpielstand* spielstand) {
@@ -265,6 +277,7 @@ template <class Archiv>
 void CVereinsgelaende::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Vereinsgelaende);
     a(m_iId, m_iVereinsId, m_u16Stufen, m_vMassnahmen, m_vMeldungen);
+    a.Pruefe(SindZielstufenMoeglich(m_vMassnahmen, VEREINS_ARTEN));
 }
 
 template <class Archiv>
@@ -273,6 +286,7 @@ void CVereinsgelaende::Aenderungen(Archiv& a) {
     a.Maske(m_u64Maske);
     a.Wenn(Feld::Stufen, m_u16Stufen);
     a(m_vMassnahmen, m_vMeldungen);
+    a.Pruefe(SindZielstufenMoeglich(m_vMassnahmen, VEREINS_ARTEN));
 }
 
 void CVereinsgelaende::Save(CSpielstand* spielstand) {

@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -879,4 +880,52 @@ TEST(Stadion, AStadiumFromWorldDataWithAKindPastTheLastTakesTheLastAndLoadsFromI
     const CStadion geladen(&strom);
     EXPECT_TRUE(strom.Ok());
     EXPECT_EQ(geladen.GetDach(0), 6);
+}
+
+// The works jobs of the stadium grounds and of the club grounds come only from records: one of the grounds' kinds
+// takes its kind to a level of 0 to 3 when it ends, and a record whose job names a higher level loads as damaged. A job
+// of another kind loads and ends without effect. The job list follows the grounds' own fields: 19 bytes in the stadium
+// grounds' record, 11 in the club grounds'.
+TEST(Stadion, AGroundsRecordWhoseJobLeavesAKindAtALevelPastTheThirdLoadsAsDamaged) {
+    const auto mitAuftrag = [](Bytes satz, std::size_t liste, int art, std::uint8_t stufe) {
+        satz.at(liste) = 1;
+        const std::uint8_t auftrag[] = {1, 0, static_cast<std::uint8_t>(art), 0, 0, 0, stufe, 0};
+        satz.insert(satz.begin() + static_cast<std::ptrdiff_t>(liste + 4), std::begin(auftrag), std::end(auftrag));
+        return satz;
+    };
+    // Kinds 6 and 11 are of the stadium grounds and of the club grounds; 10 and 6 of the other ones.
+    struct SAuftrag {
+        bool stadion;
+        int art;
+        std::uint8_t stufe;
+        bool laedt;
+    };
+    const SAuftrag faelle[] = {{true, 6, 3, true},   {true, 6, 4, false},   {true, 9, 255, false}, {true, 10, 9, true},
+                               {false, 11, 3, true}, {false, 11, 5, false}, {false, 6, 9, true}};
+    for (const SAuftrag& fall : faelle) {
+        const std::string was = (fall.stadion ? "stadium grounds, kind " : "club grounds, kind ") +
+                                std::to_string(fall.art) + " to level " + std::to_string(fall.stufe);
+        if (fall.stadion) {
+            CStadiongelaende gelaende;
+            const Bytes satz = Gespeichert(gelaende);
+            ASSERT_EQ(satz.at(19), 0) << was;
+            CLesestrom strom(mitAuftrag(satz, 19, fall.art, fall.stufe));
+            CStadiongelaende geladen;
+            geladen.Load(&strom);
+            EXPECT_EQ(strom.Ok(), fall.laedt) << was;
+            if (!fall.laedt) continue;
+            geladen.Wochenablauf();
+            EXPECT_EQ(geladen.GetAusbaustufe(fall.art), fall.art == 6 ? fall.stufe : 0) << was;
+        } else {
+            CVereinsgelaende gelaende;
+            const Bytes satz = Gespeichert(gelaende);
+            ASSERT_EQ(satz.at(11), 0) << was;
+            CLesestrom strom(mitAuftrag(satz, 11, fall.art, fall.stufe));
+            CVereinsgelaende geladen(&strom);
+            EXPECT_EQ(strom.Ok(), fall.laedt) << was;
+            if (!fall.laedt) continue;
+            geladen.Wochenablauf();
+            EXPECT_EQ(geladen.GetAusbaustufe(fall.art), fall.art == 11 ? fall.stufe : 0) << was;
+        }
+    }
 }
