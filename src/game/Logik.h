@@ -699,5 +699,10 @@ std::string FalscherPokalverweis(const CPokal& pokal);
 /// Names the first team, competition or player of the match that leads nowhere or is named by its place among the
 /// others, as ToterVerweis does for every match. Empty if all of them resolve.
 std::string FalscherSpielverweis(const CSpielbericht& spiel);
+/// Reads the cups that a server sends a client, a count and then the cups, and registers each one that
+/// FalscherPokalverweis finds sound, in the place of the client's copy under its ID. A cup that names a team that is
+/// not there, or not the cup's to play, is logged and left out; the others still come. Reading stops at a damaged
+/// record.
+void LiesPokaleVomServer(CSpielstand* paket);
 /// Loads without the signals around the load; returns the code of Signal::LadenFertig.
 std::int32_t SpielLadenStarten(const std::u16string& pfad);

@@ -140,8 +140,7 @@ void CLogik::HolePokale(PokalTyp typ) {
     if (!antwort || GetZorna()->StelleHinterGehaltene(NetzNachricht::Pokale, *antwort)) return;
     CSpielstand paket;
     if (!paket.SetNetworkPackage(antwort->data(), antwort->size())) return;
-    CLeser a(&paket);
-    for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) CPokal::LoadPokal(&paket);
+    LiesPokaleVomServer(&paket);
 }
 
 IPokal* CLogik::FindPokal(PokalTyp typ, std::int32_t wert) const {

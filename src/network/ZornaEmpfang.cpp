@@ -4,6 +4,7 @@
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/Befehlsrechte.h"
+#include "game/Logik.h"
 #include "network/Nachrichten.h"
 #include "spielkern/IEigenerVerein.h"
 #include "spielkern/ISpielbericht.h"
@@ -266,7 +267,7 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         // Before the network game starts this world is not the server's, whose cups would land among other objects.
         if (!IsClient() || !IsGameStarted()) return DebugLog("network: cups before the game refused");
         CPaketleser strom(daten);
-        for (std::uint32_t n = strom.ReadULong(); n > 0 && strom.Ok(); --n) CPokal::LoadPokal(&strom);
+        LiesPokaleVomServer(&strom);
         break;
     }
     case SyncPaket: return EmpfangeSyncPaket(daten);

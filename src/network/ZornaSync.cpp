@@ -487,11 +487,25 @@ bool CZorna::ApplyObjectReply(Daten daten) {
     bool voll = false;
     if (!Lies(&strom, art, id, voll) || !IstEinsVon(art, NetzObjekt::Spielbericht, NetzObjekt::Kader)) return false;
     if (art == NetzObjekt::Spielbericht) {
-        Aktualisiere(Finde<CSpielbericht>(id), voll, &strom);
-    } else {
-        CKader* const kader = Finde<CKader>(id);
-        Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom, {},
-                     [kader](CSpielstand* eigener) { EigeneKaderKlasse(eigener, *kader); });
+        // A requested match is held to the rules of a whole game from the server, as a package's matches are: one
+        // that names a team or a competition that is not there, or a player by his place, is refused, and the match
+        // stays as the client held it. A sound one is found under its teams again.
+        CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        const Bytes bisher = spiel ? Paket([spiel](CSpielstand* eigener) { spiel->Save(eigener); }, 0) : Bytes{};
+        Aktualisiere(spiel, voll, &strom);
+        if (!spiel) return false;
+        const std::string verweis = strom.Ok() ? FalscherSpielverweis(*spiel) : std::string();
+        if (strom.Ok() && verweis.empty()) {
+            GetSpielberichte().IndexTeams(spiel, CPackedData::HEIM | CPackedData::GAST);
+            return true;
+        }
+        if (!verweis.empty()) DebugLog("network: %s not found", verweis);
+        CPaketleser eigener(bisher);
+        spiel->Load(&eigener);
+        return false;
     }
+    CKader* const kader = Finde<CKader>(id);
+    Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom, {},
+                 [kader](CSpielstand* eigener) { EigeneKaderKlasse(eigener, *kader); });
     return strom.Ok();
 }

@@ -12,6 +12,7 @@
 #include "people/Praesident.h"
 #include "people/Trainer.h"
 #include "support/Managerverein.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Tabelle.h"
 
@@ -185,6 +186,74 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
         CSatzPokal vorlage;
         fall.setze(vorlage);
         EXPECT_EQ(paket(vorlage, fall.mitTeam), fall.gelesen) << fall.was;
+    }
+}
+
+// The cups that a server sends on their own, as its answer to a client's look-up or as a message, are held to the same
+// rules before each one is registered: a refused cup leaves the client's copy under its ID as it was, and the sound
+// cups of the same answer still come.
+TEST_F(FremderDatensatz, ACupTheServerSendsIsHeldToTheRulesOfAWholeGame) {
+    const int eigenerId = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal))->GetId();
+    const int zweiterId = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal))->GetId();
+    const int team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int national =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
+    int platz = 0;
+    while (!Finde<CTeam>(platz)) ++platz;
+    ASSERT_NE(Finde<CTeam>(platz)->GetId(), platz);
+
+    // The answer: the case's cup under the client's cup's ID, then a sound cup under the second one's.
+    const auto antwort = [&](const CSatzPokal& vorlage) {
+        CSatzPokal gesund;
+        gesund.SetId(zweiterId);
+        gesund.SetzeTeilnehmerIds({team});
+        const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(2);
+            const_cast<CSatzPokal&>(vorlage).Save(strom);
+            gesund.Save(strom);
+        });
+        NNetz::CPaketleser strom(bytes);
+        LiesPokaleVomServer(&strom);
+    };
+    const struct {
+        const char* was;
+        std::function<void(CSatzPokal&)> setze;
+        bool genommen;
+        /// Whether the record can be read at all: a damaged one ends the answer, and the cup behind it stays unread.
+        bool lesbar;
+    } faelle[] = {
+        // clang-format off
+        {"two entrants of the world", [&](CSatzPokal& p) { p.SetzeTeilnehmerIds({team, anderes}); }, true, true},
+        {"an entrant that is not there", [&](CSatzPokal& p) { p.SetzeTeilnehmerIds({team, 0x7ffffff0}); }, false, true},
+        {"an entrant by its place", [&](CSatzPokal& p) { p.SetzeTeilnehmerIds({platz}); }, false, true},
+        {"a national squad", [&](CSatzPokal& p) { p.SetzeTeilnehmerIds({team, national}); }, false, false},
+        {"a team twice in a group", [&](CSatzPokal& p) { p.m_vGruppen = {{team, anderes, team}}; }, false, true},
+        {"a title holder that is not there", [&](CSatzPokal& p) { p.SetTitelverteidiger(0x7ffffff0); }, false, true},
+        // clang-format on
+    };
+    // A mark on the client's copies that no record of the answer carries tells whether a record took their place.
+    for (const auto& fall : faelle) {
+        Verwaltung<CPokal>().MitId(eigenerId)->SetTitelverteidiger(anderes);
+        Verwaltung<CPokal>().MitId(zweiterId)->SetTitelverteidiger(anderes);
+        CSatzPokal vorlage;
+        vorlage.SetId(eigenerId);
+        fall.setze(vorlage);
+        antwort(vorlage);
+        const CPokal* const jetzt = Verwaltung<CPokal>().MitId(eigenerId);
+        ASSERT_NE(jetzt, nullptr) << fall.was;
+        EXPECT_EQ(jetzt->GetTitelverteidiger() != anderes, fall.genommen) << fall.was;
+        if (fall.genommen) {
+            EXPECT_EQ(jetzt->GetTeilnehmerIds(), (std::vector<int>{team, anderes})) << fall.was;
+        }
+        const CPokal* const zweiter = Verwaltung<CPokal>().MitId(zweiterId);
+        ASSERT_NE(zweiter, nullptr) << fall.was;
+        EXPECT_EQ(zweiter->GetTitelverteidiger(), fall.lesbar ? -1 : anderes) << fall.was << ", the sound cup after it";
+        if (fall.lesbar) {
+            EXPECT_EQ(zweiter->GetTeilnehmerIds(), std::vector<int>{team}) << fall.was << ", the sound cup after it";
+        }
     }
 }
 

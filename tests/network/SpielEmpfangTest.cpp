@@ -5,6 +5,7 @@
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/BefehlsHandler.h"
+#include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -469,6 +470,75 @@ TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
         ASSERT_TRUE(Angekommen());
         ASSERT_EQ(Verwaltung<CKader>().MitId(id), kader[0]);
         EXPECT_EQ(kader[0]->SpielerIds(), klasse == KaderKlasse::Vereinsteam ? andere : eigene) << Zahl(klasse);
+    }
+}
+
+// A match sent on request and the cups that a server sends on their own are held to the rules of a whole game from
+// the server: one that names a team that is not there is refused and leaves the client's copy as it was, and a sound
+// one still comes.
+TEST_F(SpielEmpfang, AMatchSentOnRequestAndTheServersCupsNameTeamsOfTheWorld) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    std::vector<int> teams;
+    for (const CKader* k : Verwaltung<CKader>())
+        if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam) teams.push_back(k->GetId());
+    ASSERT_GE(teams.size(), 3u);
+    // The client's copy of a match of the server's.
+    auto neu = std::make_unique<CSpielbericht>();
+    neu->SetId(CRegisterKern::ERSTE_ID + 4711);
+    CSpielbericht* const bericht = GetSpielberichte().Insert(std::move(neu));
+    bericht->SetArt(SpielTyp::Freundschaft);
+    bericht->SetTeam1Id(teams[0]);
+    bericht->SetTeam2Id(teams[1]);
+    // A club cup, whose title holder is a club team.
+    const std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
+    const auto vereinspokal = std::ranges::find_if(pokale, [](const CPokal* p) { return p->IstVereinswettbewerb(); });
+    ASSERT_NE(vereinspokal, pokale.end());
+    CPokal* pokal = *vereinspokal;
+    const int pokalId = pokal->GetId();
+    const int titelverteidiger = pokal->GetTitelverteidiger();
+    ASSERT_NE(titelverteidiger, teams[2]);
+
+    const struct {
+        const char* was;
+        bool istPokal;
+        int team;
+        bool genommen;
+    } faelle[] = {
+        {"a match naming a team that is not there", false, 0x7ffffff0, false},
+        {"a match naming a team of the world", false, teams[2], true},
+        {"a cup whose title holder is not there", true, 0x7ffffff0, false},
+        {"a cup whose title holder is a team of the world", true, teams[2], true},
+    };
+    for (const auto& fall : faelle) {
+        if (fall.istPokal) {
+            ASSERT_TRUE(Sende(NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
+                                  strom->WriteULong(1);
+                                  pokal->SetTitelverteidiger(fall.team);
+                                  pokal->Save(strom);
+                                  pokal->SetTitelverteidiger(titelverteidiger);
+                              })));
+        } else {
+            ASSERT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
+                                  const int zweites = bericht->GetTeam2Id();
+                                  Schreibe(strom, NetzObjekt::Spielbericht, bericht->GetId(), true);
+                                  bericht->SetTeam2Id(fall.team);
+                                  bericht->Save(strom);
+                                  bericht->SetTeam2Id(zweites);
+                              })));
+        }
+        ASSERT_TRUE(Angekommen()) << fall.was;
+        ASSERT_FALSE(frontend.beendet) << fall.was;
+        if (fall.istPokal) {
+            CPokal* const jetzt = Verwaltung<CPokal>().MitId(pokalId);
+            ASSERT_NE(jetzt, nullptr) << fall.was;
+            EXPECT_EQ(jetzt->GetTitelverteidiger(), fall.genommen ? fall.team : titelverteidiger) << fall.was;
+            pokal = jetzt;
+        } else {
+            EXPECT_EQ(bericht->GetTeam2Id(), fall.genommen ? fall.team : teams[1]) << fall.was;
+            EXPECT_EQ(bericht->GetTeam1Id(), teams[0]) << fall.was;
+        }
     }
 }
 
