@@ -442,9 +442,10 @@ FortbildungErgebnis CVerein::StarteFortbildung(std::int32_t angestellterId) {
 
 CSpieler* CVerein::GetGespraechspartner() const {
     const CAngestellte* const psychologe = FindAngestellter(Psychologe);
-    return psychologe && psychologe->GetAufgabe() == Aufgabe::Einzelgespraech
-               ? Finde<CSpieler>(m_iPsychoEinzelgespraechMit)
-               : nullptr;
+    if (!psychologe || psychologe->GetAufgabe() != Aufgabe::Einzelgespraech) return nullptr;
+    // The talk is for one of the club's own players: one named before he left plays for another club now.
+    CSpieler* const spieler = Finde<CSpieler>(m_iPsychoEinzelgespraechMit);
+    return spieler && KaderMit(*spieler) ? spieler : nullptr;
 }
 
 void CVerein::StartePsychoEinzelgespraech() {

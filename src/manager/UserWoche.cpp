@@ -189,7 +189,9 @@ void CUser::Wochenroutine(bool ersteWocheDesMonats) {
     }
     m_u8Unruhe = 0;
     m_vEintraege.clear();
-    if (CSpieler* patient = verein ? Finde<CSpieler>(verein->GetPhysioRehaMit()) : nullptr) {
+    // The physiotherapist cares for the club's own players, not for one who has left since he was named.
+    CSpieler* patient = verein ? Finde<CSpieler>(verein->GetPhysioRehaMit()) : nullptr;
+    if (patient && verein->KaderMit(*patient)) {
         if (patient->GetKondition() < 60) patient->SetKondition(patient->GetKondition() + 1);
         if (patient->GetFrische() < 60) patient->SetFrische(patient->GetFrische() + 1);
     }

@@ -1258,3 +1258,63 @@ TEST_F(Vereinswelt, AMarketingTourPlaysNoFriendlyOnADayOfALeagueMatch) {
         EXPECT_EQ(anzahl, 1) << tag;
     }
 }
+
+// The psychologist talks to and the physiotherapist treats the club's own players: one who has left since he was named
+// gets neither the talk's five points of form before the club's match nor the week's care at his new club, while one
+// who stayed gets both.
+TEST_F(Vereinswelt, ThePsychologistAndThePhysiotherapistCareOnlyForPlayersStillAtTheClub) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CVerein* verein = welt.Verein();
+    CTeam* profis = Konkret(verein->GetProfis());
+    CTeam* fremde = nullptr;
+    for (CVerein* anderer : Verwaltung<CVerein>())
+        if (anderer != verein && anderer->GetProfis()) fremde = Konkret(anderer->GetProfis());
+    ASSERT_TRUE(profis && fremde);
+    CAngestellte* psychologe = verein->FindAngestellter(AufgabenTyp::Psychologe);
+    for (CAngestellte* a : Verwaltung<CAngestellte>())
+        if (!psychologe && a->GetVereinId() == -1 && a->GetAngestellterTyp() == AufgabenTyp::Psychologe) psychologe = a;
+    ASSERT_NE(psychologe, nullptr);
+    if (psychologe->GetVereinId() != verein->GetId()) verein->AddAngestellten(psychologe);
+    psychologe->SetAufgabe(Aufgabe::Einzelgespraech);
+    ASSERT_EQ(verein->FindAngestellter(AufgabenTyp::Psychologe), psychologe);
+
+    // Two players in no run of form or crisis, whose form the talk raises from 70 to 75.
+    std::vector<CSpieler*> kader = profis->Spieler();
+    std::erase_if(kader, [](const CSpieler* s) { return s->HatFormLauf() || s->HatFormKrise(); });
+    ASSERT_GE(kader.size(), 2u);
+    CSpieler* gegangen = kader[0];
+    CSpieler* geblieben = kader[1];
+    const auto an = [&](VereinBefehl befehl, const CSpieler* spieler) {
+        welt.befehle->Sende(Adressat::Verein, welt.vereinId, befehl, spieler->GetId());
+    };
+    for (CSpieler* spieler : {gegangen, geblieben}) {
+        spieler->SetForm(70);
+        spieler->SetKondition(40);
+        spieler->SetFrische(40);
+    }
+    an(VereinBefehl::PsychoEinzelgespraech, gegangen);
+    an(VereinBefehl::PhysioReha, gegangen);
+    ASSERT_EQ(verein->GetPsychoEinzelgespraechMit(), gegangen->GetId());
+    ASSERT_TRUE(profis->RemoveSpieler(gegangen, true));
+    fremde->AddSpieler(gegangen, true);
+    ASSERT_EQ(verein->KaderMit(*gegangen), nullptr);
+
+    verein->StartePsychoEinzelgespraech();
+    EXPECT_EQ(gegangen->GetForm(), 70);
+    EXPECT_FALSE(gegangen->PsychoGespraechLetzteWoche());
+    welt.User()->Wochenroutine(false);
+    EXPECT_EQ(gegangen->GetKondition(), 40);
+    EXPECT_EQ(gegangen->GetFrische(), 40);
+
+    an(VereinBefehl::PsychoEinzelgespraech, geblieben);
+    an(VereinBefehl::PhysioReha, geblieben);
+    verein->StartePsychoEinzelgespraech();
+    EXPECT_EQ(geblieben->GetForm(), 75);
+    EXPECT_TRUE(geblieben->PsychoGespraechLetzteWoche());
+    verein->BeendePsychoEinzelgespraech();
+    EXPECT_EQ(geblieben->GetForm(), 70);
+    welt.User()->Wochenroutine(false);
+    EXPECT_EQ(geblieben->GetKondition(), 41);
+    EXPECT_EQ(geblieben->GetFrische(), 41);
+}
