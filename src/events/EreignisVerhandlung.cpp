@@ -198,8 +198,11 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const SGehaltsangebot& gehalt = *v.GetGehaltsangebot();
     int chance = kChance[std::clamp(gehalt.haltung + 2, 0, 8)];
     if (spieler.TeamUrteil(Bieter(v)) == 1) chance /= 2;
-    const int k = (spieler.GetBeraterId() + spieler.GetId()) % 10;
-    const std::uint32_t wert = (3 * k + 40) * gehalt.punktPraemie + gehalt.gehalt + (k + 25) * gehalt.auflaufPraemie;
+    // Worked out beyond 32 bits: two IDs near the top of their range pass them together, and great premiums pass
+    // them in the worth, which wrapped would weigh a rich offer as a poor one against the rival's.
+    const auto k = static_cast<int>((std::int64_t{spieler.GetBeraterId()} + spieler.GetId()) % 10);
+    const std::int64_t wert =
+        std::int64_t{3 * k + 40} * gehalt.punktPraemie + gehalt.gehalt + std::int64_t{k + 25} * gehalt.auflaufPraemie;
     CTransferLogik& logik = *CTransferLogik::Instance();
     const STransferanfrage rivale =
         logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};

@@ -7,11 +7,13 @@
 #include "contracts/Verhandlung.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
+#include "foundation/Random.h"
 #include "people/Spieler.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "support/Managerwelt.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -303,5 +305,56 @@ TEST_F(Abgeber, FeeTalksWithAComputerClubFollowItsConsent) {
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::PlaneAbloesegespraech);
         EXPECT_EQ(verhandlung->GetDaten()->abschlusstermin != vorher, fall.geplant);
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
+}
+
+// The worth of a pay offer is weighed against a rival's bid whole: a point premium great enough that the worth passes
+// 32 bits is worth more than any bid, and a player offered the best attitude takes it for certain. Wrapped, the worth
+// fell below the rival's, his chance was halved, and about every second seed sent him to the rival.
+TEST_F(Abgeber, AnOfferWorthMoreThan32BitsHoldOutweighsARivalsBid) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_GE(fremde.size(), 2u);
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        CSpieler* const spieler = Kandidat(*fremde[0]);
+        ASSERT_NE(spieler, nullptr);
+        // The second computer club bids for him, as a savegame's transfer logic records it.
+        Bytes satz;
+        const auto wort = [&satz](std::uint32_t w) {
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+        };
+        wort(0);
+        wort(1);
+        wort(static_cast<std::uint32_t>(spieler->GetId()));
+        wort(1);
+        wort(static_cast<std::uint32_t>(fremde[1]->GetId()));
+        wort(2'000'000);
+        satz.insert(satz.end(), {1, 0, 0, 0});
+        wort(static_cast<std::uint32_t>(KaderRolle::Kaderspieler));
+        wort(Heute().GetJulianisch());
+        for (int leer = 0; leer < 3; ++leer) wort(0);
+        CLesestrom strom(satz);
+        CTransferLogik::Instance()->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_NE(CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()), nullptr);
+
+        const std::int32_t id = Beginne(*spieler, spieler->GetTeamId(), welt.Verein()->GetProfisId());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        verhandlung->GetZahlungsbedingungen()->abloese = 500'000;
+        verhandlung->GetVertragsbedingungen()->jahre = 2;
+        // The least point premium whose weight (3k + 40) takes the worth past 32 bits; wrapped, the worth is below 67.
+        const auto k = static_cast<int>((std::int64_t{spieler->GetBeraterId()} + spieler->GetId()) % 10);
+        const std::uint64_t gewicht = static_cast<std::uint64_t>(3 * k + 40);
+        const auto punkte = static_cast<std::uint32_t>(((std::uint64_t{1} << 32) + gewicht - 1) / gewicht);
+        *verhandlung->GetGehaltsangebot() = {.haltung = 6, .gehalt = 0, .auflaufPraemie = 0, .punktPraemie = punkte};
+        GetRandom()->Seed(seed);
+        CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+        const CSpielerVertrag* const nachfolger = spieler->GetNachfolgevertragObjekt();
+        EXPECT_TRUE(spieler->GetVereinId() == welt.Verein()->GetId() ||
+                    (nachfolger && nachfolger->GetTeamId() == welt.Verein()->GetProfisId()))
+            << "he signs for the manager's club";
     }
 }
