@@ -198,7 +198,8 @@ public:
     void SetBlockAnlage16(int block, std::uint8_t wert);
     void SetDach(int block, std::uint8_t dach);
     /// Counts a match since the last weekly pitch care.
-    void ZaehleSpiel() { Setze(m_u8Wochenwert, m_u8Wochenwert + 1, Feld::Wochenwert); }
+    /// A savegame's count may stand at the top of its byte: there it stays until the week's pitch care.
+    void ZaehleSpiel() { Setze(m_u8Wochenwert, Begrenzt<std::uint8_t>(m_u8Wochenwert + 1), Feld::Wochenwert); }
     void SetZuschauer(std::uint32_t zuschauer) { Setze(m_u32Zuschauer, zuschauer, Feld::Zuschauer); }
     int GetZuschauerKat(PlatzKategorie kategorie) const;
     int GetDauerkarten(PlatzKategorie kategorie) const;

@@ -929,3 +929,16 @@ TEST(Stadion, AGroundsRecordWhoseJobLeavesAKindAtALevelPastTheThirdLoadsAsDamage
         }
     }
 }
+
+// The stadium counts the matches played on its pitch since the week's care in a byte. A count at the top of the byte
+// stays there: wrapped, the 256th match left the record of a pitch that nobody had played on.
+TEST(Stadion, TheWeeksMatchCountStopsAtTheTopOfItsByte) {
+    CStadion* const stadion = CStadion::Create();
+    const Bytes unbespielt = Gespeichert(*stadion);
+    for (int spiel = 0; spiel < 255; ++spiel) stadion->ZaehleSpiel();
+    const Bytes voll = Gespeichert(*stadion);
+    ASSERT_NE(voll, unbespielt);
+    stadion->ZaehleSpiel();
+    EXPECT_EQ(Gespeichert(*stadion), voll);
+    Verwaltung<CStadion>().Clear();
+}
