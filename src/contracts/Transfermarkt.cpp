@@ -182,7 +182,7 @@ bool CTransfermarkt::RemoveSpieler(std::int32_t spielerId, bool alsTransfer) {
     CSpieler* const spieler = Finde<CSpieler>(spielerId);
     if (!eintrag || !spieler) return false;
     const std::uint32_t heute = HeuteTag();
-    if (alsTransfer && eintrag->m_uDatum + kTageBisAbgang < heute) {
+    if (alsTransfer && std::uint64_t{eintrag->m_uDatum} + kTageBisAbgang < heute) {
         m_vAbgaenge.emplace_back(spielerId, heute);
         if (g_Sync.server) m_vNeueAbgaenge.emplace_back(spielerId, heute);
     }
@@ -279,9 +279,10 @@ void CTransfermarkt::VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spie
         if (!passt) return spieler.SetzeKannGeloeschtWerden();
     }
 
-    // The counter is the club's impatience in thousandths; above 999 it always acts.
-    eintrag.m_i16Zaehler =
-        static_cast<std::int16_t>(eintrag.m_i16Zaehler + static_cast<std::int16_t>(eintrag.m_iZuwachs));
+    // The counter is the club's impatience in thousandths; above 999 it always acts. The low 16 bits of the growth
+    // count; a savegame's counter near the top of its 16 bits stays there, where it wrapped to a patience that never
+    // ran out.
+    eintrag.m_i16Zaehler = Begrenzt<std::int16_t>(eintrag.m_i16Zaehler + static_cast<std::int16_t>(eintrag.m_iZuwachs));
     bool feuert = eintrag.m_i16Zaehler > 999;
     if (!feuert && eintrag.m_i16Zaehler > 0) feuert = Zufall(1000) < eintrag.m_i16Zaehler;
     if (!feuert) return;
@@ -293,7 +294,8 @@ void CTransfermarkt::VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spie
     // Each player has his own week in which his club may give up on him.
     const std::uint32_t heute = HeuteTag();
     const std::uint32_t versatz = 7 * static_cast<std::uint32_t>(id & 3);
-    const bool seinTermin = eintrag.m_uDatum + 7 + versatz <= heute && eintrag.m_uDatum + 13 + versatz >= heute;
+    const std::uint64_t gelistet = eintrag.m_uDatum;
+    const bool seinTermin = gelistet + 7 + versatz <= heute && gelistet + 13 + versatz >= heute;
     if (!seinTermin || !mitTeam || !vertrag || !spieler.GetVereinObjekt()) return;
     if (spieler.GetAktuelleStaerke() >= 1.5f) return;
     const std::uint64_t abfindung = std::uint64_t{vertrag->GetLaufzeitTage()} * vertrag->GetGrundgehalt() / 365;

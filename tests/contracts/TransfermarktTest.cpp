@@ -28,6 +28,24 @@ void Eintrag(Bytes& b, std::int32_t id, std::uint32_t tag, std::uint32_t preis, 
     Wort(b, 77);                     // country
 }
 
+/// A section of one listed player, with the club's impatience and its growth as given.
+Bytes EinEintrag(std::int32_t id, std::uint32_t tag, std::int16_t zaehler, std::uint32_t zuwachs) {
+    Bytes b = {14};
+    Wort(b, 1);
+    Wort(b, static_cast<std::uint32_t>(id));
+    Wort(b, tag);
+    Wort(b, 0);
+    Wort(b, 0);
+    Wort(b, 0);
+    b.push_back(static_cast<std::uint8_t>(zaehler));
+    b.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(zaehler) >> 8));
+    Wort(b, zuwachs);
+    b.push_back(0);
+    Wort(b, static_cast<std::uint32_t>(-1));
+    Wort(b, 0); // no history
+    return b;
+}
+
 struct TransfermarktTest : testing::Test {
     void SetUp() override { GetLogik()->SetDatum(CDatum(2006, 9, 20)); }
     std::uint32_t heute = CDatum(2006, 9, 20).GetJulianisch();
@@ -245,4 +263,67 @@ TEST(TransfermarktWelt, TheUpkeepMakesALostMainContractOfAPlayerOnLoanAnewOnce) 
     const CSpielerVertrag* const neu = spieler->GetHauptvertragObjekt();
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->GetSpielerId(), id);
+}
+
+// A player sold within three days of his listing is not among those who left the list. A savegame's listing day near
+// the top of its 32 bits lies after any day of the game: three days on from it wrapped to the first days of the
+// calendar, and the sale counted as one long after the listing.
+TEST_F(TransfermarktTest, ASaleCountsAsALeavingOnlyThreeDaysAfterTheListing) {
+    struct SFall {
+        std::uint32_t gelistet;
+        bool abgang;
+    };
+    const SFall faelle[] = {
+        {heute - 4, true}, {heute - 3, false}, {heute, false}, {0xffffffffu - 2, false}, {0xffffffffu, false}};
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.gelistet);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        CLesestrom strom(EinEintrag(spieler->GetId(), fall.gelistet, 0, 0));
+        liste.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_TRUE(liste.RemoveSpieler(spieler->GetId(), true));
+        std::vector<std::int32_t> ids;
+        liste.GetAbgaenge(ids);
+        EXPECT_EQ(!ids.empty(), fall.abgang);
+    }
+}
+
+// The club's impatience grows by the low 16 bits of its growth each day and acts once it passes 999, dropping by 1000.
+// A savegame's counter near either end of its 16 bits stops there: wrapped, an impatience at the top turned into a
+// patience that never ran out, and one at the bottom into one that acted at once.
+TEST(TransfermarktWelt, TheClubsImpatienceStopsAtTheEndsOfItsSixteenBits) {
+    CTestwelt welt;
+    ASSERT_TRUE(welt.bereit);
+    CTransfermarkt& markt = GetLogik()->Transfermarkt();
+    CSpieler* spieler = nullptr;
+    for (CSpieler* s : Verwaltung<CSpieler>())
+        if (s->GetTeamId() != -1 && s->GetVertragLeiheId() == -1 && s->GetVertragNachfolgeId() == -1 &&
+            s->GetVerhandlungsId() == -1 && s->GetHauptvertragObjekt() && s->GetAlter() < 28 &&
+            !s->GetHauptvertrag()->EndetInDieserSaison()) {
+            spieler = s;
+            break;
+        }
+    ASSERT_NE(spieler, nullptr);
+    const std::int32_t id = spieler->GetId();
+    struct SFall {
+        std::int16_t zaehler;
+        std::uint32_t zuwachs;
+        std::int16_t danach;
+    };
+    const SFall faelle[] = {
+        {500, 500, 0},                 // 1000 acts
+        {32767, 500, 31767},           // stops at the top, then acts
+        {32500, 500, 31767},           //
+        {-32768, 0xffffffffu, -32768}, // growth -1 in its low 16 bits: stops at the bottom, never acts
+        {-500, 0x10000u + 100u, -400}, // only the low 16 bits grow it
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.zaehler << " + " << fall.zuwachs);
+        CLesestrom strom(EinEintrag(id, Heute().GetJulianisch(), fall.zaehler, fall.zuwachs));
+        markt.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        markt.VerarbeiteTag();
+        ASSERT_TRUE(markt.GetEintraege().contains(id));
+        EXPECT_EQ(markt.GetEintraege().at(id).m_i16Zaehler, fall.danach);
+    }
 }
