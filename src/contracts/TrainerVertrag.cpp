@@ -62,7 +62,8 @@ void CTrainerVertrag::AktualisiereZiele() {
 }
 
 void CTrainerVertrag::UebernimmLaufzeit(const CTrainerVertrag& alter) {
-    Setze(m_u8Laufzeit, static_cast<std::uint8_t>(m_u8Laufzeit + alter.m_u8Laufzeit));
+    // Seasons added up over a long career stop at what the byte holds, where they wrapped to a contract that ran out.
+    Setze(m_u8Laufzeit, Begrenzt<std::uint8_t>(m_u8Laufzeit + alter.m_u8Laufzeit));
     SetDatum(alter.m_stDatum);
 }
 

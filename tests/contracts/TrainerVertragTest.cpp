@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct TrainerVertragTest : testing::Test {
@@ -28,6 +30,32 @@ TEST_F(TrainerVertragTest, SeasonsAreKeptWithinTheirRange) {
     EXPECT_TRUE(vertrag->GetLaufzeit() == 3 || vertrag->GetLaufzeit() == 4);
     EXPECT_EQ(vertrag->GetAngebotsart(), 2);
     EXPECT_EQ(vertrag->GetTeamId(), -1);
+}
+
+// An extension adds the seasons left of the old contract to the new one's. Added up over a long career they stop at
+// what the byte holds: wrapped, 99 + 99 + 99 seasons left 41, and a manager who extended year after year saw his
+// contract end decades early.
+TEST_F(TrainerVertragTest, AnExtensionAddsTheSeasonsLeftUpToTheTopOfTheByte) {
+    struct SFall {
+        int neu, alt, danach;
+    };
+    const SFall faelle[] = {{3, 4, 7}, {99, 99, 198}, {99, 156, 255}, {99, 157, 255}, {99, 255, 255}, {0, 0, 0}};
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.neu << " + " << fall.alt);
+        CTrainerVertrag* const alter = CTrainerVertrag::Create();
+        // Seasons beyond 99 come only from earlier extensions.
+        for (int rest = fall.alt; rest > 0;) {
+            CTrainerVertrag* const teil = CTrainerVertrag::Create();
+            teil->SetLaufzeit(std::min(rest, 99));
+            rest -= teil->GetLaufzeit();
+            alter->UebernimmLaufzeit(*teil);
+        }
+        ASSERT_EQ(alter->GetLaufzeit(), fall.alt);
+        CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+        vertrag->SetLaufzeit(fall.neu);
+        vertrag->UebernimmLaufzeit(*alter);
+        EXPECT_EQ(vertrag->GetLaufzeit(), fall.danach);
+    }
 }
 
 TEST_F(TrainerVertragTest, WithoutATeamTheContractEndsToday) {
