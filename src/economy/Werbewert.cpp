@@ -16,9 +16,13 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+/// The highest turnout level that a club's fans reach.
+constexpr int kHoechstesFanaufkommen = 5;
 
 /// Everything about the team that the value of a deal looks at.
 struct SWerbelage {
@@ -73,7 +77,9 @@ SWerbelage Lage(const CTeam& team, const CVerein& verein) {
     lage.titel = Titel(verein, land);
     lage.finanzStufe = verein.FinanzStufe();
     const IFans* fans = verein.GetFans();
-    lage.fanStufe = fans ? fans->GetAufkommen() : 0;
+    // The fans keep their level within 1 and 5; a byte beyond, from a savegame or the world data, counts as the
+    // highest level, where 10 and more made the worth infinite or turned its sign.
+    lage.fanStufe = fans ? std::min<int>(fans->GetAufkommen(), kHoechstesFanaufkommen) : 0;
     lage.stadionFaktor = StadionFaktor(Finde<CStadion>(verein.GetStadionId()));
     lage.landFaktor = LandFaktor(land);
     if (liga) lage.ligaFaktor = liga->GetStufe() >= 0 && liga->GetStufe() <= 3 ? liga->GetStufe() + 1 : 0;

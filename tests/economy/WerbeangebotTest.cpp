@@ -1,4 +1,5 @@
 #include "economy/Werbeangebot.h"
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "cups/Pokal.h"
@@ -12,6 +13,7 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/IFans.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -358,6 +360,35 @@ TEST_F(WerbeangebotTest, AMainSponsorPaysByFinancesFansAndCountry) {
     GetRandom()->Seed(4711);
     EXPECT_DOUBLE_EQ(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), erwartet);
     EXPECT_EQ(sponsor->BerechneAngebot(team->GetId() + 99, WerbevertragArt::HAUPTSPONSOR), 0.0);
+}
+
+// The fans keep their turnout level within 1 and 5. A byte beyond, from a savegame or the world data, counts as the
+// highest level in a deal's value: at 10 the value's fans term divided by nought, and above it the term for 11 came
+// out as that for 9.
+TEST_F(WerbeangebotTest, AFanLevelBeyondTheHighestCountsAsTheHighest) {
+    SDBLand daten;
+    daten.m_iLaenderTyp = 10;
+    daten.m_iLigaKlasse = 4;
+    Finde<CLand>(verein->GetLandId())->InitAusWeltdaten(daten, 1);
+    CSponsor* sponsor = CSponsor::Create();
+    sponsor->SetArt(WerbepartnerArt::Sponsor);
+    sponsor->SetKlasse(1);
+    const std::int32_t aktion = 0;
+    verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+    CFans* const fans = Konkret(verein->GetFans());
+    ASSERT_NE(fans, nullptr);
+    const auto wert = [&](std::uint8_t stufe, WerbevertragArt art) {
+        fans->SetzeAufkommen(stufe);
+        GetRandom()->Seed(4711);
+        return sponsor->BerechneAngebotswert(team, art);
+    };
+    for (const WerbevertragArt art : {WerbevertragArt::HAUPTSPONSOR, WerbevertragArt::BANDENWERBUNG}) {
+        const double hoechste = wert(5, art);
+        ASSERT_TRUE(std::isfinite(hoechste));
+        ASSERT_GT(hoechste, wert(4, art)) << "more fans, more worth";
+        for (const std::uint8_t stufe : {6, 9, 10, 11, 255})
+            EXPECT_EQ(wert(stufe, art), hoechste) << Zahl(art) << ", level " << int{stufe};
+    }
 }
 
 // The value draws its spreads in a fixed order whatever the team's league: the base value's spread, for a secondary
