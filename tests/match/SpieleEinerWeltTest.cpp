@@ -7,6 +7,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/EntwicklerOptionen.h"
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
@@ -1283,6 +1284,100 @@ TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeig
             std::ranges::copy(bytes, geaendert.begin() + static_cast<std::ptrdiff_t>(stelle));
         EXPECT_EQ(LiesLiveSatz(geaendert, bericht), fall.gilt) << fall.fall;
     }
+}
+
+// A shoot-out starts from no kick, each side's takers listed at its first kick. A live match's record holds a shoot-out
+// that has begun only in the shoot-out's phase or after the final whistle, with takers for every side that has players
+// on its pitch, and a halted match only where the developer's option ends it in its next step; any other is refused,
+// for no step would end the match. A shoot-out still new starts from none, whatever counts its record holds.
+TEST_F(SpieleEinerWelt, AShootOutStartsFromNoKickAndARecordOfOneThatNoStepWouldEndIsRefused) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CSpielberechnungLogik engine;
+    CSpielbericht* const bericht = SpielBisMinute30(engine);
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = LiveSatz(engine);
+    // Behind the planned sendings-off as in the record's table above; the minute stands 28 bytes before them, the
+    // running minute 27, and the two lists of takers, each a count and its IDs, follow the shoot-out's goals.
+    const std::size_t k = KartenminutenStelle(satz);
+    const std::size_t phase = k + 11, neu = k + 47, schuesse = k + 48, tore = k + 72, listen = k + 80, minute = k - 28,
+                      spielminute = k - 27;
+    const std::array<std::int32_t, 2> spieler = {engine.GetDaten().m_setSpieler[0].front().m_iSpielerId,
+                                                 engine.GetDaten().m_setSpieler[1].front().m_iSpielerId};
+    const auto liste = [](std::vector<std::int32_t> ids) {
+        Bytes bytes = Wort(static_cast<std::int32_t>(ids.size()));
+        for (std::int32_t id : ids) {
+            const Bytes wort = Wort(id);
+            bytes.insert(bytes.end(), wort.begin(), wort.end());
+        }
+        return bytes;
+    };
+    const auto paar = [](std::int32_t a, std::int32_t b) {
+        Bytes bytes = Wort(a), zweites = Wort(b);
+        bytes.insert(bytes.end(), zweites.begin(), zweites.end());
+        return bytes;
+    };
+    const std::int32_t kHalt = 0, kElfmeterschiessen = 14, kAbpfiff = 15;
+    struct SFall {
+        const char* fall;
+        std::vector<std::pair<std::size_t, Bytes>> aenderungen;
+        std::optional<Bytes> schuetzen;
+        bool gilt;
+    };
+    Bytes beideListen = liste({spieler[0]}), heimListe = liste({spieler[0]});
+    const Bytes gast = liste({spieler[1]}), leer = liste({});
+    beideListen.insert(beideListen.end(), gast.begin(), gast.end());
+    heimListe.insert(heimListe.end(), leer.begin(), leer.end());
+    const SFall faelle[] = {
+        {"a new shoot-out in its phase", {{phase, Wort(kElfmeterschiessen)}}, std::nullopt, true},
+        {"a shoot-out under way, each side with a taker",
+         {{phase, Wort(kElfmeterschiessen)}, {neu, {0}}},
+         beideListen,
+         true},
+        {"a shoot-out decided, before the final whistle's work",
+         {{phase, Wort(kAbpfiff)}, {neu, {0}}},
+         beideListen,
+         true},
+        {"a shoot-out under way with no takers", {{phase, Wort(kElfmeterschiessen)}, {neu, {0}}}, std::nullopt, false},
+        {"a shoot-out under way, the away side without takers",
+         {{phase, Wort(kElfmeterschiessen)}, {neu, {0}}},
+         heimListe,
+         false},
+        {"a shoot-out begun in the first half", {{neu, {0}}}, beideListen, false},
+        {"a match halted without the developer's option",
+         {{phase, Wort(kHalt)}, {minute, {46}}, {spielminute, {1}}},
+         std::nullopt,
+         false},
+    };
+    ASSERT_FALSE(GetEntwicklerOptionen().m_bGodmode);
+    const auto geaendert = [&](const SFall& fall) {
+        Bytes bytes = satz;
+        for (const auto& [stelle, wert] : fall.aenderungen)
+            std::ranges::copy(wert, bytes.begin() + static_cast<std::ptrdiff_t>(stelle));
+        if (fall.schuetzen) {
+            const auto ab = bytes.begin() + static_cast<std::ptrdiff_t>(listen);
+            bytes.erase(ab, ab + 2 * sizeof(std::int32_t));
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(listen), fall.schuetzen->begin(),
+                         fall.schuetzen->end());
+        }
+        return bytes;
+    };
+    for (const SFall& fall : faelle) EXPECT_EQ(LiesLiveSatz(geaendert(fall), bericht), fall.gilt) << fall.fall;
+
+    // A new shoot-out whose record says five kicks each, five and four scored, takes at least three kicks a side: a
+    // count of its own it never had would have let the next two kicks decide it.
+    const SFall neuMitZaehlern = {
+        "", {{phase, Wort(kElfmeterschiessen)}, {schuesse, paar(5, 5)}, {tore, paar(5, 4)}}, std::nullopt, true};
+    CSpielberechnungLogik weiter;
+    ASSERT_TRUE(LiesLiveSatz(geaendert(neuMitZaehlern), bericht, &weiter));
+    for (int schritt = 0; schritt < 100 && !weiter.Schritt(); ++schritt) weiter.SetPause(false);
+    ASSERT_TRUE(weiter.IstBeendet());
+    std::array<int, 2> kicks{};
+    bericht->FuerJedes<CSpielElfmeter>(
+        [&](const CSpielElfmeter& kick) { ++kicks[kick.m_iTeamId != bericht->GetTeam1Id()]; });
+    EXPECT_GE(kicks[0], 3);
+    EXPECT_GE(kicks[1], 3);
+    EXPECT_TRUE(kicks[0] == kicks[1] || kicks[0] == kicks[1] + 1);
 }
 
 // A side's sending-off planned for revenge ends its minute when the minute comes, also when no card can be given

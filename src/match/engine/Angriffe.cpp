@@ -500,8 +500,16 @@ void Logik::SortiereElfmeterschuetzen(int seite) {
 }
 
 bool Logik::ElfmeterschiessenSchritt() {
-    if (std::exchange(m_bElfmeterschiessenNeu, false))
-        for (int seite : {0, 1}) SortiereElfmeterschuetzen(seite);
+    if (std::exchange(m_bElfmeterschiessenNeu, false)) {
+        // The shoot-out starts from no kick, with each side's takers listed afresh.
+        m_aiElfmeterSchuesse = {};
+        m_aiNaechsterSchuetze = {};
+        m_aiElfmeterTore = {};
+        for (int seite : {0, 1}) {
+            m_avElfmeterSchuetzen[seite].clear();
+            SortiereElfmeterschuetzen(seite);
+        }
+    }
     const int s = m_aiElfmeterSchuesse[0] > m_aiElfmeterSchuesse[1];
     if (const auto& liste = m_avElfmeterSchuetzen[s]; !liste.empty())
         m_aiElfmeterTore[s] +=

@@ -5,6 +5,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "foundation/Archiv.h"
 #include "foundation/Verwaltung.h"
+#include "game/EntwicklerOptionen.h"
 #include "match/Spielbericht.h"
 #include "match/aftermatch/SpielberechnungNoten.h"
 #include "people/Spieler.h"
@@ -222,6 +223,18 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
                              Phase::EndeVerlaengerung)));
         // Each side's shots weigh from one up: the share of possession divides by their sum.
         a.Pruefe(std::ranges::all_of(m_aiAbschlussgewicht, [](int gewicht) { return gewicht >= 1; }));
+        // The shoot-out's first kick lists the takers of both sides, and only the shoot-out's phase kicks: until then
+        // the shoot-out is new, and from then on a side with players on its pitch has takers. Without any, each of
+        // its kicks would be a miss, and a shoot-out of two such sides would never be decided.
+        a.Pruefe(m_bElfmeterschiessenNeu || (IstEinsVon(m_ePhase, Phase::Elfmeterschiessen, Phase::Abpfiff) &&
+                                             std::ranges::all_of(std::array{0, 1}, [this, &d](int seite) {
+                                                 return !m_avElfmeterSchuetzen[seite].empty() ||
+                                                        d.m_setSpieler[seite].empty();
+                                             })));
+        // A match halts only under the developer's option, in the step before the one that ends it: halted in any
+        // other game, or at any other minute, no step would ever end it.
+        a.Pruefe(m_ePhase != Phase::Angehalten ||
+                 (GetEntwicklerOptionen().m_bGodmode && m_u8Minute == 46 && m_u8Spielminute < 5));
     }
     const auto phase = [](Phase p) {
         return p == Phase::Angehalten || (p >= Phase::ErsteHalbzeit && p <= Phase::Abpfiff);
