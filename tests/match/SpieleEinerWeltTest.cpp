@@ -1380,6 +1380,80 @@ TEST_F(SpieleEinerWelt, AShootOutStartsFromNoKickAndARecordOfOneThatNoStepWouldE
     EXPECT_TRUE(kicks[0] == kicks[1] || kicks[0] == kicks[1] + 1);
 }
 
+// A live match's record keeps each side's planned substitutions, at most as many as the match allows a side, and the
+// earliest of their minutes, which every minute of the match asks first; a record that keeps more, or an earliest
+// minute later than its plans, which would hold them back past their minutes, is refused.
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForMorePlannedChangesThanTheMatchAllowsOrAnEarliestMinuteBehindThem) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CSpielberechnungLogik engine;
+    CSpielbericht* const bericht = SpielBisMinute30(engine);
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = LiveSatz(engine);
+    // Before the cap of the attack against the defence stand the two earliest minutes, and before them the plans: a
+    // count and, for each plan, its side and minute.
+    const std::size_t frueheste = KartenminutenStelle(satz) - 40;
+    const auto zahl = [&satz](std::size_t stelle) {
+        std::int32_t wert = 0;
+        std::memcpy(&wert, satz.data() + stelle, sizeof wert);
+        return wert;
+    };
+    std::size_t anzahl = 0;
+    std::array<std::int32_t, 2> geplant{}, erste{1000, 1000};
+    for (std::size_t n = 0; n < 64; ++n) {
+        const std::size_t liste = frueheste - 8 * n;
+        if (zahl(liste - 4) != static_cast<std::int32_t>(n)) continue;
+        std::array<std::int32_t, 2> zaehler{}, minimum{1000, 1000};
+        bool passt = true;
+        for (std::size_t i = 0; i < n && passt; ++i) {
+            const std::int32_t seite = zahl(liste + 8 * i), minute = zahl(liste + 8 * i + 4);
+            passt = seite == 0 || seite == 1;
+            if (passt) {
+                ++zaehler[static_cast<std::size_t>(seite)];
+                minimum[static_cast<std::size_t>(seite)] = std::min(minimum[static_cast<std::size_t>(seite)], minute);
+            }
+        }
+        if (passt && minimum[0] == zahl(frueheste) && minimum[1] == zahl(frueheste + 4)) {
+            anzahl = n;
+            geplant = zaehler;
+            erste = minimum;
+            break;
+        }
+    }
+    const int seite = geplant[0] > 0 ? 0 : 1;
+    ASSERT_GT(geplant[static_cast<std::size_t>(seite)], 0);
+    const std::size_t erlaubt = bericht->GetMaxWechsel();
+    ASSERT_LE(static_cast<std::size_t>(geplant[static_cast<std::size_t>(seite)]), erlaubt);
+    const std::size_t eigene = frueheste + 4 * static_cast<std::size_t>(seite);
+    // The side's plans made up to `plaene` with changes in minute 95.
+    const auto mitPlaenen = [&](std::size_t plaene) {
+        Bytes bytes = satz;
+        const std::size_t dazu = plaene - static_cast<std::size_t>(geplant[static_cast<std::size_t>(seite)]);
+        Bytes neue;
+        for (std::size_t i = 0; i < dazu; ++i)
+            for (const std::int32_t wert : {seite, 95}) {
+                const Bytes wort = Wort(wert);
+                neue.insert(neue.end(), wort.begin(), wort.end());
+            }
+        std::ranges::copy(Wort(std::min(erste[static_cast<std::size_t>(seite)], 95)),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(eigene));
+        std::ranges::copy(Wort(static_cast<std::int32_t>(anzahl + dazu)),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(frueheste - 8 * anzahl - 4));
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(frueheste), neue.begin(), neue.end());
+        return bytes;
+    };
+    EXPECT_TRUE(LiesLiveSatz(mitPlaenen(erlaubt), bericht)) << "as many changes as the match allows";
+    EXPECT_FALSE(LiesLiveSatz(mitPlaenen(erlaubt + 1), bericht)) << "one change more";
+    Bytes spaeter = satz;
+    std::ranges::copy(Wort(std::int32_t{1000}), spaeter.begin() + static_cast<std::ptrdiff_t>(eigene));
+    if (erste[static_cast<std::size_t>(seite)] != 1000) {
+        EXPECT_FALSE(LiesLiveSatz(spaeter, bericht)) << "an earliest minute behind the plans";
+    }
+    Bytes frueher = satz;
+    std::ranges::copy(Wort(std::int32_t{40}), frueher.begin() + static_cast<std::ptrdiff_t>(eigene));
+    EXPECT_FALSE(LiesLiveSatz(frueher, bericht)) << "an earliest minute before the plans";
+}
+
 // A side's sending-off planned for revenge ends its minute when the minute comes, also when no card can be given
 // because no hothead of the side is on the pitch: after the two sides' chances nothing more happens in it (no foul,
 // card, caution, injury, change, offside trap or set piece). Only the chances may have left a missed penalty or an

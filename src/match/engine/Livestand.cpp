@@ -92,6 +92,21 @@ void CSpielberechnungWechsel::Zustand(Archiv& a, CSpielberechnungLogik* logik) {
         a.Pruefe(wechsel.seite == 0 || wechsel.seite == 1);
     }
     a(m_aiFrueheste);
+    if constexpr (Archiv::LIEST) {
+        // A side plans at most the changes that its match allows, and keeps the earliest of their minutes, which every
+        // minute asks first: one kept later than its plans would hold them back past their minutes.
+        const CSpielbericht* const bericht = logik->GetSpielbericht();
+        for (int seite : {0, 1}) {
+            std::size_t geplant = 0;
+            int frueheste = kHalbzeit;
+            for (const SGeplanterWechsel& wechsel : m_vGeplanteWechsel)
+                if (wechsel.seite == seite) {
+                    ++geplant;
+                    frueheste = std::min(frueheste, wechsel.minute);
+                }
+            a.Pruefe(bericht && geplant <= bericht->GetMaxWechsel() && m_aiFrueheste[seite] == frueheste);
+        }
+    }
 }
 
 struct CSpielberechnungLogik::SWeltteil {
