@@ -53,6 +53,12 @@ std::optional<int> Einsatzanteil(const CSpieler& spieler) {
 
 CDatum MontagAb(const CDatum& datum) { return WochentagAb(datum, MONTAG); }
 
+/// Whether the player plays for the club that the manager runs.
+bool SpieltBei(const CSpieler& spieler, const CUser& user) {
+    const CVerein* const verein = spieler.GetVereinObjekt();
+    return verein && verein->GetId() == user.GetVereinId();
+}
+
 void SetzeProbetraining(CSpieler& spieler, bool an) {
     if (an)
         spieler.SetAbwesenheit(kImProbetraining);
@@ -118,6 +124,13 @@ bool CEreignisProbetrainingVereinZustimmung::Execute() {
     CTeam* const team = spieler ? spieler->GetTeamObjekt() : nullptr;
     CUser* const einlader = GetUser(m_iEinladerId);
     if (!team || !einlader) return false;
+    // A club that a manager has taken over since the player's consent no longer answers for itself: he is asked.
+    const CVerein* const seinVerein = team->GetVereinObjekt();
+    if (CUser* manager = seinVerein && !seinVerein->IstComputer() ? GetUser(seinVerein->GetUserId()) : nullptr) {
+        manager->Plane<CEreignisEinladungProbetraining>((GetDatum() + 1).MitOrdnung(0), seinVerein->GetUserId(),
+                                                        m_iEinladerId, m_iSpielerId);
+        return false;
+    }
 
     std::uint32_t code = Einverstanden;
     const CAufstellung* const aufstellung = team->GetAufstellungObjekt();
@@ -225,7 +238,9 @@ void CEreignisEinladungProbetraining::VerarbeiteAntwort(CBefehlsDaten antwort) {
     CUser* const user = GetUser(m_iUserId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     if (!user || !spieler) return;
-    if (*wahl == 0) {
+    // He speaks only for a player of his club: one who has left it since the question is not his to send, and his yes
+    // counts as a no.
+    if (*wahl == 0 || !SpieltBei(*spieler, *user)) {
         const CVerein* const verein = user->GetVereinObjekt();
         if (m_iEinladerId != -1)
             SendeAnUser(Signal::ProbetrainingEinladung, m_iEinladerId,

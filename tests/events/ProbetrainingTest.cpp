@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -29,7 +30,28 @@ struct ProbetrainingTest : testing::Test, SManagerverein {
         Abbauen();
     }
 
+    /// The manager's first team, made on first need.
+    CTeam* Profis() {
+        if (!profis) profis = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        return profis;
+    }
+
+    /// The events by type that the manager's queue has gained since the event of the serial was made; they are taken
+    /// out of it. Every event made since has a serial between the two.
+    std::map<EreignisTyp, int> GebuchtSeit(std::int32_t serial) {
+        const std::int32_t danach = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+        std::map<EreignisTyp, int> gebucht;
+        for (++serial; serial < danach; ++serial) {
+            if (const CEreignis* const ereignis = user->FindeEigenesEreignis(serial)) {
+                ++gebucht[ereignis->GetTyp()];
+                user->RemoveEreignis(serial);
+            }
+        }
+        return gebucht;
+    }
+
     CTeam* gastgeber = nullptr;
+    CTeam* profis = nullptr;
     CSpieler* spieler = nullptr;
 };
 
@@ -58,6 +80,7 @@ TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked
         int antworten;
         int probetrainings;
     } faelle[] = {{false, 1, 0}, {true, 1, 1}, {true, 2, 1}, {true, 3, 1}};
+    Profis()->AddSpieler(spieler, true);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "asked " << fall.gefragt << ", answers " << fall.antworten);
         CEreignisEinladungProbetraining einladung(Heute(), userId, userId, spieler->GetId());
@@ -66,15 +89,7 @@ TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked
         }
         const std::uint32_t ja = 1;
         for (int i = 0; i < fall.antworten; ++i) einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
-        // Every event made since the invitation has a serial between the two.
-        const std::int32_t danach = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
-        int gebucht = 0;
-        for (std::int32_t serial = einladung.GetSerial() + 1; serial < danach; ++serial) {
-            const CEreignis* const ereignis = user->FindeEigenesEreignis(serial);
-            gebucht += ereignis && ereignis->GetTyp() == EreignisTyp::ProbetrainingComputer;
-            if (ereignis) user->RemoveEreignis(serial);
-        }
-        EXPECT_EQ(gebucht, fall.probetrainings);
+        EXPECT_EQ(GebuchtSeit(einladung.GetSerial())[EreignisTyp::ProbetrainingComputer], fall.probetrainings);
         if (fall.gefragt) {
             EXPECT_FALSE(einladung.Execute()) << "the answer ends the question";
         }
@@ -173,5 +188,49 @@ TEST_F(ProbetrainingTest, ATrialInACalendarThatIsEmptiedReleasesItsPlayer) {
         EXPECT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining));
         EXPECT_TRUE(std::ranges::find(gastgeber->GetProbetrainingSpieler(), spieler->GetId()) ==
                     gastgeber->GetProbetrainingSpieler().end());
+    }
+}
+
+// A manager answers for the players of his club as they stand when he answers, and a club for itself only while no
+// manager runs it: his yes for a player who has left his club since the question sends nobody to a trial, and a club
+// that a manager has taken over since the player's consent puts the question to him instead of letting him go.
+TEST_F(ProbetrainingTest, OnlyTheClubThatThePlayerPlaysForLetsHimGoToATrial) {
+    const struct {
+        const char* fall;
+        bool beimManager; // he plays for the manager's club when the answer comes
+        bool vereinFragt; // the club's consent, not the manager's answer
+        int probetrainings;
+        int fragen;
+    } faelle[] = {{"the manager's player, yes", true, false, 1, 0},
+                  {"left the manager's club, yes", false, false, 0, 0},
+                  {"a computer club's player, consent", false, true, 1, 0},
+                  {"his club now the manager's, consent", true, true, 0, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        Profis()->RemoveSpieler(spieler, true);
+        gastgeber->RemoveSpieler(spieler, true);
+        spieler->LoescheAbwesenheit(Anwesenheit::Probetraining);
+        std::int32_t serial = -1;
+        if (fall.vereinFragt) {
+            (fall.beimManager ? Profis() : gastgeber)->AddSpieler(spieler, true);
+            CEreignisProbetrainingVereinZustimmung zustimmung(Heute(), userId, spieler->GetId());
+            serial = zustimmung.GetSerial();
+            EXPECT_FALSE(zustimmung.Execute());
+        } else {
+            Profis()->AddSpieler(spieler, true);
+            CEreignisEinladungProbetraining einladung(Heute(), userId, userId, spieler->GetId());
+            serial = einladung.GetSerial();
+            ASSERT_TRUE(einladung.Execute());
+            if (!fall.beimManager) {
+                Profis()->RemoveSpieler(spieler, true);
+                gastgeber->AddSpieler(spieler, true);
+            }
+            const std::uint32_t ja = 1;
+            einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+        }
+        std::map<EreignisTyp, int> gebucht = GebuchtSeit(serial);
+        EXPECT_EQ(gebucht[EreignisTyp::ProbetrainingComputer], fall.probetrainings);
+        EXPECT_EQ(gebucht[EreignisTyp::EinladungProbetraining], fall.fragen);
+        EXPECT_EQ(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining), fall.probetrainings == 1);
     }
 }
