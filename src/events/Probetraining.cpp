@@ -247,16 +247,21 @@ void CEreignisEinladungProbetraining::VerarbeiteAntwort(CBefehlsDaten antwort) {
                         SProbetrainingAnfrage{m_iSpielerId, verein ? verein->GetProfisId() : -1, 1, {}});
         return;
     }
-    // Between two managers the trial is held at the inviting manager's first team.
+    // Between two managers the trial is held at the inviting manager's first team, and it is his, as when a computer
+    // club lets its player come: he pays for it and reads its report, in his calendar.
+    CUser* gastgeber = user;
+    std::int32_t gastgeberId = m_iUserId;
     std::int32_t teamId = m_iTeamId;
     if (m_iEinladerId != -1) {
-        const CUser* const einlader = GetUser(m_iEinladerId);
-        const CVerein* const verein = einlader ? einlader->GetVereinObjekt() : nullptr;
+        gastgeber = GetUser(m_iEinladerId);
+        gastgeberId = m_iEinladerId;
+        const CVerein* const verein = gastgeber ? gastgeber->GetVereinObjekt() : nullptr;
         teamId = verein ? verein->GetProfisId() : -1;
+        if (teamId == -1) return;
     }
     const CDatum samstag = (MontagAb(GetDatum()) + 5).MitOrdnung(kStundeProbetraining);
-    user->Plane<CEreignisProbetrainingComputer>(samstag, m_iUserId, m_iSpielerId, teamId, m_iEinladerId == -1);
-    user->MarkChanged();
+    gastgeber->Plane<CEreignisProbetrainingComputer>(samstag, gastgeberId, m_iSpielerId, teamId, m_iEinladerId == -1);
+    gastgeber->MarkChanged();
     if (CTeam* team = GetTeam(teamId)) team->AddProbetrainingSpieler(m_iSpielerId);
     SetzeProbetraining(*spieler, true);
 }

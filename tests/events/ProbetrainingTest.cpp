@@ -234,3 +234,38 @@ TEST_F(ProbetrainingTest, OnlyTheClubThatThePlayerPlaysForLetsHimGoToATrial) {
         EXPECT_EQ(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining), fall.probetrainings == 1);
     }
 }
+
+// When one manager invites another's player and the other lets him go, the trial is the inviting manager's, as when a
+// computer club lets its player come: it stands in his calendar, at his first team, and he pays for it and reads its
+// report; the player's own club pays nothing and learns nothing of its own player.
+TEST_F(ProbetrainingTest, ATrialBetweenTwoManagersIsTheInvitingManagers) {
+    SManagerverein seiner;
+    seiner.Erzeuge(Heute());
+    CTeam::Aus(seiner.verein->ErzeugeKader(KaderTyp::Profis))->AddSpieler(spieler, true);
+    Profis();
+    CEreignisEinladungProbetraining einladung(Heute(), seiner.userId, userId, spieler->GetId());
+    ASSERT_TRUE(einladung.Execute());
+    const std::uint32_t ja = 1;
+    einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+
+    const std::int32_t danach = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+    std::vector<CEreignis*> beimEinlader;
+    int beimGefragten = 0;
+    for (std::int32_t serial = einladung.GetSerial() + 1; serial < danach; ++serial) {
+        if (CEreignis* ereignis = user->FindeEigenesEreignis(serial)) beimEinlader.push_back(ereignis);
+        beimGefragten += seiner.user->FindeEigenesEreignis(serial) != nullptr;
+    }
+    EXPECT_EQ(beimGefragten, 0);
+    ASSERT_EQ(beimEinlader.size(), 1u);
+    ASSERT_EQ(beimEinlader[0]->GetTyp(), EreignisTyp::ProbetrainingComputer);
+    const std::int64_t kasseVorher = seiner.teile->GetFinanzen().GetKontostand();
+    const std::int64_t eigeneKasseVorher = teile->GetFinanzen().GetKontostand();
+    EXPECT_FALSE(beimEinlader[0]->Execute());
+    // The lowest fee, halved outside the top division: his first team plays in no league.
+    EXPECT_EQ(teile->GetFinanzen().GetKontostand(), eigeneKasseVorher - 1000);
+    ASSERT_EQ(teile->GetProbetrainingsberichte().size(), 1u);
+    EXPECT_EQ(teile->GetProbetrainingsberichte()[0].m_iSpielerId, spieler->GetId());
+    EXPECT_TRUE(seiner.teile->GetProbetrainingsberichte().empty());
+    EXPECT_EQ(seiner.teile->GetFinanzen().GetKontostand(), kasseVorher);
+    EntferneUserId(seiner.userId);
+}
