@@ -146,24 +146,27 @@ namespace {
 
 CAngestellte* Direktor(CVerein& verein) { return verein.GetGeschaeftsfuehrer(); }
 
-/// Season-ticket holders who find no place in the new stadium are paid for the home matches that remain.
+/// Season-ticket holders move with the club into the new stadium as far as it has places for them; those who find no
+/// place are paid for the home matches that remain.
 void Dauerkartenentschaedigung(CUser& user, CVerein& verein, CStadion& neu, const CStadion& alt) {
     const CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(&verein);
     const CTeam* const team = GetTeam(verein.GetProfisId());
     const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
-    if (!teile || !liga) return;
-    const int heimspiele = (liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag()) / 2;
+    const bool entschaedigt = teile && liga;
+    const int heimspiele = entschaedigt ? (liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag()) / 2 : 0;
     const float preis =
-        static_cast<float>(CStadion::GetStandardEintrittspreis(team, PlatzKategorie::SitzOffen, false, -1));
-    const float rabatt = 1.0f - static_cast<float>(teile->GetDauerkartenProzent()) / 100.0f;
+        entschaedigt
+            ? static_cast<float>(CStadion::GetStandardEintrittspreis(team, PlatzKategorie::SitzOffen, false, -1))
+            : 0.0f;
+    const float rabatt = entschaedigt ? 1.0f - static_cast<float>(teile->GetDauerkartenProzent()) / 100.0f : 0.0f;
     float summe = 0.0f;
     for (const PlatzKategorie kategorie :
          {PlatzKategorie::StehOffen, PlatzKategorie::StehUeberdacht, PlatzKategorie::SitzOffen,
           PlatzKategorie::SitzUeberdacht, PlatzKategorie::Loge}) {
-        const int plaetze = neu.GetKategorieKapazitaet(kategorie, -1, true);
-        const int inhaber = alt.GetDauerkarten(kategorie);
-        if (inhaber <= plaetze) continue;
-        neu.SetDauerkarten(kategorie, static_cast<std::uint32_t>(plaetze));
+        const int plaetze = std::max(neu.GetKategorieKapazitaet(kategorie, -1, true), 0);
+        const int inhaber = std::max(alt.GetDauerkarten(kategorie), 0);
+        neu.SetDauerkarten(kategorie, static_cast<std::uint32_t>(std::min(inhaber, plaetze)));
+        if (inhaber <= plaetze || !entschaedigt) continue;
         summe += preis * rabatt * static_cast<float>(heimspiele) * static_cast<float>(inhaber - plaetze);
     }
     if (summe <= 0.0f) return;

@@ -136,3 +136,40 @@ TEST_F(StadionnameTest, AnExtensionStopsTheSeasonsLeftAtTheMostTheirByteHolds) {
         EXPECT_EQ(vertrag->GetRestlaufzeit(), std::min(2 * saisons, 255)) << saisons << " seasons";
     }
 }
+
+// Moving into a new stadium, a season-ticket holder keeps his season ticket wherever the new stadium has a place of
+// his category for him; of a category with fewer places, as many as there are places keep theirs.
+TEST_F(StadionnameTest, SeasonTicketHoldersMoveIntoTheNewStadiumAsFarAsItHasPlacesForThem) {
+    CStadion* const alt = CStadion::Create();
+    alt->SetVerein(verein->GetId());
+    verein->SetStadionId(alt->GetId());
+    CStadion* const neu = CStadion::Create();
+    user->m_iNeuesStadionId = neu->GetId();
+    const auto baue = [](SStadionBlock& block, int sektion, int plaetze, bool sitze) {
+        block.m_au16Plaetze[sektion] = static_cast<std::uint16_t>(plaetze);
+        block.m_au8Sitzplatz[sektion] = sitze;
+    };
+    // An open block of 1,500 seats and 3,000 standing places, and a roofed block of 800 seats.
+    SStadionBlock& offen = neu->GetBlock(0);
+    baue(offen, 0, 1500, true);
+    baue(offen, 1, 3000, false);
+    offen.m_au8Rangsektionen[0] = 2;
+    SStadionBlock& dach = neu->GetBlock(1);
+    baue(dach, 0, 800, true);
+    dach.m_au8Rangsektionen[0] = 1;
+    dach.m_u8Dach = 1;
+    using enum PlatzKategorie;
+    const struct {
+        PlatzKategorie kategorie;
+        int inhaber;
+        int behalten;
+    } faelle[] = {
+        {SitzOffen, 2000, 1500}, {StehOffen, 1000, 1000}, {SitzUeberdacht, 800, 800}, {StehUeberdacht, 300, 0}};
+    for (const auto& fall : faelle) alt->SetDauerkarten(fall.kategorie, static_cast<std::uint32_t>(fall.inhaber));
+
+    EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+    ASSERT_EQ(verein->GetStadionId(), neu->GetId());
+    for (const auto& fall : faelle)
+        EXPECT_EQ(neu->GetDauerkarten(fall.kategorie), fall.behalten) << static_cast<int>(fall.kategorie);
+    Verwaltung<CStadion>().Clear();
+}
