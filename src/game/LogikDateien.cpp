@@ -325,6 +325,14 @@ std::string FalscherSpielverweis(const CSpielbericht& spiel) {
                 return Format("match %d: line-up player %d", spiel.GetId(), id);
     for (const auto& [id, note] : spiel.Noten())
         if (perPlatz(id)) return Format("match %d: graded player %d", spiel.GetId(), id);
+    // So do its events: a card bans, a goal is counted and a change is entered for the player whom the event names.
+    // The game's IDs lie far above any count of players, and nearly all of them are compared once.
+    const auto plaetze = static_cast<std::uint32_t>(Verwaltung<CSpieler>().GetAnzahl());
+    std::int32_t genannt = -1;
+    spiel.FuerJedenGenanntenSpieler([&](std::int32_t id) {
+        if (genannt == -1 && static_cast<std::uint32_t>(id) < plaetze && perPlatz(id)) genannt = id;
+    });
+    if (genannt != -1) return Format("match %d: player %d of an event", spiel.GetId(), genannt);
     return {};
 }
 

@@ -450,6 +450,57 @@ public:
             },
             seite);
     }
+    /// Hands every player ID that the events name to `besuch`, -1 for nobody as well: the players of a chance, of a
+    /// penalty of play and of a shoot-out, of a change, a card, an injury, an offside trap and a caution. An
+    /// atmosphere cue's values name teams as well as players, and nothing here looks them up.
+    template <class Besuch>
+    void FuerJedenGenanntenSpieler(Besuch besuch) const {
+        using namespace NSpielberechnung;
+        for (const auto& ereignis : m_vEreignisse) {
+            const auto alle = [&](const auto&... ids) { (besuch(ids), ...); };
+            switch (ereignis->m_eTyp) {
+            case SpielEreignisse_e::Torchance: {
+                const auto& e = static_cast<const CSpielTorchance&>(*ereignis);
+                alle(e.m_iTorwartId, e.m_iSchuetzeId, e.m_iVorbereiterId);
+                break;
+            }
+            case SpielEreignisse_e::KleineTorchance: {
+                const auto& e = static_cast<const CSpielKleineTorChance&>(*ereignis);
+                alle(e.m_iTorwartId, e.m_iSchuetzeId, e.m_iVorbereiterId);
+                break;
+            }
+            case SpielEreignisse_e::Strafstoss: {
+                const auto& e = static_cast<const CSpielerElfmeter&>(*ereignis);
+                alle(e.m_iSchuetzeId, e.m_iTorwartId, e.m_aiSchiessen[CSpielerElfmeter::Gefoulter],
+                     e.m_aiSchiessen[CSpielerElfmeter::Verursacher], e.m_aiSchiessen[CSpielerElfmeter::Nachschuetze]);
+                break;
+            }
+            case SpielEreignisse_e::Elfmeterschuss: {
+                const auto& e = static_cast<const CSpielElfmeter&>(*ereignis);
+                alle(e.m_iSchuetzeId, e.m_iTorwartId);
+                break;
+            }
+            case SpielEreignisse_e::Auswechslung: {
+                const auto& e = static_cast<const CSpielerAuswechslung&>(*ereignis);
+                alle(e.m_iSpielerRausId, e.m_iSpielerReinId);
+                break;
+            }
+            case SpielEreignisse_e::Karte: besuch(static_cast<const CSpielerKarte&>(*ereignis).m_iSpielerId); break;
+            case SpielEreignisse_e::Verletzung: {
+                const auto& e = static_cast<const CSpielerVerletzung&>(*ereignis);
+                alle(e.m_aiWerte[CSpielerVerletzung::Verletzter], e.m_aiWerte[CSpielerVerletzung::Verursacher]);
+                break;
+            }
+            case SpielEreignisse_e::Abseitsfalle:
+                besuch(static_cast<const CAbseitsfalle&>(*ereignis).m_iSpielerId);
+                break;
+            case SpielEreignisse_e::Verwarnung:
+                besuch(static_cast<const CSpielerVerwarnung&>(*ereignis).m_iSpielerId);
+                break;
+            default: break;
+            }
+        }
+    }
     /// Whether the player was sent off with a second yellow card.
     bool HatGelbRoteKarte(int spielerId) const;
     /// Whether the player has left the pitch of this match, taken off, sent off or sent away: he does not come on

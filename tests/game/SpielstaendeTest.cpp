@@ -33,6 +33,7 @@
 #include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielEreignisse.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/StandardSituation.h"
@@ -849,6 +850,63 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a match's line-up names a player by his place among the players",
          [](CSpielbericht& spiel) {
              spiel.AddAufstellungseintrag(1, PlatzEines<CSpieler>(), MannschaftsteilTyp::Mittelfeld);
+         }},
+        // An event's player is banned, credited with a goal or entered as a substitute by his ID.
+        {"a card names a player by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielerKarte karte;
+             karte.m_iSpielerId = PlatzEines<CSpieler>();
+             karte.KarteTyp(NSpielberechnung::KartenTyp::Rot);
+             spiel.AddEreignis(&karte);
+         }},
+        {"a goal's preparer is named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielTorchance tor;
+             tor.m_iVorbereiterId = PlatzEines<CSpieler>();
+             tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+             spiel.AddEreignis(&tor);
+         }},
+        {"a half-chance's goalkeeper is named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielKleineTorChance chance;
+             chance.m_iTorwartId = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&chance);
+         }},
+        {"a penalty's rebound shooter is named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielerElfmeter elfmeter;
+             elfmeter.m_aiSchiessen[NSpielberechnung::CSpielerElfmeter::Nachschuetze] = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&elfmeter);
+         }},
+        {"a shoot-out kick's taker is named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielElfmeter schuss;
+             schuss.m_iSchuetzeId = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&schuss);
+         }},
+        {"a change brings on a player named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielerAuswechslung wechsel;
+             wechsel.m_iSpielerReinId = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&wechsel);
+         }},
+        {"an injury's foul is named by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielerVerletzung verletzung;
+             verletzung.m_aiWerte[NSpielberechnung::CSpielerVerletzung::Verursacher] = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&verletzung);
+         }},
+        {"an offside trap names a player by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CAbseitsfalle falle;
+             falle.m_iSpielerId = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&falle);
+         }},
+        {"a caution names a player by his place among the players",
+         [](CSpielbericht& spiel) {
+             NSpielberechnung::CSpielerVerwarnung verwarnung;
+             verwarnung.m_iSpielerId = PlatzEines<CSpieler>();
+             spiel.AddEreignis(&verwarnung);
          }},
         {"a league's table names a team by its place among the squads",
          [](CSpielbericht& spiel) { TauscheTabellenteam(spiel, [](int) { return PlatzEines<CTeam>(); }); }},
