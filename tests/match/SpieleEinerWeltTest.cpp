@@ -1103,7 +1103,8 @@ Bytes Wort(T wert) {
 
 // A match in progress, as a savegame holds it, reads back into an engine that writes the same record; a record whose
 // first player breaks a rule of the pitch is refused: a side has at most eleven on the pitch, each of them a player
-// of the world on that side, on a place of one of the four team parts and of one of the places that a pitch has.
+// of the world by his ID on that side, on a place of one of the four team parts and of one of the places that a pitch
+// has.
 TEST_F(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitchCouldHoldIsRefused) {
     ASSERT_TRUE(KleineWelt().bereit);
     CSpielberechnungLogik engine;
@@ -1126,6 +1127,7 @@ TEST_F(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPi
         {"twelve on the pitch", 0, Wort(12)},
         {"on the other side", 4, Wort(1)},
         {"no player of the world", 8, Wort(-5)},
+        {"a player of the world named by his place among the players", 8, Wort(0)},
         {"without his record", 12, {0}},
         {"his own part beyond the four", 13, Wort(4)},
         {"a place of no team part", 21, Wort(-1)},

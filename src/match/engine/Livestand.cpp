@@ -33,8 +33,8 @@ void TaktikFelder(Archiv& a, CTaktik& taktik) {
       taktik.m_iRaumaufteilung, taktik.m_au8Schalter, taktik.m_bAbseitsfalle);
 }
 
-/// A player on the pitch of the side; a load fails where the record names no player of the loaded world or a part or
-/// place that no pitch has.
+/// A player on the pitch of the side; a load fails where the record names no player of the loaded world, or one by
+/// his place among the players, whose cards and goals would be another's, or a part or place that no pitch has.
 template <class Archiv>
 void SpielerFelder(Archiv& a, SSpielerSpieldaten& spieler, int seite) {
     bool mitSpieler = spieler.m_pSpieler != nullptr;
@@ -44,6 +44,7 @@ void SpielerFelder(Archiv& a, SSpielerSpieldaten& spieler, int seite) {
         spieler.m_pSpieler = mitSpieler ? Finde<CSpieler>(spieler.m_iSpielerId) : nullptr;
         // The team part of his place weighs his fouls, cards and injuries: every place on the pitch has one.
         a.Pruefe(spieler.m_iSeite == seite && spieler.m_pSpieler &&
+                 spieler.m_pSpieler->GetId() == spieler.m_iSpielerId &&
                  ImBereich(spieler.m_iRolle, MannschaftsteilTyp::Torwart, MannschaftsteilTyp::Sturm) &&
                  ImBereich(spieler.m_iSpielerteil, MannschaftsteilTyp::Keiner, MannschaftsteilTyp::Sturm) &&
                  ImBereich(spieler.m_iIdealposition, IdealpositionTyp::Keine, IdealpositionTyp::SturmAussen));
