@@ -19,12 +19,14 @@
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Berater.h"
+#include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "people/Verletzung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "stadium/Stadion.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -316,6 +318,12 @@ std::string FalscherSpielverweis(const CSpielbericht& spiel) {
                        : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges) ? !PerId<CPokal>(spiel.GetWettbewerbId())
                                                                                : false;
     if (fehlt) return Format("match %d: competition %d", spiel.GetId(), spiel.GetWettbewerbId());
+    // The match is played, its ground worn and its crowd counted at the stadium that it names, under the referee that
+    // it names.
+    if (!NichtPerPlatz<CStadion>(spiel.GetStadionId()))
+        return Format("match %d: stadium %d", spiel.GetId(), spiel.GetStadionId());
+    if (!NichtPerPlatz<CSchiedsrichter>(spiel.GetSchiedsrichterId()))
+        return Format("match %d: referee %d", spiel.GetId(), spiel.GetSchiedsrichterId());
     // A player named by his place among the players would be lined up or graded in another's stead: the season's
     // grades and the match's figures go to the player that a grade names.
     const auto perPlatz = [](std::int32_t id) { return !NichtPerPlatz<CSpieler>(id); };

@@ -21,6 +21,7 @@
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Berater.h"
+#include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
@@ -42,6 +43,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
+#include "stadium/Stadion.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
 #include "support/Fremdteams.h"
@@ -841,6 +843,10 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](CSpielbericht& spiel) { spiel.SetTeam1Id(PlatzEines<CTeam>()); }},
         {"a league match names its league by its place among the leagues",
          [](CSpielbericht& spiel) { spiel.SetWettbewerbId(PlatzEines<CLiga>()); }},
+        {"a match names its venue by its place among the stadiums",
+         [](CSpielbericht& spiel) { spiel.SetStadionId(PlatzEines<CStadion>()); }},
+        {"a match names its referee by his place among the referees",
+         [](CSpielbericht& spiel) { spiel.SetSchiedsrichterId(PlatzEines<CSchiedsrichter>()); }},
         {"a team's eleven names a player by his place among the players",
          [](CSpielbericht& spiel) { spiel.GetTeam1()->GetAufstellungObjekt()->SetSpieler(3, PlatzEines<CSpieler>()); }},
         {"a team's bench names a player by his place among the players",
