@@ -9,8 +9,10 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -190,7 +192,10 @@ void CStadion::BerechneNachfrage(SpielTyp art, int wettbewerbId, const CTeam* he
         } else {
             BerechneZuschauerPokal(pokal, heim, gast);
         }
-        if (pokal && pokal->GetTyp() == PokalTyp::LigaRelegation) m_u32Zuschauer *= 3;
+        // The play-off draws three times the crowd, as many as the count holds at most.
+        if (pokal && pokal->GetTyp() == PokalTyp::LigaRelegation)
+            m_u32Zuschauer = static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(std::uint64_t{m_u32Zuschauer} * 3, std::numeric_limits<std::uint32_t>::max()));
         break;
     }
     case SpielTyp::Sonstiges: BerechneZuschauerLaender(heim, gast); break;

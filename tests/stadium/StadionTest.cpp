@@ -4,7 +4,9 @@
 #include "stadium/Zuschauermodell.h"
 
 #include "clubs/Fans.h"
+#include "cups/LigaRelegation.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
@@ -941,4 +943,52 @@ TEST(Stadion, TheWeeksMatchCountStopsAtTheTopOfItsByte) {
     stadion->ZaehleSpiel();
     EXPECT_EQ(Gespeichert(*stadion), voll);
     Verwaltung<CStadion>().Clear();
+}
+
+// A league's relegation play-off draws three times the demand of the same tie in another club cup, as much as the
+// demand holds at most. Tripled in 32 bits, a demand between a third and a half of what they hold wrapped to less
+// than the tie's own, and the play-off sold fewer tickets than an ordinary cup tie.
+TEST_F(Stadionbau, ARelegationPlayOffDrawsNoFewerThanAnOrdinaryCupTieHoweverGreatTheDemand) {
+    stadion->GetBlock(0).m_au16Plaetze[0] = 60000;
+    CTeam* const heim = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    heim->SetTeamTyp(TeamTyp::UserProfis);
+    // Prices far above the usual keep the sale below the places, so that it follows the demand.
+    KartenPreiseStr preise;
+    preise.m_au16Preise = {2000, 2000, 2000, 2000, 2000};
+    club.teile->SetKartenpreise(static_cast<std::int32_t>(Heute().GetJulianisch()), preise);
+    const std::int32_t aktion = 0;
+    club.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+    CFans* const fans = Konkret(club.verein->GetFans());
+    ASSERT_NE(fans, nullptr);
+    CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    anderer->SetLandId(club.land->GetId());
+    const CTeam* const gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
+
+    struct CEinfacherPokal : CPokal {
+        explicit CEinfacherPokal(PokalTyp typ) : CPokal(typ) {}
+    };
+    const CPokal* const relegation = Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>());
+    const CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CEinfacherPokal>(PokalTyp::UEFACup));
+    const auto verkauft = [&](const CPokal& wettbewerb) {
+        GetRandom()->Seed(4711);
+        return stadion->BerechneZuschauer(SpielTyp::Pokal, wettbewerb.GetId(), heim, gast, true, false);
+    };
+
+    bool gefunden = false;
+    for (int stufe = 1; stufe <= 255 && !gefunden; ++stufe) {
+        fans->SetzeAufkommen(static_cast<std::uint8_t>(stufe));
+        stadion->BerechneZuschauerPokal(relegation, heim, gast);
+        const std::uint64_t nachfrage = static_cast<std::uint32_t>(stadion->GetZuschauer());
+        // Three times the demand passes 32 bits by less than it holds itself.
+        if (nachfrage * 3 <= std::numeric_limits<std::uint32_t>::max() || nachfrage > (1u << 31) - 1) continue;
+        gefunden = true;
+        SCOPED_TRACE(testing::Message() << "turnout " << stufe << ", demand " << nachfrage);
+        const int gewoehnlich = verkauft(*pokal);
+        ASSERT_GT(gewoehnlich, 1000);
+        ASSERT_LT(gewoehnlich, 20000) << "far from sold out";
+        EXPECT_GE(verkauft(*relegation), gewoehnlich);
+    }
+    EXPECT_TRUE(gefunden) << "a turnout whose demand tripled passes 32 bits";
+    Verwaltung<CPokal>().Clear();
+    Verwaltung<CKader>().Clear();
 }
