@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -342,4 +343,26 @@ TEST_F(Manager, ASeasonTicketSaleIsKeptAndTheSeasonCloseRemembersIt) {
     IStatistikUserEwig::SFreundschaftsspielBilanz bilanz;
     geladen.GetFreundschaftsspielBilanz(bilanz);
     EXPECT_EQ(bilanz.Zuschauerschnitt, 0u);
+}
+
+// What a category's season tickets took is the tickets times the full season price, kept in 32 bits: beyond them the
+// record keeps the most they hold, where the product wrapped to a small sum.
+TEST(StatistikUserEwig, SeasonTicketTakingsBeyond32BitsStopAtTheTopOfTheirField) {
+    constexpr std::uint32_t kOben = std::numeric_limits<std::uint32_t>::max();
+    struct SFall {
+        int karten, preis;
+        std::uint32_t einnahmen;
+    };
+    const SFall faelle[] = {
+        {100, 300, 30'000},      {65'535, 65'536, kOben - 65'535}, {65'535, 65'537, kOben},
+        {65'536, 65'536, kOben}, {60'000, 100'000, kOben},         {0, 70'000, 0},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.karten << " at " << fall.preis);
+        CStatistikUserEwig statistik;
+        statistik.SetDauerkarten({fall.karten, 0, 0, 0, 0}, {fall.preis, 0, 0, 0, 0});
+        SDauerkarten dauerkarten;
+        statistik.GetDauerkarten(dauerkarten);
+        EXPECT_EQ(dauerkarten.Kategorien[0].Einnahmen, fall.einnahmen);
+    }
 }
