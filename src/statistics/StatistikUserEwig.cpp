@@ -165,8 +165,8 @@ void Ewig::GetEhemaligeSpieler(std::vector<SEhemaligerSpieler>& spieler) const {
             for (const auto& station : karriere->Stationen())
                 if (station.VereinId == verein->GetId()) {
                     for (const auto& [stufe, bilanz] : station.ProLigastufe) {
-                        e.Einsaetze = static_cast<std::uint16_t>(e.Einsaetze + bilanz.Einsaetze);
-                        e.Tore = static_cast<std::uint16_t>(e.Tore + bilanz.Tore);
+                        AddiereBegrenzt(e.Einsaetze, bilanz.Einsaetze);
+                        AddiereBegrenzt(e.Tore, bilanz.Tore);
                     }
                     break;
                 }

@@ -2,11 +2,15 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikInternational.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -365,4 +369,71 @@ TEST(StatistikUserEwig, SeasonTicketTakingsBeyond32BitsStopAtTheTopOfTheirField)
         statistik.GetDauerkarten(dauerkarten);
         EXPECT_EQ(dauerkarten.Kategorien[0].Einnahmen, fall.einnahmen);
     }
+}
+
+// A former player's appearances and goals for the manager's club are those of his station there, summed over its
+// league levels into the 16 bits that the list shows. Past them the sum stops at their top: wrapped, a career record
+// that a savegame brought showed a handful of matches.
+TEST(StatistikUserEwig, AFormerPlayersTotalsAtTheClubStopAtTheTopOfTheirSixteenBits) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    CTeam* const profis = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    auto* const bilanz = static_cast<CStatistikUserEwig*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserEwig, club.userId));
+    ASSERT_NE(bilanz, nullptr);
+    struct SStufe {
+        std::uint16_t einsaetze, tore;
+    };
+    struct SFall {
+        std::array<SStufe, 2> stufen;
+        std::uint16_t einsaetze, tore;
+    };
+    const SFall faelle[] = {
+        {{{{30'000, 10}, {5, 20}}}, 30'005, 30},
+        {{{{30'000, 1}, {35'535, 2}}}, 65'535, 3},
+        {{{{40'000, 30'000}, {40'000, 40'000}}}, 65'535, 65'535},
+        {{{{65'535, 65'535}, {65'535, 65'535}}}, 65'535, 65'535},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.stufen[0].einsaetze << " + " << fall.stufen[1].einsaetze);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        CStatistikSpielerEwig* const karriere = spieler->GetStatistikSpielerEwig();
+        ASSERT_NE(karriere, nullptr);
+        // His career as a savegame brings it back: one station at the club, with two league levels.
+        Bytes satz = Gespeichert(*karriere);
+        ASSERT_GE(satz.size(), 4u);
+        satz.resize(satz.size() - 4); // no stations
+        const auto wort = [&satz](std::uint32_t w, int bytes) {
+            for (int i = 0; i < bytes; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+        };
+        wort(1, 4);
+        wort(static_cast<std::uint32_t>(club.verein->GetId()), 4);
+        wort(static_cast<std::uint32_t>(KaderTyp::Profis), 4);
+        wort(2001, 2);
+        wort(2006, 2);
+        wort(0, 4);
+        wort(2, 4);
+        for (std::uint8_t stufe = 0; stufe < 2; ++stufe) {
+            wort(stufe, 1);
+            wort(fall.stufen[stufe].einsaetze, 2);
+            wort(fall.stufen[stufe].tore, 2);
+        }
+        CLesestrom strom(satz);
+        CStatistik::LiesVorspann(&strom);
+        karriere->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(karriere->Stationen().size(), 1u);
+        ASSERT_EQ(karriere->Stationen()[0].ProLigastufe.size(), 2u);
+
+        bilanz->AddTransfer(spieler->GetId(), profis->GetId(), -1, 100'000, Heute());
+        std::vector<SEhemaligerSpieler> ehemalige;
+        bilanz->GetEhemaligeSpieler(ehemalige);
+        const auto seiner = std::find_if(ehemalige.begin(), ehemalige.end(),
+                                         [&](const SEhemaligerSpieler& e) { return e.SpielerId == spieler->GetId(); });
+        ASSERT_NE(seiner, ehemalige.end());
+        EXPECT_EQ(seiner->Einsaetze, fall.einsaetze);
+        EXPECT_EQ(seiner->Tore, fall.tore);
+    }
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
