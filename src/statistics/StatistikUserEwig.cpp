@@ -320,11 +320,11 @@ void Ewig::ZaehleEinsaetze(const CSpielbericht& spiel, int seite) {
         if (!spieler) continue;
         auto& e = GetEinsatzEintrag(*spieler);
         if (liga) {
-            ++e.LigaEinsaetze;
-            if (tore.contains(id)) e.LigaTore = static_cast<std::uint16_t>(e.LigaTore + tore[id]);
+            AddiereBegrenzt(e.LigaEinsaetze, 1);
+            if (tore.contains(id)) AddiereBegrenzt(e.LigaTore, tore[id]);
         } else if (pokal) {
-            ++(pokal->GetLandId() != -1 ? e.PokalEinsaetze : e.EuropapokalEinsaetze);
-            if (pokal->IstNationalmannschaftsWettbewerb()) ++e.Laenderspiele;
+            AddiereBegrenzt(pokal->GetLandId() != -1 ? e.PokalEinsaetze : e.EuropapokalEinsaetze, 1);
+            if (pokal->IstNationalmannschaftsWettbewerb()) AddiereBegrenzt(e.Laenderspiele, 1);
         }
     }
     SortiereAbsteigend(m_EinsatzBilanz, [](const SEinsatzBilanz& e) {

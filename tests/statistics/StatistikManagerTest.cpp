@@ -1,6 +1,7 @@
 #include "statistics/StatistikManager.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
@@ -11,6 +12,7 @@
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +436,81 @@ TEST(StatistikUserEwig, AFormerPlayersTotalsAtTheClubStopAtTheTopOfTheirSixteenB
         EXPECT_EQ(seiner->Einsaetze, fall.einsaetze);
         EXPECT_EQ(seiner->Tore, fall.tore);
     }
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
+// A player's league appearances and goals for the manager start from those of his career, and each league match adds
+// to them, up to the top of their 16 bits: a career that a savegame brought near the top wrapped them to nothing.
+TEST(StatistikUserEwig, LeagueAppearancesAndGoalsForTheManagerStopAtTheTopOfTheirSixteenBits) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    CTeam* const profis = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    profis->SetTeamTyp(TeamTyp::UserProfis);
+    CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const CTeam* const gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    auto* const bilanz = static_cast<CStatistikUserEwig*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserEwig, club.userId));
+    ASSERT_NE(bilanz, nullptr);
+    struct SFall {
+        std::uint16_t einsaetze, tore;
+        std::uint16_t danachEinsaetze, danachTore;
+    };
+    const SFall faelle[] = {{100, 7, 101, 8}, {65'534, 65'534, 65'535, 65'535}, {65'535, 65'535, 65'535, 65'535}};
+    int naechstesSpiel = 1;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.einsaetze << " and " << fall.tore);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        profis->AddSpieler(spieler, true);
+        ASSERT_EQ(spieler->GetTeamId(), profis->GetId());
+        // His career as a savegame brings it back. It ends with his career league appearances and goals, ten bytes
+        // each, an empty calendar of honours and no stations.
+        CStatistikSpielerEwig* const karriere = spieler->GetStatistikSpielerEwig();
+        ASSERT_NE(karriere, nullptr);
+        Bytes satz = Gespeichert(*karriere);
+        satz.resize(satz.size() - 4); // the stations
+        ASSERT_GE(satz.size(), 28u);
+        const std::size_t einsaetze = satz.size() - 24, tore = satz.size() - 14;
+        for (int i = 0; i < 2; ++i) {
+            satz[einsaetze + i] = static_cast<std::uint8_t>(fall.einsaetze >> 8 * i);
+            satz[tore + i] = static_cast<std::uint8_t>(fall.tore >> 8 * i);
+        }
+        satz.insert(satz.end(), {0, 0, 0, 0});
+        CLesestrom strom(satz);
+        CStatistik::LiesVorspann(&strom);
+        karriere->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(karriere->Werte().KarriereEinsaetze[EinsatzKategorie::Liga], fall.einsaetze);
+        ASSERT_EQ(karriere->Werte().KarriereTore[EinsatzKategorie::Liga], fall.tore);
+
+        CSpielbericht spiel;
+        spiel.SetId(naechstesSpiel++);
+        spiel.SetArt(SpielTyp::Liga);
+        spiel.SetWettbewerbId(liga->GetId());
+        spiel.SetDatum(Heute().GetJulianisch());
+        spiel.SetTeam1Id(profis->GetId());
+        spiel.SetTeam2Id(gast->GetId());
+        spiel.AddAufstellungseintrag(0, spieler->GetId(), MannschaftsteilTyp::Sturm);
+        NSpielberechnung::CSpielTorchance tor;
+        tor.m_iTeamId = profis->GetId();
+        tor.m_iSchuetzeId = spieler->GetId();
+        tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+        spiel.SetMinute(30);
+        spiel.AddEreignis(&tor);
+        spiel.SetMinute(90);
+        spiel.ErgebnisFestschreiben(true);
+        CStatistikUserEwig::SpielAuswerten(&spiel);
+
+        std::vector<SEinsatzBilanz> einsatzbilanz;
+        bilanz->GetEinsatzBilanz(einsatzbilanz);
+        const auto seine = std::find_if(einsatzbilanz.begin(), einsatzbilanz.end(),
+                                        [&](const SEinsatzBilanz& e) { return e.Spieler == spieler->GetId(); });
+        ASSERT_NE(seine, einsatzbilanz.end());
+        EXPECT_EQ(seine->LigaEinsaetze, fall.danachEinsaetze);
+        EXPECT_EQ(seine->LigaTore, fall.danachTore);
+    }
+    Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();
     club.Abbauen();
 }
