@@ -640,6 +640,17 @@ std::int32_t PlatzEines() {
     return platz;
 }
 
+/// A change of a match that adds an event of class `Ereignis` in which `nenne` names a player by a place among the
+/// players.
+template <class Ereignis, class Nenne>
+std::function<void(CSpielbericht&)> NenntSpielerPerPlatz(Nenne nenne) {
+    return [nenne](CSpielbericht& spiel) {
+        Ereignis ereignis;
+        nenne(ereignis, PlatzEines<CSpieler>());
+        spiel.AddEreignis(&ereignis);
+    };
+}
+
 /// Sets the league table of the match's league anew, with the team of its second slot replaced by what `neu` gives
 /// for the team of its first.
 void TauscheTabellenteam(const CSpielbericht& spiel, const std::function<int(int)>& neu) {
@@ -859,61 +870,38 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          }},
         // An event's player is banned, credited with a goal or entered as a substitute by his ID.
         {"a card names a player by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielerKarte karte;
-             karte.m_iSpielerId = PlatzEines<CSpieler>();
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielerKarte>([](auto& karte, std::int32_t platz) {
+             karte.m_iSpielerId = platz;
              karte.KarteTyp(NSpielberechnung::KartenTyp::Rot);
-             spiel.AddEreignis(&karte);
-         }},
+         })},
         {"a goal's preparer is named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielTorchance tor;
-             tor.m_iVorbereiterId = PlatzEines<CSpieler>();
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielTorchance>([](auto& tor, std::int32_t platz) {
+             tor.m_iVorbereiterId = platz;
              tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
-             spiel.AddEreignis(&tor);
-         }},
+         })},
         {"a half-chance's goalkeeper is named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielKleineTorChance chance;
-             chance.m_iTorwartId = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&chance);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielKleineTorChance>(
+             [](auto& chance, std::int32_t platz) { chance.m_iTorwartId = platz; })},
         {"a penalty's rebound shooter is named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielerElfmeter elfmeter;
-             elfmeter.m_aiSchiessen[NSpielberechnung::CSpielerElfmeter::Nachschuetze] = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&elfmeter);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielerElfmeter>([](auto& elfmeter, std::int32_t platz) {
+             elfmeter.m_aiSchiessen[NSpielberechnung::CSpielerElfmeter::Nachschuetze] = platz;
+         })},
         {"a shoot-out kick's taker is named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielElfmeter schuss;
-             schuss.m_iSchuetzeId = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&schuss);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielElfmeter>(
+             [](auto& schuss, std::int32_t platz) { schuss.m_iSchuetzeId = platz; })},
         {"a change brings on a player named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielerAuswechslung wechsel;
-             wechsel.m_iSpielerReinId = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&wechsel);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielerAuswechslung>(
+             [](auto& wechsel, std::int32_t platz) { wechsel.m_iSpielerReinId = platz; })},
         {"an injury's foul is named by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielerVerletzung verletzung;
-             verletzung.m_aiWerte[NSpielberechnung::CSpielerVerletzung::Verursacher] = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&verletzung);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielerVerletzung>([](auto& verletzung, std::int32_t platz) {
+             verletzung.m_aiWerte[NSpielberechnung::CSpielerVerletzung::Verursacher] = platz;
+         })},
         {"an offside trap names a player by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CAbseitsfalle falle;
-             falle.m_iSpielerId = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&falle);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CAbseitsfalle>(
+             [](auto& falle, std::int32_t platz) { falle.m_iSpielerId = platz; })},
         {"a caution names a player by his place among the players",
-         [](CSpielbericht& spiel) {
-             NSpielberechnung::CSpielerVerwarnung verwarnung;
-             verwarnung.m_iSpielerId = PlatzEines<CSpieler>();
-             spiel.AddEreignis(&verwarnung);
-         }},
+         NenntSpielerPerPlatz<NSpielberechnung::CSpielerVerwarnung>(
+             [](auto& verwarnung, std::int32_t platz) { verwarnung.m_iSpielerId = platz; })},
         {"a league's table names a team by its place among the squads",
          [](CSpielbericht& spiel) { TauscheTabellenteam(spiel, [](int) { return PlatzEines<CTeam>(); }); }},
         {"a league's table names a national squad",
