@@ -128,8 +128,8 @@ void Auswahl::TrageErgebnisEin(const CSpielbericht& s) {
             static_cast<int>(e.Datum.GetJulianisch()) == s.GetDatum())
             e = {e.Team1Id,
                  e.Team2Id,
-                 static_cast<std::uint8_t>(s.GetToreMitElfmetern(0)),
-                 static_cast<std::uint8_t>(s.GetToreMitElfmetern(1)),
+                 Begrenzt<std::uint8_t>(s.GetToreMitElfmetern(0)),
+                 Begrenzt<std::uint8_t>(s.GetToreMitElfmetern(1)),
                  s.GetHalbzeittoreTeam1(),
                  s.GetHalbzeittoreTeam2(),
                  true,
@@ -138,17 +138,19 @@ void Auswahl::TrageErgebnisEin(const CSpielbericht& s) {
 }
 
 void Auswahl::AktualisiereBilanz(const CSpielbericht& s, int seite) {
-    const SLaenderspielRekord neu{s.GetGegnerId(seite), static_cast<std::uint8_t>(s.GetToreMitElfmetern(seite)),
-                                  static_cast<std::uint8_t>(s.GetToreMitElfmetern(1 - seite)),
+    // The goals with the shoot-out may pass what a record's byte holds: the counts take them whole, a record keeps the
+    // most its byte holds.
+    const int tore = s.GetToreMitElfmetern(seite), gegentore = s.GetToreMitElfmetern(1 - seite);
+    const SLaenderspielRekord neu{s.GetGegnerId(seite), Begrenzt<std::uint8_t>(tore), Begrenzt<std::uint8_t>(gegentore),
                                   CDatum::AusJulianisch(s.GetDatum())};
     const bool remis = s.GetSiegerId() == -1, sieg = s.GetSiegerId() == GetBesitzerId();
     auto& e = FindeBilanz(neu.GegnerId);
     // A savegame's record may stand near the top of its counts: they stay there instead of wrapping to nought.
-    AddiereBegrenzt(e.Tore, neu.Tore);
-    AddiereBegrenzt(e.Gegentore, neu.Gegentore);
+    AddiereBegrenzt(e.Tore, tore);
+    AddiereBegrenzt(e.Gegentore, gegentore);
     AddiereBegrenzt(remis ? e.Unentschieden : sieg ? e.Siege : e.Niederlagen, 1);
     auto& rekord = sieg ? (seite ? m_Auswaertssieg : m_Heimsieg) : seite ? m_Auswaertsniederlage : m_Heimniederlage;
     // A tie won on aggregate after a lost second leg counts as a win, but a 1:2 is no record win.
-    if (!remis && sieg == (neu.Tore > neu.Gegentore) && IstRekord(rekord, neu.Tore, neu.Gegentore)) rekord = neu;
+    if (!remis && sieg == (tore > gegentore) && IstRekord(rekord, tore, gegentore)) rekord = neu;
     MarkChanged();
 }

@@ -208,3 +208,22 @@ TEST_F(Laenderspiele, TheRecordReadsBackWithListsInOrderAndAllFourRecords) {
     EXPECT_EQ(std::tuple(ausw.Tore, ausw.Gegentore, ausw.Datum.GetJulianisch()), std::tuple(3, 0, kTag + 7));
     EXPECT_EQ(Rekord(kopie, Heimniederlage).Datum.GetJulianisch(), kTag + 14);
 }
+
+// 250 goals and 10 in the shoot-out are 260, past what a record's byte holds: the head-to-head counts them all, and
+// the friendly and the records keep the most the byte holds instead of the 4 that wraps.
+TEST_F(Laenderspiele, AScoreBeyondItsByteCountsWholeAndIsRecordedAsTheMostItHolds) {
+    Statistik(0).AddLaenderspiel(Id(0), Id(1), CDatum::AusJulianisch(kTag));
+    std::vector<std::pair<int, int>> tore(250, {60, 0});
+    tore.emplace_back(70, 1);
+    Spiel(Id(0), Id(1), kTag, tore, {10, 0});
+
+    std::vector<SLaenderspiel> spiele;
+    Statistik(0).GetLaenderspiele(spiele);
+    EXPECT_EQ(std::pair(int{spiele[0].Tore1}, int{spiele[0].Tore2}), std::pair(255, 1));
+    const auto heim = Bilanzen(Statistik(0)), gast = Bilanzen(Statistik(1));
+    EXPECT_EQ(std::tuple(heim[0].Siege, heim[0].Tore, heim[0].Gegentore), std::tuple(1, 260, 1));
+    EXPECT_EQ(std::tuple(gast[0].Niederlagen, gast[0].Tore, gast[0].Gegentore), std::tuple(1, 1, 260));
+    const R sieg = Rekord(Statistik(0), Heimsieg), niederlage = Rekord(Statistik(1), Auswaertsniederlage);
+    EXPECT_EQ(std::pair(int{sieg.Tore}, int{sieg.Gegentore}), std::pair(255, 1));
+    EXPECT_EQ(std::pair(int{niederlage.Tore}, int{niederlage.Gegentore}), std::pair(1, 255));
+}
