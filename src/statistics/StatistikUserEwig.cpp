@@ -247,33 +247,41 @@ void Ewig::AktualisiereSerien(const CSpielbericht& spiel, int seite) {
     const int tore = ToreVon(spiel, seite), gegentore = ToreVon(spiel, 1 - seite), sieger = spiel.GetSiegerId();
     const bool sieg = sieger != -1 && sieger == spiel.GetTeamId(seite), remis = sieger == -1;
     auto& s = m_Serien;
+    // A series that a savegame brought to the top of its count stays there instead of starting again from nought.
+    const auto fortsetzen = [](std::uint16_t& zaehler, bool weiter, int zuwachs = 1) {
+        if (weiter)
+            AddiereBegrenzt(zaehler, zuwachs);
+        else
+            zaehler = 0;
+    };
     for (SSerien::SErgebnisse* e : {&s.Gesamt, seite == 0 ? &s.Heim : &s.Auswaerts}) {
-        e->Siege = sieg ? e->Siege + 1 : 0;
-        e->Niederlagen = !sieg && !remis ? e->Niederlagen + 1 : 0;
-        e->OhneSieg = sieg ? 0 : e->OhneSieg + 1;
-        e->OhneNiederlage = sieg || remis ? e->OhneNiederlage + 1 : 0;
+        fortsetzen(e->Siege, sieg);
+        fortsetzen(e->Niederlagen, !sieg && !remis);
+        fortsetzen(e->OhneSieg, !sieg);
+        fortsetzen(e->OhneNiederlage, sieg || remis);
     }
-    s.MinutenOhneTor = tore == 0 ? s.MinutenOhneTor + spiel.GetMinute() : 0;
-    s.MinutenOhneGegentor = gegentore == 0 ? s.MinutenOhneGegentor + spiel.GetMinute() : 0;
-    s.SpieleMitDreiToren = tore >= 3 ? s.SpieleMitDreiToren + 1 : 0;
-    s.SpieleMitDreiGegentoren = gegentore >= 3 ? s.SpieleMitDreiGegentoren + 1 : 0;
-    const SSerien::SLetztesMal diesesMal{0, DatumVon(spiel), spiel.GetTeamId(1 - seite),
-                                         static_cast<std::uint8_t>(tore), static_cast<std::uint8_t>(gegentore)};
+    fortsetzen(s.MinutenOhneTor, tore == 0, spiel.GetMinute());
+    fortsetzen(s.MinutenOhneGegentor, gegentore == 0, spiel.GetMinute());
+    fortsetzen(s.SpieleMitDreiToren, tore >= 3);
+    fortsetzen(s.SpieleMitDreiGegentoren, gegentore >= 3);
+    // A score with the shoot-out past what its byte holds is kept as the most it holds.
+    const SSerien::SLetztesMal diesesMal{0, DatumVon(spiel), spiel.GetTeamId(1 - seite), Begrenzt<std::uint8_t>(tore),
+                                         Begrenzt<std::uint8_t>(gegentore)};
     if (sieg)
         s.LetzterSieg = diesesMal;
     else
-        ++s.LetzterSieg.SpieleSeither;
+        AddiereBegrenzt(s.LetzterSieg.SpieleSeither, 1);
     if (!sieg && !remis)
         s.LetzteNiederlage = diesesMal;
     else
-        ++s.LetzteNiederlage.SpieleSeither;
+        AddiereBegrenzt(s.LetzteNiederlage.SpieleSeither, 1);
     MarkChanged();
 }
 
 void Ewig::AddFreundschaftsspiel(const CSpielbericht& spiel, int seite) {
     m_Freundschaftsspiele.push_back({seite == 0, spiel.GetTeamId(1 - seite),
-                                     static_cast<std::uint8_t>(ToreVon(spiel, seite)),
-                                     static_cast<std::uint8_t>(ToreVon(spiel, 1 - seite)),
+                                     Begrenzt<std::uint8_t>(ToreVon(spiel, seite)),
+                                     Begrenzt<std::uint8_t>(ToreVon(spiel, 1 - seite)),
                                      static_cast<std::uint32_t>(spiel.GetZuschauer56()), DatumVon(spiel)});
     MarkChanged();
 }
@@ -319,6 +327,7 @@ void Ewig::ZaehleEinsaetze(const CSpielbericht& spiel, int seite) {
         CSpieler* spieler = EigenerSpieler(id);
         if (!spieler) continue;
         auto& e = GetEinsatzEintrag(*spieler);
+        // A savegame's balance may stand near the top of its counts: they stay there instead of wrapping to nought.
         if (liga) {
             AddiereBegrenzt(e.LigaEinsaetze, 1);
             if (tore.contains(id)) AddiereBegrenzt(e.LigaTore, tore[id]);
@@ -342,11 +351,12 @@ void Ewig::ZaehleTore(const CSpielbericht& spiel, int seite) {
             if (!schuetze) return;
             auto& e = GetTorEintrag(*schuetze);
             if (liga)
-                ++e.LigaTore;
+                AddiereBegrenzt(e.LigaTore, 1);
             else if (pokal)
-                ++(pokal->IstNationalmannschaftsWettbewerb() ? e.LaenderspielTore
-                   : pokal->GetLandId() != -1                ? e.PokalTore
-                                                             : e.EuropapokalTore);
+                AddiereBegrenzt(pokal->IstNationalmannschaftsWettbewerb() ? e.LaenderspielTore
+                                : pokal->GetLandId() != -1                ? e.PokalTore
+                                                                          : e.EuropapokalTore,
+                                1);
         },
         seite);
     SortiereAbsteigend(m_TorBilanz, [](const STorBilanz& e) { return e.LigaTore; });
@@ -356,9 +366,9 @@ void Ewig::ZaehleTore(const CSpielbericht& spiel, int seite) {
 void Ewig::ZaehleElfmeter(const CSpielbericht& spiel) {
     spiel.FuerJedes<CSpielerElfmeter>([&](const CSpielerElfmeter& e) {
         if (EigenerSpieler(e.m_aiSchiessen[CSpielerElfmeter::Verursacher]))
-            ++GetElfmeterEintrag(e.m_aiSchiessen[CSpielerElfmeter::Verursacher]).Verursacht;
+            AddiereBegrenzt(GetElfmeterEintrag(e.m_aiSchiessen[CSpielerElfmeter::Verursacher]).Verursacht, 1);
         if (EigenerSpieler(e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]))
-            ++GetElfmeterEintrag(e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]).Herausgeholt;
+            AddiereBegrenzt(GetElfmeterEintrag(e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]).Herausgeholt, 1);
     });
     SortiereAbsteigend(m_ElfmeterBilanz,
                        [](const SElfmeterBilanz& e) { return int{e.Herausgeholt} - int{e.Verursacht}; });
@@ -371,7 +381,8 @@ void Ewig::Verlaengere(SRekordSerien::Art art, int spielerId, const CDatum& datu
     SSerienEintrag& e =
         eintrag != liste.end() ? *eintrag : liste.emplace_back(SSerienEintrag{CSpielerReferenz(spielerId)});
     e.Datum = datum;
-    e.Wert = static_cast<std::uint16_t>(e.Wert + um);
+    // A streak at the top of its count stays there: wrapped, it would fall to nothing while it runs on.
+    AddiereBegrenzt(e.Wert, um);
     MarkChanged();
 }
 

@@ -144,7 +144,7 @@ void Chronik::InitAusDatenbank(const SDBVereinHistorie& h, int teamId, int ligaI
           std::pair(Ligapokal, h.m_u32Ligapokale), std::pair(Weltpokal, h.m_u32Weltpokale),
           std::pair(UEFACup, h.m_u32UEFACups), std::pair(Landesmeisterpokal, h.m_u32ChampionsLeagues),
           std::pair(Supercup, h.m_u32Supercups)})
-        m_TitelZaehler[Zahl(kategorie)] = static_cast<std::uint16_t>(titel);
+        m_TitelZaehler[Zahl(kategorie)] = Begrenzt<std::uint16_t>(titel);
     if (auto* liga = FindeStatistik<CStatistikLigaEwig>(ligaId);
         liga && h.m_u32LigaSpiele && h.m_u32LigaPunkte && h.m_u32LigaTore && h.m_u32LigaGegentore)
         liga->AddTabellenwerte(teamId, h.m_u32LigaSpiele, h.m_u32LigaPunkte, h.m_u32LigaTore, h.m_u32LigaGegentore);

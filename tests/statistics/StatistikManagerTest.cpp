@@ -13,6 +13,7 @@
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -513,4 +514,15 @@ TEST(StatistikUserEwig, LeagueAppearancesAndGoalsForTheManagerStopAtTheTopOfThei
     Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();
     club.Abbauen();
+}
+
+TEST_F(Manager, AClubsTitlesFromTheWorldDatabaseStopAtTheTopOfTheirCount) {
+    auto* chronik = static_cast<CStatistikVereinEwig*>(m.CreateStatistik(StatistikTyp::VereinEwig, 5));
+    SDBVereinHistorie historie;
+    historie.m_u32Meisterschaften = 70000;
+    historie.m_u32Pokale = 12;
+    chronik->InitAusDatenbank(historie, -1, -1);
+    const auto& titel = chronik->GetTitelZaehler();
+    EXPECT_EQ(titel[Zahl(TitelKategorie::Meisterschaft)], 65535) << "70000 titles wrapped to 4464";
+    EXPECT_EQ(titel[Zahl(TitelKategorie::Pokal)], 12);
 }
