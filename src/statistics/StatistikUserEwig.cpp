@@ -391,10 +391,17 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
     if (!IstLigaspiel(spiel)) return;
     const int teamId = spiel.GetTeamId(seite), laenge = spiel.GetMinute();
     const CDatum datum = DatumVon(spiel);
-    const auto verlaengere = [&](SRekordSerien::Art art, int id, int um = 1) { Verlaengere(art, id, datum, um); };
+    // Only a player who is in the world has a streak: a penalty against a side left without a keeper names none.
+    const auto verlaengere = [&](SRekordSerien::Art art, int id, int um = 1) {
+        if (id != -1 && Finde<CSpieler>(id)) Verlaengere(art, id, datum, um);
+    };
 
     std::map<int, int> torschuetzen;
-    spiel.FuerJedesTor([&](const CSpielTorchance& tor) { ++torschuetzen[tor.m_iSchuetzeId]; }, teamId);
+    spiel.FuerJedesTor(
+        [&](const CSpielTorchance& tor) {
+            if (tor.m_iSchuetzeId != -1 && Finde<CSpieler>(tor.m_iSchuetzeId)) ++torschuetzen[tor.m_iSchuetzeId];
+        },
+        teamId);
     if (ToreVon(spiel, seite) > 0)
         for (const auto& [id, anzahl] : torschuetzen) verlaengere(TORE, id);
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NSpielberechnung;
 
 namespace {
@@ -50,7 +52,8 @@ struct Managerrekord : testing::Test, SManagerverein {
 
     /// A home match of the first team, whose forward scores all its goals; the shoot-out's goals are per side. The
     /// forward wins a penalty in play and misses it.
-    CSpielbericht* Heimspiel(SpielTyp art, int tore, std::array<int, 2> elfmeter = {}) {
+    CSpielbericht* Heimspiel(SpielTyp art, int tore, std::array<int, 2> elfmeter = {},
+                             const std::function<void(CSpielbericht&)>& mehr = {}) {
         auto neu = std::make_unique<CSpielbericht>();
         neu->SetId(naechstesSpiel++);
         neu->SetArt(art);
@@ -86,6 +89,7 @@ struct Managerrekord : testing::Test, SManagerverein {
                 spiel->SetMinute(120);
                 spiel->AddEreignis(&schuss);
             }
+        if (mehr) mehr(*spiel);
         spiel->SetMinute(elfmeter[0] + elfmeter[1] ? 120 : 90);
         spiel->ErgebnisFestschreiben(true);
         return spiel;
@@ -157,4 +161,35 @@ TEST_F(Managerrekord, HisBalancesSeriesAndStreaksStopAtTheTopOfTheirCounts) {
     statistik->GetRekordSerien(rekorde);
     EXPECT_EQ(std::pair(int{rekorde[11].Spieler}, int{rekorde[11].Wert}), std::pair(Torwart(), kGanz));
     EXPECT_EQ(std::pair(int{rekorde[0].Spieler}, int{rekorde[0].Wert}), std::pair(Stuermer(), kGanz));
+}
+
+// A streak belongs to a player in the world: a goal whose scorer is none and a penalty scored against a side left
+// without a keeper extend nobody's, and the records stay empty; the taker's scored and missed penalties count.
+TEST_F(Managerrekord, OnlyAPlayerInTheWorldHasAStreak) {
+    constexpr int kNiemand = 424242;
+    CStatistikUserEwig::SpielAuswerten(Heimspiel(SpielTyp::Liga, 0, {}, [&](CSpielbericht& spiel) {
+        CSpielerElfmeter strafstoss;
+        strafstoss.m_iTeamId = team->GetId();
+        strafstoss.m_iSchuetzeId = Stuermer();
+        strafstoss.ElfmeterTyp(ElfmeterTyp::Treffer1);
+        spiel.SetMinute(30);
+        spiel.AddEreignis(&strafstoss);
+        CSpielTorchance tor;
+        tor.m_iTeamId = team->GetId();
+        tor.m_iSchuetzeId = kNiemand;
+        tor.m_u8Flags = CSpielTorchance::Tor;
+        spiel.SetMinute(31);
+        spiel.AddEreignis(&tor);
+    }));
+
+    std::array<SSerienEintrag, kAnzahlSerienarten> rekorde;
+    statistik->GetRekordSerien(rekorde);
+    const auto halter = [&](int position) {
+        return std::pair(int{rekorde[position].Spieler}, int{rekorde[position].Wert});
+    };
+    EXPECT_EQ(halter(0), std::pair(-1, 0)) << "goals";
+    EXPECT_EQ(halter(10), std::pair(-1, 0)) << "top scorer of the match";
+    EXPECT_EQ(halter(9), std::pair(-1, 0)) << "penalties conceded by the keeper";
+    EXPECT_EQ(halter(6), std::pair(Stuermer(), 1)) << "penalties scored";
+    EXPECT_EQ(halter(7), std::pair(Stuermer(), 1)) << "penalties missed";
 }
