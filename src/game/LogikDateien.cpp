@@ -21,6 +21,7 @@
 #include "people/Berater.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "people/Trainer.h"
 #include "people/Verletzung.h"
 #include "platform/Dateien.h"
@@ -38,6 +39,7 @@
 #include <mutex>
 #include <span>
 #include <utility>
+#include <vector>
 
 using NSpielkern_dll::LoadGame_e;
 
@@ -164,7 +166,16 @@ bool SeineVerhandlung(const CSpieler& spieler) {
 
 /// What a player names that is not there, not of its class, or does not name him back.
 std::string FalscherSpielerVerweis() {
+    // A suspension is one player's, listed once: each who listed it would count it down, have the sports court merge
+    // his others into it and take it away when he leaves, and each listing would bar him once more. One that has gone
+    // is passed over where it is asked for.
+    std::vector<std::int32_t> sperren;
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        for (const std::int32_t sperre : spieler->GetSperren()) {
+            if (!NichtPerPlatz<CSpielerSperre>(sperre))
+                return Format("player %d: suspension %d", spieler->GetId(), sperre);
+            if (PerId<CSpielerSperre>(sperre)) sperren.push_back(sperre);
+        }
         // A player's own squad is one of his club's: a national squad only calls him up. Each lists him, and he is in
         // no other squad than these two.
         const CKader* const kader = PerId<CKader>(spieler->GetTeamId());
@@ -182,6 +193,9 @@ std::string FalscherSpielerVerweis() {
         if (!SeineVerhandlung(*spieler))
             return Format("player %d: negotiation %d", spieler->GetId(), spieler->GetVerhandlungsId());
     }
+    std::ranges::sort(sperren);
+    if (const auto zweimal = std::ranges::adjacent_find(sperren); zweimal != sperren.end())
+        return Format("suspension %d: listed twice", *zweimal);
     // Talks are about a player, from the team that has him to the team that wants him.
     for (const NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>()) {
         const NVerhandlung::SVerhandlungsdaten& daten = *verhandlung->GetDaten();

@@ -23,6 +23,7 @@
 #include "people/Berater.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -776,6 +777,25 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt&) { GetLogik()->SetSpitzenspielerFaehigkeit(Faehigkeit::Technik, PlatzEines<CSpieler>()); }},
         {"a player's agent is named by his place among the agents",
          [](SWelt& w) { GetLogik()->SetBeraterDesSpielers(w.spieler->GetId(), PlatzEines<CBerater>()); }},
+        {"a player lists another player's suspension",
+         [](SWelt& w) {
+             const CSpielerSperre* const sperre = CSpielerSperre::Create();
+             w.anderer->AddSperre(sperre);
+             w.spieler->AddSperre(sperre);
+         }},
+        {"a player lists his suspension twice",
+         [](SWelt& w) {
+             const CSpielerSperre* const sperre = CSpielerSperre::Create();
+             w.spieler->AddSperre(sperre);
+             w.spieler->AddSperre(sperre);
+         }},
+        {"a player names a suspension by its place among the suspensions",
+         [](SWelt& w) {
+             w.anderer->AddSperre(CSpielerSperre::Create());
+             CSpielerSperre platz;
+             platz.SetId(PlatzEines<CSpielerSperre>());
+             w.spieler->AddSperre(&platz);
+         }},
         {"a national squad plays for no country",
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",
@@ -821,6 +841,24 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         stoere(w);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // A player's own suspensions load, and so does the ID of one that has gone, which bars him from nothing.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    {
+        SWelt w = welt();
+        const CSpielerSperre* const eigene = CSpielerSperre::Create();
+        w.spieler->AddSperre(eigene);
+        w.anderer->AddSperre(CSpielerSperre::Create());
+        CSpielerSperre fort;
+        fort.SetId(INT32_MAX - 7);
+        w.spieler->AddSperre(&fort);
+        const std::vector<std::int32_t> liste = w.spieler->GetSperren();
+        const std::int32_t id = w.spieler->GetId();
+        ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert);
+        ASSERT_EQ(frontend.Lade(u"save\\uneins.sav"), kErfolg);
+        ASSERT_NE(Finde<CSpieler>(id), nullptr);
+        EXPECT_EQ(Finde<CSpieler>(id)->GetSperren(), liste);
     }
 
     // A bid that no decision will answer, as a game whose manager left his club before the agency said no saved it,
