@@ -13,7 +13,9 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -130,7 +132,9 @@ std::uint32_t CSpieler::BerechneAbfindung(bool halb) const {
     if (vertrag->GetDatumBis() < Heute().GetJulianisch()) return gehalt;
     const std::uint32_t tage = vertrag->TageBisDatum(false);
     if (tage <= 365) return gehalt;
-    return static_cast<std::uint32_t>(gehalt + std::uint64_t{gehalt} * (tage - 365) / 365);
+    // A large salary over a contract of many years stops at the most the amount holds rather than wrap to little.
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(gehalt + std::uint64_t{gehalt} * (tage - 365) / 365,
+                                                              std::numeric_limits<std::uint32_t>::max()));
 }
 
 void CSpieler::SetVertragsende(std::int32_t vereinId, const CDatum& ende) {
@@ -233,16 +237,22 @@ std::int32_t CSpieler::GetVertragsendeStatus(bool mitSaisonende) const {
 std::int32_t CSpieler::BerechneJahreseinkommen(const ISpielerVertrag* vertrag) const {
     if (!vertrag) vertrag = GetAktuellerVertrag();
     if (!vertrag) return 0;
-    std::uint32_t summe = vertrag->GetGrundgehalt();
+    // Summed in 64 bits and answered as the signed word it is handed out as: a salary or premiums beyond it are the
+    // most that word holds, not a loss.
+    std::uint64_t summe = vertrag->GetGrundgehalt();
+    const auto alsEinkommen = [](std::uint64_t betrag) {
+        return static_cast<std::int32_t>(
+            std::min<std::uint64_t>(betrag, static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())));
+    };
     const CTeam* team = GetTeamObjekt();
     const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
-    if (!liga) return static_cast<std::int32_t>(summe);
+    if (!liga) return alsEinkommen(summe);
     const auto spiele = static_cast<std::uint32_t>(liga->GetSpieleProTeam());
     const auto rang = static_cast<std::uint32_t>(team->GetSpielerRang(this));
     const auto sieg = static_cast<std::uint32_t>(static_cast<std::int32_t>(liga->GetPunkteProSieg()));
-    if (vertrag->GetAuflaufPraemie() > 0) summe += vertrag->GetAuflaufPraemie() * spiele / 2;
-    if (vertrag->GetPunktPraemie() > 0) summe += vertrag->GetPunktPraemie() * (sieg * spiele - rang);
-    return static_cast<std::int32_t>(summe);
+    if (vertrag->GetAuflaufPraemie() > 0) summe += std::uint64_t{vertrag->GetAuflaufPraemie()} * spiele / 2;
+    if (vertrag->GetPunktPraemie() > 0) summe += std::uint64_t{vertrag->GetPunktPraemie()} * (sieg * spiele - rang);
+    return alsEinkommen(summe);
 }
 
 bool CSpieler::KannGekuendigtWerden(std::uint32_t& abfindung) const {

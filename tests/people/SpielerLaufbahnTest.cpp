@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const CDatum kHeute(2007, 8, 15);
@@ -438,6 +440,30 @@ TEST_F(Laufbahn, TheSeveranceIsAYearsSalaryAndMoreForALongContract) {
     CSpieler& abgelaufen = Neu();
     Vertrag(abgelaufen, 365000, -1);
     EXPECT_EQ(abgelaufen.BerechneAbfindung(false), 365000u);
+}
+
+// A salary near the top of its 32 bits, as a savegame may give, is paid out over many years as the most the
+// severance holds, and a season's income as the most the signed answer holds: both wrapped round to little, the
+// income to a loss.
+TEST_F(Laufbahn, TheSeveranceAndTheIncomeOfAHugeSalaryStopAtTheMostTheyHold) {
+    const struct {
+        std::uint32_t gehalt;
+        int tage;
+        std::uint32_t abfindung;
+        std::int32_t einkommen;
+    } faelle[] = {
+        {365000, 500, 500000, 365000},
+        {4000000000u, 1000, std::numeric_limits<std::uint32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+        {2200000000u, 200, 2200000000u, std::numeric_limits<std::int32_t>::max()},
+        // A year's 1,000,000,000 and 635 / 365 of it more for the days beyond the year: 2,739,726,027.
+        {1000000000u, 1000, 2739726027u, 1000000000},
+    };
+    for (const auto& fall : faelle) {
+        CSpieler& spieler = Neu();
+        Vertrag(spieler, fall.gehalt, fall.tage);
+        EXPECT_EQ(spieler.BerechneAbfindung(false), fall.abfindung) << fall.gehalt << " / " << fall.tage;
+        EXPECT_EQ(spieler.BerechneJahreseinkommen(nullptr), fall.einkommen) << fall.gehalt;
+    }
 }
 
 TEST_F(Laufbahn, APlayerWhoseContractRanOutIsNotOpenToAnEarlyExtension) {
