@@ -118,6 +118,8 @@ bool CSpieler::PlaneBesuch(const CDatum& datum) {
     case 18: position.teil = STerminPosition::kAbend; break;
     default: return false;
     }
+    // A visit on an hour gone by would stand in the calendar with no visit ever made: it is refused.
+    if (datum.MitOrdnung(STerminPosition::Stunde(position.teil)) < Heute()) return false;
     if (!termine->IstFrei(position, 1)) return false;
     return termine->AddTermin(position, TerminArt::Krankenbesuch, m_iSpielerId, -1);
 }

@@ -590,6 +590,10 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     // A penalty closes an open offence: his own player has none.
     ASSERT_EQ(ohneOption->GetDisziplinarVerstoss(), nullptr);
     faelle.push_back(An("penalty without an offence", Ziel::Spieler, SB::VerhaengeStrafe, Roh(strafe)));
+    // A visit to his injured player is made on an hour to come.
+    const CDatum besuchVorbei = (heuteDatum - 10).MitOrdnung(13);
+    ASSERT_TRUE(user.GetTermineObjekt()->IstFrei(STerminPosition::ZurStunde(besuchVorbei), 1));
+    faelle.push_back(An("hospital visit gone by", Ziel::Spieler, SB::PlaneKrankenbesuch, Roh(besuchVorbei)));
     faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
     faelle.push_back(
         An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
@@ -656,6 +660,10 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_NE(user.GetTermineObjekt()->FindTermin(frei), nullptr);
     Welt().befehle->Sende(Adressat::User, user.GetId(), UB::TerminEntfernen, frei);
     EXPECT_EQ(user.GetTermineObjekt()->FindTermin(frei), nullptr);
+    const CDatum besuch = (heuteDatum + 10).MitOrdnung(13);
+    EXPECT_EQ(Welt().befehle->Sende(Adressat::Spieler, ohneOption->GetId(), SpielerBefehl::PlaneKrankenbesuch, besuch),
+              1);
+    EXPECT_NE(user.GetTermineObjekt()->FindTermin(STerminPosition::ZurStunde(besuch)), nullptr);
     EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 0);
     // While a substitute for one of the eleven is made.
     SAuswechslungBefehl gueltig;
