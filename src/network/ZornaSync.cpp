@@ -91,9 +91,9 @@ void LiesGanz(T* objekt, CSpielstand* strom) {
 }
 
 /// A record read over an object names the object's own ID again, under which its registry and every reference hold
-/// it. One that names another ID is damaged: the session ends, and the object is read back from its own record as
-/// the client held it before. A record that begins with its class has `ueberlies` read that head off the object's
-/// own record before it is read back.
+/// it. One that names another ID, or that the stream finds damaged, is refused: the session ends, and the object is
+/// read back from its own record as the client held it before. A record that begins with its class has `ueberlies`
+/// read that head off the object's own record before it is read back.
 template <class T>
 void Aktualisiere(T* objekt, bool voll, CSpielstand* strom, const std::function<bool(const T&)>& passt = {},
                   const std::function<void(CSpielstand*)>& ueberlies = {}) {
@@ -106,17 +106,17 @@ void Aktualisiere(T* objekt, bool voll, CSpielstand* strom, const std::function<
     }
     const CZorna::Bytes bisher = Paket([&](CSpielstand* eigener) { objekt->Save(eigener); }, 0);
     LiesGanz(objekt, strom);
-    if (EigeneId(*objekt) == id && (!passt || passt(*objekt))) return;
+    if (strom->Ok() && EigeneId(*objekt) == id && (!passt || passt(*objekt))) return;
     CPaketleser eigener(bisher);
     if (ueberlies) ueberlies(&eigener);
     LiesGanz(objekt, &eigener);
     strom->Beschaedigt();
 }
 
-/// A new object is taken only under the ID that the package announced for it.
+/// A new object is taken only under the ID that the package announced for it, and only whole.
 template <class T>
 void NimmNeues(std::unique_ptr<T> objekt, int id, CSpielstand* strom) {
-    if (EigeneId(*objekt) != id) return strom->Beschaedigt();
+    if (!strom->Ok() || EigeneId(*objekt) != id) return strom->Beschaedigt();
     Verwaltung<T>().Insert(std::move(objekt));
 }
 
@@ -163,7 +163,7 @@ void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
     CSpielbericht* const bericht = id >= 0 && id < CRegisterKern::ERSTE_ID ? nullptr : Finde<CSpielbericht>(id);
     if (!bericht && voll) {
         auto neu = std::make_unique<CSpielbericht>(strom);
-        if (neu->GetId() != id) return strom->Beschaedigt();
+        if (!strom->Ok() || neu->GetId() != id) return strom->Beschaedigt();
         GetSpielberichte().Insert(std::move(neu));
         return;
     }
@@ -203,17 +203,25 @@ void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
 /// and the statistic keeps what the manager holds it under.
 void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     CStatistik* statistik = CStatistikManager::Instance()->GetById(id);
+    bool neu = false;
     if (voll) {
         const CStatistik::SVorspann kopf = CStatistik::LiesVorspann(strom);
-        if (!statistik)
+        if (!statistik) {
             statistik = CStatistikManager::Instance()->CreateStatistikMitId(kopf.typ, kopf.besitzerId, id, kopf.flag);
-        else if (statistik->GetTyp() != kopf.typ)
+            neu = true;
+        } else if (statistik->GetTyp() != kopf.typ) {
             statistik = nullptr;
+        }
     }
     if (!statistik) return strom->Beschaedigt();
     const StatistikTyp typ = statistik->GetTyp();
     const int besitzerId = statistik->GetBesitzerId();
     Aktualisiere(statistik, voll, strom, {}, [](CSpielstand* eigener) { CStatistik::LiesVorspann(eigener); });
+    // A new statistic whose record is refused is not taken.
+    if (neu && !strom->Ok()) {
+        CStatistikManager::Instance()->RemoveStatistiken({id});
+        return;
+    }
     if (statistik->GetId() == id && statistik->GetTyp() == typ && statistik->GetBesitzerId() == besitzerId) return;
     statistik->SetId(id);
     statistik->SetTyp(typ);

@@ -10,7 +10,9 @@
 #include "network/Nachrichten.h"
 #include "network/Zorna.h"
 #include "people/Praesident.h"
+#include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "statistics/StatistikManager.h"
 #include "support/Managerverein.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
@@ -294,6 +296,92 @@ TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
             << fall.was;
     }
     Verwaltung<CTabelle>().Clear();
+}
+
+/// The bytes that `schreibe` writes into a stream.
+CZorna::Bytes Satz(const std::function<void(CSpielstand*)>& schreibe) {
+    CSpielstand satz;
+    satz.OpenForNetworkPackage();
+    schreibe(&satz);
+    std::uint8_t* daten = nullptr;
+    std::uint32_t n = 0;
+    satz.GetBuffer(daten, n);
+    return {daten, daten + n};
+}
+
+// A whole record that the stream finds damaged part-way is refused whole: the object under its ID stays as the client
+// held it, whatever the record had read into it before the damage, and a new object of such a record is not taken.
+TEST_F(FremderDatensatz, AWholeRecordFoundDamagedLeavesTheObjectAsItWas) {
+    CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal));
+    CKader* const kader = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const team = CTeam::Aus(kader);
+    const int anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    CTrainer* const trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+    trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
+    CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    auto neu = std::make_unique<CSpielbericht>();
+    neu->SetId(CRegisterKern::ERSTE_ID + 4711);
+    CSpielbericht* const spiel = GetSpielberichte().Insert(std::move(neu));
+    spiel->SetArt(SpielTyp::Freundschaft);
+    spiel->SetTeam1Id(team->GetId());
+    spiel->SetTeam2Id(anderes);
+    // A package that ends inside its one whole record: the stream finds it damaged before the record's end.
+    const auto abgebrochen = [](SyncKlasse klasse, int id, const CZorna::Bytes& satz) {
+        const CZorna::Bytes paket = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1u << Zahl(klasse));
+            if (klasse != SyncKlasse::Spielbericht) GetLogik()->SaveLogik(strom);
+            Schreibe(strom, std::uint32_t{1}, true, id);
+            strom->Write(satz.data(), static_cast<std::uint32_t>(satz.size() - 1));
+        });
+        NNetz::CPaketleser strom(paket);
+        return GetLogik()->GetZorna()->ReadSyncPackage(&strom);
+    };
+    const struct {
+        const char* was;
+        SyncKlasse klasse;
+        int id;
+        std::function<void(CSpielstand*)> schreibe;
+        /// Changes the object as the server's record has it, and changes it back.
+        std::function<void(bool)> aendere;
+    } faelle[] = {
+        {"a cup", SyncKlasse::Pokal, pokal->GetId(), [&](CSpielstand* s) { pokal->Save(s); },
+         [&](bool hin) { pokal->SetTitelverteidiger(hin ? anderes : -1); }},
+        {"a squad", SyncKlasse::Kader, kader->GetId(), [&](CSpielstand* s) { kader->Save(s); },
+         [&, liga = team->GetLigaId()](bool hin) { team->SetLigaId(hin ? 4711 : liga); }},
+        {"a coach", SyncKlasse::Angestellte, trainer->GetId(), [&](CSpielstand* s) { trainer->Save(s); },
+         [&](bool hin) { trainer->SetGehalt(hin ? 4711 : 0); }},
+        {"a player", SyncKlasse::Spieler, spieler->GetId(), [&](CSpielstand* s) { spieler->Save(s); },
+         [&, bisher = spieler->GetAlteForm()](bool hin) { spieler->SetAlteForm(hin ? bisher + 7 : bisher); }},
+        {"a match", SyncKlasse::Spielbericht, spiel->GetId(), [&](CSpielstand* s) { spiel->Save(s); },
+         [&](bool hin) { spiel->SetTeam2Id(hin ? team->GetId() : anderes); }},
+    };
+    for (const auto& fall : faelle) {
+        const CZorna::Bytes bisher = Satz(fall.schreibe);
+        fall.aendere(true);
+        const CZorna::Bytes satz = Satz(fall.schreibe);
+        fall.aendere(false);
+        ASSERT_EQ(Satz(fall.schreibe), bisher) << fall.was;
+        ASSERT_NE(satz, bisher) << fall.was;
+        EXPECT_FALSE(abgebrochen(fall.klasse, fall.id, satz)) << fall.was;
+        EXPECT_EQ(Satz(fall.schreibe), bisher) << fall.was;
+    }
+    // A player and a statistic that the client does not hold yet.
+    CSpieler* const neuer = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    const int neuerId = neuer->GetId();
+    const CZorna::Bytes spielersatz = Satz([&](CSpielstand* s) { neuer->Save(s); });
+    Verwaltung<CSpieler>().Remove(neuerId);
+    ASSERT_EQ(Verwaltung<CSpieler>().MitId(neuerId), nullptr);
+    EXPECT_FALSE(abgebrochen(SyncKlasse::Spieler, neuerId, spielersatz));
+    EXPECT_EQ(Verwaltung<CSpieler>().MitId(neuerId), nullptr) << "a new player";
+    CStatistikManager* const statistiken = CStatistikManager::Instance();
+    CStatistik* const statistik = statistiken->CreateStatistik(StatistikTyp::VereinEwig, verein->GetId());
+    const int statistikId = statistik->GetId();
+    const CZorna::Bytes satz = Satz([&](CSpielstand* s) { statistik->Save(s); });
+    statistiken->RemoveStatistiken({statistikId});
+    ASSERT_EQ(statistiken->GetById(statistikId), nullptr);
+    EXPECT_FALSE(abgebrochen(SyncKlasse::Statistik, statistikId, satz));
+    EXPECT_EQ(statistiken->GetById(statistikId), nullptr) << "a new statistic";
+    Verwaltung<CSpieler>().Clear();
 }
 
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
