@@ -23,13 +23,19 @@
 #include <optional>
 #include <unordered_map>
 
+class CAngestellte;
+class CKader;
+class CLand;
+class CLiga;
 class CManager;
 class CPokal;
 class CPraesident;
 class CSpielbericht;
+class CSpieler;
 class CTrainer;
 class CTrainingslager;
 class CTransfermarkt;
+class CVerein;
 class CZorna;
 class spielstart_user;
 struct SDatumseintrag;
@@ -37,6 +43,9 @@ struct SDBStadion;
 struct SDBWelt;
 struct SSpielstartDaten;
 struct STrainerTitel;
+namespace NVerhandlung {
+class CVerhandlung;
+}
 
 /// A map from one ID to another, of which a server sends the changes to its clients.
 class CZuordnung {
@@ -699,6 +708,16 @@ std::string FalscherPokalverweis(const CPokal& pokal);
 /// Names the first team, competition or player of the match that leads nowhere or is named by its place among the
 /// others, as ToterVerweis does for every match. Empty if all of them resolve.
 std::string FalscherSpielverweis(const CSpielbericht& spiel);
+/// Names the first thing that the record of a player, talks, a squad, a staff member, a league, a club or a country
+/// names and that leads nowhere, is of the other kind or does not name it back, as ToterVerweis does for every one of
+/// them in a loaded world. Empty if all of them resolve.
+std::string FalscherSatzverweis(const CSpieler& spieler);
+std::string FalscherSatzverweis(const NVerhandlung::CVerhandlung& verhandlung);
+std::string FalscherSatzverweis(const CKader& kader);
+std::string FalscherSatzverweis(const CAngestellte& angestellter);
+std::string FalscherSatzverweis(const CLiga& liga);
+std::string FalscherSatzverweis(const CVerein& verein);
+std::string FalscherSatzverweis(const CLand& land);
 /// Reads the cups that a server sends a client, a count and then the cups, and registers each one that
 /// FalscherPokalverweis finds sound, in the place of the client's copy under its ID. A cup that names a team that is
 /// not there, or not the cup's to play, is logged and left out; the others still come. Reading stops at a damaged

@@ -165,118 +165,200 @@ bool SeineVerhandlung(const CSpieler& spieler) {
 }
 
 /// What a player names that is not there, not of its class, or does not name him back.
+std::string SpielerFehler(const CSpieler& spieler) {
+    for (const std::int32_t sperre : spieler.GetSperren())
+        if (!NichtPerPlatz<CSpielerSperre>(sperre)) return Format("player %d: suspension %d", spieler.GetId(), sperre);
+    // A player's own squad is one of his club's: a national squad only calls him up. Each lists him, and he is in no
+    // other squad than these two.
+    const CKader* const kader = PerId<CKader>(spieler.GetTeamId());
+    const bool eigener = spieler.GetTeamId() == -1 || (kader && kader->GetKaderKlasse() != KaderKlasse::Nationalteam);
+    if (!eigener || !LoestAuf(spieler.GetNationalteamId(), KaderTyp::Nationalteam) ||
+        !ListetIhn(spieler, spieler.GetTeamId()) || !ListetIhn(spieler, spieler.GetNationalteamId()))
+        return Format("player %d: squad %d / %d", spieler.GetId(), spieler.GetTeamId(), spieler.GetNationalteamId());
+    // A contract pays the player that it names, and his club knows him by it.
+    if (!IstSeiner(spieler, spieler.GetVertragHauptId()) || !IstSeiner(spieler, spieler.GetVertragLeiheId()) ||
+        !IstSeiner(spieler, spieler.GetVertragNachfolgeId()))
+        return Format("player %d: contracts %d / %d / %d", spieler.GetId(), spieler.GetVertragHauptId(),
+                      spieler.GetVertragLeiheId(), spieler.GetVertragNachfolgeId());
+    if (!SeineVerhandlung(spieler))
+        return Format("player %d: negotiation %d", spieler.GetId(), spieler.GetVerhandlungsId());
+    return {};
+}
+
+/// Talks are about a player, from the team that has him to the team that wants him.
+std::string VerhandlungsFehler(const NVerhandlung::CVerhandlung& verhandlung) {
+    const NVerhandlung::SVerhandlungsdaten& daten = *verhandlung.GetDaten();
+    if (!NichtPerPlatz<CSpieler>(static_cast<std::int32_t>(daten.spieler)) ||
+        !NichtPerPlatz<CTeam>(daten.abgebendesTeam) || !NichtPerPlatz<CTeam>(daten.aufnehmendesTeam))
+        return Format("negotiation %d: player %d, teams %d / %d", verhandlung.GetId(),
+                      static_cast<std::int32_t>(daten.spieler), daten.abgebendesTeam, daten.aufnehmendesTeam);
+    return {};
+}
+
 std::string FalscherSpielerVerweis() {
     // A suspension is one player's, listed once: each who listed it would count it down, have the sports court merge
     // his others into it and take it away when he leaves, and each listing would bar him once more. One that has gone
     // is passed over where it is asked for.
     std::vector<std::int32_t> sperren;
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-        for (const std::int32_t sperre : spieler->GetSperren()) {
-            if (!NichtPerPlatz<CSpielerSperre>(sperre))
-                return Format("player %d: suspension %d", spieler->GetId(), sperre);
+        if (std::string verweis = SpielerFehler(*spieler); !verweis.empty()) return verweis;
+        for (const std::int32_t sperre : spieler->GetSperren())
             if (PerId<CSpielerSperre>(sperre)) sperren.push_back(sperre);
-        }
-        // A player's own squad is one of his club's: a national squad only calls him up. Each lists him, and he is in
-        // no other squad than these two.
-        const CKader* const kader = PerId<CKader>(spieler->GetTeamId());
-        const bool eigener =
-            spieler->GetTeamId() == -1 || (kader && kader->GetKaderKlasse() != KaderKlasse::Nationalteam);
-        if (!eigener || !LoestAuf(spieler->GetNationalteamId(), KaderTyp::Nationalteam) ||
-            !ListetIhn(*spieler, spieler->GetTeamId()) || !ListetIhn(*spieler, spieler->GetNationalteamId()))
-            return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),
-                          spieler->GetNationalteamId());
-        // A contract pays the player that it names, and his club knows him by it.
-        if (!IstSeiner(*spieler, spieler->GetVertragHauptId()) || !IstSeiner(*spieler, spieler->GetVertragLeiheId()) ||
-            !IstSeiner(*spieler, spieler->GetVertragNachfolgeId()))
-            return Format("player %d: contracts %d / %d / %d", spieler->GetId(), spieler->GetVertragHauptId(),
-                          spieler->GetVertragLeiheId(), spieler->GetVertragNachfolgeId());
-        if (!SeineVerhandlung(*spieler))
-            return Format("player %d: negotiation %d", spieler->GetId(), spieler->GetVerhandlungsId());
     }
     std::ranges::sort(sperren);
     if (const auto zweimal = std::ranges::adjacent_find(sperren); zweimal != sperren.end())
         return Format("suspension %d: listed twice", *zweimal);
-    // Talks are about a player, from the team that has him to the team that wants him.
-    for (const NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>()) {
-        const NVerhandlung::SVerhandlungsdaten& daten = *verhandlung->GetDaten();
-        if (!NichtPerPlatz<CSpieler>(static_cast<std::int32_t>(daten.spieler)) ||
-            !NichtPerPlatz<CTeam>(daten.abgebendesTeam) || !NichtPerPlatz<CTeam>(daten.aufnehmendesTeam))
-            return Format("negotiation %d: player %d, teams %d / %d", verhandlung->GetId(),
-                          static_cast<std::int32_t>(daten.spieler), daten.abgebendesTeam, daten.aufnehmendesTeam);
-    }
+    for (const NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>())
+        if (std::string verweis = VerhandlungsFehler(*verhandlung); !verweis.empty()) return verweis;
     return {};
 }
 
 /// A national squad plays for a country of the world, which names it as its squad of that kind; a country names no
 /// other's. A squad without its country would call nobody up and play nowhere, and two of one kind would call the
 /// same players up, each into both squads.
+std::string NationalkaderFehler(const CKader& kader) {
+    const auto* const national = AlsKlasse<const CNationalTeam>(&kader);
+    if (!national) return {};
+    const CLand* const land = PerId<CLand>(national->GetLandId());
+    if (!land || land->GetNationalTeam(national->GetKaderTyp()) != national)
+        return Format("national squad %d: country %d", national->GetId(), national->GetLandId());
+    return {};
+}
+
+std::string NationalteamsFehler(const CLand& land) {
+    for (const int id : land.GetNationalteamIds()) {
+        const CTeam* const team = Finde<CTeam>(id);
+        const auto* const national = team && team->GetId() == id ? AlsKlasse<const CNationalTeam>(team) : nullptr;
+        if (team && (!national || national->GetLandId() != land.GetId()))
+            return Format("country %d: national squad %d", land.GetId(), id);
+    }
+    return {};
+}
+
 std::string FalscherLandesverweis() {
-    for (const CKader* kader : Verwaltung<CKader>()) {
-        const auto* const national = AlsKlasse<const CNationalTeam>(kader);
-        if (!national) continue;
-        const CLand* const land = PerId<CLand>(national->GetLandId());
-        if (!land || land->GetNationalTeam(national->GetKaderTyp()) != national)
-            return Format("national squad %d: country %d", national->GetId(), national->GetLandId());
-    }
-    for (const CLand* land : Verwaltung<CLand>()) {
-        for (const int id : land->GetNationalteamIds()) {
-            const CTeam* const team = Finde<CTeam>(id);
-            const auto* const national = team && team->GetId() == id ? AlsKlasse<const CNationalTeam>(team) : nullptr;
-            if (team && (!national || national->GetLandId() != land->GetId()))
-                return Format("country %d: national squad %d", land->GetId(), id);
-        }
-    }
+    for (const CKader* kader : Verwaltung<CKader>())
+        if (std::string verweis = NationalkaderFehler(*kader); !verweis.empty()) return verweis;
+    for (const CLand* land : Verwaltung<CLand>())
+        if (std::string verweis = NationalteamsFehler(*land); !verweis.empty()) return verweis;
     return {};
 }
 
 /// What a squad or a team names that is not there or does not name it back: its club, its players, its league and
 /// its coach.
+std::string KaderFehler(const CKader& kader) {
+    const std::int32_t id = kader.GetId();
+    const CVerein* const verein = PerId<CVerein>(kader.GetVereinId());
+    const bool vereinNenntIhn = !verein || id == verein->GetProfisId() || id == verein->GetAmateureId() ||
+                                id == verein->GetAJugendId() || id == verein->GetBJugendId();
+    const CTeam* team = CTeam::Aus(const_cast<CKader*>(&kader));
+    const CLiga* const liga = team ? PerId<CLiga>(team->GetLigaId()) : nullptr;
+    if (!Loest<CVerein>(kader.GetVereinId()) || !vereinNenntIhn || (team && !Loest<CLiga>(team->GetLigaId())) ||
+        (liga && !Enthaelt(liga->GetTeamIds(), id)))
+        return Format("squad %d: club %d, league %d", id, kader.GetVereinId(), team ? team->GetLigaId() : -1);
+    for (const int spielerId : kader.SpielerIds()) {
+        const CSpieler* const spieler = PerId<CSpieler>(spielerId);
+        if (spieler && KaderDesSpielers(*spieler, kader) != id) return Format("squad %d: player %d", id, spielerId);
+    }
+    // A team and its coach name each other; a team without one finds a new one.
+    const CTrainer* const trainer =
+        team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
+    if (trainer && (trainer->GetId() != team->GetTrainerId() || trainer->GetTeamId() != id))
+        return Format("team %d: coach %d", id, team->GetTrainerId());
+    return {};
+}
+
+std::string TrainerFehler(const CAngestellte& angestellter) {
+    const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(&angestellter));
+    const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;
+    if (team && (team->GetId() != trainer->GetTeamId() || team->GetTrainerId() != trainer->GetId()))
+        return Format("coach %d: team %d", trainer->GetId(), trainer->GetTeamId());
+    return {};
+}
+
 std::string FalscherKaderVerweis() {
-    for (const CKader* kader : Verwaltung<CKader>()) {
-        const std::int32_t id = kader->GetId();
-        const CVerein* const verein = PerId<CVerein>(kader->GetVereinId());
-        const bool vereinNenntIhn = !verein || id == verein->GetProfisId() || id == verein->GetAmateureId() ||
-                                    id == verein->GetAJugendId() || id == verein->GetBJugendId();
-        const CTeam* team = CTeam::Aus(const_cast<CKader*>(kader));
-        const CLiga* const liga = team ? PerId<CLiga>(team->GetLigaId()) : nullptr;
-        if (!Loest<CVerein>(kader->GetVereinId()) || !vereinNenntIhn || (team && !Loest<CLiga>(team->GetLigaId())) ||
-            (liga && !Enthaelt(liga->GetTeamIds(), id)))
-            return Format("squad %d: club %d, league %d", id, kader->GetVereinId(), team ? team->GetLigaId() : -1);
-        for (const int spielerId : kader->SpielerIds()) {
-            const CSpieler* const spieler = PerId<CSpieler>(spielerId);
-            if (spieler && KaderDesSpielers(*spieler, *kader) != id)
-                return Format("squad %d: player %d", id, spielerId);
-        }
-        // A team and its coach name each other; a team without one finds a new one.
-        const CTrainer* const trainer =
-            team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
-        if (trainer && (trainer->GetId() != team->GetTrainerId() || trainer->GetTeamId() != id))
-            return Format("team %d: coach %d", id, team->GetTrainerId());
-    }
+    for (const CKader* kader : Verwaltung<CKader>())
+        if (std::string verweis = KaderFehler(*kader); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherLandesverweis(); !verweis.empty()) return verweis;
-    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
-        const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(angestellter));
-        const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;
-        if (team && (team->GetId() != trainer->GetTeamId() || team->GetTrainerId() != trainer->GetId()))
-            return Format("coach %d: team %d", trainer->GetId(), trainer->GetTeamId());
-    }
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>())
+        if (std::string verweis = TrainerFehler(*angestellter); !verweis.empty()) return verweis;
     return {};
 }
 
 /// A line-up that names a player by his place among the players: a team's eleven or bench (a match's line-ups and
 /// grades are FalscherSpielverweis's). Whoever stands at that place would play, another club's player as likely as not.
-std::string SpielerPerPlatzAufgestellt() {
+std::string AufstellungsFehler(const CKader& kader) {
     const auto perPlatz = [](std::int32_t id) { return !NichtPerPlatz<CSpieler>(id); };
-    for (const CKader* kader : Verwaltung<CKader>()) {
-        const CTeam* const team = CTeam::Aus(const_cast<CKader*>(kader));
-        if (!team) continue;
-        const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
-        for (const std::span<const int> plaetze :
-             {std::span<const int>(aufstellung.Startelf()), std::span<const int>(aufstellung.Bank())})
-            if (const auto platz = std::ranges::find_if(plaetze, perPlatz); platz != plaetze.end())
-                return Format("team %d: line-up player %d", team->GetId(), *platz);
+    const CTeam* const team = CTeam::Aus(const_cast<CKader*>(&kader));
+    if (!team) return {};
+    const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+    for (const std::span<const int> plaetze :
+         {std::span<const int>(aufstellung.Startelf()), std::span<const int>(aufstellung.Bank())})
+        if (const auto platz = std::ranges::find_if(plaetze, perPlatz); platz != plaetze.end())
+            return Format("team %d: line-up player %d", team->GetId(), *platz);
+    return {};
+}
+
+/// A league plays its own club teams, and each of them plays in no other league.
+std::string LigaFehler(const CLiga& liga) {
+    for (const int id : liga.GetTeamIds()) {
+        const CTeam* const team = PerId<CTeam>(id);
+        if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga.GetId())
+            return Format("league %d: team %d", liga.GetId(), id);
     }
     return {};
+}
+
+/// A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
+/// and of its qualification entries are entered into international cups.
+std::string LandFehler(const CLand& land) {
+    if (!land.SindLigawechselMoeglich()) return Format("country %d: league moves", land.GetId());
+    if (!land.IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land.GetId());
+    if (!land.SindQualifikationenMoeglich()) return Format("country %d: teams for the cups", land.GetId());
+    return {};
+}
+
+/// A club's squads are its own.
+std::string VereinsFehler(const CVerein& verein) {
+    const auto seiner = [&verein](std::int32_t id, KaderTyp typ) {
+        return LoestAuf(id, typ) && (id == -1 || PerId<CKader>(id)->GetVereinId() == verein.GetId());
+    };
+    // A manager runs the club that names him, and it names no other.
+    const CUser* const user = verein.GetUserId() == -1 ? nullptr : verein.GetUserObjekt();
+    if (!seiner(verein.GetProfisId(), KaderTyp::Profis) || !seiner(verein.GetAmateureId(), KaderTyp::Amateure) ||
+        !seiner(verein.GetAJugendId(), KaderTyp::AJugend) || !seiner(verein.GetBJugendId(), KaderTyp::BJugend))
+        return Format("club %d: squads %d / %d / %d / %d", verein.GetId(), verein.GetProfisId(), verein.GetAmateureId(),
+                      verein.GetAJugendId(), verein.GetBJugendId());
+    if (verein.GetUserId() != -1 &&
+        (!user || user->GetId() != verein.GetUserId() || user->GetVereinId() != verein.GetId()))
+        return Format("club %d: manager %d", verein.GetId(), verein.GetUserId());
+    // The parts a club has for its manager are its own: another club's would keep both clubs' books in one, and
+    // leave with the first of them that went back to the computer.
+    const CVereinsbestandteileUser* const teile =
+        PerId<CVereinsbestandteileUser>(verein.GetVereinsbestandteileUserId());
+    if (teile && teile->GetVereinId() != verein.GetId())
+        return Format("club %d: manager's parts %d", verein.GetId(), verein.GetVereinsbestandteileUserId());
+    return {};
+}
+
+std::string UserFehler(const CUser& user) {
+    const CVerein* const verein = PerId<CVerein>(user.GetVereinId());
+    if (!Loest<CVerein>(user.GetVereinId()) || (verein && verein->GetUserId() != user.GetId()) ||
+        (user.HatBesitzverein() && !user.GetBesitzvereinObjekt()))
+        return Format("manager %d: club %d", user.GetId(), user.GetVereinId());
+    // A manager keeps a calendar of his own, which names him: through another's, his appointments would plan their
+    // events in the other's queue, and a cancelled one would take an event of the other's away.
+    const CTermine* const kalender = user.GetTermineObjekt();
+    if (kalender && (kalender->GetId() != user.m_iTermineId || kalender->GetUserId() != user.GetId()))
+        return Format("manager %d: calendar %d", user.GetId(), user.m_iTermineId);
+    return {};
+}
+
+/// The first of the reasons that returns one.
+template <class... Gruende>
+std::string Erster(Gruende&&... gruende) {
+    std::string verweis;
+    static_cast<void>(((verweis = gruende(), verweis.empty()) && ...));
+    return verweis;
 }
 
 } // namespace
@@ -358,6 +440,31 @@ std::string FalscherSpielverweis(const CSpielbericht& spiel) {
     return {};
 }
 
+std::string FalscherSatzverweis(const CSpieler& spieler) { return SpielerFehler(spieler); }
+
+std::string FalscherSatzverweis(const NVerhandlung::CVerhandlung& verhandlung) {
+    return VerhandlungsFehler(verhandlung);
+}
+
+std::string FalscherSatzverweis(const CKader& kader) {
+    return Erster([&] { return KaderFehler(kader); }, [&] { return NationalkaderFehler(kader); },
+                  [&] { return AufstellungsFehler(kader); });
+}
+
+std::string FalscherSatzverweis(const CAngestellte& angestellter) {
+    const CUser* const user = AlsKlasse<CUser>(const_cast<CAngestellte*>(&angestellter));
+    return Erster([&] { return TrainerFehler(angestellter); },
+                  [&] { return user ? UserFehler(*user) : std::string(); });
+}
+
+std::string FalscherSatzverweis(const CLiga& liga) { return LigaFehler(liga); }
+
+std::string FalscherSatzverweis(const CVerein& verein) { return VereinsFehler(verein); }
+
+std::string FalscherSatzverweis(const CLand& land) {
+    return Erster([&] { return NationalteamsFehler(land); }, [&] { return LandFehler(land); });
+}
+
 void LiesPokaleVomServer(CSpielstand* paket) {
     // Each cup is checked against the world as it stands before it is registered, so a refused one leaves nothing of
     // itself behind, and the client's copy under its ID stays.
@@ -378,57 +485,19 @@ std::string ToterVerweis() {
     if (!GetLogik()->SindSerialsEindeutig()) return "the events' serials, each once,";
     if (std::string verweis = FalscherSpielerVerweis(); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherKaderVerweis(); !verweis.empty()) return verweis;
-    if (std::string verweis = SpielerPerPlatzAufgestellt(); !verweis.empty()) return verweis;
-    // A league plays its own club teams, and each of them plays in no other league.
-    for (const CLiga* liga : Verwaltung<CLiga>()) {
-        for (const int id : liga->GetTeamIds()) {
-            const CTeam* const team = PerId<CTeam>(id);
-            if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga->GetId())
-                return Format("league %d: team %d", liga->GetId(), id);
-        }
-    }
+    for (const CKader* kader : Verwaltung<CKader>())
+        if (std::string verweis = AufstellungsFehler(*kader); !verweis.empty()) return verweis;
+    for (const CLiga* liga : Verwaltung<CLiga>())
+        if (std::string verweis = LigaFehler(*liga); !verweis.empty()) return verweis;
     // A league plays its fixtures by the teams of its tables' slots, and moves teams up and down by their rows.
     for (const CTabelle* tabelle : Verwaltung<CTabelle>())
         if (!tabelle->SindTeamsMoeglich()) return Format("table %d: its teams", tabelle->GetId());
-    // A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
-    // and of its qualification entries are entered into international cups.
-    for (const CLand* land : Verwaltung<CLand>()) {
-        if (!land->SindLigawechselMoeglich()) return Format("country %d: league moves", land->GetId());
-        if (!land->IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land->GetId());
-        if (!land->SindQualifikationenMoeglich()) return Format("country %d: teams for the cups", land->GetId());
-    }
-    // A club's squads are its own.
-    for (const CVerein* verein : Verwaltung<CVerein>()) {
-        const auto seiner = [verein](std::int32_t id, KaderTyp typ) {
-            return LoestAuf(id, typ) && (id == -1 || PerId<CKader>(id)->GetVereinId() == verein->GetId());
-        };
-        // A manager runs the club that names him, and it names no other.
-        const CUser* const user = verein->GetUserId() == -1 ? nullptr : verein->GetUserObjekt();
-        if (!seiner(verein->GetProfisId(), KaderTyp::Profis) || !seiner(verein->GetAmateureId(), KaderTyp::Amateure) ||
-            !seiner(verein->GetAJugendId(), KaderTyp::AJugend) || !seiner(verein->GetBJugendId(), KaderTyp::BJugend))
-            return Format("club %d: squads %d / %d / %d / %d", verein->GetId(), verein->GetProfisId(),
-                          verein->GetAmateureId(), verein->GetAJugendId(), verein->GetBJugendId());
-        if (verein->GetUserId() != -1 &&
-            (!user || user->GetId() != verein->GetUserId() || user->GetVereinId() != verein->GetId()))
-            return Format("club %d: manager %d", verein->GetId(), verein->GetUserId());
-        // The parts a club has for its manager are its own: another club's would keep both clubs' books in one, and
-        // leave with the first of them that went back to the computer.
-        const CVereinsbestandteileUser* const teile =
-            PerId<CVereinsbestandteileUser>(verein->GetVereinsbestandteileUserId());
-        if (teile && teile->GetVereinId() != verein->GetId())
-            return Format("club %d: manager's parts %d", verein->GetId(), verein->GetVereinsbestandteileUserId());
-    }
-    for (const CUser* user : AlleUser()) {
-        const CVerein* const verein = PerId<CVerein>(user->GetVereinId());
-        if (!Loest<CVerein>(user->GetVereinId()) || (verein && verein->GetUserId() != user->GetId()) ||
-            (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
-            return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
-        // A manager keeps a calendar of his own, which names him: through another's, his appointments would plan
-        // their events in the other's queue, and a cancelled one would take an event of the other's away.
-        const CTermine* const kalender = user->GetTermineObjekt();
-        if (kalender && (kalender->GetId() != user->m_iTermineId || kalender->GetUserId() != user->GetId()))
-            return Format("manager %d: calendar %d", user->GetId(), user->m_iTermineId);
-    }
+    for (const CLand* land : Verwaltung<CLand>())
+        if (std::string verweis = LandFehler(*land); !verweis.empty()) return verweis;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (std::string verweis = VereinsFehler(*verein); !verweis.empty()) return verweis;
+    for (const CUser* user : AlleUser())
+        if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;

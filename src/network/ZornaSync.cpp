@@ -13,6 +13,8 @@
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
@@ -229,14 +231,42 @@ void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     strom->Beschaedigt();
 }
 
-/// A country's pending moves, its drawn ranking, its qualification entries and its cup winners are taken as they
-/// stand. The teams and leagues that they name come before the countries in a package.
-void LiesLand(int id, bool voll, CSpielstand* strom) {
-    LiesObjekt<CLand>(id, voll, strom);
-    const CLand* const land = Verwaltung<CLand>().MitId(id);
-    if (land && (!land->SindLigawechselMoeglich() || !land->IstGelosteRanglisteMoeglich() ||
-                 !land->SindQualifikationenMoeglich()))
-        strom->Beschaedigt();
+/// What the record of that section under `id` names that leads nowhere, is of the other kind or does not name it back,
+/// as a whole game's load finds it: a record is held to the rules of a whole game once its package stands whole, with
+/// the objects it brought and without those it removed, since what it names may come later in the package. A calendar
+/// and a club's parts for its manager are named by a manager and his club, which are few.
+std::string FalscherVerweisIm(SyncKlasse klasse, int id) {
+    const auto pruefe = [](const auto* objekt) { return objekt ? FalscherSatzverweis(*objekt) : std::string(); };
+    switch (klasse) {
+    case SyncKlasse::Spielbericht: {
+        const CSpielbericht* const spiel = GetSpielberichte().GetById(id);
+        return spiel ? FalscherSpielverweis(*spiel) : std::string();
+    }
+    case SyncKlasse::Pokal: {
+        const CPokal* const pokal = Verwaltung<CPokal>().MitId(id);
+        return pokal ? FalscherPokalverweis(*pokal) : std::string();
+    }
+    case SyncKlasse::Tabelle: {
+        const CTabelle* const tabelle = Verwaltung<CTabelle>().MitId(id);
+        return tabelle && !tabelle->SindTeamsMoeglich() ? Format("table %d: its teams", id) : std::string();
+    }
+    case SyncKlasse::Spieler: return pruefe(Verwaltung<CSpieler>().MitId(id));
+    case SyncKlasse::Verhandlung: return pruefe(Verwaltung<CVerhandlung>().MitId(id));
+    case SyncKlasse::Kader: return pruefe(Verwaltung<CKader>().MitId(id));
+    case SyncKlasse::Angestellte: return pruefe(Verwaltung<CAngestellte>().MitId(id));
+    case SyncKlasse::Verein: return pruefe(Verwaltung<CVerein>().MitId(id));
+    case SyncKlasse::Liga: return pruefe(Verwaltung<CLiga>().MitId(id));
+    case SyncKlasse::Land: return pruefe(Verwaltung<CLand>().MitId(id));
+    case SyncKlasse::Termine:
+    case SyncKlasse::VereinsbestandteileUser:
+        for (const CUser* user : AlleUser()) {
+            if (std::string verweis = FalscherSatzverweis(*user); !verweis.empty()) return verweis;
+            if (std::string verweis = pruefe(Verwaltung<CVerein>().MitId(user->GetVereinId())); !verweis.empty())
+                return verweis;
+        }
+        return {};
+    default: return {};
+    }
 }
 
 struct SAbschnitt {
@@ -270,7 +300,7 @@ constexpr SAbschnitt ABSCHNITTE[] = {
     {u"CTabelle", SchreibeObjekt<CTabelle>, LiesObjekt<CTabelle>},
     {u"CSpielplan", SchreibeObjekt<CSpielplan>, LiesObjekt<CSpielplan>},
     {u"CLiga", SchreibeObjekt<CLiga>, LiesObjekt<CLiga>},
-    {u"CLand", SchreibeObjekt<CLand>, LiesLand},
+    {u"CLand", SchreibeObjekt<CLand>, LiesObjekt<CLand>},
     {u"CWerbevertrag", SchreibeObjekt<CWerbevertrag>, LiesObjekt<CWerbevertrag>},
     {u"CWerbepartner", SchreibeObjekt<CWerbepartner>, LiesWerbepartner},
     {u"CWerbeangebot", SchreibeObjekt<CWerbeangebot>, LiesObjekt<CWerbeangebot>},
@@ -406,9 +436,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     CLeser a(strom);
     const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
     std::uint32_t nachLogik = 0;
-    std::vector<int> spiele;
-    std::vector<int> pokale;
-    std::vector<int> tabellen;
+    std::vector<std::pair<SyncKlasse, int>> gelesene;
     for (int bit = 0; bit < Zahl(SyncKlasse::Keine) && a.Ok(); ++bit) {
         std::uint32_t anfang = strom->_DataPtrPos();
         const std::size_t anzahl = maske >> bit & 1 ? a.Anzahl(0) : 0;
@@ -417,9 +445,7 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             int id = -1;
             if (!Lies(strom, voll, id)) return false;
             ABSCHNITTE[bit].lies(id, voll, strom);
-            if (bit == Zahl(SyncKlasse::Spielbericht)) spiele.push_back(id);
-            if (bit == Zahl(SyncKlasse::Pokal)) pokale.push_back(id);
-            if (bit == Zahl(SyncKlasse::Tabelle)) tabellen.push_back(id);
+            gelesene.emplace_back(static_cast<SyncKlasse>(bit), id);
         }
         Zaehle(ABSCHNITTE[bit].name, strom->_DataPtrPos() - anfang, anzahl);
         if (bit != Zahl(SyncKlasse::Spielbericht) || !a.Ok()) continue;
@@ -431,24 +457,12 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     if (!a.Ok()) return false;
     ReadRemovedIds(strom);
     Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
-    // A match's, a cup's and a table's teams come after them in a package: their records are held to the rules of a
-    // whole game once the package stands whole, with the teams it brought and without those it removed.
-    const auto pruefe = [&](const std::string& verweis) {
-        if (verweis.empty()) return;
-        DebugLog("network: %s not found", verweis);
-        strom->Beschaedigt();
-    };
-    for (const int id : spiele) {
-        const CSpielbericht* const spiel = a.Ok() ? GetSpielberichte().GetById(id) : nullptr;
-        if (spiel) pruefe(FalscherSpielverweis(*spiel));
-    }
-    for (const int id : pokale) {
-        const CPokal* const pokal = a.Ok() ? Verwaltung<CPokal>().MitId(id) : nullptr;
-        if (pokal) pruefe(FalscherPokalverweis(*pokal));
-    }
-    for (const int id : tabellen) {
-        const CTabelle* const tabelle = a.Ok() ? Verwaltung<CTabelle>().MitId(id) : nullptr;
-        if (tabelle && !tabelle->SindTeamsMoeglich()) strom->Beschaedigt();
+    for (const auto& [klasse, id] : gelesene) {
+        if (!a.Ok()) break;
+        if (std::string verweis = FalscherVerweisIm(klasse, id); !verweis.empty()) {
+            DebugLog("network: %s not found", verweis);
+            strom->Beschaedigt();
+        }
     }
     return a.Ok();
 }

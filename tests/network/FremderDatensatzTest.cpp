@@ -16,6 +16,7 @@
 #include "support/Managerverein.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "world/Liga.h"
 #include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,91 @@ TEST_F(FremderDatensatz, AWholeRecordFoundDamagedLeavesTheObjectAsItWas) {
     ASSERT_EQ(statistiken->GetById(statistikId), nullptr);
     EXPECT_FALSE(abgebrochen(SyncKlasse::Statistik, statistikId, satz));
     EXPECT_EQ(statistiken->GetById(statistikId), nullptr) << "a new statistic";
+    Verwaltung<CSpieler>().Clear();
+}
+
+// A player's, a squad's, a coach's, a manager's, a league's and a club's records are held to the rules of a whole game
+// once the package stands whole: what each names is there, of its kind, and names it back.
+TEST_F(FremderDatensatz, APackagesRecordsNameWhatIsThereAndOfItsKind) {
+    CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    CKader* const kader = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const team = CTeam::Aus(kader);
+    CTeam* const anderes = CTeam::Aus(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)));
+    const int national =
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::Nationalteam))
+            ->GetId();
+    CTrainer* const trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+    trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    teile->SetVereinId(verein->GetId());
+    constexpr int FEHLT = 0x7ffffff0;
+    const struct {
+        const char* was;
+        SyncKlasse klasse;
+        int id;
+        std::function<void(CSpielstand*)> schreibe;
+        /// Changes the object as the server's record has it, and changes it back.
+        std::function<void(bool)> aendere;
+        bool gelesen;
+    } faelle[] = {
+        {"a player of no squad", SyncKlasse::Spieler, spieler->GetId(), [&](CSpielstand* s) { spieler->Save(s); },
+         [](bool) {}, true},
+        {"a player of a squad that is not there", SyncKlasse::Spieler, spieler->GetId(),
+         [&](CSpielstand* s) { spieler->Save(s); }, [&](bool hin) { spieler->SetTeamId(hin ? FEHLT : -1); }, false},
+        {"a player whose own squad is a national squad", SyncKlasse::Spieler, spieler->GetId(),
+         [&](CSpielstand* s) { spieler->Save(s); }, [&](bool hin) { spieler->SetTeamId(hin ? national : -1); }, false},
+        {"a squad of no club", SyncKlasse::Kader, kader->GetId(), [&](CSpielstand* s) { kader->Save(s); }, [](bool) {},
+         true},
+        {"a squad of a club that is not there", SyncKlasse::Kader, kader->GetId(),
+         [&](CSpielstand* s) { kader->Save(s); }, [&](bool hin) { kader->SetVereinId(hin ? FEHLT : -1); }, false},
+        {"a team of a league that is not there", SyncKlasse::Kader, kader->GetId(),
+         [&](CSpielstand* s) { kader->Save(s); }, [&](bool hin) { team->SetLigaId(hin ? FEHLT : -1); }, false},
+        {"a coach of a team that has another", SyncKlasse::Angestellte, trainer->GetId(),
+         [&](CSpielstand* s) { trainer->Save(s); }, [&](bool hin) { trainer->SetTeamId(hin ? team->GetId() : -1); },
+         false},
+        {"a manager of his club", SyncKlasse::Angestellte, userId, [&](CSpielstand* s) { user->Save(s); }, [](bool) {},
+         true},
+        {"a manager of a club that is not there", SyncKlasse::Angestellte, userId,
+         [&](CSpielstand* s) { user->Save(s); }, [&](bool hin) { user->SetVereinId(hin ? FEHLT : verein->GetId()); },
+         false},
+        {"a league of its own team", SyncKlasse::Liga, liga->GetId(), [&](CSpielstand* s) { liga->Save(s); },
+         [&](bool hin) {
+             if (hin) liga->AddTeam(anderes);
+         },
+         true},
+        {"a league of a team that plays in another", SyncKlasse::Liga, liga->GetId(),
+         [&](CSpielstand* s) { liga->Save(s); },
+         [&](bool hin) {
+             if (hin) {
+                 liga->AddTeam(anderes);
+                 anderes->SetLigaId(-1);
+             } else {
+                 liga->RemoveTeam(anderes);
+             }
+         },
+         false},
+        {"a club of its manager", SyncKlasse::Verein, verein->GetId(), [&](CSpielstand* s) { verein->Save(s); },
+         [](bool) {}, true},
+        // The last: the club keeps naming its squad that has gone.
+        {"a club whose first team is not there", SyncKlasse::Verein, verein->GetId(),
+         [&](CSpielstand* s) { verein->Save(s); },
+         [&](bool hin) {
+             if (hin) Verwaltung<CKader>().Remove(verein->ErzeugeKader(KaderTyp::Profis)->GetId());
+         },
+         false},
+    };
+    for (const auto& fall : faelle) {
+        fall.aendere(true);
+        const CZorna::Bytes satz = Satz(fall.schreibe);
+        fall.aendere(false);
+        EXPECT_EQ(Lies(fall.klasse, fall.id, true,
+                       [&](CSpielstand* s) { s->Write(satz.data(), static_cast<std::uint32_t>(satz.size())); }),
+                  fall.gelesen)
+            << fall.was;
+        fall.aendere(false);
+    }
+    Verwaltung<CLiga>().Clear();
     Verwaltung<CSpieler>().Clear();
 }
 

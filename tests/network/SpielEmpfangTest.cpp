@@ -1077,15 +1077,18 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
                           vereinsteams[0]->Save(strom);
                       }),
                       [&] { logik->GetZornaInterface()->RequestObject(NetzObjekt::Kader, kader); }, true,
-                      [&](bool) { EXPECT_EQ(spielerIds(), eigene); },
+                      [&, ziel = CTeam::Aus(vereinsteams[0])->GetZielplatz()](bool) {
+                          EXPECT_EQ(spielerIds(), eigene);
+                          EXPECT_EQ(CTeam::Aus(Verwaltung<CKader>().MitId(kader))->GetZielplatz(), ziel);
+                      },
                       [&](CSpielstand* strom) {
-                          // The other squad's players under this squad's ID: a change that the answer undoes.
-                          CKader* const anderer = vereinsteams[1];
-                          const int andereId = anderer->GetId();
+                          // Another target place for this squad: a change that the answer undoes.
+                          CTeam* const team = CTeam::Aus(vereinsteams[0]);
+                          const std::uint8_t ziel = team->GetZielplatz();
                           Schreibe(strom, std::uint32_t{1}, true, kader);
-                          anderer->SetId(kader);
-                          anderer->Save(strom);
-                          anderer->SetId(andereId);
+                          team->SetZielplatz(ziel ^ 1);
+                          team->Save(strom);
+                          team->SetZielplatz(ziel);
                       }});
     faelle.push_back(
         {"a manager", NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId, CZorna::Bytes{0xff, 0xff, 0xff, 0xff},
@@ -1098,8 +1101,13 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
          false});
     // Each case removes a club of its own: the registries' bits follow the order of their list, in which clubs are
     // the 18th.
+    // Not the club of the squad that a case changes, which would then name a club that is not there.
+    std::vector<int> vereine;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (verein->GetId() != vereinsteams[0]->GetVereinId()) vereine.push_back(verein->GetId());
+    ASSERT_GE(vereine.size(), faelle.size());
     for (std::size_t i = 0; i < faelle.size(); ++i) {
-        faelle[i].entfernt = Verwaltung<CVerein>().GetAt(static_cast<std::uint32_t>(i))->GetId();
+        faelle[i].entfernt = vereine[i];
         faelle[i].sync = NNetz::Paket([&](CSpielstand* strom) {
             strom->WriteULong(faelle[i].aenderung ? 1u << Zahl(SyncKlasse::Kader) : 0);
             GetLogik()->SaveLogik(strom);
