@@ -467,6 +467,32 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
     return a.Ok();
 }
 
+namespace {
+
+/// A requested object's record is held to the rules of a whole game from the server, as a package's records are: one
+/// that names what is not there, or what does not name it back, is refused, and the object stays as the client held
+/// it. A record that begins with its class has `kopf` read and check that head, on the server's record and on the
+/// object's own before it is read back.
+template <class T>
+bool NimmAngefragtes(T* objekt, bool voll, CSpielstand* strom, const std::function<bool(CSpielstand*)>& kopf,
+                     const std::function<std::string(const std::type_identity_t<T>&)>& pruefe) {
+    if (!objekt) return false;
+    const CZorna::Bytes bisher = Paket([objekt](CSpielstand* eigener) { objekt->Save(eigener); }, 0);
+    const std::function<void(CSpielstand*)> ueberlies = [&kopf](CSpielstand* eigener) {
+        if (kopf) kopf(eigener);
+    };
+    Aktualisiere(!kopf || kopf(strom) ? objekt : nullptr, voll, strom, {}, ueberlies);
+    const std::string verweis = strom->Ok() ? pruefe(*objekt) : std::string();
+    if (strom->Ok() && verweis.empty()) return true;
+    if (!verweis.empty()) DebugLog("network: %s not found", verweis);
+    CPaketleser eigener(bisher);
+    ueberlies(&eigener);
+    LiesGanz(objekt, &eigener);
+    return false;
+}
+
+} // namespace
+
 bool CZorna::RequestObject(NetzObjekt art, int id) {
     if (!IsStarted() || !IsClient()) return false;
     CZornaPacket anfrage;
@@ -509,25 +535,13 @@ bool CZorna::ApplyObjectReply(Daten daten) {
     bool voll = false;
     if (!Lies(&strom, art, id, voll) || !IstEinsVon(art, NetzObjekt::Spielbericht, NetzObjekt::Kader)) return false;
     if (art == NetzObjekt::Spielbericht) {
-        // A requested match is held to the rules of a whole game from the server, as a package's matches are: one
-        // that names a team or a competition that is not there, or a player by his place, is refused, and the match
-        // stays as the client held it. A sound one is found under its teams again.
         CSpielbericht* const spiel = Finde<CSpielbericht>(id);
-        const Bytes bisher = spiel ? Paket([spiel](CSpielstand* eigener) { spiel->Save(eigener); }, 0) : Bytes{};
-        Aktualisiere(spiel, voll, &strom);
-        if (!spiel) return false;
-        const std::string verweis = strom.Ok() ? FalscherSpielverweis(*spiel) : std::string();
-        if (strom.Ok() && verweis.empty()) {
-            GetSpielberichte().IndexTeams(spiel, CPackedData::HEIM | CPackedData::GAST);
-            return true;
-        }
-        if (!verweis.empty()) DebugLog("network: %s not found", verweis);
-        CPaketleser eigener(bisher);
-        spiel->Load(&eigener);
-        return false;
+        if (!NimmAngefragtes(spiel, voll, &strom, {}, FalscherSpielverweis)) return false;
+        GetSpielberichte().IndexTeams(spiel, CPackedData::HEIM | CPackedData::GAST);
+        return true;
     }
     CKader* const kader = Finde<CKader>(id);
-    Aktualisiere(kader && EigeneKaderKlasse(&strom, *kader) ? kader : nullptr, voll, &strom, {},
-                 [kader](CSpielstand* eigener) { EigeneKaderKlasse(eigener, *kader); });
-    return strom.Ok();
+    const auto klasse = [kader](CSpielstand* eigener) { return EigeneKaderKlasse(eigener, *kader); };
+    return NimmAngefragtes(kader, voll, &strom, kader ? std::function<bool(CSpielstand*)>(klasse) : nullptr,
+                           [](const CKader& geladen) { return FalscherSatzverweis(geladen); });
 }

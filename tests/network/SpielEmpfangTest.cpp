@@ -434,8 +434,9 @@ TEST_P(StatistikEmpfang, ARecordNamingAnotherKindIdOrOwnerEndsTheSessionAndLeave
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StatistikEmpfang, testing::Range(0, 4));
 
-// A squad sent in answer to the client's request names its kind as a change does: a record of another kind is not read
-// into the squad under its ID, which stays as it was.
+// A squad sent in answer to the client's request names its kind as a change does, and is held to the rules of a whole
+// game from the server: a record of another kind, or one whose players or club are not its own, is not read into the
+// squad under its ID, which stays as it was; a sound one of its own kind is.
 TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
     Verbinde();
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
@@ -449,27 +450,51 @@ TEST_F(SpielEmpfang, ASquadSentOnRequestIsTakenOnlyInItsOwnKind) {
     const std::vector<int> eigene = kader[0]->SpielerIds();
     const std::vector<int> andere = kader[1]->SpielerIds();
     ASSERT_NE(eigene, andere);
-    // The second squad's players in a record of the first one, first of another kind, then of its own.
-    for (const KaderKlasse klasse : {KaderKlasse::Nationalteam, KaderKlasse::Vereinsteam}) {
+    CTeam* const team = CTeam::Aus(kader[0]);
+    const std::uint8_t ziel = team->GetZielplatz();
+    const struct {
+        const char* was;
+        KaderKlasse klasse;
+        /// The squad whose record, under the first one's ID, the server sends.
+        CKader* quelle;
+        int verein;
+        bool genommen;
+    } faelle[] = {
+        {"of another kind", KaderKlasse::Nationalteam, kader[0], kader[0]->GetVereinId(), false},
+        {"of its own kind, another squad's with its players", KaderKlasse::Vereinsteam, kader[1],
+         kader[0]->GetVereinId(), false},
+        {"of its own kind, of a club that is not there", KaderKlasse::Vereinsteam, kader[0], 0x7ffffff0, false},
+        {"of its own kind", KaderKlasse::Vereinsteam, kader[0], kader[0]->GetVereinId(), true},
+    };
+    for (const auto& fall : faelle) {
         ASSERT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
                               CSpielstand satz;
                               satz.OpenForNetworkPackage();
-                              const int andereId = kader[1]->GetId();
-                              kader[1]->SetId(id);
-                              kader[1]->Save(&satz);
-                              kader[1]->SetId(andereId);
+                              CTeam* const quelle = CTeam::Aus(fall.quelle);
+                              const int quellId = quelle->GetId();
+                              const int verein = quelle->GetVereinId();
+                              const std::uint8_t quellziel = quelle->GetZielplatz();
+                              quelle->SetId(id);
+                              quelle->SetVereinId(fall.verein);
+                              quelle->SetZielplatz(ziel ^ 1);
+                              quelle->Save(&satz);
+                              quelle->SetZielplatz(quellziel);
+                              quelle->SetVereinId(verein);
+                              quelle->SetId(quellId);
                               std::uint8_t* daten = nullptr;
                               std::uint32_t n = 0;
                               satz.GetBuffer(daten, n);
                               std::vector<std::uint8_t> bytes(daten, daten + n);
                               ASSERT_FALSE(bytes.empty());
-                              bytes[0] = static_cast<std::uint8_t>(klasse);
+                              bytes[0] = static_cast<std::uint8_t>(fall.klasse);
                               Schreibe(strom, NetzObjekt::Kader, id, true);
                               strom->Write(bytes.data(), bytes.size());
                           })));
-        ASSERT_TRUE(Angekommen());
-        ASSERT_EQ(Verwaltung<CKader>().MitId(id), kader[0]);
-        EXPECT_EQ(kader[0]->SpielerIds(), klasse == KaderKlasse::Vereinsteam ? andere : eigene) << Zahl(klasse);
+        ASSERT_TRUE(Angekommen()) << fall.was;
+        ASSERT_EQ(Verwaltung<CKader>().MitId(id), kader[0]) << fall.was;
+        EXPECT_EQ(kader[0]->SpielerIds(), eigene) << fall.was;
+        EXPECT_EQ(team->GetZielplatz(), fall.genommen ? ziel ^ 1 : ziel) << fall.was;
+        EXPECT_EQ(kader[0]->GetVereinId(), faelle[0].verein) << fall.was;
     }
 }
 
@@ -1400,18 +1425,18 @@ TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt)
              for (CKader* k : Verwaltung<CKader>()) {
                  if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam && k->GetAnzahlSpieler() > 0) kader.push_back(k);
              }
-             EXPECT_GE(kader.size(), 2u);
+             EXPECT_GE(kader.size(), 1u);
              const int id = kader[0]->GetId();
-             const std::vector<int> andere = kader[1]->SpielerIds();
-             // The second squad's players in a record of the first one.
+             CTeam* const team = CTeam::Aus(kader[0]);
+             const std::uint8_t ziel = team->GetZielplatz();
+             // The squad's own record with another target place.
              EXPECT_TRUE(Sende(NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
-                                   const int andereId = kader[1]->GetId();
                                    Schreibe(strom, NetzObjekt::Kader, id, true);
-                                   kader[1]->SetId(id);
-                                   kader[1]->Save(strom);
-                                   kader[1]->SetId(andereId);
+                                   team->SetZielplatz(ziel ^ 1);
+                                   team->Save(strom);
+                                   team->SetZielplatz(ziel);
                                })));
-             return [=] { return Verwaltung<CKader>().MitId(id)->SpielerIds() == andere; };
+             return [=] { return CTeam::Aus(Verwaltung<CKader>().MitId(id))->GetZielplatz() == (ziel ^ 1); };
          }},
         {"text tables",
          [&]() -> std::function<bool()> {
