@@ -344,11 +344,17 @@ bool CPokal::SindTeamsMoeglich() const {
     const auto paarung = [&](const SPaarung& p) {
         return (p.m_iHeimId == -1 || antretend(p.m_iHeimId)) && (p.m_iGastId == -1 || antretend(p.m_iGastId));
     };
+    // A group's table gives its places, which take teams on to the next round: each slot and each row is a team
+    // that may play here, once.
+    const auto tabelle = [&](const CTabelle& t) {
+        return IstTeamliste(t.GetSlotTeams()) && IstTeamliste(t.GetZeilenTeams());
+    };
     return std::ranges::all_of(m_vTeilnehmer, antretend) &&
            std::ranges::all_of(m_vTeilnahmen, [&](const auto& teilnahme) { return antretend(teilnahme.first); }) &&
            IstTeamliste(gruppenteams) && std::ranges::all_of(m_vPaarungen, paarung) &&
            std::ranges::all_of(m_vGruppenPaarungen,
-                               [&](const Paarungen& gruppe) { return std::ranges::all_of(gruppe, paarung); });
+                               [&](const Paarungen& gruppe) { return std::ranges::all_of(gruppe, paarung); }) &&
+           std::ranges::all_of(m_vGruppenTabellen, tabelle);
 }
 
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {

@@ -289,8 +289,8 @@ public:
     /// teams play, a club team anywhere else.
     bool KannAntreten(std::int32_t id) const;
     /// Whether the teams of the saved lists are ones the competition could have drawn: its entrants and entries, its
-    /// groups and the lists it keeps for other competitions name teams of its kind by their IDs, a group or a list
-    /// each team once. They are read before the teams, so this is asked once all are there.
+    /// groups, their tables and the lists it keeps for other competitions name teams of its kind by their IDs, a
+    /// group, a table or a list each team once. They are read before the teams, so this is asked once all are there.
     virtual bool SindTeamsMoeglich() const;
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);

@@ -393,6 +393,25 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
         if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal.GetId(), teilnahme.first);
     }
     if (!pokal.SindTeamsMoeglich()) return Format("cup %d: its teams", pokal.GetId());
+    // A tie is played at the ground that it names, and its second leg counts the goals of the first: a ground and one
+    // of the cup's own matches, each named by its ID, as a match names its ground. A first leg that has gone counts
+    // nothing.
+    const auto falsch = [&](const SPaarung& paarung) {
+        const CSpielbericht* const hinspiel =
+            paarung.m_iHinspielId == -1 ? nullptr : Finde<CSpielbericht>(paarung.m_iHinspielId);
+        return !NichtPerPlatz<CStadion>(paarung.m_iStadionId) ||
+               (hinspiel &&
+                (hinspiel->GetId() != paarung.m_iHinspielId || hinspiel->GetWettbewerbId() != pokal.GetId()));
+    };
+    const auto meldung = [&](const SPaarung& paarung) {
+        return Format("cup %d: tie at ground %d after match %d", pokal.GetId(), paarung.m_iStadionId,
+                      paarung.m_iHinspielId);
+    };
+    for (int i = 0; i < pokal.GetAnzahlPaarungen(); ++i)
+        if (falsch(*pokal.GetPaarung(i))) return meldung(*pokal.GetPaarung(i));
+    for (int gruppe = 0; gruppe < pokal.GetAnzahlGruppenPaarungslisten(); ++gruppe)
+        for (int i = 0; i < pokal.GetAnzahlGruppenPaarungen(gruppe); ++i)
+            if (falsch(*pokal.GetGruppenPaarung(gruppe, i))) return meldung(*pokal.GetGruppenPaarung(gruppe, i));
     // The day's matches are the cup's own, each once: the round's end takes their winners on.
     const std::vector<int>& heutige = pokal.GetHeutigeSpielIds();
     for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {

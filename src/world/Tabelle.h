@@ -192,6 +192,8 @@ public:
     /// The team of each row, in the rows' order: the places are read many times a day, and the rows are wide.
     const std::vector<int>& GetZeilenTeams() const { return m_viZeilenTeams; }
     int GetTeamIdVonSlot(int slot) const;
+    /// The team of each slot, in the slots' order.
+    const std::vector<int>& GetSlotTeams() const { return m_viSlotTeam; }
     /// Whether each slot and each row names a club team by its ID, or one that is not there, and none twice.
     bool SindTeamsMoeglich() const;
     /// The table's own row that sorting by the view would put at that place, the table left as it stands; null for

@@ -12,6 +12,7 @@
 #include "people/Praesident.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "stadium/Stadion.h"
 #include "statistics/StatistikManager.h"
 #include "support/Managerverein.h"
 #include "teams/NationalTeam.h"
@@ -103,6 +104,8 @@ struct FremderDatensatz : testing::Test, SManagerverein {
 struct CSatzPokal : CPokal {
     CSatzPokal() : CPokal(PokalTyp::NationalerPokal) {}
     using CPokal::m_vGruppen;
+    using CPokal::m_vGruppenPaarungen;
+    using CPokal::m_vGruppenTabellen;
     using CPokal::m_vPaarungen;
     using CPokal::SetzeTeilnehmerIds;
 };
@@ -130,6 +133,24 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
     const std::vector<std::uint8_t> neuesTeam(daten, daten + n);
     Verwaltung<CKader>().Remove(neuesId);
     ASSERT_EQ(Finde<CKader>(neuesId), nullptr);
+    const int stadion = Verwaltung<CStadion>().AddNew(std::make_unique<CStadion>())->GetId();
+    ASSERT_NE(stadion, 0);
+    ASSERT_EQ(Finde<CStadion>(0)->GetId(), stadion);
+    // The first legs: one of the cup's, one of another competition's.
+    const auto spiel = [](int nummer, int wettbewerb) {
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(CRegisterKern::ERSTE_ID + 4800 + nummer);
+        neu->SetArt(SpielTyp::Pokal);
+        neu->SetWettbewerbId(wettbewerb);
+        return GetSpielberichte().Insert(std::move(neu))->GetId();
+    };
+    const int hinspiel = spiel(0, pokalId);
+    const int fremdes = spiel(1, pokalId + 1);
+    const auto gruppentabelle = [](const std::vector<int>& teams) {
+        CTabelle tabelle;
+        tabelle.Init(teams);
+        return tabelle;
+    };
 
     const auto paket = [&](const CSatzPokal& vorlage, bool mitTeam) {
         const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
@@ -184,12 +205,31 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
              p.m_vPaarungen = {{0, team, 0x7ffffff0}};
          },
          false, false},
+        // clang-format off
+        {"a tie at a ground of the world", [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, -1, stadion}}; },
+         false, true},
+        {"a tie at a ground by its place among the grounds",
+         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, -1, 0}}; }, false, false},
+        {"a second leg after a match of the cup",
+         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, hinspiel, -1}}; }, false, true},
+        {"a second leg after a match of another competition",
+         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, fremdes, -1}}; }, false, false},
+        {"a group's second leg after a match of another competition",
+         [&](CSatzPokal& p) { p.m_vGruppenPaarungen = {{{1, team, anderes, fremdes, -1}}}; }, false, false},
+        {"a group table of two teams", [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, anderes})}; },
+         false, true},
+        {"a group table of a team twice", [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, team})}; },
+         false, false},
+        {"a group table of a team that is not there",
+         [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, 0x7ffffff0})}; }, false, false},
+        // clang-format on
     };
     for (const auto& fall : faelle) {
         CSatzPokal vorlage;
         fall.setze(vorlage);
         EXPECT_EQ(paket(vorlage, fall.mitTeam), fall.gelesen) << fall.was;
     }
+    Verwaltung<CStadion>().Clear();
 }
 
 // The cups that a server sends on their own, as its answer to a client's look-up or as a message, are held to the same
