@@ -8,7 +8,9 @@
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Meisterschaft.h"
 #include "cups/national/Qualifikation.h"
+#include "foundation/Log.h"
 #include "foundation/TextTabelle.h"
+#include "game/Logik.h"
 #include "world/Tabelle.h"
 
 #include <algorithm>
@@ -110,7 +112,12 @@ std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
 
 CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     std::unique_ptr<CPokal> pokal = LiesPokal(spielstand);
-    return pokal ? Verwaltung<CPokal>().Insert(std::move(pokal)) : nullptr;
+    if (!pokal) return nullptr;
+    if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) {
+        DebugLog("network: %s not found", verweis);
+        return nullptr;
+    }
+    return Verwaltung<CPokal>().Insert(std::move(pokal));
 }
 
 std::optional<PokalTyp> CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {

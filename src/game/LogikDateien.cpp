@@ -488,14 +488,7 @@ void LiesPokaleVomServer(CSpielstand* paket) {
     // Each cup is checked against the world as it stands before it is registered, so a refused one leaves nothing of
     // itself behind, and the client's copy under its ID stays.
     CLeser a(paket);
-    for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) {
-        std::unique_ptr<CPokal> pokal = CPokal::LiesPokal(paket);
-        if (!pokal) break;
-        if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty())
-            DebugLog("network: %s not found", verweis);
-        else
-            Verwaltung<CPokal>().Insert(std::move(pokal));
-    }
+    for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) CPokal::LoadPokal(paket);
 }
 
 std::string ToterVerweis() {
