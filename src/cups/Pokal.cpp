@@ -113,6 +113,14 @@ std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
 CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     std::unique_ptr<CPokal> pokal = LiesPokal(spielstand);
     if (!pokal) return nullptr;
+    // The client holds one cup under the ID, which a record of another class cannot stand for: a change of that
+    // cup is refused the same way.
+    if (const CPokal* const bisher = Verwaltung<CPokal>().MitId(pokal->GetId());
+        bisher && !IstVonKlasse(pokal->GetTyp(), *bisher)) {
+        DebugLog("network: cup %d of type %d in the place of one of another class refused", pokal->GetId(),
+                 Zahl(pokal->GetTyp()));
+        return nullptr;
+    }
     if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) {
         DebugLog("network: %s not found", verweis);
         return nullptr;
@@ -120,15 +128,18 @@ CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     return Verwaltung<CPokal>().Insert(std::move(pokal));
 }
 
+bool CPokal::IstVonKlasse(PokalTyp typ, const CPokal& pokal) {
+    if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return true;
+    const std::unique_ptr<CPokal> muster = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
+    if (!muster) return false;
+    const CPokal& vorbild = *muster;
+    return typeid(vorbild) == typeid(pokal);
+}
+
 std::optional<PokalTyp> CPokal::LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal) {
     PokalTyp typ = PokalTyp::Keiner;
-    if (!Lies(spielstand, typ)) return std::nullopt;
-    if (typ == PokalTyp::NationalerPokal && dynamic_cast<const CEigenerPokal*>(&pokal)) return typ;
-    const std::unique_ptr<CPokal> muster = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
-    if (!muster) return std::nullopt;
-    const CPokal& vorbild = *muster;
-    if (typeid(vorbild) == typeid(pokal)) return typ;
-    return std::nullopt;
+    if (!Lies(spielstand, typ) || !IstVonKlasse(typ, pokal)) return std::nullopt;
+    return typ;
 }
 
 void CPokal::SaveAlle(CSpielstand* spielstand) {

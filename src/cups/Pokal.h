@@ -58,12 +58,15 @@ public:
     /// Reads a full record, its leading type included. Null if it is damaged.
     static std::unique_ptr<CPokal> LiesPokal(CSpielstand* spielstand);
     /// The same for a server's cup, which comes into a world that stands: registers it in place of any under its ID
-    /// when the cup names teams and matches that it may play (FalscherPokalverweis); null, and the client's copy
-    /// stays, otherwise. A savegame's cups come before their teams and are held to the
+    /// when that one is of its class and the cup names teams and matches that it may play (FalscherPokalverweis);
+    /// null, and the client's copy stays, otherwise. A savegame's cups come before their teams and are held to the
     /// same once the whole game is read.
     static CPokal* LoadPokal(CSpielstand* spielstand);
+    /// Whether a record of the type `typ` is of the kind of `pokal`: a type builds its own class; a cup of its own
+    /// rules also runs as the general national cup.
+    static bool IstVonKlasse(PokalTyp typ, const CPokal& pokal);
     /// Reads the type that begins a peer's record for `pokal`: the type where the record is of its kind, nothing
-    /// otherwise. A type builds its own class; a cup of its own rules also runs as the general national cup.
+    /// otherwise.
     static std::optional<PokalTyp> LiesEigenenTyp(CSpielstand* spielstand, const CPokal& pokal);
     /// The savegame section. Competitions that have switched themselves off are left out.
     static void SaveAlle(CSpielstand* spielstand);

@@ -300,6 +300,50 @@ TEST_F(FremderDatensatz, ACupTheServerSendsIsHeldToTheRulesOfAWholeGame) {
     }
 }
 
+// A cup that a server sends on its own comes in the place of the client's copy under its ID only where that copy is of
+// its class, as a package's record of a cup must be.
+TEST_F(FremderDatensatz, ACupTheServerSendsReplacesOnlyACupOfItsClass) {
+    const int dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>())->GetId();
+    const int allgemein = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal))->GetId();
+    const struct {
+        const char* was;
+        int id;
+        std::function<std::unique_ptr<CPokal>()> neu;
+        bool genommen;
+    } faelle[] = {
+        {"a cup of its own rules for one of the same", dfb, [] { return std::make_unique<CDFBPokal>(); }, true},
+        {"another cup of its own rules", dfb, [] { return std::make_unique<CFACup>(); }, false},
+        {"the general cup for a cup of its own rules that runs as it", dfb,
+         [] { return std::make_unique<CPokal>(PokalTyp::NationalerPokal); }, true},
+        {"a cup of its own rules for the general cup", allgemein, [] { return std::make_unique<CDFBPokal>(); }, false},
+    };
+    for (const auto& fall : faelle) {
+        const CPokal* const bisher = Verwaltung<CPokal>().MitId(fall.id);
+        ASSERT_NE(bisher, nullptr) << fall.was;
+        const std::unique_ptr<CPokal> satz = fall.neu();
+        satz->SetId(fall.id);
+        const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1);
+            satz->Save(strom);
+        });
+        NNetz::CPaketleser strom(bytes);
+        LiesPokaleVomServer(&strom);
+        const CPokal* const jetzt = Verwaltung<CPokal>().MitId(fall.id);
+        ASSERT_NE(jetzt, nullptr) << fall.was;
+        EXPECT_EQ(jetzt != bisher, fall.genommen) << fall.was;
+        if (fall.genommen) {
+            EXPECT_EQ(jetzt->GetTyp(), satz->GetTyp()) << fall.was;
+        }
+        // The cup of its own rules again, for the next case.
+        if (fall.id == dfb && jetzt->GetTyp() != PokalTyp::DFBPokal) {
+            Verwaltung<CPokal>().Remove(dfb);
+            auto wieder = std::make_unique<CDFBPokal>();
+            wieder->SetId(dfb);
+            Verwaltung<CPokal>().Insert(std::move(wieder));
+        }
+    }
+}
+
 // A match's and a table's records are held to the same once the package stands whole: a match names teams of the
 // world by their IDs, and a table's slots and rows name club teams by their IDs, each once.
 TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
