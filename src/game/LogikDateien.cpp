@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -510,6 +511,15 @@ std::string ToterVerweis() {
         if (std::string verweis = VereinsFehler(*verein); !verweis.empty()) return verweis;
     for (const CUser* user : AlleUser())
         if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
+    // The trainer record that stands for a manager on the bench is his alone, named by its ID, and works for his club
+    // or for none: shared, or another club's coach, it would make that one's contract, post and dismissal his.
+    std::set<std::int32_t> trainerDerUser;
+    for (const CUser* user : AlleUser()) {
+        const CTrainer* const trainer = user->GetTrainerObjekt();
+        if (trainer && (trainer->GetId() != user->m_iTrainerId || !trainerDerUser.insert(trainer->GetId()).second ||
+                        !IstEinsVon(trainer->GetVereinId(), -1, user->GetVereinId())))
+            return Format("manager %d: trainer record %d", user->GetId(), user->m_iTrainerId);
+    }
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;

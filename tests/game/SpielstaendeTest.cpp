@@ -12,6 +12,7 @@
 #include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "game/Termine.h"
@@ -24,6 +25,7 @@
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -771,6 +773,25 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.user->GetTermineObjekt()->SetUserId(w.anderesTeam->GetTrainerId()); }},
         {"a manager names his calendar by its place among the calendars",
          [](SWelt& w) { w.user->m_iTermineId = PlatzEines<CTermine>(); }},
+        {"a manager's trainer record coaches another club's team",
+         [](SWelt& w) { w.user->m_iTrainerId = w.anderesTeam->GetTrainerId(); }},
+        {"a manager names his trainer record by its place among the staff",
+         [](SWelt& w) { w.user->m_iTrainerId = PlatzEines<CTrainer>(); }},
+        {"two managers without a club share one trainer record",
+         [&frontend](SWelt&) {
+             GetEntwicklerOptionen().m_bUserOhneVerein = true;
+             std::vector<CUser*> ohneVerein;
+             for (int n = 0; n < 2; ++n) {
+                 spielstart_user neuer;
+                 neuer.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+                 neuer.m_iVereinsId = -1;
+                 ohneVerein.push_back(GetUser(frontend.Befehl(LogikBefehl::NeuerManager, &neuer, sizeof neuer)));
+             }
+             GetEntwicklerOptionen().m_bUserOhneVerein = false;
+             ASSERT_TRUE(ohneVerein[0] && ohneVerein[1] && ohneVerein[0]->GetTrainerObjekt());
+             ASSERT_EQ(ohneVerein[0]->GetVereinId(), -1);
+             ohneVerein[1]->m_iTrainerId = ohneVerein[0]->m_iTrainerId;
+         }},
         {"a specialist is named by his place among the staff",
          [](SWelt&) { GetLogik()->SetSpezialistId(1, PlatzEines<CAngestellte>()); }},
         {"a top player is named by his place among the players",
