@@ -49,8 +49,6 @@ bool StammtVomVorgaenger(CVerein& verein, GFTKategorie kategorie) {
 
 CVerein* VereinVon(std::int32_t teamId) { return GetTeam(teamId) ? GetTeam(teamId)->GetVereinObjekt() : nullptr; }
 
-int Saisonjahr(const CDatum& datum) { return datum.GetJahr() - (datum.GetMonat() <= 6); }
-
 /// A balance that a savegame or decades of sales have brought to the end of its range stays there.
 void AendereTransferbilanz(CVerein* verein, std::int64_t betrag) {
     if (verein && verein->IstComputer())
@@ -162,7 +160,7 @@ void VollzieheSpielerwechsel(std::int32_t spielerId, std::int32_t vonTeamId, std
     AendereTransferbilanz(verkaeufer, abloese);
     AendereTransferbilanz(kaeufer, -std::int64_t{abloese});
     if (CStatistikInternational* statistik = GetStatistikInternational()) {
-        statistik->AddTransfer(Saisonjahr(datum) == Saisonjahr(Heute()), spielerId, vonTeamId, nachTeamId, abloese);
+        statistik->AddTransfer(GetSaisonjahr(datum) == GetSaisonjahr(), spielerId, vonTeamId, nachTeamId, abloese);
     }
     BewegeKurs(kaeufer, true);
     BewegeKurs(verkaeufer, false);

@@ -10,7 +10,9 @@ CDatum InSaison(int monat, int tag, bool aktuell) {
 
 } // namespace
 
-int GetSaisonjahr() { return Heute().GetJahr() - (Heute().GetMonat() < 7 ? 1 : 0); }
+int GetSaisonjahr() { return GetSaisonjahr(Heute()); }
+
+int GetSaisonjahr(const CDatum& tag) { return tag.GetJahr() - (tag.GetMonat() < 7 ? 1 : 0); }
 
 CDatum GetSaisonbeginn(bool aktuell) { return InSaison(7, 1, aktuell); }
 

@@ -7,6 +7,8 @@
 
 /// The year in which the current season began.
 int GetSaisonjahr();
+/// The year in which the season that holds that day began.
+int GetSaisonjahr(const CDatum& tag);
 CDatum GetSaisonbeginn(bool aktuell = true);
 CDatum GetSaisonende(bool aktuell = true);
 CDatum GetSommerTransferBeginn(bool aktuell = true);

@@ -28,6 +28,7 @@
 #include "spielkern/IZeitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "statistics/StatistikVereinEwig.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -184,6 +185,9 @@ struct SSaison {
     /// Whether a letter on his team's run of league matches comes, written on that day, with the league's first
     /// matchday where it is, on the calendar's first day and millions of years ahead.
     std::vector<bool> serienbriefe;
+    /// Whether a letter on a promotion, then on a relegation, of his club comes after a league match of his in the
+    /// spring, the success booked under the season of that match, then under the season before.
+    std::vector<bool> erfolgsbriefe;
 };
 
 /// The fans' letter on the manager's last match, written from a definition that asks nothing of it; null when the
@@ -214,6 +218,19 @@ bool Serienbrief() {
         geschrieben |= daten.m_pCreator->SelectSubject(daten);
         g_Random = vorher;
     }
+    return geschrieben;
+}
+
+/// Whether a fans' letter on the manager's last match comes that asks for that success of his club this season
+/// ("aufstieg" or "abstieg"). The world draws as it would have without it.
+bool Erfolgsbrief(const char* erfolg) {
+    const CRandom vorher = g_Random;
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator("fancorner_spielbericht");
+    daten.m_Bedingungen = {{erfolg, "ja"}};
+    daten.ReadConditions();
+    const bool geschrieben = daten.m_pCreator->SelectSubject(daten);
+    g_Random = vorher;
     return geschrieben;
 }
 
@@ -335,6 +352,27 @@ void Spiele(SSaison& s) {
                 }
                 CLesestrom strom(ligaVorher);
                 heimliga.Load(&strom);
+            }
+        }
+        const CTeam* eigene = user && user->GetVereinObjekt() ? NZeitung::ProfisVon(user->GetVereinObjekt()) : nullptr;
+        const CSpielbericht* letztes = eigene ? Konkret(eigene->GetLetztesSpiel()) : nullptr;
+        if (s.erfolgsbriefe.empty() && liga && letztes && letztes->GetArt() == SpielTyp::Liga &&
+            welt.logik->GetDatum()->GetMonat() <= 6 && Fanbrief()) {
+            // A season begins in July: a match of the spring is of the season that began the year before.
+            const CDatum tag = CDatum::AusJulianisch(letztes->GetDatum());
+            const int saison = tag.GetJahr() - (tag.GetMonat() <= 6 ? 1 : 0);
+            CStatistikVereinEwig& chronik = *GetStatistikVereinEwig(user->GetVereinObjekt());
+            const Bytes vorher = Gespeichert(chronik);
+            for (const auto& [art, erfolg] :
+                 {std::pair(HistorienArt::Aufstieg, "aufstieg"), std::pair(HistorienArt::Abstieg, "abstieg")}) {
+                for (const int jahr : {saison, saison - 1}) {
+                    chronik.AddLigaEintrag(liga->GetId(), jahr, art);
+                    s.erfolgsbriefe.push_back(Erfolgsbrief(erfolg));
+                    CLesestrom strom(vorher);
+                    CStatistik::LiesVorspann(&strom);
+                    chronik.Load(&strom);
+                    ASSERT_TRUE(strom.Ok());
+                }
             }
         }
         IZeitung& zeitung = *welt.logik->GetZeitung();
@@ -718,6 +756,11 @@ TEST_F(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoa
 TEST_F(ZeitungEinerWelt, AFansLetterOnARunCountsTheMatchesFromTheLeaguesFirstMatchdayWhereverItLies) {
     const SSaison& s = Saison();
     EXPECT_EQ(s.serienbriefe, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(ZeitungEinerWelt, AFansLetterOnAPromotionOrARelegationIsOfTheSeasonOfItsMatch) {
+    const SSaison& s = Saison();
+    EXPECT_EQ(s.erfolgsbriefe, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {

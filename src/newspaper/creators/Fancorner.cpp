@@ -6,6 +6,7 @@
 #include "newspaper/Themen.h"
 #include "spielkern/IStatistikLigaSaison.h"
 #include "spielkern/IStatistikVereinEwig.h"
+#include "world/Saisonkalender.h"
 
 using namespace NZeitung;
 
@@ -275,11 +276,15 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         if (const auto* statistik = VereinVon(m_pTeam)->GetStatistikVereinEwig()) statistik->GetHistorie(historie);
         std::map<HistorienArt, int> anzahl;
         std::map<HistorienArt, bool> aktuell;
+        // A success is the news of the season in which the letter's match was played: a title is booked under the
+        // season's year when its last match is over, a promotion or a relegation when the season ends on 30 June,
+        // and until the next match the letter is still about the season's last.
+        const int saison = GetSaisonjahr(CDatum::AusJulianisch(m_pSpiel->GetDatum()));
         for (const SHistorienEintrag& eintrag : historie) {
             ++anzahl[eintrag.Art];
             const SpielTyp spielart =
                 IstEinsVon(eintrag.Art, NationalerPokal, InternationalerPokal) ? SpielTyp::Pokal : SpielTyp::Liga;
-            aktuell[eintrag.Art] |= eintrag.Saison == Heute().GetJahr() && m_pSpiel->GetArt() == spielart;
+            aktuell[eintrag.Art] |= eintrag.Saison == saison && m_pSpiel->GetArt() == spielart;
         }
         const auto errungen = [&](HistorienArt art) {
             return aktuell[art] && Passt(m_eErsterErfolg, anzahl[art] == 1);
