@@ -188,6 +188,9 @@ struct SSaison {
     /// Whether a letter on a promotion, then on a relegation, of his club comes after a league match of his in the
     /// spring, the success booked under the season of that match, then under the season before.
     std::vector<bool> erfolgsbriefe;
+    /// Whether a letter that asks for a match of national interest, then one that asks for a match of none, comes
+    /// after the same match as a league match and as one of a kind that no match of the game has.
+    std::vector<bool> nationalbriefe;
 };
 
 /// The fans' letter on the manager's last match, written from a definition that asks nothing of it; null when the
@@ -221,13 +224,13 @@ bool Serienbrief() {
     return geschrieben;
 }
 
-/// Whether a fans' letter on the manager's last match comes that asks for that success of his club this season
-/// ("aufstieg" or "abstieg"). The world draws as it would have without it.
-bool Erfolgsbrief(const char* erfolg) {
+/// Whether a fans' letter on the manager's last match comes that asks one thing of it, as "aufstieg" "ja" asks for a
+/// promotion of his club this season. The world draws as it would have without it.
+bool Brief(const char* bedingung, const char* wert) {
     const CRandom vorher = g_Random;
     SMeldungData daten;
     daten.m_pCreator = CreateCreator("fancorner_spielbericht");
-    daten.m_Bedingungen = {{erfolg, "ja"}};
+    daten.m_Bedingungen = {{bedingung, wert}};
     daten.ReadConditions();
     const bool geschrieben = daten.m_pCreator->SelectSubject(daten);
     g_Random = vorher;
@@ -367,13 +370,19 @@ void Spiele(SSaison& s) {
                  {std::pair(HistorienArt::Aufstieg, "aufstieg"), std::pair(HistorienArt::Abstieg, "abstieg")}) {
                 for (const int jahr : {saison, saison - 1}) {
                     chronik.AddLigaEintrag(liga->GetId(), jahr, art);
-                    s.erfolgsbriefe.push_back(Erfolgsbrief(erfolg));
+                    s.erfolgsbriefe.push_back(Brief(erfolg, "ja"));
                     CLesestrom strom(vorher);
                     CStatistik::LiesVorspann(&strom);
                     chronik.Load(&strom);
                     ASSERT_TRUE(strom.Ok());
                 }
             }
+            CSpielbericht& spiel = *Konkret(eigene->GetLetztesSpiel());
+            for (const SpielTyp art : {SpielTyp::Liga, static_cast<SpielTyp>(4)}) {
+                spiel.SetArt(art);
+                for (const char* wert : {"ja", "nein"}) s.nationalbriefe.push_back(Brief("national", wert));
+            }
+            spiel.SetArt(SpielTyp::Liga);
         }
         IZeitung& zeitung = *welt.logik->GetZeitung();
         zeitung.BuildAusgabe();
@@ -761,6 +770,11 @@ TEST_F(ZeitungEinerWelt, AFansLetterOnARunCountsTheMatchesFromTheLeaguesFirstMat
 TEST_F(ZeitungEinerWelt, AFansLetterOnAPromotionOrARelegationIsOfTheSeasonOfItsMatch) {
     const SSaison& s = Saison();
     EXPECT_EQ(s.erfolgsbriefe, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(ZeitungEinerWelt, AFansLetterCountsALeagueMatchAsOfNationalInterestAndAMatchOfNoKindAsNot) {
+    const SSaison& s = Saison();
+    EXPECT_EQ(s.nationalbriefe, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST_F(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {

@@ -139,10 +139,17 @@ SSerie ErmittleSerie(const CTeam* team, bool remisUnterbrichtNicht) {
 
 /// Whether the whole country takes an interest in the match.
 bool IstNational(const CSpielbericht* spiel) {
-    if (spiel->GetArt() == SpielTyp::Freundschaft) return LandVon(spiel->GetVerein1()) != LandVon(spiel->GetVerein2());
-    if (spiel->GetArt() != SpielTyp::Pokal) return true;
-    const CPokal* pokal = Finde<CPokal>(spiel->GetWettbewerbId());
-    return pokal && IstEinsVon(pokal->GetTyp(), PokalTyp::UEFACup, PokalTyp::ChampionsLeague, PokalTyp::Weltpokal);
+    switch (spiel->GetArt()) {
+    case SpielTyp::Freundschaft: return LandVon(spiel->GetVerein1()) != LandVon(spiel->GetVerein2());
+    case SpielTyp::Liga:
+    case SpielTyp::Sonstiges: return true;
+    case SpielTyp::Pokal: {
+        const CPokal* pokal = Finde<CPokal>(spiel->GetWettbewerbId());
+        return pokal && IstEinsVon(pokal->GetTyp(), PokalTyp::UEFACup, PokalTyp::ChampionsLeague, PokalTyp::Weltpokal);
+    }
+    }
+    // A kind that no match of the game has, as a damaged savegame may give.
+    return false;
 }
 
 /// The league's season list of scorers, best first.
