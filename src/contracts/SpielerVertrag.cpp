@@ -20,19 +20,13 @@ constexpr int kAnzahlFelder = Zahl(CSpielerVertrag::Feld::Anzahl);
 
 std::uint32_t HeuteTag() { return Heute().GetJulianisch(); }
 
-/// The calendar year in which the season of that day began: seasons run from 1 July to 30 June.
-int SaisonjahrVon(std::uint32_t tag) {
-    const CDatum datum = CDatum::AusJulianisch(tag);
-    return datum.GetJahr() - (datum.GetMonat() < 7 ? 1 : 0);
-}
-
 /// Today's season year, asked for every contract the clubs look at: it changes only with the day.
 int HeutigesSaisonjahr() {
     thread_local std::uint32_t tag = 0;
     thread_local int saisonjahr = 0;
     if (const std::uint32_t heute = HeuteTag(); heute != tag || tag == 0) {
         tag = heute;
-        saisonjahr = SaisonjahrVon(heute);
+        saisonjahr = GetSaisonjahr(CDatum::AusJulianisch(heute));
     }
     return saisonjahr;
 }
@@ -76,7 +70,7 @@ std::uint16_t CSpielerVertrag::TageBisDatum(bool mitOption) const {
 }
 
 std::uint8_t CSpielerVertrag::GetRestlaufzeitJahre(bool mitOption) const {
-    int jahre = SaisonjahrVon(m_u32DatumBis) - HeutigesSaisonjahr();
+    int jahre = GetSaisonjahr(CDatum::AusJulianisch(m_u32DatumBis)) - HeutigesSaisonjahr();
     if (mitOption && m_bVereinOption) ++jahre;
     // A contract that ended in an earlier season has none left, as it has no days left: a wrapped count would make
     // it look more than two hundred seasons long.
@@ -120,7 +114,7 @@ std::uint32_t CSpielerVertrag::GetTransfersumme(bool mitHauptzahlung) const {
 std::int32_t CSpielerVertrag::GetJahreSeitBeginn(bool mitOption) const {
     // Whole years, not their last 16 bits: a contract that a savegame begins before year 0 or beyond year 65535 would
     // have begun thousands of years ahead or ago.
-    std::int32_t jahre = HeutigesSaisonjahr() - SaisonjahrVon(m_u32DatumAb);
+    std::int32_t jahre = HeutigesSaisonjahr() - GetSaisonjahr(CDatum::AusJulianisch(m_u32DatumAb));
     if (mitOption && m_bVereinOption) ++jahre;
     return jahre;
 }
@@ -249,7 +243,7 @@ void CSpielerVertrag::ResetOptionen() {
 
 std::optional<std::uint32_t> CSpielerVertrag::VerlaengertesEnde(int saisons) const {
     // A front end may send any number of seasons: the year is worked out wide, and one past the calendar refused.
-    const std::int64_t jahr = std::int64_t{SaisonjahrVon(m_u32DatumBis - 1)} + saisons + 1;
+    const std::int64_t jahr = std::int64_t{GetSaisonjahr(CDatum::AusJulianisch(m_u32DatumBis - 1))} + saisons + 1;
     if (jahr > NArchiv::kLetztesJahr) return std::nullopt;
     return DreissigsterJuni(static_cast<int>(jahr));
 }
@@ -264,7 +258,7 @@ bool CSpielerVertrag::Verlaengere(int saisons) {
 
 std::uint32_t CSpielerVertrag::SpaetestesEndeOhneVerhandlung(std::uint32_t heute) {
     constexpr int kLaengsteLaufzeit = 3;
-    return DreissigsterJuni(SaisonjahrVon(heute) + 1 + kLaengsteLaufzeit);
+    return DreissigsterJuni(GetSaisonjahr(CDatum::AusJulianisch(heute)) + 1 + kLaengsteLaufzeit);
 }
 
 // Records

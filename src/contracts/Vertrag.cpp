@@ -11,6 +11,7 @@
 #include "people/Spieler.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "world/Saisonkalender.h"
 
 #include <bit>
 #include <cmath>
@@ -61,11 +62,6 @@ constexpr SExtraZeile kExtras[] = {{91, {150000, 220000, 350000, 500000}},
                                    {51, {25000, 40000, 80000, 110000}},
                                    {21, {8000, 17000, 30000, 55000}},
                                    {0, {50, 500, 2500, 8000}}};
-
-int SaisonjahrVon(std::uint32_t tag) {
-    const CDatum datum = CDatum::AusJulianisch(tag);
-    return datum.GetJahr() - (datum.GetMonat() < 7 ? 1 : 0);
-}
 
 // Value lists of the build.
 constexpr std::initializer_list<float> kHandgeldA = {1.0f, 1.05f, 1.1f, 1.15f, 1.3f, 1.5f, 2.0f};
@@ -256,7 +252,7 @@ void CVertrag::GetBetragsliste(std::int32_t id, std::vector<float>& betraege) {
 
 std::uint32_t CVertrag::GetDatumBis() {
     const int saisons = GetWert(KLAUSEL_LAUFZEIT);
-    return CDatum(SaisonjahrVon(m_u32DatumAb) + saisons, 6, 30).GetJulianisch();
+    return CDatum(GetSaisonjahr(CDatum::AusJulianisch(m_u32DatumAb)) + saisons, 6, 30).GetJulianisch();
 }
 
 // Stepping

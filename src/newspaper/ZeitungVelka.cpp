@@ -5,6 +5,7 @@
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "newspaper/Themen.h"
+#include "world/Saisonkalender.h"
 
 #include <numeric>
 
@@ -21,7 +22,7 @@ constexpr int MEISTE_MELDUNGEN_EINER_GRUPPE = 10000;
 
 CZeitungVelka* g_pZeitung = nullptr;
 
-int Saisonschluessel() { return static_cast<std::uint16_t>(Heute().GetJahr() - (Heute().GetMonat() <= 6 ? 1 : 0)); }
+int Saisonschluessel() { return static_cast<std::uint16_t>(GetSaisonjahr()); }
 
 /// Last season's best five, then the promoted teams, then the rest; each by place.
 bool TeamCheckReihenfolge(const CTeam* a, const CTeam* b) {
