@@ -501,7 +501,8 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
         LiveFuerAnderen,
         LiveOhnePartner,
         AufBankUndAuswechseln,
-        BankplatzUndLive
+        BankplatzUndLive,
+        BankDesAssistenten
     };
     const struct {
         const char* fall;
@@ -517,6 +518,8 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
          Zurueck::BankplatzUndLive},
         {"a substitute released since the kick-off, brought on live", Weg::ErsatzEntlassen, Zurueck::LiveFuerAnderen},
         {"an unknown player, brought on live", Weg::Unbekannt, Zurueck::LiveFuerAnderen},
+        {"taken off, the bench chosen anew by the assistant and brought on live", Weg::Ausgewechselt,
+         Zurueck::BankDesAssistenten},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -573,6 +576,12 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
             welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::SetzeBankplatz,
                                  SPlatzBefehl{.m_iSpielerId = kommt, .m_i8Platz = bankplatz()});
             EXPECT_FALSE(aufstellung.IstAufBank(kommt)) << "back on the bench";
+            EXPECT_EQ(live(anderer, kommt, -1), 1);
+            break;
+        case Zurueck::BankDesAssistenten:
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::ErsatzbankModus, AufstellungsModus::BesteElf);
+            EXPECT_FALSE(aufstellung.IstAufBank(kommt)) << "back on the bench";
+            EXPECT_GT(aufstellung.GetAnzahlErsatzspieler(), 0) << "no bench chosen";
             EXPECT_EQ(live(anderer, kommt, -1), 1);
             break;
         }

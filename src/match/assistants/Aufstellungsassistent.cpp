@@ -9,6 +9,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
@@ -656,10 +657,14 @@ void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, Aufste
     }
     // Under the line-up's merker the squad's fitness to play is the one the line-up found.
     const std::vector<bool>* verfuegbar = a.GemerkteVerfuegbarkeit();
+    // A player who has left the pitch of the team's match being played, taken off or sent off, may not sit on its
+    // bench again: a change would bring him back on.
+    const CSpielberechnungLogik* const live = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
     std::size_t frei = 0;
     for (std::size_t i = 0; i < a.m_vKader.size(); ++i) {
         CSpieler* const s = a.m_vKader[i];
-        if (!a.StehtInDerElf(s) && !a.IstAusgeschlossen(s) && (verfuegbar ? (*verfuegbar)[i] : a.IstVerfuegbar(s)))
+        if (!a.StehtInDerElf(s) && !a.IstAusgeschlossen(s) && (verfuegbar ? (*verfuegbar)[i] : a.IstVerfuegbar(s)) &&
+            !(live && live->GetSpielbericht()->HatPlatzVerlassen(s->GetId())))
             a.m_vKader[frei++] = s;
     }
     a.m_vKader.resize(frei);
