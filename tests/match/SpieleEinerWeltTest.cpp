@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -1059,6 +1060,39 @@ TEST_F(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithAS
     bericht->SetArt(SpielTyp::Freundschaft);
     CTaktikAssistent::Rotieren(bericht, inLiga, ohneLiga, 100.0f, 0.0f);
     EXPECT_GE(ohneLiga->GetAnzahlAufgestellte(), 7);
+}
+
+// The rotation's leads compare one strength with the other's plus the margin, both floats: a strength that this sum
+// only reaches is no lead of 200, though the difference of the two rounds to more. Only the lead of 200 draws (the
+// demanding one of its three exchanges), so the draw shows which lead the rotation found.
+TEST_F(SpieleEinerWelt, TheRotationsLeadIsTheOpponentsStrengthPlusTheMarginAsFloats) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    std::vector<CTeam*> teams;
+    for (CKader* kader : Verwaltung<CKader>())
+        if (CTeam* const team = dynamic_cast<CTeam*>(kader); team && team->GetAnzahlAufgestellte() == 11)
+            teams.push_back(team);
+    ASSERT_GE(teams.size(), 2u);
+    CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+    bericht->SetTeam1Id(teams[0]->GetId());
+    bericht->SetTeam2Id(teams[1]->GetId());
+    bericht->SetArt(SpielTyp::Freundschaft);
+    const float gegner = 471.560883f, knapp = 671.560913f;
+    ASSERT_FALSE(knapp > gegner + 200.0f);
+    ASSERT_TRUE(knapp - gegner > 200.0f);
+    const struct {
+        float staerke;
+        bool zieht;
+    } faelle[] = {{knapp, false}, {std::nextafter(knapp, 1e9f), true}, {gegner + 199.0f, false}};
+    CAufstellung& aufstellung = *teams[0]->GetAufstellungObjekt();
+    const std::array<int, IAufstellung::kElf> elf = aufstellung.Startelf();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.staerke);
+        const CRandom::SPosition davor = GetRandom()->GetPosition();
+        CTaktikAssistent::Rotieren(bericht, teams[0], teams[1], fall.staerke, gegner);
+        EXPECT_EQ(GetRandom()->GetPosition() != davor, fall.zieht);
+        for (int platz = 0; platz < IAufstellung::kElf; ++platz) aufstellung.SetSpieler(platz, elf[platz]);
+    }
+    GetSpielberichte().RemoveSpielbericht(bericht->GetId());
 }
 
 namespace {

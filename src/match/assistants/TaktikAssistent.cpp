@@ -128,8 +128,10 @@ AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* 
 
 AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner, float staerke,
                                              float gegnerStaerke) {
-    const float vorsprung = staerke - gegnerStaerke;
-    if (vorsprung > 200) {
+    // Each lead is the opponent's strength with the margin added, as floats: the difference of two strengths may
+    // round otherwise, and a margin that the sum only just reaches is no lead.
+    const auto voraus = [&](float um) { return staerke > gegnerStaerke + um; };
+    if (voraus(200)) {
         for (int i = 0, anspruchsvoll = Zufall(3); i < 3; ++i)
             TauscheSpieler(spiel, team, WaehleMuedesten, i == anspruchsvoll ? 75 : 50);
         return WenigsteEinsaetze;
@@ -138,13 +140,13 @@ AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* 
         return team->MannschaftsteilStaerkeMitElf(teil, false, false) >
                gegner->MannschaftsteilStaerkeMitElf(teil, false, false) + 5;
     };
-    if (vorsprung > 50 && (ueberlegen(MannschaftsteilTyp::Abwehr) || ueberlegen(MannschaftsteilTyp::Mittelfeld) ||
-                           ueberlegen(MannschaftsteilTyp::Sturm))) {
-        if (vorsprung > 150 && TauscheSpieler(spiel, team, WaehleMuedesten, 50)) return WenigsteEinsaetze;
+    if (voraus(50) && (ueberlegen(MannschaftsteilTyp::Abwehr) || ueberlegen(MannschaftsteilTyp::Mittelfeld) ||
+                       ueberlegen(MannschaftsteilTyp::Sturm))) {
+        if (voraus(150) && TauscheSpieler(spiel, team, WaehleMuedesten, 50)) return WenigsteEinsaetze;
         if (TauscheSpieler(spiel, team, WaehleSchwaechsten, 75)) return BesteElf;
     }
     const CLiga* liga = spiel->GetLigaObjekt();
-    return vorsprung < -100 && liga && liga->GetAktuellerSpieltag() > 9 &&
+    return gegnerStaerke > staerke + 100 && liga && liga->GetAktuellerSpieltag() > 9 &&
                    TauscheSpieler(spiel, team, WaehleUnterNiveau, 50)
                ? BesteElf
                : BankMitReservisten;
