@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Spielstandversion.h"
 #include "events/EreignisSpielberechnung.h"
@@ -1093,6 +1094,38 @@ TEST_F(SpieleEinerWelt, TheRotationsLeadIsTheOpponentsStrengthPlusTheMarginAsFlo
         for (int platz = 0; platz < IAufstellung::kElf; ++platz) aufstellung.SetSpieler(platz, elf[platz]);
     }
     GetSpielberichte().RemoveSpielbericht(bericht->GetId());
+}
+
+// A professional team of the German top division fields at most three players who play for the amateurs; the surplus
+// leaves the eleven even where nobody may take their places. One of them without a team part has no pool of his own
+// to be replaced from: he leaves the eleven like the others.
+TEST_F(SpieleEinerWelt, TheAmateurQuotaTakesOutASurplusPlayerWithoutATeamPart) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CTeam* team = nullptr;
+    for (CKader* kader : Verwaltung<CKader>())
+        if (CTeam* const t = dynamic_cast<CTeam*>(kader); !team && t && t->IstProfiteam() && t->GetLigaStufe() == 0 &&
+                                                          t->GetLand() && t->GetLand()->GetTyp() == LaenderTyp::GER &&
+                                                          t->GetAnzahlSpieler() >= 14)
+            team = t;
+    ASSERT_NE(team, nullptr);
+    CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, false, nullptr);
+    CSpieler* ohneTeil = Finde<CSpieler>(team->GetAufstellungObjekt()->GetSpieler(1));
+    ASSERT_NE(ohneTeil, nullptr);
+    const MannschaftsteilTyp seinTeil = ohneTeil->GetMannschaftsteil();
+    // Every player of the squad plays for the amateurs: a contract with no team counts so.
+    std::vector<std::pair<CSpielerVertrag*, int>> vertraege;
+    for (CSpieler* s : team->Spieler())
+        if (CSpielerVertrag* v = s->GetAktuellerVertrag()) {
+            vertraege.emplace_back(v, v->GetTeamId());
+            v->SetTeamId(-1);
+        }
+    ohneTeil->SetMannschaftsteil(MannschaftsteilTyp::Keiner);
+    CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, false, nullptr);
+    EXPECT_EQ(team->GetAufstellungObjekt()->StartelfSpieler().size(), 3u);
+    ohneTeil->SetMannschaftsteil(seinTeil);
+    for (const auto& [v, teamId] : vertraege) v->SetTeamId(teamId);
+    CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, false, nullptr);
+    CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), nullptr, AufstellungsModus::BesteElf);
 }
 
 namespace {

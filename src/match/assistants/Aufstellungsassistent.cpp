@@ -13,6 +13,7 @@
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -625,6 +626,8 @@ void Assistent::NimmAusElf(CSpieler* spieler) {
 }
 
 bool Assistent::ErsetzeSpieler(CSpieler* spieler) {
+    // A player without a team part has no pool of his own to be replaced from.
+    if (!IstMannschaftsteil(spieler->GetMannschaftsteil())) return false;
     CSpieler* ersatz = FindeErsatz(m_Zustand.m_mapKandidaten[Zahl(spieler->GetMannschaftsteil())]);
     if (!ersatz) return false;
     Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
