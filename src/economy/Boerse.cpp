@@ -302,6 +302,9 @@ void CBoerse::Felder(Archiv& a) {
         for (float& kurs : kurse) a(kurs);
     }
     a(m_VarianzRandom, m_VarianzSpielausgang, m_VarianzTransfer, m_VarianzAusscheidung);
+    // A club holds from the controlling minimum up to all of its shares: a listing holding more would sell more of
+    // the club than there is.
+    if constexpr (Archiv::LIEST) a.Pruefe(m_u8Anteile >= MINDESTANTEILE && m_u8Anteile <= ALLE_ANTEILE);
 }
 
 void CBoerse::Save(CSpielstand* spielstand) {

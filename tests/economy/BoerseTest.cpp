@@ -341,6 +341,27 @@ TEST_F(BoerseTest, ASavegameThatListsAClubTwiceIsRefused) {
     }
 }
 
+// A listing holds from the controlling 51 up to all 100 shares; a savegame that gives it other holdings is refused.
+TEST_F(BoerseTest, ASavegameListingHoldsFromTheMinimumToAllShares) {
+    const Bytes satz = Gespeichert(*CBoerse::Boersengang(vereinId));
+    CBoerse::ClearAlle();
+    for (const auto& [anteile, ok] :
+         {std::pair{0, false}, {50, false}, {51, true}, {100, true}, {101, false}, {255, false}}) {
+        Bytes bytes{1, 0, 0, 0};
+        bytes.insert(bytes.end(), satz.begin(), satz.end());
+        bytes.insert(bytes.end(), 4, 0);
+        bytes[4 + 4] = static_cast<std::uint8_t>(anteile);
+        CLesestrom strom(bytes);
+        CBoerse::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << anteile;
+        const CBoerse* geladen = CBoerse::FindByVerein(vereinId);
+        ASSERT_EQ(geladen != nullptr, ok) << anteile;
+        if (geladen) {
+            EXPECT_EQ(geladen->GetAnteile(), anteile);
+        }
+    }
+}
+
 TEST_F(BoerseTest, AManagersFirstSaleRaisesHisBudgetsLater) {
     CVerein* verein = Finde<CVerein>(vereinId);
     verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
