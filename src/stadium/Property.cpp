@@ -256,7 +256,8 @@ int CProperty::GetStageCount() const {
     return description ? static_cast<int>(description->m_vStages.size()) : 0;
 }
 
-int CProperty::GetDaysToCompletion() const { return m_iCompletionDay - Today(); }
+// Counted in 64 bits: a savegame may give any completion day, and its distance to today need not fit 32 bits.
+int CProperty::GetDaysToCompletion() const { return Auf32(std::int64_t{m_iCompletionDay} - Today()); }
 
 std::uint32_t CProperty::Update(std::int32_t today, bool payIncome) {
     if (m_iCompletionDay <= today) m_bUnderConstruction = false;
@@ -267,7 +268,7 @@ std::uint32_t CProperty::Update(std::int32_t today, bool payIncome) {
 
     // The first month pays for the days since the stage was finished.
     const std::uint32_t amount = MonthlyIncome(*stage, date.GetMonat());
-    const int days = today - m_iCompletionDay;
+    const std::int64_t days = std::int64_t{today} - m_iCompletionDay;
     const int month = CDatum::AusJulianisch(m_iCompletionDay).TageImMonat();
     return days < month ? ZuInt<std::uint32_t>(static_cast<double>(amount) / month * days) : amount;
 }

@@ -4,12 +4,14 @@
 #include "stadium/Property.h"
 
 #include "game/Logik.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -72,6 +74,27 @@ TEST_F(Anlagen, AStageUnderConstructionFinishesOnItsDayAndTheLastStageCannotBeUp
     EXPECT_FALSE(fanshop.Upgrade(preis));
     EXPECT_EQ(fanshop.GetStage(), 2);
     EXPECT_EQ(preis, 0u);
+}
+
+// A savegame may give a facility any completion day: one finished before any day of the calendar pays its whole
+// monthly part, one not yet reached pays nothing, and the days to completion reach as far as an int does.
+TEST_F(Anlagen, AStoredCompletionDayFarFromTodayPaysAndCountsWithoutWrapping) {
+    GetLogik()->SetDatum(CDatum(2007, 5, 1));
+    CProperty fanshop("PROP_FANSHOP_000", "PROP_FANSHOP", 0, 0, false);
+    const Bytes satz = Gespeichert(fanshop);
+    const std::size_t tag = 1 + fanshop.GetObjectName().size() + 1 + fanshop.GetInstanceName().size() + 2;
+    for (const auto& [fertig, einnahme, tage] : {std::tuple{INT_MIN, 3800u, INT_MIN},
+                                                 {INT_MIN + 1, 3800u, INT_MIN},
+                                                 {INT_MAX, 0u, INT_MAX - Tag(2007, 5, 1)},
+                                                 {Tag(2007, 4, 1), 3800u, -30}}) {
+        Bytes bytes = satz;
+        for (std::size_t i = 0; i < 4; ++i) bytes[tag + i] = static_cast<std::uint8_t>(std::uint32_t(fertig) >> 8 * i);
+        CLesestrom strom(bytes);
+        CProperty geladen(&strom);
+        ASSERT_TRUE(strom.Ok());
+        EXPECT_EQ(geladen.GetDaysToCompletion(), tage) << fertig;
+        EXPECT_EQ(geladen.Update(Tag(2007, 5, 1), true), einnahme) << fertig;
+    }
 }
 
 namespace {
