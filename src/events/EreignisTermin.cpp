@@ -147,8 +147,13 @@ void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
         return;
     }
 
+    // The contract laid before him comes from the savegame: one that is not a club's offer made out to him (another
+    // coach's, or the one he works under) is neither taken up nor struck out, nor is the agreed contract of a move
+    // that binds him.
     CTrainerVertrag* const vertrag = Verwaltung<CTrainerVertrag>().MitId(*wert);
-    if (!vertrag) return;
+    if (!vertrag || !user->IstAngebotFuerIhn(*vertrag) ||
+        (user->IstVertragZugesagt() && vertrag->GetId() == user->m_iTrainerVertragId))
+        return;
     // A move agreed while the extension waited for his answer binds him: the offer lapses.
     if (m_eArt == TerminArt::Vertragsgespraech && user->IstVertragZugesagt()) {
         Verwaltung<CTrainerVertrag>().Remove(*wert);

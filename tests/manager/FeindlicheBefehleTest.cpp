@@ -172,6 +172,18 @@ Bytes Abbild(CUser& user, CVerein& verein, CVerein& fremder) {
     });
 }
 
+/// An appointment that asked him on a contract, as a savegame holds it with another contract laid before him: its
+/// record ends with that contract's ID.
+std::unique_ptr<CEreignisTermin> GeladeneFrage(CEreignisTermin& gefragt, std::int32_t vertragId) {
+    Bytes bytes = Gespeichert(gefragt);
+    if (bytes.size() < sizeof vertragId) return nullptr;
+    std::memcpy(&bytes[bytes.size() - sizeof vertragId], &vertragId, sizeof vertragId);
+    auto geladen = std::make_unique<CEreignisTermin>();
+    CLesestrom strom(bytes);
+    geladen->Load(&strom);
+    return strom.Ok() ? std::move(geladen) : nullptr;
+}
+
 } // namespace
 
 TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChangesNothing) {
@@ -1084,6 +1096,25 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
              EXPECT_TRUE(termin.Execute()) << "the offer is still open";
              Verwaltung<CTrainerVertrag>().Remove(angeboten);
          }},
+        // A savegame keeps the question that an appointment asked, with the contract laid before him: the answer
+        // on a contract that the savegame named there.
+        {"answer to an appointment's question that a savegame holds",
+         [&](std::int32_t id) {
+             for (const TerminArt art : {TerminArt::Vertragsgespraech, TerminArt::Vereinsangebot}) {
+                 const std::int32_t angeboten = art == TerminArt::Vereinsangebot ? angebot() : -1;
+                 CEreignisTermin gefragt(heute, art, user.GetId(), angeboten);
+                 ASSERT_TRUE(gefragt.Execute());
+                 const Bytes bytes = Gespeichert(gefragt);
+                 std::int32_t gelegt = -1;
+                 ASSERT_GE(bytes.size(), sizeof gelegt);
+                 std::memcpy(&gelegt, &bytes[bytes.size() - sizeof gelegt], sizeof gelegt);
+                 ASSERT_TRUE(Finde<CTrainerVertrag>(gelegt)) << "the record ends with the contract laid before him";
+                 const std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(gefragt, id);
+                 ASSERT_TRUE(geladen);
+                 geladen->VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+                 Verwaltung<CTrainerVertrag>().Remove(gelegt);
+             }
+         }},
         {"answer to talks with a club",
          [&](std::int32_t id) {
              std::vector<std::int32_t> davor;
@@ -1186,12 +1217,44 @@ TEST_F(FeindlicheBefehle, AContractTalkLeavesAnAgreedMoveStanding) {
             EXPECT_FALSE(gespraech.Execute()) << "the club offered an extension";
             EXPECT_EQ(vertraege().size(), davor.size() + 1);
         }
+        if (gefragtVorDerZusage) {
+            // The agreed contract laid before him in the talk's place by a savegame is no offer to answer.
+            const std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(gespraech, zugesagt->GetId());
+            ASSERT_TRUE(geladen);
+            geladen->VerarbeiteAntwort(CBefehlsDaten::Aus(zugesagt->GetId()));
+            EXPECT_EQ(Finde<CTrainerVertrag>(zugesagt->GetId()), zugesagt) << "the agreed contract struck out";
+        }
         gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
         EXPECT_EQ(user.GetTrainerObjekt()->GetVertragId(), laufend);
         EXPECT_EQ(user.m_iTrainerVertragId, zugesagt->GetId());
         EXPECT_TRUE(user.IstVertragZugesagt());
         EXPECT_EQ(Finde<CTrainerVertrag>(angebot), nullptr) << "the extension stays offered";
     }
+    Welt().Antwort = antwort;
+}
+
+// The extension that he agrees to in the talk, as the front end agrees to it, takes the place of the contract that he
+// works under.
+TEST_F(FeindlicheBefehle, AnExtensionThatHeAgreesToInTheTalkReplacesHisContract) {
+    ASSERT_TRUE(Welt().Bereit());
+    const auto antwort =
+        std::exchange(Welt().Antwort, [](Signal signal, void*) { return signal == Signal::Trainervertragsangebot; });
+    CUser& user = *Welt().User();
+    const std::int32_t laufend = user.GetTrainerObjekt()->GetVertragId();
+    std::vector<std::int32_t> davor;
+    for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
+    CEreignisTermin gespraech(Heute(), TerminArt::Vertragsgespraech, user.GetId());
+    ASSERT_TRUE(gespraech.Execute());
+    std::int32_t angebot = -1;
+    for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
+        if (std::ranges::find(davor, vertrag->GetId()) == davor.end()) angebot = vertrag->GetId();
+    ASSERT_NE(angebot, -1);
+    Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::TrainervertragAnnehmen, angebot);
+    ASSERT_EQ(user.m_iTrainerVertragId, angebot);
+    gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+    EXPECT_EQ(user.GetTrainerObjekt()->GetVertragId(), angebot);
+    EXPECT_EQ(Finde<CTrainerVertrag>(laufend), nullptr);
+    EXPECT_EQ(user.m_iTrainerVertragId, -1);
     Welt().Antwort = antwort;
 }
 
