@@ -63,7 +63,8 @@ void CUser::BeendeFortbildung() {
         std::erase_if(m_vFehlversuche, [&](const auto& versuch) { return versuch.first == art; });
         if (IstFaehigkeitskurs(art)) {
             std::uint8_t& wert = *faehigkeiten[art - 1];
-            wert = std::min<std::uint8_t>(static_cast<std::uint8_t>(wert + 1), kHoechsteFaehigkeit);
+            // Counted wide: an ability at the top of its byte, as a front end may set it, is raised to the highest.
+            wert = static_cast<std::uint8_t>(std::min(wert + 1, int{kHoechsteFaehigkeit}));
         } else if (CTrainer* trainer = IstTrainerkurs(art) ? GetTrainerObjekt() : nullptr) {
             trainer->SetFaehigkeit(art <= 13 ? 1 : art - 6);
         } else if (IstSprachkurs(art)) {

@@ -209,9 +209,13 @@ TEST_F(UserBefehleTest, ACourseEndsOnTheEveningsAndChancesAsTheyAddUp) {
         const char* was;
         std::map<std::int32_t, std::int32_t> abende;
         std::vector<std::pair<std::int32_t, std::int32_t>> fehlversuche;
+        std::uint8_t vorher = 3, nachher = 4;
     } faelle[] = {
         {"evenings beyond an int", {{1, INT32_MAX}, {2, INT32_MAX}}, {}},
         {"carried chances beyond an int", {}, {{4, INT32_MAX}, {4, 1}}},
+        // Raised by one, at most to the highest ability.
+        {"an ability at the top of its byte", {}, {{4, 100}}, 255, 12},
+        {"the highest ability", {}, {{4, 100}}, 12, 12},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -219,12 +223,12 @@ TEST_F(UserBefehleTest, ACourseEndsOnTheEveningsAndChancesAsTheyAddUp) {
         GetLogik()->SetDatum(CDatum(2006, 7, 12));
         user.LoescheTerminZaehler();
         GetLogik()->SetDatum(CDatum(2006, 9, 20));
-        user.SetPsychologie(3);
+        user.SetPsychologie(fall.vorher);
         user.m_iFortbildungsart = 4;
         user.m_mTermineProWoche = fall.abende;
         user.m_vFehlversuche = fall.fehlversuche;
         user.BeendeFortbildung();
-        EXPECT_EQ(user.GetPsychologie(), 4);
+        EXPECT_EQ(user.GetPsychologie(), fall.nachher);
         EXPECT_TRUE(user.m_vFehlversuche.empty());
     }
 }
