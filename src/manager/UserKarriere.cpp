@@ -207,10 +207,11 @@ void CUser::GetDreifachzaehler(std::int32_t vereinId, int& international, int& p
 
 void CUser::SummiereDreifachzaehler(int& international, int& pokale, int& meisterschaften) const {
     international = pokale = meisterschaften = 0;
+    // The savegame may name more clubs than an int counts titles of: the sums stop at what it holds.
     for (const auto& [id, titel] : m_mTitelProVerein) {
-        international += titel.m_u16InternationalePokale;
-        pokale += titel.m_u16Pokale;
-        meisterschaften += titel.m_u16Meisterschaften;
+        AddiereBegrenzt(international, titel.m_u16InternationalePokale);
+        AddiereBegrenzt(pokale, titel.m_u16Pokale);
+        AddiereBegrenzt(meisterschaften, titel.m_u16Meisterschaften);
     }
 }
 

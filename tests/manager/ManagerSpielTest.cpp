@@ -1972,6 +1972,18 @@ TEST_F(ManagerSpiel, AManagersCareerRecordStopsAtTheEndsOfItsTypes) {
     user->m_u8Dopingtests = UINT8_MAX;
     user->Dopingtest();
     EXPECT_EQ(user->GetDopingtests(), UINT8_MAX) << "doping tests this season";
+
+    // Titles at more clubs than an int counts, each at the top of its counts, as a savegame may bring them.
+    const std::map<std::int32_t, SVereinsTitel> titelProVerein = user->m_mTitelProVerein;
+    for (std::int32_t id = -2; id > -40002; --id) {
+        SVereinsTitel& viele = user->m_mTitelProVerein[id];
+        viele.m_u16InternationalePokale = viele.m_u16Pokale = viele.m_u16Meisterschaften = UINT16_MAX;
+    }
+    int international = 0, nationale = 0, meisterschaften = 0;
+    user->SummiereDreifachzaehler(international, nationale, meisterschaften);
+    EXPECT_EQ(std::tuple(international, nationale, meisterschaften), std::tuple(INT_MAX, INT_MAX, INT_MAX))
+        << "titles at all his clubs";
+    user->m_mTitelProVerein = titelProVerein;
 }
 
 // The front end is told how often his club has now won the cup, in 16 bits: a club history that holds as many wins as
