@@ -266,6 +266,9 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
     case Pokale: {
         // Before the network game starts this world is not the server's, whose cups would land among other objects.
         if (!IsClient() || !IsGameStarted()) return DebugLog("network: cups before the game refused");
+        // What the server sends goes into the cups that a save may be writing: a request that does not hold the
+        // server's messages back runs them while it waits.
+        if (!GetLogik()->WarteAufSpeichern()) return;
         CPaketleser strom(daten);
         LiesPokaleVomServer(&strom);
         break;
@@ -311,8 +314,9 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         break;
     case TextTabellen: return EmpfangeTextTabellen(daten);
     case Spielstandkopf:
-        if (CPaketleser strom(daten);
-            IsClient() && strom.Ok() && GetLogik()->GetSavegameHeader()->Load(&strom) && strom.Ok()) {
+        // A save being written writes this header.
+        if (CPaketleser strom(daten); IsClient() && strom.Ok() && GetLogik()->WarteAufSpeichern() &&
+                                      GetLogik()->GetSavegameHeader()->Load(&strom) && strom.Ok()) {
             Melde(Signal::SpielstandkopfEmpfangen);
         }
         break;
@@ -352,7 +356,8 @@ void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
 }
 
 void CZorna::EmpfangeSyncPaket(Daten daten) {
-    if (!IsClient() || !IsGameStarted()) return;
+    // A save being written reads the world that the package changes.
+    if (!IsClient() || !IsGameStarted() || !GetLogik()->WarteAufSpeichern()) return;
     CPaketleser strom(daten);
     // Entries carry no length: after one that cannot be applied, this world can no longer follow the server's.
     if (!ReadSyncPackage(&strom) && ownUser) {

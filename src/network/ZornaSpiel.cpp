@@ -231,6 +231,8 @@ void CZorna::EmpfangeTextTabellen(Daten daten) {
     // A client asks for the tables once it holds the game, which they belong to; taken before, they would report the
     // game loaded that this client has not received.
     if (!IsGameStarted()) return DebugLog("network: text tables before the game refused");
+    // A save being written writes the tables.
+    if (!GetLogik()->WarteAufSpeichern()) return;
     CZornaPacket packet(daten.data(), daten.size());
     // The tables are taken whole or not at all: one cut short would leave texts of two worlds side by side.
     std::array<CTextTabelle, std::size(GESENDETE_TABELLEN)> gelesen;
@@ -253,6 +255,8 @@ void CZorna::EmpfangeZeitung(Daten daten) {
     if (!IsClient() || !packet.Pop(version)) return;
     // The newspaper of the manager whom the game just handed this client: it belongs to that game.
     if (!IsGameStarted()) return DebugLog("network: newspaper before the game refused");
+    // A save being written writes the newspaper, and the header's version that it is read by.
+    if (!GetLogik()->WarteAufSpeichern()) return;
     // A newspaper is read by its savegame's layout, which only the versions that a load takes have.
     const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;
     if (version > CSavegameHeader::VERSION || (version < CSavegameHeader::AELTESTE_VERSION && !alterEgal))

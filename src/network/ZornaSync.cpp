@@ -529,6 +529,8 @@ bool CZorna::ApplyObjectReply(Daten daten) {
         DebugLog("network: object before the game refused");
         return false;
     }
+    // A save being written reads the object that the record overwrites.
+    if (!GetLogik()->WarteAufSpeichern()) return false;
     CPaketleser strom(daten);
     NetzObjekt art{};
     int id = -1;

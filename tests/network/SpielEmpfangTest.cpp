@@ -5,6 +5,9 @@
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/BefehlsHandler.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "manager/User.h"
 #include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
@@ -18,6 +21,7 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
@@ -1194,6 +1198,202 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         EXPECT_EQ(Verwaltung<CVerein>().MitId(faelle[i].entfernt), nullptr);
         if (faelle[i].pruefe) faelle[i].pruefe(true);
     }
+
+    ende = true;
+    serverThread.join();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+}
+
+// A front end gives a command in a slot, and the command asks for a save, which starts once the command has ended,
+// while the client waits for the server's answer. What the server sends before that answer changes the world that the
+// save writes: it is taken once the save has ended. The slot's thread holds the lock of the slots, which the save
+// thread needs before it reads anything: it writes only once the client waits for it, or once the slot has returned.
+TEST(Warteschlange, WhatTheServerSendsDuringACommandsRequestIsTakenOnceTheSaveItAskedForHasEnded) {
+    ILogik* logik = nullptr;
+    ASSERT_TRUE(NeuesSpielOesterreich(logik));
+    CLogik& spiel = *GetLogik();
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    const std::int32_t manager = spiel.NeuerManager(start);
+    ASSERT_NE(manager, -1);
+    const CZorna::Bytes welt = NNetz::Paket(
+        [](CSpielstand* strom) {
+            GetLogik()->SaveGame(strom);
+            GetLogik()->SchreibeEinstellungen(strom);
+        },
+        9);
+
+    // What each message would change: a club that a sync package removes, a squad's target place that its record
+    // gives, a cup that comes again, the header's date, the text tables and the newspaper.
+    const int eigenerVerein = GetUser(manager)->GetVereinsId();
+    int verein = -1;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (v->GetId() != eigenerVerein && verein == -1) verein = v->GetId();
+    CKader* kader = nullptr;
+    for (CKader* k : Verwaltung<CKader>())
+        if (!kader && k->GetKaderKlasse() == KaderKlasse::Vereinsteam && k->GetVereinId() != verein) kader = k;
+    ASSERT_NE(verein, -1);
+    ASSERT_NE(kader, nullptr);
+    const int kaderId = kader->GetId();
+    const std::uint8_t ziel = CTeam::Aus(kader)->GetZielplatz();
+    const int pokalId = Verwaltung<CPokal>().GetAt(0)->GetId();
+    const std::uint32_t datum = 12345;
+    const auto gepackt = [](CZornaPacket packet) {
+        packet.PackData(1);
+        return CZorna::Bytes(packet.GetDaten(), packet.GetDaten() + packet.GetGroesse());
+    };
+    // This world's text tables, which the client needs to play its game; the last case's add a text to the persons'.
+    std::vector<CTextTabelle::Texte> texte;
+    for (const TextArt art : NNetz::GESENDETE_TABELLEN) texte.push_back(GetTextTabelle(art).GetTexte());
+    constexpr std::uint32_t neuerText = 0x7ffffff0;
+    const auto tabellen = [&](bool mitNeuem) {
+        CZornaPacket packet;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            CTextTabelle::Texte tabelle = texte[i];
+            if (mitNeuem && NNetz::GESENDETE_TABELLEN[i] == TextArt::Person) tabelle[neuerText] = u"neu";
+            for (const bool index : {false, true}) {
+                packet.Push(static_cast<std::uint32_t>(tabelle.size()));
+                for (const auto& [key, text] : tabelle) {
+                    if (!index) packet.Push(key);
+                    packet.PushText({text.c_str(), text.size() + 1});
+                    if (index) packet.Push(key);
+                }
+            }
+        }
+        return gepackt(packet);
+    };
+    CZornaPacket zeitung;
+    zeitung.Push(CSavegameHeader::VERSION);
+    const CZorna::Bytes eigeneZeitung = NNetz::EigeneZeitung();
+    zeitung.PushData(eigeneZeitung.data(), eigeneZeitung.size());
+    bool zeitungGelesen = false;
+    CPokal* pokal = nullptr;
+
+    struct SFall {
+        const char* was;
+        NetzNachricht typ;
+        CZorna::Bytes daten;
+        std::function<bool()> genommen;
+    };
+    const std::vector<SFall> faelle = {
+        {"a sync package", NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+             strom->WriteULong(0);
+             GetLogik()->SaveLogik(strom);
+             strom->WriteULong(1u << 17);
+             Schreibe(strom, std::vector<int>{verein});
+         }),
+         [&] { return Verwaltung<CVerein>().MitId(verein) == nullptr; }},
+        {"an object", NetzNachricht::Objekt, NNetz::Paket([&](CSpielstand* strom) {
+             Schreibe(strom, NetzObjekt::Kader, kaderId, true);
+             CTeam::Aus(kader)->SetZielplatz(ziel ^ 1);
+             kader->Save(strom);
+             CTeam::Aus(kader)->SetZielplatz(ziel);
+         }),
+         [&] { return CTeam::Aus(Verwaltung<CKader>().MitId(kaderId))->GetZielplatz() == (ziel ^ 1); }},
+        {"the cups", NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
+             strom->WriteULong(1);
+             Verwaltung<CPokal>().MitId(pokalId)->Save(strom);
+         }),
+         [&] { return Verwaltung<CPokal>().MitId(pokalId) != pokal; }},
+        {"the header", NetzNachricht::Spielstandkopf, NNetz::Paket([&](CSpielstand* strom) {
+             CSavegameHeader kopf;
+             kopf.m_u32Datum = datum;
+             kopf.Save(strom);
+         }),
+         [&] { return GetLogik()->GetSavegameHeader()->m_u32Datum == datum; }},
+        {"a newspaper", NetzNachricht::Zeitung, gepackt(zeitung), [&] { return zeitungGelesen; }},
+        {"the text tables", NetzNachricht::TextTabellen, tabellen(true),
+         [&] { return GetTextTabelle(TextArt::Person).GetTexte().contains(neuerText); }},
+    };
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
+                                            nullptr, 0);
+
+    // The server sends the game once the client has logged in, and each case's message just before the answer to
+    // the command's request.
+    const auto port = FreierPort();
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    SServer protokoll;
+    std::atomic<bool> ende = false, bereit = false;
+    std::atomic<std::size_t> fall = 0;
+    std::thread serverThread([&] {
+        const auto server = OeffneServer(protokoll, port, erster, letzter);
+        if (!server) return;
+        bereit = true;
+        bool gesendet = false;
+        CZornaPacket ergebnis;
+        ergebnis.Push(std::int32_t{0});
+        const CZorna::Bytes antwort = gepackt(ergebnis);
+        while (!ende) {
+            server->Poll();
+            const std::uint32_t client = protokoll.angemeldet.empty() ? NETZ_NIEMAND : protokoll.angemeldet.front();
+            if (client != NETZ_NIEMAND && !std::exchange(gesendet, true)) {
+                server->Send(client, welt, NetzNachricht::Spiel);
+                server->Send(client, tabellen(false), NetzNachricht::TextTabellen);
+            }
+            if (protokoll.empfangen == static_cast<int>(NetzNachricht::BefehlAnfrage)) {
+                protokoll.empfangen = -1;
+                const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
+                server->Send(client, jetzt.daten, jetzt.typ);
+                server->Send(client, antwort, NetzNachricht::BefehlErgebnis);
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    while (!bereit) std::this_thread::sleep_for(1ms);
+
+    CZorna& zorna = *spiel.GetZorna();
+    ASSERT_TRUE(TrittBei(*logik, zorna, port, erster));
+    for (const auto frist = std::chrono::steady_clock::now() + 20s;
+         !zorna.IsGameLoaded() && std::chrono::steady_clock::now() < frist;) {
+        zorna.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(zorna.IsGameLoaded());
+
+    // The front end's slot gives the command; the command's signal asks for the save.
+    const std::thread::id frontend = std::this_thread::get_id();
+    const std::u16string pfad = u"warten.sav";
+    bool geben = false, frageSpeichern = false;
+    bool genommen = false, gespeichert = false;
+    std::vector<std::uint32_t> ergebnisse;
+    sigc::connection verbindung = logik->ConnectSignal([&](std::uint32_t code, void* daten) {
+        if (std::this_thread::get_id() != frontend) return 0;
+        const auto signal = static_cast<Signal>(code);
+        if (signal == Signal::ZeitungFertig) zeitungGelesen = true;
+        if (signal == Signal::SpeichernFertig)
+            ergebnisse.push_back(static_cast<const SSpeicherErgebnis*>(daten)->m_u32Ergebnis);
+        if (signal == Signal::NeueEMail && std::exchange(frageSpeichern, false)) {
+            logik->GetBefehlsHandler()->SendeBefehl(
+                Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern),
+                const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        }
+        if (signal == Signal::Netzwerkaktivitaet && std::exchange(geben, false)) {
+            frageSpeichern = true;
+            logik->GetBefehlsHandler()->SendeAnfrage(
+                Adressat::User, manager, static_cast<std::uint32_t>(UserBefehl::AlleEMailsLoeschen), nullptr, 0);
+            gespeichert = !spiel.SpeichertGerade();
+            genommen = faelle[fall].genommen();
+        }
+        return 0;
+    });
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(faelle[i].was);
+        fall = i;
+        pokal = Verwaltung<CPokal>().MitId(pokalId);
+        ASSERT_NE(pokal, nullptr);
+        ASSERT_FALSE(faelle[i].genommen());
+        geben = true;
+        genommen = gespeichert = false;
+        ergebnisse.clear();
+        GetSignal()->SendeSignal(Signal::Netzwerkaktivitaet);
+        EXPECT_TRUE(gespeichert);
+        EXPECT_TRUE(genommen);
+        spiel.WarteAufSpeichern();
+        spiel.PollSpeicherThread();
+        EXPECT_EQ(ergebnisse, std::vector{SSpeicherErgebnis::GESPEICHERT});
+    }
+    verbindung.disconnect();
 
     ende = true;
     serverThread.join();
