@@ -186,8 +186,11 @@ void LiesFinanzen(int id, bool voll, CSpielstand* strom) {
 
 void LiesBoerse(int id, bool voll, CSpielstand* strom) {
     CBoerse* boerse = CBoerse::FindByVerein(id);
-    if (!boerse && Verwaltung<CVerein>().MitId(id)) boerse = CBoerse::Boersengang(id);
+    const bool neu = !boerse && Verwaltung<CVerein>().MitId(id);
+    if (neu) boerse = CBoerse::Boersengang(id);
     Aktualisiere(boerse, voll, strom);
+    // A club's new listing whose record is refused is not taken.
+    if (neu && !strom->Ok()) boerse->Entfernen();
 }
 
 void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {

@@ -3,6 +3,7 @@
 
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
+#include "economy/Boerse.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -466,6 +467,21 @@ TEST_F(FremderDatensatz, AWholeRecordFoundDamagedLeavesTheObjectAsItWas) {
     ASSERT_EQ(statistiken->GetById(statistikId), nullptr);
     EXPECT_FALSE(abgebrochen(SyncKlasse::Statistik, statistikId, satz));
     EXPECT_EQ(statistiken->GetById(statistikId), nullptr) << "a new statistic";
+    // A listing of a club that the client has not listed yet, whole but cut short or naming another club.
+    NSpielkern_dll::CBoerse* const boerse = NSpielkern_dll::CBoerse::Boersengang(verein->GetId());
+    ASSERT_NE(boerse, nullptr);
+    const CZorna::Bytes boersensatz = Satz([&](CSpielstand* s) { boerse->Save(s); });
+    boerse->Entfernen();
+    ASSERT_EQ(NSpielkern_dll::CBoerse::FindByVerein(verein->GetId()), nullptr);
+    EXPECT_FALSE(abgebrochen(SyncKlasse::Boerse, verein->GetId(), boersensatz));
+    EXPECT_EQ(NSpielkern_dll::CBoerse::FindByVerein(verein->GetId()), nullptr) << "a new listing cut short";
+    const int andererVerein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+    EXPECT_FALSE(Lies(SyncKlasse::Boerse, andererVerein, true, [&](CSpielstand* s) {
+        s->Write(boersensatz.data(), static_cast<std::uint32_t>(boersensatz.size()));
+    }));
+    EXPECT_EQ(NSpielkern_dll::CBoerse::FindByVerein(andererVerein), nullptr) << "a new listing of another club";
+    EXPECT_EQ(NSpielkern_dll::CBoerse::FindByVerein(verein->GetId()), nullptr) << "a new listing of another club";
+    Verwaltung<CVerein>().Remove(andererVerein);
     Verwaltung<CSpieler>().Clear();
 }
 
