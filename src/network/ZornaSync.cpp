@@ -115,11 +115,23 @@ void Aktualisiere(T* objekt, bool voll, CSpielstand* strom, const std::function<
     strom->Beschaedigt();
 }
 
+/// A player read from his record has put himself on his country's list: one that is refused takes back only that. The
+/// links that a player's going takes belong to whomever the record names, who may be another player the client holds.
+void Verwirf(std::unique_ptr<CSpieler> spieler) {
+    if (CLand* const land = spieler->GetLandObjekt()) land->NimmLetztenSpielerZurueck(spieler->GetId());
+    const CSpieler::CGanzeWeltGeht verbindungenBleiben;
+    spieler.reset();
+}
+
 /// A new object is taken only under the ID that the package announced for it, and only whole.
 template <class T>
 void NimmNeues(std::unique_ptr<T> objekt, int id, CSpielstand* strom) {
-    if (!strom->Ok() || EigeneId(*objekt) != id) return strom->Beschaedigt();
-    Verwaltung<T>().Insert(std::move(objekt));
+    if (strom->Ok() && EigeneId(*objekt) == id) {
+        Verwaltung<T>().Insert(std::move(objekt));
+        return;
+    }
+    if constexpr (std::is_same_v<T, CSpieler>) Verwirf(std::move(objekt));
+    strom->Beschaedigt();
 }
 
 template <class T>

@@ -204,6 +204,10 @@ public:
     static void Verlasse(const CSponsor* sponsor);
     void AddSponsor(CSponsor* sponsor);
     void AddSpieler(int spielerId) { m_viSpieler.push_back(spielerId); }
+    /// Takes back the last AddSpieler, where it was this player's.
+    void NimmLetztenSpielerZurueck(int spielerId) {
+        if (!m_viSpieler.empty() && m_viSpieler.back() == spielerId) m_viSpieler.pop_back();
+    }
     void RemoveSpieler(int spielerId);
     /// Part of the country's record, so only for a new national team.
     void AddNationalteam(int teamId);

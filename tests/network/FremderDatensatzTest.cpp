@@ -12,6 +12,7 @@
 #include "network/Zorna.h"
 #include "people/Praesident.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "people/Trainer.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikManager.h"
@@ -454,11 +455,24 @@ TEST_F(FremderDatensatz, AWholeRecordFoundDamagedLeavesTheObjectAsItWas) {
     // A player and a statistic that the client does not hold yet.
     CSpieler* const neuer = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
     const int neuerId = neuer->GetId();
+    neuer->SetLandId(land->GetId());
     const CZorna::Bytes spielersatz = Satz([&](CSpielstand* s) { neuer->Save(s); });
     Verwaltung<CSpieler>().Remove(neuerId);
     ASSERT_EQ(Verwaltung<CSpieler>().MitId(neuerId), nullptr);
     EXPECT_FALSE(abgebrochen(SyncKlasse::Spieler, neuerId, spielersatz));
     EXPECT_EQ(Verwaltung<CSpieler>().MitId(neuerId), nullptr) << "a new player";
+    EXPECT_EQ(std::ranges::count(land->GetSpielerIds(), neuerId), 0) << "a new player";
+    // A record under a new ID that names a player whom the client holds: he stays on his country's list, once, and
+    // keeps his suspension.
+    spieler->SetLandId(land->GetId());
+    land->AddSpieler(spieler->GetId());
+    CSpielerSperre* const sperre = Verwaltung<CSpielerSperre>().AddNew(std::make_unique<CSpielerSperre>());
+    spieler->AddSperre(sperre);
+    const int sperreId = sperre->GetId();
+    EXPECT_FALSE(Lies(SyncKlasse::Spieler, neuerId, true, [&](CSpielstand* s) { spieler->Save(s); }));
+    EXPECT_EQ(Verwaltung<CSpieler>().MitId(neuerId), nullptr) << "another player's record";
+    EXPECT_EQ(land->GetSpielerIds(), std::vector{spieler->GetId()}) << "another player's record";
+    EXPECT_NE(Verwaltung<CSpielerSperre>().MitId(sperreId), nullptr) << "another player's record";
     CStatistikManager* const statistiken = CStatistikManager::Instance();
     CStatistik* const statistik = statistiken->CreateStatistik(StatistikTyp::VereinEwig, verein->GetId());
     const int statistikId = statistik->GetId();
