@@ -81,8 +81,10 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
         }
     }
     benotet.resize(gefunden);
+    // A player of no team part has no place in the 1-4-4-2.
     for (const auto& [s, id, note, teamId] : benotet)
-        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, teamId});
+        if (const int teil = Zahl(s->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
+            teile[static_cast<std::size_t>(teil)].push_back({note, id, teamId});
     // A team provides at most three players of the eleven. Only the teams of the players already chosen count, and
     // there are at most eleven of them: a team's count is the number of chosen players with its ID, and a team is
     // full once it reaches three, which at most three teams can.
@@ -325,7 +327,8 @@ void Ewig::BildeElfDerSaison(SElfDesSpieltags& elf) const {
     elf = {};
     int frei[] = {kErsterPlatz[0], kErsterPlatz[1], kErsterPlatz[2], kErsterPlatz[3]};
     for (const auto& [s, wert] : liste)
-        if (const int teil = Zahl(s->GetMannschaftsteil()); teil >= 0 && frei[teil] < kErsterPlatz[teil + 1])
+        if (const int teil = Zahl(s->GetMannschaftsteil());
+            teil >= 0 && teil < kAnzahlMannschaftsteile && frei[teil] < kErsterPlatz[teil + 1])
             elf[frei[teil]++] = {CSpielerReferenz(s->GetId()), s->GetTeamId(), wert};
 }
 

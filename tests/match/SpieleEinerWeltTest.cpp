@@ -2221,6 +2221,41 @@ TEST_F(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForTh
     *GetRandom() = davor;
 }
 
+// The eleven of a matchday seats its players by their team part: a graded player of no part, or of a part the game
+// never gives that a savegame brings, has no place in it.
+TEST_F(SpieleEinerWelt, AGradedPlayerOfNoTeamPartHasNoPlaceInTheElevenOfTheMatchday) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    CSpielbericht* const bericht = Abgepfiffen().bericht;
+    ASSERT_TRUE(bericht);
+    const CRandom start = *GetRandom();
+    const auto elf = [&] {
+        *GetRandom() = start;
+        SElfDesSpieltags gewaehlt;
+        CStatistikLigaSaison::BildeElfDesSpieltags(gewaehlt, {bericht});
+        std::vector<int> ids;
+        for (const SElfPosition& platz : gewaehlt) ids.push_back(int(platz.Spieler));
+        return ids;
+    };
+    // Two field players of the eleven: a goalkeeper's kept strength would go with his part.
+    std::vector<CSpieler*> feldspieler;
+    for (const int id : elf())
+        if (CSpieler* s = id == -1 ? nullptr : Finde<CSpieler>(id); s && !s->IstTorwart()) feldspieler.push_back(s);
+    ASSERT_GE(feldspieler.size(), 2u);
+    const std::array<std::pair<CSpieler*, MannschaftsteilTyp>, 2> geaendert{
+        {{feldspieler[0], MannschaftsteilTyp::Keiner}, {feldspieler[1], static_cast<MannschaftsteilTyp>(200)}}};
+    std::vector<MannschaftsteilTyp> vorher;
+    for (const auto& [s, teil] : geaendert) {
+        vorher.push_back(s->GetMannschaftsteil());
+        s->SetMannschaftsteil(teil);
+    }
+    std::vector<int> ohne;
+    EXPECT_NO_THROW(ohne = elf());
+    for (const auto& [s, teil] : geaendert) EXPECT_FALSE(Enthaelt(ohne, s->GetId())) << Zahl(teil);
+    for (std::size_t i = 0; i < geaendert.size(); ++i) geaendert[i].first->SetMannschaftsteil(vorher[i]);
+    *GetRandom() = davor;
+}
+
 namespace {
 
 /// A league match like the one given, in which the home side's last player of the line-up is sent off.

@@ -523,6 +523,39 @@ TEST(Ligasaisonrekord, ElevensAndChangesOfCoachReadBackAndANewSeasonEmptiesThem)
     EXPECT_FALSE(saison.GetElfDesSpieltags(0, elf));
 }
 
+// The eleven of the season seats players by their team part alone: one whose savegame gives him no part of the four,
+// or a part the game never gives, is nominated but has no place, and the others take theirs.
+TEST(Ligasaisonrekord, ThePlayersOfNoTeamPartHaveNoPlaceInTheElevenOfTheSeason) {
+    SKleineLiga welt;
+    auto& saison = welt.Saison();
+    saison.AddElfDesSpieltags();
+    Bytes bytes = Gespeichert(saison);
+    // The prefix and common part, the tag and the count, then the eleven's places of 12 bytes: his ID first.
+    const auto setzePlatz = [&](int platz, int spielerId) {
+        std::memcpy(&bytes[12 + 17 + 1 + 4 + 12 * platz], &spielerId, sizeof spielerId);
+    };
+    const int torwart = welt.Id(0, 0), verteidiger = welt.Id(0, 1), ohneTeil = welt.Id(1, 1), fremd = welt.Id(1, 2);
+    setzePlatz(0, torwart);
+    setzePlatz(1, verteidiger);
+    setzePlatz(2, ohneTeil);
+    setzePlatz(3, fremd);
+    Finde<CSpieler>(ohneTeil)->SetMannschaftsteil(MannschaftsteilTyp::Keiner);
+    Finde<CSpieler>(fremd)->SetMannschaftsteil(static_cast<MannschaftsteilTyp>(200));
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    saison.Load(&strom);
+    ASSERT_EQ(saison.GetAnzahlElfDesSpieltags(), 1);
+
+    SElfDesSpieltags elf;
+    welt.Ewig().BildeElfDerSaison(elf);
+    std::vector<std::tuple<int, int, int>> plaetze;
+    for (const auto& platz : elf) plaetze.emplace_back(int(platz.Spieler), platz.TeamId, platz.Wert);
+    std::vector<std::tuple<int, int, int>> erwartet(11, {-1, -1, -1});
+    erwartet[0] = {torwart, welt.teams[0]->GetId(), 1};
+    erwartet[1] = {verteidiger, welt.teams[0]->GetId(), 1};
+    EXPECT_EQ(plaetze, erwartet);
+}
+
 TEST_F(Ligasaison, TheFixtureListGroupsPlayedMatchesByCompetition) {
     std::vector<SWettbewerbsGruppe<SSpielplanEintrag>> gruppen;
     welt->TeamSaison(0).GetSpielplan(gruppen);
