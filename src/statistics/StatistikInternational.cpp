@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 
 using Welt = CStatistikInternational;
@@ -45,6 +47,26 @@ void OrdneWertung(std::vector<SLaenderWertung>& wertung, std::array<std::uint16_
 float Landesgewicht(const CTeam* team) {
     const int klasse = team && team->GetLand() ? team->GetLand()->GetLigaKlasse() : 0;
     return static_cast<float>(klasse >= 1 && klasse <= 4 ? std::max(klasse, 2) : 1);
+}
+
+/// A club's international class by its place in the club ranking, from 0: 6 for the three best, then one class less
+/// for every ten places, down to 1.
+int VereinsklasseAufPlatz(int platz) { return platz < 3 ? 6 : std::max(5 - platz / 10, 1); }
+
+/// Whether a loaded ranking is one the game writes: each team once, each with the class of its place. The classes
+/// are read as they stand by the wages, the sponsors and the clubs' reckoning, which count on 1 to 6.
+bool IstVereinsrangliste(const std::vector<std::pair<int, int>>& rangliste) {
+    std::set<int> teams;
+    for (int platz = 0; const auto& [teamId, klasse] : rangliste)
+        if (klasse != VereinsklasseAufPlatz(platz++) || !teams.insert(teamId).second) return false;
+    return true;
+}
+
+/// Whether every season's points of a ranking are a number: a value that is none orders no list.
+bool HatZahlen(const std::vector<SLaenderWertung>& wertung) {
+    return std::ranges::all_of(wertung, [](const SLaenderWertung& e) {
+        return std::ranges::all_of(e.Punkte, [](float p) { return std::isfinite(p); });
+    });
 }
 
 /// The four kinds of international starting place, the Champions League's first.
@@ -133,6 +155,9 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     LaufendeWertung.clear();
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
+    a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
+    for (const auto& [landId, vereine] : VereinsPunkteProLand)
+        a.Pruefe(std::ranges::all_of(vereine, [](const SVereinsPunkte& v) { return std::isfinite(v.Punkte); }));
     m_u64StationenGeprueft = kNieGeprueft;
     m_bStationenGeordnet = false;
     BaueIndizes();
@@ -304,9 +329,7 @@ void Welt::BerechneVereinsranking() {
         if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam)
             Vereinsrangliste.emplace_back(kader->GetId(), CTeam::Aus(kader)->GetRenomee());
     SortiereAbsteigend(Vereinsrangliste, [](const auto& e) { return e.second; });
-    // Class 6 for the three best, then one class less for every ten places, down to 1.
-    for (int i = 0; i < std::ssize(Vereinsrangliste); ++i)
-        Vereinsrangliste[i].second = i < 3 ? 6 : std::max(5 - i / 10, 1);
+    for (int i = 0; i < std::ssize(Vereinsrangliste); ++i) Vereinsrangliste[i].second = VereinsklasseAufPlatz(i);
     // The lists of season values and coaches' records change only where their indexes follow them, at a load and
     // at the season's close, so the weekly ranking indexes only itself; the coaches' list keeps every coach who is
     // still in the world and grows with the years.

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
 /// Every country of the game, and the world's statistic read from the shipped ranking file.
@@ -110,4 +113,56 @@ TEST_F(FuenfJahresWertung, ARecomputedClubRankingReachesTheClientsOnlyWhenItMove
     g_Sync.synchronisiert = false;
     welt->BerechneVereinsranking();
     EXPECT_FALSE(gemerkt()) << "nothing is recorded without a network";
+}
+
+// The game writes each ranked team once, with the class of its place, and every country's points as numbers: the wages,
+// sponsors and club reckoning read the classes as 1 to 6, and points that are no number order no ranking. A savegame
+// or a server that holds anything else is refused as damaged.
+TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRefused) {
+    std::vector<int> teams;
+    for (int i = 0; i < 5; ++i)
+        teams.push_back(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId());
+    welt->BerechneVereinsranking();
+    const Bytes bytes = Gespeichert(*welt);
+    // The record ends in the club ranking's five pairs of team and class, then the empty coaches' ranking.
+    const std::size_t rangliste = bytes.size() - 4 - 5 * 8;
+    // After the prefix and common part, the tag, the six years and the count: the first country of the ranking.
+    constexpr std::size_t kErstesLand = 12 + 17 + 1 + 12 + 4;
+    const auto wort = [&](const Bytes& b, std::size_t stelle) {
+        std::int32_t wert = 0;
+        std::memcpy(&wert, &b[stelle], sizeof wert);
+        return wert;
+    };
+    ASSERT_EQ(wort(bytes, rangliste - 4), 5);
+    ASSERT_EQ(wort(bytes, kErstesLand), welt->GetWertungLandId(0, false));
+    const auto mit = [&](std::size_t stelle, std::int32_t wert) {
+        Bytes b = bytes;
+        std::memcpy(&b[stelle], &wert, sizeof wert);
+        return b;
+    };
+    const float keineZahl = std::numeric_limits<float>::quiet_NaN();
+    std::int32_t keineZahlBits = 0;
+    std::memcpy(&keineZahlBits, &keineZahl, sizeof keineZahlBits);
+    const struct {
+        const char* fall;
+        Bytes bytes;
+        bool abgelehnt;
+    } faelle[] = {
+        {"as written", bytes, false},
+        {"the fourth team of class 6", mit(rangliste + 3 * 8 + 4, 6), true},
+        {"the fourth team of a class beyond 6", mit(rangliste + 3 * 8 + 4, 1000000), true},
+        {"the second team ranked twice", mit(rangliste + 2 * 8, wort(bytes, rangliste + 8)), true},
+        {"points that are no number", mit(kErstesLand + 4 + 4, keineZahlBits), true},
+    };
+    for (const auto& [fall, daten, abgelehnt] : faelle) {
+        SCOPED_TRACE(fall);
+        CLesestrom strom(daten);
+        CStatistik::LiesVorspann(&strom);
+        CStatistikInternational kopie;
+        kopie.Load(&strom);
+        EXPECT_EQ(!strom.Ok(), abgelehnt);
+        if (!abgelehnt) {
+            EXPECT_EQ(kopie.GetVereinsklasse(teams[0]), 6);
+        }
+    }
 }
