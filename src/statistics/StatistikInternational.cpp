@@ -156,6 +156,8 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
     a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
+    a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
+             CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
         a.Pruefe(std::ranges::all_of(vereine, [](const SVereinsPunkte& v) { return std::isfinite(v.Punkte); }));
     m_u64StationenGeprueft = kNieGeprueft;

@@ -24,6 +24,7 @@ void CStatistikLand::SaveDaten(CSpielstand* spielstand) {
 void CStatistikLand::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(Endspiele));
 }
 
 void CStatistikLand::GetPokale(std::vector<int>& ids) const {

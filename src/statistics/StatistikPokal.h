@@ -3,6 +3,7 @@
 #include "spielkern/IStatistikPokal.h"
 #include "statistics/Statistik.h"
 
+#include <algorithm>
 #include <map>
 
 class CSpielbericht;
@@ -121,6 +122,11 @@ public:
 
     /// Records the match if it is a final of this competition. Losing one can throw players into a crisis.
     void AddSpiel(const CSpielbericht* spiel);
+    /// Whether each list of a loaded map stands under the ID of its competition, as the game files them: a list
+    /// under another key would take none of its competition's finals.
+    static bool JedeUnterIhremPokal(const std::map<int, CStatistikPokalendspiele>& listen) {
+        return std::ranges::all_of(listen, [](const auto& e) { return e.first == e.second.m_iPokalId; });
+    }
 
 private:
     int m_iPokalId = -1;

@@ -3,10 +3,16 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikLand.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace NSpielberechnung;
@@ -69,4 +75,59 @@ TEST_F(Pokalendspiele, AFinalsScoreBeyondItsByteIsKeptAsTheMostItHolds) {
     ASSERT_EQ(liste.size(), 2u);
     EXPECT_EQ(std::pair(int{liste[0].Tore1}, int{liste[0].Tore2}), std::pair(255, 255));
     EXPECT_EQ(std::pair(int{liste[1].Tore1}, int{liste[1].Tore2}), std::pair(3, 1));
+}
+
+// The game files each competition's finals under its ID. A savegame or a server that files a list under another key
+// would leave its competition taking none of its finals: the record loads as damaged.
+TEST_F(Pokalendspiele, AListOfFinalsFiledUnderAnotherCompetitionLoadsAsDamaged) {
+    constexpr int kPokal = 77;
+    CStatistikPokalendspiele liste(kPokal);
+    const Bytes listenbytes = Gespeichert(liste);
+    using Gefunden = std::function<IStatistikPokalendspiele*(CStatistik&)>;
+    const auto land = [](CStatistik& s) { return static_cast<CStatistikLand&>(s).GetEndspiele(kPokal); };
+    const auto vereine = [](CStatistik& s) {
+        return static_cast<CStatistikInternational&>(s).GetEndspieleInternational(kPokal);
+    };
+    const auto turniere = [](CStatistik& s) {
+        return static_cast<CStatistikInternational&>(s).GetEndspieleLaenderturnier(kPokal);
+    };
+    // After the prefix and common part and the record's tag: the country's competitions' part (its tag and an empty
+    // count) before its finals; the world's years, rankings, club points, season values, coaches and transfers,
+    // all empty, before its club competitions' finals and then its tournaments'.
+    constexpr std::size_t kNachTag = 12 + 17 + 1;
+    constexpr std::size_t kWeltfinals = kNachTag + 12 + 4 + 4 + 12 + 4 + 4 + 4 + 4 + 4;
+    const struct {
+        const char* fall;
+        bool land;
+        std::size_t stelle;
+        Gefunden gefunden;
+    } halter[] = {
+        {"a country's cups", true, kNachTag + 5, land},
+        {"the international club competitions", false, kWeltfinals, vereine},
+        {"the national-team tournaments", false, kWeltfinals + 4, turniere},
+    };
+    for (const auto& [fall, istLand, stelle, gefunden] : halter)
+        for (const int schluessel : {kPokal, kPokal + 1}) {
+            SCOPED_TRACE(std::string(fall) + (schluessel == kPokal ? ", under its own ID" : ", under another"));
+            std::unique_ptr<CStatistik> statistik;
+            if (istLand)
+                statistik = std::make_unique<CStatistikLand>();
+            else
+                statistik = std::make_unique<CStatistikInternational>();
+            Bytes bytes = Gespeichert(*statistik);
+            ASSERT_LE(stelle + 4, bytes.size());
+            ASSERT_EQ(Bytes(bytes.begin() + stelle, bytes.begin() + stelle + 4), Bytes(4, 0));
+            bytes[stelle] = 1;
+            Bytes eintrag(4);
+            std::memcpy(eintrag.data(), &schluessel, sizeof schluessel);
+            eintrag.insert(eintrag.end(), listenbytes.begin(), listenbytes.end());
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(stelle + 4), eintrag.begin(), eintrag.end());
+            CLesestrom strom(bytes);
+            CStatistik::LiesVorspann(&strom);
+            statistik->Load(&strom);
+            EXPECT_EQ(strom.Ok(), schluessel == kPokal);
+            if (schluessel == kPokal) {
+                EXPECT_NE(gefunden(*statistik), nullptr);
+            }
+        }
 }
