@@ -73,12 +73,17 @@ void Saison::GetNotenliste(std::vector<SNotenEintrag>& liste) const {
     for (CSpieler* s : GetTeam()->Spieler()) {
         auto& e = liste.emplace_back(SNotenEintrag{
             .Spieler = s, .Nominierungen = static_cast<std::uint8_t>(liga->GetAnzahlNominierungen(s->GetId()))});
+        // The average is taken over every graded match; the counts of a savegame's matches beyond what the entry's
+        // fields hold stop at their top, where they would wrap to nought and leave an average of nothing.
+        std::int64_t summe = 0, benotet = 0;
         for (const ISpielbericht* spiel : spiele)
             if (const int note = spiel->GetNote(s->GetId()); note != -1) {
-                e.Summe += e.Letzte = static_cast<std::uint16_t>(note);
-                e.Spiele = ++e.BenoteteSpiele;
-                e.Schnitt = e.Summe / e.Spiele;
+                e.Letzte = static_cast<std::uint16_t>(note);
+                summe += note;
+                e.Schnitt = static_cast<std::uint16_t>(summe / ++benotet);
             }
+        e.Summe = Begrenzt<std::uint16_t>(summe);
+        e.Spiele = e.BenoteteSpiele = Begrenzt<std::uint8_t>(benotet);
     }
     SortiereAbsteigend(liste,
                        [](const auto& e) { return std::tuple(e.Schnitt != 0, -e.Schnitt, -e.Spieler->GetId()); });

@@ -30,6 +30,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikUserSaison.h"
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
@@ -2219,6 +2220,56 @@ TEST_F(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForTh
         heim->AddSpieler(spieler, true);
     }
     *GetRandom() = davor;
+}
+
+// A team's list of grades averages every graded league match, also where a savegame brings more of them than the
+// entry's counts hold: the counts stop at their top instead of wrapping to nought.
+TEST_F(SpieleEinerWelt, TheGradeListAveragesMoreGradedMatchesThanItsCountsHold) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const auto ligaspiele = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(ligaspiele.empty());
+    const CSpielbericht& vorbild = *ligaspiele.front();
+    const CTeam* team = vorbild.GetTeam(0);
+    ASSERT_TRUE(team);
+    const auto* saison = FindeStatistik<CStatistikTeamSaison>(team->GetId());
+    ASSERT_TRUE(saison);
+    const auto eintrag = [&](int spielerId) {
+        std::vector<SNotenEintrag> liste;
+        saison->GetNotenliste(liste);
+        const auto gefunden =
+            std::ranges::find_if(liste, [&](const auto& e) { return e.Spieler->GetId() == spielerId; });
+        return gefunden == liste.end() ? SNotenEintrag{} : *gefunden;
+    };
+    const auto benotet = std::ranges::find_if(vorbild.GetAufstellung(0), [&](const auto& platz) {
+        return vorbild.GetNote(platz.m_iSpielerId) != -1 && team->EnthaeltSpieler(platz.m_iSpielerId);
+    });
+    ASSERT_NE(benotet, vorbild.GetAufstellung(0).end());
+    const int spielerId = benotet->m_iSpielerId, note = vorbild.GetNote(spielerId);
+    const SNotenEintrag vorher = eintrag(spielerId);
+    ASSERT_GT(vorher.BenoteteSpiele, 0);
+
+    // Copies of the match, as a savegame may hold them.
+    constexpr int kKopien = 300;
+    const Bytes bytes = Gespeichert(const_cast<CSpielbericht&>(vorbild));
+    std::vector<int> kopien;
+    for (int i = 0; i < kKopien; ++i) {
+        auto kopie = std::make_unique<CSpielbericht>();
+        CLesestrom strom(bytes);
+        kopie->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        kopie->SetId(1900000000 + i);
+        CSpielbericht* eingefuegt = GetSpielberichte().Insert(std::move(kopie));
+        GetSpielberichte().IndexTeams(eingefuegt, CPackedData::HEIM | CPackedData::GAST);
+        kopien.push_back(eingefuegt->GetId());
+    }
+    const SNotenEintrag nachher = eintrag(spielerId);
+    for (const int id : kopien) GetSpielberichte().RemoveSpielbericht(id);
+
+    const int spiele = vorher.BenoteteSpiele + kKopien, summe = vorher.Summe + kKopien * note;
+    EXPECT_EQ(nachher.Schnitt, summe / spiele);
+    EXPECT_EQ(std::tuple(int{nachher.Spiele}, int{nachher.BenoteteSpiele}, int{nachher.Summe}),
+              std::tuple(255, 255, std::min(summe, 65535)));
+    EXPECT_EQ(nachher.Letzte, note);
 }
 
 // The eleven of a matchday seats its players by their team part: a graded player of no part, or of a part the game
