@@ -160,6 +160,9 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
         a.Pruefe(std::ranges::all_of(vereine, [](const SVereinsPunkte& v) { return std::isfinite(v.Punkte); }));
+    a.Pruefe(std::ranges::all_of(VereinsSaisonwerte, [](const SVereinsSaisonwert& e) {
+        return std::isfinite(e.LigaWert) && std::isfinite(e.PokalWert) && std::isfinite(e.EuropaWert);
+    }));
     m_u64StationenGeprueft = kNieGeprueft;
     m_bStationenGeordnet = false;
     BaueIndizes();

@@ -140,6 +140,19 @@ TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRe
         std::memcpy(&b[stelle], &wert, sizeof wert);
         return b;
     };
+    // The clubs' season values follow both rankings of 29 bytes a country, the club points' count and the years.
+    const std::size_t saisonwerte =
+        kErstesLand + 29 * std::size_t(welt->GetAnzahlLaender(false) + welt->GetAnzahlLaender(true)) + 4 + 12 + 4;
+    ASSERT_EQ(wort(bytes, saisonwerte), 0);
+    const auto mitSaisonwert = [&](float ligawert) {
+        Bytes b = bytes;
+        b[saisonwerte] = 1;
+        Bytes eintrag(4 + 3 * 4 + 2);
+        std::memcpy(&eintrag[0], &teams[0], 4);
+        std::memcpy(&eintrag[4], &ligawert, 4);
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(saisonwerte + 4), eintrag.begin(), eintrag.end());
+        return b;
+    };
     const float keineZahl = std::numeric_limits<float>::quiet_NaN();
     std::int32_t keineZahlBits = 0;
     std::memcpy(&keineZahlBits, &keineZahl, sizeof keineZahlBits);
@@ -153,6 +166,8 @@ TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRe
         {"the fourth team of a class beyond 6", mit(rangliste + 3 * 8 + 4, 1000000), true},
         {"the second team ranked twice", mit(rangliste + 2 * 8, wort(bytes, rangliste + 8)), true},
         {"points that are no number", mit(kErstesLand + 4 + 4, keineZahlBits), true},
+        {"a club's season value that is no number", mitSaisonwert(keineZahl), true},
+        {"a club's season value", mitSaisonwert(12.5f), false},
     };
     for (const auto& [fall, daten, abgelehnt] : faelle) {
         SCOPED_TRACE(fall);
