@@ -129,6 +129,18 @@ void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
     spieler->SetzeAufstellungsPosition(Zahl(team.GetKaderKlasse()), befehl.m_i8Platz);
 }
 
+int ImElf(const CAufstellung& aufstellung) {
+    return static_cast<int>(std::ranges::count_if(aufstellung.Startelf(), [](int id) { return id != -1; }));
+}
+
+/// Eleven, less those of the team whom the referee sent off.
+int ErlaubtAufDemPlatz(const CSpielbericht& spiel, int teamId) {
+    int erlaubt = IAufstellung::kElf;
+    spiel.FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) { erlaubt -= karte.IstPlatzverweis(); },
+                                                     teamId);
+    return erlaubt;
+}
+
 void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     CSpielbericht* spiel = Finde<CSpielbericht>(wechsel.m_iSpielberichtId);
     const CSpieler* raus = Finde<CSpieler>(wechsel.m_iRausId);
@@ -145,6 +157,9 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
     if (!aufstellung.IstAufBank(rein->GetId()) || spiel->HatPlatzVerlassen(rein->GetId())) return;
     if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;
+    // One who comes on for nobody fills a place that a player left hurt: never that of one sent off, as the side
+    // plays on with as many as the referee left it.
+    if (wechsel.m_iRausId == -1 && ImElf(aufstellung) >= ErlaubtAufDemPlatz(*spiel, team.GetId())) return;
     aufstellung.Austauschen(wechsel.m_iPlatz, wechsel.m_iRausId, rein->GetId(), MannschaftsteilTyp::Keiner);
     aufstellung.RemoveErsatzspieler(rein->GetId());
 

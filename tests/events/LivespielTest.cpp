@@ -787,6 +787,46 @@ TEST(Livespiel, AManagersCommandsActOnceOnHisLiveMatchAndNotOnAMatchThatIsOver) 
     EXPECT_EQ(aufstellung.BankSpieler(), ersatz) << "the bench changed";
 }
 
+// A side plays on with as many players as the referee left it: a substitute comes on without a partner only into a
+// place that a player left for another reason, as one who fell out hurt, never into the place of one sent off. The
+// team's command keeps the rule that the match's own changes keep.
+TEST(Livespiel, ASubstituteDoesNotComeOnWithoutAPartnerForAPlayerSentOff) {
+    for (const bool platzverweis : {false, true}) {
+        SCOPED_TRACE(platzverweis ? "sent off" : "left without a partner");
+        CTestwelt welt({CTestwelt::kDeutschland}, 1);
+        ASSERT_TRUE(UebernimmDenBesten(welt));
+        SLiveFrontend frontend(welt);
+        const auto [teamId, er, anderer] = frontend.NachMinute30();
+        ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+        CSpielberechnungLogik* const engine = frontend.Engine();
+        CSpielbericht& bericht = *engine->GetSpielbericht();
+        const CAufstellung& aufstellung = *Finde<CTeam>(teamId)->GetAufstellungObjekt();
+        const int platz = aufstellung.GetIndex(anderer);
+        ASSERT_FALSE(aufstellung.BankSpieler().empty());
+        const int ersatz = aufstellung.BankSpieler().front()->GetId();
+        if (platzverweis) {
+            CSpielerKarte karte;
+            karte.m_iTeamId = teamId;
+            karte.m_iSpielerId = anderer;
+            karte.KarteTyp(KartenTyp::Rot);
+            bericht.AddEreignis(&karte);
+        }
+        // He leaves the pitch as the match takes off a player sent off or hurt: with nobody for him.
+        SLiveWechsel geht{.spielerA = anderer, .spielerB = -1, .spielId = bericht.GetId(), .position = -1};
+        welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel), &geht,
+                                   sizeof geht);
+        ASSERT_EQ(geht.ergebnis, 0);
+        ASSERT_EQ(aufstellung.GetSpieler(platz), -1);
+        ASSERT_TRUE(bericht.KannWechseln(teamId));
+
+        welt.Befehle().Sende(
+            Adressat::Team, teamId, TeamBefehl::Auswechseln,
+            SAuswechslungBefehl{.m_iReinId = ersatz, .m_iSpielberichtId = bericht.GetId(), .m_iPlatz = platz});
+        EXPECT_EQ(aufstellung.GetSpieler(platz), platzverweis ? -1 : ersatz);
+        EXPECT_EQ(aufstellung.IstAufBank(ersatz), platzverweis);
+    }
+}
+
 // What a manager says to his team is heard once, in its moment: before the match of the team's next match, until it
 // kicks off; at half-time in the break of its running live match; after the match of the latest match it played. Each
 // statement (and the player it names) is heard once per match and moment; one said again, or out of its moment, or
