@@ -313,13 +313,17 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         if (SVereinswahl wahl; packet().Pop(wahl.m_u32NetzId, wahl.m_iVereinsId)) Melde(Signal::VereinGewaehlt, &wahl);
         break;
     case TextTabellen: return EmpfangeTextTabellen(daten);
-    case Spielstandkopf:
-        // A save being written writes this header.
-        if (CPaketleser strom(daten); IsClient() && strom.Ok() && GetLogik()->WarteAufSpeichern() &&
-                                      GetLogik()->GetSavegameHeader()->Load(&strom) && strom.Ok()) {
+    case Spielstandkopf: {
+        // Taken whole or not at all: one damaged or cut short would leave the client's half overwritten. A save being
+        // written writes the client's.
+        CPaketleser strom(daten);
+        CSavegameHeader kopf;
+        if (IsClient() && strom.Ok() && kopf.Load(&strom) && strom.Ok() && GetLogik()->WarteAufSpeichern()) {
+            *GetLogik()->GetSavegameHeader() = std::move(kopf);
             Melde(Signal::SpielstandkopfEmpfangen);
         }
         break;
+    }
     case Bereitschaft:
         if (packet().GetRest() > sizeof(std::uint32_t)) Melde(Signal::Bereitschaft, daten.data());
         break;

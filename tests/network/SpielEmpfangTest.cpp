@@ -1742,6 +1742,41 @@ TEST_F(SpielEmpfang, ANewspaperIsReadOnlyUnderASavegameVersionThatALoadTakes) {
     }
 }
 
+// A savegame header that the server sends is taken whole or not at all: one with another magic, or cut short, leaves
+// the client's header as it was, its managers' entries and the version that its game is read by included.
+TEST_F(SpielEmpfang, ASavegameHeaderIsTakenOnlyWhole) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    CSavegameHeader& eigener = *GetLogik()->GetSavegameHeader();
+    eigener.m_u32Datum = 4711;
+    eigener.m_vEintraege.resize(2);
+    CSavegameHeader neu;
+    neu.m_u32Datum = 815;
+    neu.m_u32Version = CSavegameHeader::AELTESTE_VERSION;
+    const CZorna::Bytes ganz = NNetz::Paket([&](CSpielstand* strom) { neu.Save(strom); });
+    const CZorna::Bytes fremd = NNetz::Paket([&](CSpielstand* strom) {
+        strom->WriteULong(CSavegameHeader::MAGIC ^ 1);
+        neu.Save(strom);
+    });
+    const CZorna::Bytes kurz = NNetz::Paket([&](CSpielstand* strom) {
+        strom->WriteULong(CSavegameHeader::MAGIC);
+        strom->WriteULong(CSavegameHeader::AELTESTE_VERSION);
+    });
+    for (const auto& [was, daten, genommen] : {std::tuple{"another magic", fremd, false},
+                                               {"cut short after its version", kurz, false},
+                                               {"whole", ganz, true}}) {
+        SCOPED_TRACE(was);
+        frontend.signale.clear();
+        ASSERT_TRUE(Sende(NetzNachricht::Spielstandkopf, daten));
+        ASSERT_TRUE(Angekommen());
+        EXPECT_EQ(std::ranges::count(frontend.signale, Signal::SpielstandkopfEmpfangen), genommen ? 1 : 0);
+        EXPECT_EQ(eigener.m_u32Datum, genommen ? 815u : 4711u);
+        EXPECT_EQ(eigener.m_u32Version, genommen ? CSavegameHeader::AELTESTE_VERSION : CSavegameHeader::VERSION);
+        EXPECT_EQ(eigener.m_vEintraege.size(), genommen ? 0u : 2u);
+    }
+}
+
 // A client asks the server to carry out a command, as it sends one, only once it plays the server's game: before the
 // server holds a game, its world is none that a peer's command could be meant for, and the request is declined.
 TEST(Befehlsanfrage, IsAnsweredOnlyOnceTheServerHoldsAGame) {
