@@ -991,6 +991,59 @@ TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNot
 
 INSTANTIATE_TEST_SUITE_P(Faelle, LandEmpfang, testing::Range(0, 6));
 
+namespace {
+
+/// A server of the bare network library on a thread of its own, for the client's requests block the test's thread.
+/// Each round it polls, sends `spiel` once a client has logged in, and lets `runde` send what a test gives.
+class SServerThread {
+public:
+    SServerThread(CZorna::Bytes spiel, std::function<void(IWombatApi&, SServer&, std::uint32_t client)> runde)
+        : port(FreierPort()), thread([this, spiel = std::move(spiel), runde = std::move(runde)] {
+              const auto server = OeffneServer(protokoll, port, Erster(), static_cast<std::uint16_t>(port + 17));
+              if (!server) return;
+              bereit = true;
+              bool gesendet = false;
+              while (!ende) {
+                  server->Poll();
+                  const std::uint32_t client =
+                      protokoll.angemeldet.empty() ? NETZ_NIEMAND : protokoll.angemeldet.front();
+                  if (client != NETZ_NIEMAND && !std::exchange(gesendet, true))
+                      server->Send(client, spiel, NetzNachricht::Spiel);
+                  if (client != NETZ_NIEMAND) runde(*server, protokoll, client);
+                  std::this_thread::sleep_for(1ms);
+              }
+          }) {
+        while (!bereit) std::this_thread::sleep_for(1ms);
+    }
+    ~SServerThread() { Halte(); }
+
+    void Halte() {
+        ende = true;
+        if (thread.joinable()) thread.join();
+    }
+
+    /// Joins this server as this process's client and polls until `bis` holds, for 20 seconds at most.
+    bool TrittBei(ILogik& logik, CZorna& zorna, const std::function<bool()>& bis) {
+        if (!::TrittBei(logik, zorna, port, Erster())) return false;
+        for (const auto frist = std::chrono::steady_clock::now() + 20s;
+             !bis() && std::chrono::steady_clock::now() < frist;) {
+            zorna.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return bis();
+    }
+
+private:
+    std::uint16_t Erster() const { return static_cast<std::uint16_t>(port + 1); }
+
+    SServer protokoll;
+    const std::uint16_t port;
+    std::atomic<bool> ende = false, bereit = false;
+    std::thread thread;
+};
+
+} // namespace
+
 // While a client waits for the server's answer to its ready request, what else arrives is held back, counted with its
 // size and the room of its entry, and handled at the next poll.
 TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
@@ -1148,42 +1201,18 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
     logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
                                             nullptr, 0);
 
-    // The server runs on a thread of its own, for the client's request blocks this one. It sends the game once the
-    // client has logged in, and each case's sync package just before that case's answer.
-    const auto port = FreierPort();
-    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
-    SServer protokoll;
-    std::atomic<bool> ende = false, bereit = false;
+    // The server sends each case's sync package just before that case's answer.
     std::atomic<std::size_t> fall = 0;
-    std::thread serverThread([&] {
-        const auto server = OeffneServer(protokoll, port, erster, letzter);
-        if (!server) return;
-        bereit = true;
-        bool gesendet = false;
-        while (!ende) {
-            server->Poll();
-            const std::uint32_t client = protokoll.angemeldet.empty() ? NETZ_NIEMAND : protokoll.angemeldet.front();
-            if (client != NETZ_NIEMAND && !std::exchange(gesendet, true))
-                server->Send(client, spiel, NetzNachricht::Spiel);
-            const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
-            if (protokoll.empfangen == static_cast<int>(jetzt.anfrage)) {
-                protokoll.empfangen = -1;
-                server->Send(client, jetzt.sync, NetzNachricht::SyncPaket);
-                server->Send(client, jetzt.antwortDaten, jetzt.antwort);
-            }
-            std::this_thread::sleep_for(1ms);
+    SServerThread server(spiel, [&](IWombatApi& api, SServer& protokoll, std::uint32_t client) {
+        const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
+        if (protokoll.empfangen == static_cast<int>(jetzt.anfrage)) {
+            protokoll.empfangen = -1;
+            api.Send(client, jetzt.sync, NetzNachricht::SyncPaket);
+            api.Send(client, jetzt.antwortDaten, jetzt.antwort);
         }
     });
-    while (!bereit) std::this_thread::sleep_for(1ms);
-
     CZorna& zorna = *GetLogik()->GetZorna();
-    ASSERT_TRUE(TrittBei(*logik, zorna, port, erster));
-    for (const auto frist = std::chrono::steady_clock::now() + 20s;
-         !zorna.IsGameStarted() && std::chrono::steady_clock::now() < frist;) {
-        zorna.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(zorna.IsGameStarted());
+    ASSERT_TRUE(server.TrittBei(*logik, zorna, [&] { return zorna.IsGameStarted(); }));
     pokal = Verwaltung<CPokal>().MitId(pokalId);
     ASSERT_NE(pokal, nullptr);
 
@@ -1199,8 +1228,7 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
         if (faelle[i].pruefe) faelle[i].pruefe(true);
     }
 
-    ende = true;
-    serverThread.join();
+    server.Halte();
     logik->BeendeNetzwerk();
     SpielkernRelease(&logik);
 }
@@ -1309,47 +1337,24 @@ TEST(Warteschlange, WhatTheServerSendsDuringACommandsRequestIsTakenOnceTheSaveIt
     logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
                                             nullptr, 0);
 
-    // The server sends the game once the client has logged in, and each case's message just before the answer to
+    // The server sends this world's text tables behind the game, and each case's message just before the answer to
     // the command's request.
-    const auto port = FreierPort();
-    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
-    SServer protokoll;
-    std::atomic<bool> ende = false, bereit = false;
+    CZornaPacket ergebnis;
+    ergebnis.Push(std::int32_t{0});
+    const CZorna::Bytes antwort = gepackt(ergebnis);
     std::atomic<std::size_t> fall = 0;
-    std::thread serverThread([&] {
-        const auto server = OeffneServer(protokoll, port, erster, letzter);
-        if (!server) return;
-        bereit = true;
-        bool gesendet = false;
-        CZornaPacket ergebnis;
-        ergebnis.Push(std::int32_t{0});
-        const CZorna::Bytes antwort = gepackt(ergebnis);
-        while (!ende) {
-            server->Poll();
-            const std::uint32_t client = protokoll.angemeldet.empty() ? NETZ_NIEMAND : protokoll.angemeldet.front();
-            if (client != NETZ_NIEMAND && !std::exchange(gesendet, true)) {
-                server->Send(client, welt, NetzNachricht::Spiel);
-                server->Send(client, tabellen(false), NetzNachricht::TextTabellen);
-            }
-            if (protokoll.empfangen == static_cast<int>(NetzNachricht::BefehlAnfrage)) {
-                protokoll.empfangen = -1;
-                const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
-                server->Send(client, jetzt.daten, jetzt.typ);
-                server->Send(client, antwort, NetzNachricht::BefehlErgebnis);
-            }
-            std::this_thread::sleep_for(1ms);
+    bool tabellenGesendet = false;
+    SServerThread server(welt, [&](IWombatApi& api, SServer& protokoll, std::uint32_t client) {
+        if (!std::exchange(tabellenGesendet, true)) api.Send(client, tabellen(false), NetzNachricht::TextTabellen);
+        if (protokoll.empfangen == static_cast<int>(NetzNachricht::BefehlAnfrage)) {
+            protokoll.empfangen = -1;
+            const SFall& jetzt = faelle[std::min<std::size_t>(fall, faelle.size() - 1)];
+            api.Send(client, jetzt.daten, jetzt.typ);
+            api.Send(client, antwort, NetzNachricht::BefehlErgebnis);
         }
     });
-    while (!bereit) std::this_thread::sleep_for(1ms);
-
     CZorna& zorna = *spiel.GetZorna();
-    ASSERT_TRUE(TrittBei(*logik, zorna, port, erster));
-    for (const auto frist = std::chrono::steady_clock::now() + 20s;
-         !zorna.IsGameLoaded() && std::chrono::steady_clock::now() < frist;) {
-        zorna.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(zorna.IsGameLoaded());
+    ASSERT_TRUE(server.TrittBei(*logik, zorna, [&] { return zorna.IsGameLoaded(); }));
 
     // The front end's slot gives the command; the command's signal asks for the save.
     const std::thread::id frontend = std::this_thread::get_id();
@@ -1395,8 +1400,7 @@ TEST(Warteschlange, WhatTheServerSendsDuringACommandsRequestIsTakenOnceTheSaveIt
     }
     verbindung.disconnect();
 
-    ende = true;
-    serverThread.join();
+    server.Halte();
     logik->BeendeNetzwerk();
     SpielkernRelease(&logik);
 }
