@@ -582,6 +582,24 @@ TEST(Spielbericht, AFrozenResultReadsBackAsItWasFrozenWithoutItsFirstLeg) {
     }
 }
 
+// A match is a friendly, a league match, a club-cup match or one of a national-team competition; a record of
+// another kind is none the game writes.
+TEST(Spielbericht, AReportOfAKindOfMatchTheGameDoesNotKnowIsRefused) {
+    for (const auto& [art, gilt] : {std::pair{0, true}, {1, true}, {2, true}, {3, true}, {4, false}, {255, false}}) {
+        CSpielbericht b;
+        b.SetTeam1Id(kHeim);
+        b.SetTeam2Id(kGast);
+        b.SetArt(static_cast<SpielTyp>(art));
+        CLesestrom strom(Gespeichert(b));
+        CSpielbericht gelesen;
+        gelesen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), gilt) << art;
+        if (gilt) {
+            EXPECT_EQ(Zahl(gelesen.GetArt()), art);
+        }
+    }
+}
+
 // A penalty given with a card names the player who was injured just before it, else the booked player: the event
 // before the card by its place, also past the 65,536th event, where the running numbers of 16 bits start again.
 TEST(Spielbericht, APenaltyWithACardNamesTheInjuryJustBeforeItAlsoPastTheRunningNumbersRange) {

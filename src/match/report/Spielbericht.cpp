@@ -264,6 +264,9 @@ void CSpielbericht::Felder(Archiv& a) {
     Kopf(a);
     a(m_u8Anzeige, m_u8Runde, m_u8Spieltag, m_u8MaxWechsel, m_u8Art, m_u8Rasenzustand, m_u8PunkteSieg, m_u8PunkteRemis,
       m_u8Entscheidungsmodus, m_u8Gruppe, m_u8Gruppenspieltag, m_u8Auslastung);
+    // A match is a friendly, a league match, a club-cup match or one of a national-team competition: the readers
+    // of the kind know no other.
+    a.Pruefe(Zahl(m_u8Art) <= Zahl(SpielTyp::Sonstiges));
     a.Pruefe(a.Anzahl(kZuschauerBytes) == kZuschauerBytes);
     ZuschauerBytes(a);
     Verlauf(a);
