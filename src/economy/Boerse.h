@@ -49,6 +49,8 @@ public:
         template <class Archiv>
         void Felder(Archiv& a) {
             a(m_iWert, m_eAusgang, m_u8Tage);
+            // A match sets the counter to 3 with a win, a loss or a draw; it only counts down from there.
+            a.Pruefe(m_u8Tage <= 3 && Zahl(m_eAusgang) >= 0 && Zahl(m_eAusgang) <= 2);
         }
 
     private:

@@ -341,6 +341,36 @@ TEST_F(BoerseTest, ASavegameThatListsAClubTwiceIsRefused) {
     }
 }
 
+// A match leaves its result to the market for three days, and the result is a win, a loss or a draw: a savegame
+// whose listing counts more days or holds another result is refused.
+TEST_F(BoerseTest, ASavegameMatchVarianceCountsAtMostThreeDaysOfAWinALossOrADraw) {
+    CBoerse* boerse = CBoerse::Boersengang(vereinId);
+    boerse->GetVarianzSpielausgang().Ausloesen(Spielausgang::Niederlage);
+    const Bytes satz = Gespeichert(*boerse);
+    CBoerse::ClearAlle();
+    // The match variance's result and day counter come before the transfer's and the elimination's values.
+    const std::size_t tage = satz.size() - 9, ausgang = tage - 4;
+    ASSERT_EQ(satz[tage], 3);
+    ASSERT_EQ(satz[ausgang], 1);
+    struct Fall {
+        std::uint8_t tage;
+        std::int32_t ausgang;
+        bool ok;
+    };
+    for (const Fall& fall : {Fall{0, 0, true}, Fall{3, 2, true}, Fall{4, 1, false}, Fall{255, 1, false},
+                             Fall{2, 3, false}, Fall{2, -1, false}}) {
+        Bytes bytes{1, 0, 0, 0};
+        bytes.insert(bytes.end(), satz.begin(), satz.end());
+        bytes.insert(bytes.end(), 4, 0);
+        bytes[4 + tage] = fall.tage;
+        std::memcpy(&bytes[4 + ausgang], &fall.ausgang, 4);
+        CLesestrom strom(bytes);
+        CBoerse::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << int{fall.tage} << " " << fall.ausgang;
+        CBoerse::ClearAlle();
+    }
+}
+
 // A listing holds from the controlling 51 up to all 100 shares; a savegame that gives it other holdings is refused.
 TEST_F(BoerseTest, ASavegameListingHoldsFromTheMinimumToAllShares) {
     const Bytes satz = Gespeichert(*CBoerse::Boersengang(vereinId));
