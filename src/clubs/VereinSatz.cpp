@@ -81,6 +81,11 @@ void CVerein::PruefeGeldgeschaefte(Archiv& a) const {
     if constexpr (Archiv::LIEST) {
         const auto bucht = [](const auto& satz) { return NVereine::BuchtIn32Bit(satz); };
         a.Pruefe(std::ranges::all_of(m_vKredite, bucht) && std::ranges::all_of(m_vGeldanlagen, bucht));
+        // An instalment is part of a fee that the club owes to the club it bought the player from: it is never
+        // less than nothing, which would take money from the seller, and never owed to the club itself.
+        a.Pruefe(std::ranges::all_of(m_vRatenzahlungen, [this](const SRatenzahlung& rate) {
+            return rate.m_iRate >= 0 && rate.m_iVereinId != m_iId;
+        }));
     }
 }
 

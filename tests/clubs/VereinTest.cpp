@@ -991,6 +991,44 @@ TEST_F(VereinTest, AClubRecordWhoseLoanOrDepositWouldBookBeyond32BitsLoadsAsDama
     }
 }
 
+// An instalment is part of a fee owed to the club that sold the player: a record, or a peer's change record, whose
+// instalment is less than nothing or is owed by the club to itself loads as damaged.
+TEST_F(VereinTest, AClubRecordOwingANegativeInstalmentOrOneToItselfLoadsAsDamaged) {
+    constexpr std::int32_t kSpieler = 0x5A5A1234, kVerkaeufer = 0x4B4B5678;
+    verein->AddRatenzahlung({kSpieler, kVerkaeufer, 250'000, 3});
+    const Bytes satz = Gespeichert(*verein);
+    const Bytes aenderung = Geschrieben([&](CSpielstand* s) { verein->Pack(s); });
+    const std::int32_t selbst = verein->GetId();
+    struct Fall {
+        const char* name;
+        std::size_t feld; // 1 the creditor, 2 the instalment
+        std::int32_t wert;
+        bool ok;
+    };
+    for (const Fall& fall : {Fall{"as stored", 2, 250'000, true}, Fall{"no money", 2, 0, true},
+                             Fall{"less than nothing", 2, -1, false}, Fall{"the lowest amount", 2, INT32_MIN, false},
+                             Fall{"another creditor", 1, kVerkaeufer + 1, true}, Fall{"itself", 1, selbst, false}}) {
+        for (const bool paket : {false, true}) {
+            Bytes gepatcht = paket ? aenderung : satz;
+            const auto stelle =
+                std::search(gepatcht.begin(), gepatcht.end(), reinterpret_cast<const std::uint8_t*>(&kSpieler),
+                            reinterpret_cast<const std::uint8_t*>(&kSpieler) + sizeof kSpieler);
+            ASSERT_NE(stelle, gepatcht.end()) << fall.name;
+            std::memcpy(&*stelle + 4 * fall.feld, &fall.wert, sizeof fall.wert);
+            CLesestrom strom(gepatcht);
+            if (paket) {
+                CLesestrom heil(satz);
+                CVerein empfaenger(&heil);
+                ASSERT_TRUE(heil.Ok());
+                empfaenger.Unpack(&strom);
+            } else {
+                CVerein geladen(&strom);
+            }
+            EXPECT_EQ(strom.Ok(), fall.ok) << fall.name << (paket ? ", change" : "");
+        }
+    }
+}
+
 // A season ticket discount takes off at most the whole price; a record that holds more loads as damaged, for its
 // season's ticket sale would book a negative income.
 TEST_F(VereinTest, AManagersPartsRecordWithASeasonTicketDiscountAboveTheWholePriceLoadsAsDamaged) {
