@@ -177,6 +177,9 @@ bool CEreignisBoersengangBudgetaufstockung::Execute() {
     CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
     if (!finanzen || !user || !liga) return false;
+    // The raise is the reward for the first sale of a manager's own club, which queues it with him: an event that
+    // names a club of another manager, or that sits in no manager's queue, raises nothing.
+    if (user->FindeEigenesEreignis(GetSerial()) != this) return false;
 
     std::vector<CSpieler*> spieler = team->Spieler();
     const auto grundgehalt = [](const CSpieler* s) {

@@ -58,8 +58,10 @@ TEST_F(BudgetaufstockungTest, AFlotationRaisesTheBudgetsByTheLevelThatTheListing
     finanzen->SetBudget(BUDGET_JUGEND, 2'000'000);
     finanzen->SetBudget(BUDGET_BAU, 1'000'000);
     finanzen->SetBudget(BUDGET_PR, 100'000);
-    CEreignisBoersengangBudgetaufstockung ereignis(Heute(), verein->GetId());
-    EXPECT_FALSE(ereignis.Execute());
+    CEreignis* const ereignis =
+        user->FindeEigenesEreignis(user->Plane<CEreignisBoersengangBudgetaufstockung>(Heute(), verein->GetId()));
+    ASSERT_NE(ereignis, nullptr);
+    EXPECT_FALSE(ereignis->Execute());
 
     EXPECT_EQ(finanzen->GetBudget(BUDGET_JUGEND), stufe * 1'000'000 / 3);
     EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'200'000);
@@ -68,6 +70,40 @@ TEST_F(BudgetaufstockungTest, AFlotationRaisesTheBudgetsByTheLevelThatTheListing
     EXPECT_EQ(finanzen->GetBudget(BUDGET_PR), 112'000);
     // Without players there is nobody whose value the transfer budget could follow.
     EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), 300'000);
+}
+
+// The raise rewards the first sale of a manager's own club, which queues it with him: the same event sitting in the
+// main queue, in another manager's queue or in none raises no budget and tells nobody.
+TEST_F(BudgetaufstockungTest, AFlotationRaisesOnlyTheBudgetsOfTheClubOfTheManagerWhoseEventItIs) {
+    ASSERT_NE(NSpielkern_dll::CBoerse::Boersengang(verein->GetId()), nullptr);
+    CUser* const anderer = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    AddUserId(anderer->GetId());
+    const auto inDerSchlange = [&](CUser* besitzer) -> CEreignis* {
+        const auto id = verein->GetId();
+        return besitzer
+                   ? besitzer->FindeEigenesEreignis(besitzer->Plane<CEreignisBoersengangBudgetaufstockung>(Heute(), id))
+                   : GetLogik()->GetEreignisse().FindeMitSerial(
+                         PlaneEreignis<CEreignisBoersengangBudgetaufstockung>(Heute(), id));
+    };
+    CEreignisBoersengangBudgetaufstockung frei(Heute(), verein->GetId());
+    const struct {
+        const char* name;
+        CEreignis* ereignis;
+        std::int64_t gehalt;
+    } faelle[] = {
+        {"the main queue", inDerSchlange(nullptr), 1'000'000},
+        {"another manager's queue", inDerSchlange(anderer), 1'000'000},
+        {"no queue", &frei, 1'000'000},
+        {"its manager's queue", inDerSchlange(user), 1'200'000},
+    };
+    for (const auto& fall : faelle) {
+        finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
+        ASSERT_NE(fall.ereignis, nullptr) << fall.name;
+        EXPECT_FALSE(fall.ereignis->Execute()) << fall.name;
+        EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), fall.gehalt) << fall.name;
+    }
+    GetLogik()->GetEreignisse().EntferneEreignis(faelle[0].ereignis);
+    EntferneUserId(anderer->GetId());
 }
 
 // The board offers a club on a promotion place bigger budgets for the promotion target: the salary budget up by 5 per

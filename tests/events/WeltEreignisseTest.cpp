@@ -792,7 +792,7 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     {
         const auto gehalt = std::make_shared<std::int64_t>(0);
         fall(EreignisTyp::BoersengangBudgetaufstockung, "constructor, as a flotation",
-             PlaneEreignis<CEreignisBoersengangBudgetaufstockung>(tag(1, 10), vereinId), -1, [vereinId, gehalt] {
+             user->Plane<CEreignisBoersengangBudgetaufstockung>(tag(1, 10), vereinId), userId, [vereinId, gehalt] {
                  EXPECT_EQ(GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT),
                            static_cast<std::int64_t>(static_cast<double>(*gehalt) * 1.2));
              });
