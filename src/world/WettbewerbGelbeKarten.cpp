@@ -10,6 +10,8 @@
 #include "statistics/StatistikUserSaison.h"
 #include "world/Liga.h"
 
+#include <limits>
+
 namespace {
 
 using enum LaenderTyp;
@@ -102,14 +104,25 @@ std::uint8_t CWettbewerbGelbeKarten::GetGelbeKarten(int spielerId) const {
     return eintrag != m_mapKarten.end() ? eintrag->second : 0;
 }
 
+namespace {
+
+/// The count with one more card. It stops at the top of its byte, where a savegame may put it: a count that began
+/// again at nothing would forget his cards, and under a rule of even counts suspend him for none.
+std::uint8_t MitKarte(std::uint8_t karten) {
+    return karten < std::numeric_limits<std::uint8_t>::max() ? static_cast<std::uint8_t>(karten + 1) : karten;
+}
+
+} // namespace
+
 void CWettbewerbGelbeKarten::AddGelbeKarte(int spielerId) {
     std::uint8_t& karten = m_mapKarten[spielerId];
     MarkiereHalter();
-    if (PruefeSperre(spielerId, ++karten, false)) karten = 0;
+    karten = MitKarte(karten);
+    if (PruefeSperre(spielerId, karten, false)) karten = 0;
 }
 
 bool CWettbewerbGelbeKarten::WirdGesperrt(int spielerId, bool nurPruefen) const {
-    return PruefeSperre(spielerId, GetGelbeKarten(spielerId) + 1, nurPruefen);
+    return PruefeSperre(spielerId, MitKarte(GetGelbeKarten(spielerId)), nurPruefen);
 }
 
 bool CWettbewerbGelbeKarten::PruefeSperre(int spielerId, int karten, bool nurPruefen) const {

@@ -163,6 +163,29 @@ TEST(GelbeKarten, ALeagueSuspendsAtTheCardCountsOfItsCountrysRule) {
     }
 }
 
+// A player's count stops at the top of its byte and does not begin again at nothing; the next card is then asked
+// about as the count it will make. In a German fourth division cards never suspend; in Switzerland every fourth does.
+TEST(GelbeKarten, ACountAtTheTopOfItsByteStaysThereAndTheNextCardIsAskedAboutAsThatCount) {
+    GetLogik()->SetDatum(CDatum(2008, 2, 10));
+    NeuesLand(Zahl(LaenderTyp::GER), 1);
+    CLiga* const vierte = NeueLiga(LaenderTyp::GER, 3);
+    for (int i = 0; i < 300; ++i) vierte->GetGelbeKarten().AddGelbeKarte(4711);
+    EXPECT_EQ(vierte->GetGelbeKarten().GetGelbeKarten(4711), 255);
+    const Bytes zaehler = Geschrieben([&](CSpielstand* s) { vierte->GetGelbeKarten().Save(s); });
+    GetLogik()->Clear();
+
+    NeuesLand(Zahl(LaenderTyp::SUI), 1);
+    CWettbewerbGelbeKarten& schweiz = NeueLiga(LaenderTyp::SUI, 0)->GetGelbeKarten();
+    CLesestrom strom(zaehler);
+    schweiz.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(schweiz.GetGelbeKarten(4711), 255);
+    EXPECT_FALSE(schweiz.WirdGesperrt(4711));
+    schweiz.AddGelbeKarte(4711);
+    EXPECT_EQ(schweiz.GetGelbeKarten(4711), 255);
+    GetLogik()->Clear();
+}
+
 TEST(Wetter, TheDailyDrawWalksTheSharesOfTheZoneAndTheMonthOfTheHemisphere) {
     // Zone 1 in January and in July, zone 5 in January; the shares of the weathers 1 to 8.
     constexpr int JANUAR_ZONE1[8] = {0, 20, 20, 10, 10, 10, 15, 15};
