@@ -51,7 +51,9 @@ void CUser::GetKreditangebote(std::vector<SKreditangebot>& angebote) const {
                               ZuInt<std::int64_t>(0.8 * static_cast<double>(verein->Vereinskapital()));
     // Nothing left to finance: the banks have nothing to offer.
     if (rest <= 0) return;
-    const float betrag = static_cast<float>(static_cast<std::uint32_t>(rest));
+    // A club deep in debt has more to finance than an offer holds: the banks offer the most it does, where a sum cut
+    // to 32 bits would be some small remainder of it.
+    const float betrag = static_cast<float>(std::min<std::int64_t>(rest, UINT32_MAX));
     struct SKonditionen {
         std::uint8_t jahre;
         std::uint8_t zinsPromille;

@@ -158,6 +158,23 @@ TEST_F(VereinTest, AStadiumLoanIsTakenOnlyOnTheTermsThatTheBanksOffer) {
     EXPECT_EQ(verein->GetKredite()->size(), 3u);
 }
 
+// A club deep in debt has more to finance than an offer's amount holds: the banks offer the most it holds, and not
+// what is left of the sum cut to 32 bits; a debt of 2^32 / 0.8 would otherwise leave the 1,200,000 of the stadium's
+// cost alone to lend, and the command would take that offer.
+TEST_F(VereinTest, TheBanksOfferAClubDeepInDebtTheMostAnOfferHoldsNotWhatACutSumLeaves) {
+    for (const std::int64_t schulden : {std::int64_t{5'368'709'120}, std::int64_t{4'000'000'000'000'000'000}}) {
+        SKredit kredit = Stadionangebot();
+        GetFinanzen(verein)->SetVermoegen(-schulden);
+        std::vector<SKreditangebot> angebote;
+        verein->GetUserObjekt()->GetKreditangebote(angebote);
+        ASSERT_EQ(angebote.size(), 3u) << schulden;
+        for (const SKreditangebot& angebot : angebote)
+            EXPECT_EQ(angebot.m_fBetrag, static_cast<float>(UINT32_MAX)) << schulden;
+        Befehl(B::Stadionkredit, kredit);
+        EXPECT_TRUE(verein->GetKredite()->empty()) << schulden;
+    }
+}
+
 // A loan or a deposit is known by its number as long as it runs: one that ends frees its number, and a new one
 // takes the number that the count of those held gives only while no running one holds it, else the next free one.
 // The stadium's financing finds its loan by number, so no other loan takes that number, even once it is repaid.
