@@ -169,7 +169,10 @@ void CTermine::GibFrei(STerminPosition position, const STermin& termin) {
 bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz, std::int32_t ereignis) {
     if (!IstGueltig(position)) return false;
     if (CEreignisVerwaltung* ereignisse = GetEreignisse(); ereignisse && ereignis == -1 && BrauchtEreignis(art)) {
-        ereignis = ereignisse->Plane<CEreignisTermin>(Beginn(position), art, m_iUserId, referenz);
+        auto termin = std::make_unique<CEreignisTermin>(Beginn(position), art, m_iUserId, referenz);
+        ereignis = termin->GetSerial();
+        // An appointment whose event the queue refuses (an hour gone by) would never take place: it is not entered.
+        if (!ereignisse->AddEreignis(std::move(termin))) return false;
     }
     const auto dauer = static_cast<std::uint8_t>(std::max(GetKalenderKategorie(art), 0));
     TrageEin(position, {.m_u8Dauer = dauer, .m_iArt = art, .m_iReferenz = referenz, .m_iEreignis = ereignis});

@@ -672,6 +672,18 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_NE(user.GetTermineObjekt()->FindTermin(frei), nullptr);
     Welt().befehle->Sende(Adressat::User, user.GetId(), UB::TerminEntfernen, frei);
     EXPECT_EQ(user.GetTermineObjekt()->FindTermin(frei), nullptr);
+    // One whose event would fall on an hour gone by could never take place: the calendar refuses it.
+    for (const TerminArt art : {TerminArt::Sondertermin, TerminArt::ZweiterSondertermin, TerminArt::StadionneubauTermin,
+                                TerminArt::StadionneubauKredit}) {
+        const STerminPosition vorbei{heuteDatum - 1, STerminPosition::kMorgen};
+        const std::size_t ereignisse = user.m_Ereignisse.GetAnzahl();
+        EXPECT_EQ(
+            Welt().befehle->Sende(Adressat::User, user.GetId(), UB::TerminEintragen, STerminBefehl{vorbei, Zahl(art)}),
+            0)
+            << "kind " << Zahl(art);
+        EXPECT_EQ(user.GetTermineObjekt()->FindTermin(vorbei), nullptr) << "kind " << Zahl(art);
+        EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), ereignisse) << "kind " << Zahl(art);
+    }
     const CDatum besuch = (heuteDatum + 10).MitOrdnung(13);
     EXPECT_EQ(Welt().befehle->Sende(Adressat::Spieler, ohneOption->GetId(), SpielerBefehl::PlaneKrankenbesuch, besuch),
               1);
