@@ -159,6 +159,7 @@ void CSpieler::Block(Archiv& a, bool altesFormat) {
     Flags(a);
     // The promise has the byte after the physical values, which files from before it hold as 0.
     AmStueck(a, m_stMoral, m_stPhysics, m_u8Versprechen, m_stInjury, m_stContract);
+    if (a.Ok()) a.Pruefe(m_stPhysics.InGrenzen());
     a(m_stAusnahmestaerken, Fuellung(2), m_stFormKriseOderLauf, m_stLetzterEinsatz);
     AmStueck(a, m_strStatistikDieseSaison, luecke, m_stExperience, m_stStrength);
 }
@@ -205,7 +206,10 @@ void CSpieler::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Verstoss, m_stDisziplinarVerstoss);
     if (a.Hat(Feld::Flags)) Flags(a);
     a.Wenn(Feld::Moral, m_stMoral);
-    a.Wenn(Feld::Physis, m_stPhysics);
+    if (a.Hat(Feld::Physis)) {
+        a(m_stPhysics);
+        if (a.Ok()) a.Pruefe(m_stPhysics.InGrenzen());
+    }
     a.Wenn(Feld::Verletzung, m_stInjury);
     a.Wenn(Feld::Vertrag, m_stContract);
     a.Wenn(Feld::Ausnahmestaerken, m_stAusnahmestaerken);

@@ -968,6 +968,12 @@ private:
         std::uint8_t m_u8Motivation = 0;
         template <class Archiv>
         void Felder(Archiv& a);
+        /// Whether every bounded value is one that the game can give him: form up to 150, stamina, freshness and
+        /// motivation up to 120. A doped player's match fitness adds 15 to the byte of the lower of stamina and
+        /// freshness, which a larger value would wrap.
+        bool InGrenzen() const {
+            return m_u8Form <= 150 && m_u8Kondition <= 120 && m_u8Frische <= 120 && m_u8Motivation <= 120;
+        }
     };
     struct SInjury {
         std::uint8_t m_u8AusfallzeitSaisonGesamt = 0;

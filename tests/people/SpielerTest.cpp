@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -434,6 +435,49 @@ TEST_F(SpielerTest, AChangeOfConditionOrFreshnessStaysInItsBoundsAndNoChangeIsNo
     g_Sync.server = false;
     EXPECT_EQ(LiesInt(ohne, 1) & kPhysis, 0);
     EXPECT_EQ(LiesInt(mit, 1) & kPhysis, kPhysis);
+}
+
+// Form is kept at 150 or below, stamina, freshness and motivation at 120 or below: a record above that is one the game
+// never writes, and a doped player's match fitness, 15 above the lower of stamina and freshness, would wrap in its
+// byte. The previous form and the week's stores take any byte.
+TEST_F(SpielerTest, ARecordWithAConditionAboveItsBoundIsRefusedWholeAndAsAChange) {
+    struct SFall {
+        std::size_t feld; // within the ten bytes of form, stamina, freshness, ..., motivation
+        std::uint8_t wert;
+        bool ok;
+    };
+    const SFall faelle[] = {{0, 150, true},  {0, 151, false}, {1, 120, true},  {1, 121, false},
+                            {1, 241, false}, {2, 120, true},  {2, 255, false}, {9, 120, true},
+                            {9, 121, false}, {7, 255, true},  {6, 255, true}};
+    const auto physis = [](const Bytes& bytes) {
+        const std::uint8_t muster[] = {107, 117, 113};
+        const auto stelle = std::search(bytes.begin(), bytes.end(), std::begin(muster), std::end(muster));
+        EXPECT_NE(stelle, bytes.end());
+        return static_cast<std::size_t>(stelle - bytes.begin());
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "byte " << fall.feld << " at " << int{fall.wert});
+        CSpieler& spieler = Neu();
+        g_Sync.server = true;
+        Geschrieben([&](CSpielstand* s) { spieler.SaveDelta(s); });
+        spieler.SetForm(107);
+        spieler.SetKondition(117);
+        spieler.SetFrische(113);
+        spieler.SetMotivation(100);
+        Bytes delta = Geschrieben([&](CSpielstand* s) { spieler.SaveDelta(s); });
+        g_Sync.server = false;
+        Bytes ganz = Gespeichert(spieler);
+        ganz[physis(ganz) + fall.feld] = fall.wert;
+        delta[physis(delta) + fall.feld] = fall.wert;
+
+        CLesestrom strom(ganz);
+        CSpieler geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << "whole record";
+        CSpieler& empfaenger = Neu();
+        CLesestrom aenderung(delta);
+        empfaenger.LoadDelta(&aenderung);
+        EXPECT_EQ(aenderung.Ok(), fall.ok) << "change";
+    }
 }
 
 TEST_F(SpielerTest, ADeltaOfSkillsOverwritesExactlyThoseSkillsOnTheClient) {
