@@ -309,12 +309,13 @@ std::string LigaFehler(const CLiga& liga) {
     return {};
 }
 
-/// A country's pending moves are carried out at the season end as they stand, and the teams of its drawn ranking
-/// and of its qualification entries are entered into international cups.
+/// A country's pending moves are carried out at the season end as they stand, the teams of its drawn ranking and of
+/// its qualification entries are entered into international cups, and what it names of its own is taken as named.
 std::string LandFehler(const CLand& land) {
     if (!land.SindLigawechselMoeglich()) return Format("country %d: league moves", land.GetId());
     if (!land.IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land.GetId());
     if (!land.SindQualifikationenMoeglich()) return Format("country %d: teams for the cups", land.GetId());
+    if (!land.NenntAllesPerId()) return Format("country %d: stadiums, staff, agents or sponsors", land.GetId());
     return {};
 }
 

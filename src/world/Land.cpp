@@ -2,11 +2,13 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "economy/Werbepartner.h"
 #include "foundation/Archiv.h"
 #include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
 #include "game/Logik.h"
+#include "people/Angestellte.h"
 #include "people/Berater.h"
 #include "spielkern/LandDatensatz.h"
 #include "stadium/Stadion.h"
@@ -21,6 +23,7 @@
 #include "worldgen/WeltDaten.h"
 
 #include <set>
+#include <span>
 
 namespace {
 
@@ -624,6 +627,25 @@ bool CLand::SindLigawechselMoeglich() const {
         return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLandId() == m_iId &&
                eigeneLiga(wechsel.iNeueLigaId) && eigeneLiga(wechsel.iAlteLigaId);
     });
+}
+
+bool CLand::NenntAllesPerId() const {
+    // A registry also finds an object by its place among the others: whatever stood at that place would be taken.
+    const auto perId = []<class Klasse>(std::type_identity<Klasse>, std::int32_t id) {
+        const Klasse* const objekt = id == -1 ? nullptr : Finde<Klasse>(id);
+        return !objekt || objekt->GetId() == id;
+    };
+    const auto allePerId = [&]<class Klasse>(std::type_identity<Klasse> klasse, std::span<const std::int32_t> ids) {
+        return std::all_of(ids.begin(), ids.end(), [&](std::int32_t id) { return perId(klasse, id); });
+    };
+    const bool stadien = perId(std::type_identity<CStadion>{}, m_iNationalstadion) &&
+                         perId(std::type_identity<CStadion>{}, m_iErsatzstadion);
+    const bool pools = std::all_of(m_aWerbepools.begin(), m_aWerbepools.end(), [&](const SWerbepool& pool) {
+        return std::all_of(pool.ids.begin(), pool.ids.end(),
+                           [&](const auto& ids) { return allePerId(std::type_identity<CWerbepartner>{}, ids); });
+    });
+    return stadien && pools && allePerId(std::type_identity<CAngestellte>{}, m_viFreieAngestellte) &&
+           allePerId(std::type_identity<CBerater>{}, m_viBerater);
 }
 
 void CLand::Save(CSpielstand* spielstand) {

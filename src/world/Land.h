@@ -389,6 +389,11 @@ public:
     /// name only club teams, each by its ID, or none yet, as the international qualification and the cups fill them;
     /// they are read before the teams, so this is asked once all are there.
     bool SindQualifikationenMoeglich() const;
+    /// Whether the stadiums, the free staff, the agents and the sponsors of the pools that the country names are each
+    /// named by their ID, or are no longer there: a stadium hosts its finals and national teams, its clubs hire from
+    /// its market, its players are given its agents and its clubs sign with the sponsors of its pools. They are read
+    /// before those objects, so this is asked once all are there.
+    bool NenntAllesPerId() const;
     /// The moves decided after the last matchday, carried out at the season end.
     const std::vector<AufAbstiegsWechsel>& GetLigawechsel() const { return m_vLigawechsel; }
     /// Applies promotion and relegation, ends the leagues' and cups' season and ranks the teams by renown anew.

@@ -5,6 +5,7 @@
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Werbepartner.h"
 #include "events/FinanzEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
@@ -21,6 +22,7 @@
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "network/Zorna.h"
+#include "people/Angestellte.h"
 #include "people/Berater.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
@@ -1507,6 +1509,63 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         {"a national squad as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, national, kBeschaedigt},
         {"a club cup's last finalist by its place", pokalMuster, VOR_DEN_TEAMS + 4, platz, kBeschaedigt},
         {"another club as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, verein, kErfolg},
+    };
+    for (const auto& [fall, muster, versatz, id, erwartet] : faelle) {
+        const auto [datei, stellen] = Geaendert(heil, muster, versatz, id);
+        ASSERT_NE(stellen, 0u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
+    }
+}
+
+// A country hosts finals and its national teams in the stadiums that it names, its clubs hire the staff of its market,
+// its players are given its agents and its clubs sign with the sponsors of its pools: a savegame that names one of
+// them by its place among their kind is damaged. One that names a stadium that has gone loads: the game builds anew.
+TEST(Spielstaende, ASavegameWhoseCountryNamesItsStadiumsStaffAgentsOrSponsorsByTheirPlaceLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    CLand* const land = CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::GER);
+    ASSERT_NE(land, nullptr);
+    // With nobody of his kind on the market, a free assistant coach is made up and put on it.
+    ASSERT_NE(land->SucheFreienAngestellten(nullptr, AufgabenTyp::Cotrainer, true), nullptr);
+    ASSERT_FALSE(land->GetBeraterIds().empty());
+    // The pool hands out its ten sponsors in their order.
+    std::vector<std::int32_t> pool;
+    for (int n = 0; n < 10; ++n) {
+        const CSponsor* const sponsor = land->GetNaechstenWerbepartner(0, Zahl(WerbevertragArt::HAUPTSPONSOR));
+        ASSERT_NE(sponsor, nullptr);
+        pool.push_back(sponsor->GetId());
+    }
+    const auto bytes = [](std::span<const std::int32_t> werte) {
+        return std::string(reinterpret_cast<const char*>(werte.data()), werte.size_bytes());
+    };
+    // A list is held as its count and its IDs; the stadiums stand among the country's fields, the substitute
+    // stadium first and the national stadium third.
+    const auto liste = [&](const std::vector<int>& ids) {
+        const auto anzahl = static_cast<std::int32_t>(ids.size());
+        return bytes(std::span(&anzahl, 1)) + bytes(ids);
+    };
+    const std::int32_t felder[] = {land->GetErsatzstadion(),  land->GetErsatzPokalsieger(), land->GetNationalstadion(),
+                                   land->GetZweitverbandId(), land->GetPokalsieger(),       land->GetPokalfinalist()};
+    const std::string stadien = bytes(felder), freie = liste(land->GetFreieAngestellteIds()),
+                      berater = liste(land->GetBeraterIds()), sponsoren = bytes(pool);
+    ASSERT_EQ(frontend.Speichere(u"save\\landverweise.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/landverweise.sav");
+    const struct {
+        const char* fall;
+        const std::string& muster;
+        std::size_t versatz;
+        std::int32_t id;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"the national stadium by its place", stadien, 8, PlatzEines<CStadion>(), kBeschaedigt},
+        {"the substitute stadium by its place", stadien, 0, PlatzEines<CStadion>(), kBeschaedigt},
+        {"a national stadium that has gone", stadien, 8, 0x7ffffff0, kErfolg},
+        {"a free staff member by his place", freie, 4, PlatzEines<CAngestellte>(), kBeschaedigt},
+        {"an agent by his place", berater, 4, PlatzEines<CBerater>(), kBeschaedigt},
+        {"a sponsor of a pool by its place", sponsoren, 0, PlatzEines<CWerbepartner>(), kBeschaedigt},
     };
     for (const auto& [fall, muster, versatz, id, erwartet] : faelle) {
         const auto [datei, stellen] = Geaendert(heil, muster, versatz, id);
