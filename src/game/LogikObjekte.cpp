@@ -139,6 +139,7 @@ void CLogik::HolePokale(PokalTyp typ) {
         GetZorna()->Request(NETZ_SERVER, &typ, sizeof typ, NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale);
     if (!antwort || GetZorna()->StelleHinterGehaltene(NetzNachricht::Pokale, *antwort)) return;
     CSpielstand paket;
+    paket.OpenForNetworkPackage();
     if (!paket.SetNetworkPackage(antwort->data(), antwort->size())) return;
     LiesPokaleVomServer(&paket);
 }

@@ -1233,6 +1233,49 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
     SpielkernRelease(&logik);
 }
 
+// A client that misses a cup asks its server for the cups and reads the answer as soon as it comes, when nothing came
+// before it: the cups that it brings take the place of those under their IDs, and the call itself has none to give.
+TEST(Pokalanfrage, TheCupsOfTheServersAnswerAreReadWhenNothingCameBeforeIt) {
+    ILogik* logik = nullptr;
+    ASSERT_TRUE(NeuesSpielOesterreich(logik));
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::FACup), nullptr);
+    const CZorna::Bytes spiel = NNetz::Paket(
+        [](CSpielstand* strom) {
+            GetLogik()->SaveGame(strom);
+            GetLogik()->SchreibeEinstellungen(strom);
+        },
+        9);
+    CPokal* pokal = Verwaltung<CPokal>().GetAt(0);
+    const int pokalId = pokal->GetId();
+    const PokalTyp typ = pokal->GetTyp();
+    const CZorna::Bytes pokale = NNetz::Paket([&](CSpielstand* strom) {
+        strom->WriteULong(1);
+        pokal->Save(strom);
+    });
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
+                                            nullptr, 0);
+
+    SServerThread server(spiel, [&](IWombatApi& api, SServer& protokoll, std::uint32_t client) {
+        if (protokoll.empfangen != static_cast<int>(NetzNachricht::PokaleAnfrage)) return;
+        protokoll.empfangen = -1;
+        api.Send(client, pokale, NetzNachricht::Pokale);
+    });
+    CZorna& zorna = *GetLogik()->GetZorna();
+    ASSERT_TRUE(server.TrittBei(*logik, zorna, [&] { return zorna.IsGameStarted(); }));
+    pokal = Verwaltung<CPokal>().MitId(pokalId);
+    ASSERT_NE(pokal, nullptr);
+
+    EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr);
+    const CPokal* const gelesen = Verwaltung<CPokal>().MitId(pokalId);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_NE(gelesen, pokal);
+    EXPECT_EQ(gelesen->GetTyp(), typ);
+
+    server.Halte();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+}
+
 // A front end gives a command in a slot, and the command asks for a save, which starts once the command has ended,
 // while the client waits for the server's answer. What the server sends before that answer changes the world that the
 // save writes: it is taken once the save has ended. The slot's thread holds the lock of the slots, which the save
