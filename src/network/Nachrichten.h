@@ -40,6 +40,12 @@ struct CPaketleser : CSpielstand {
     }
 };
 
+/// Adds to a count of the traffic, which a long session takes past what its 32 bits hold: it stays at the most they
+/// hold rather than begin again at a small number.
+inline void ZaehleDazu(std::uint32_t& zaehler, std::uint64_t n) {
+    zaehler = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{zaehler} + n, UINT32_MAX));
+}
+
 /// The rest of a plain packet's payload.
 inline Daten Rest(const CZornaPacket& packet) { return {packet.GetCursorDaten(), packet.GetRest()}; }
 

@@ -243,7 +243,7 @@ bool CZorna::Send(std::uint32_t von, std::uint32_t an, NetzNachricht typ, const 
         Log(api->GetError());
         return false;
     }
-    if (stats) stats->sent[Zahl(typ)] += static_cast<std::uint32_t>(groesse);
+    if (stats) ZaehleDazu(stats->sent[Zahl(typ)], groesse);
     return true;
 }
 
@@ -271,7 +271,7 @@ std::optional<CZorna::Bytes> CZorna::Request(std::uint32_t an, const void* daten
     Melde(Signal::Netzwerkaktivitaet);
     const auto bibliothek = api;
     auto ergebnis = bibliothek ? bibliothek->Request(an, AlsDaten(daten, groesse), anfrage, antwort) : std::nullopt;
-    if (ergebnis && stats) stats->sent[Zahl(anfrage)] += static_cast<std::uint32_t>(groesse);
+    if (ergebnis && stats) ZaehleDazu(stats->sent[Zahl(anfrage)], groesse);
     return ergebnis;
 }
 

@@ -129,7 +129,7 @@ NetzNachricht NNetz::TextAnfrage(TextArt art) {
 void CZorna::Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     if (sessionEnded) return;
     ++inDispatch;
-    if (stats) stats->received[Zahl(typ)] += static_cast<std::uint32_t>(daten.size());
+    if (stats) ZaehleDazu(stats->received[Zahl(typ)], daten.size());
     // Each type has one handler. What only a server may say is taken from it alone.
     VerarbeiteMitteilung(absender, typ, daten);
     if (IsServer()) VerarbeiteAnfrage(absender, typ, daten);

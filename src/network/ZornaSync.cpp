@@ -414,8 +414,8 @@ void CZorna::InitStatistics() {
 void CZorna::Zaehle(const char16_t* klasse, std::uint32_t bytes, std::size_t eintraege) {
     CZornaStatistic& statistik = classStatistics[klasse];
     statistik.m_wstrName = klasse;
-    statistik.m_u32Bytes += bytes;
-    statistik.m_u32Eintraege += static_cast<std::uint32_t>(eintraege);
+    ZaehleDazu(statistik.m_u32Bytes, bytes);
+    ZaehleDazu(statistik.m_u32Eintraege, eintraege);
 }
 
 void CZorna::SyncChanges() {

@@ -238,6 +238,21 @@ TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
     EXPECT_FALSE(Zorna().IsGameStarted());
 }
 
+// The counts of the traffic by message type hold 32 bits, which a long session's packages pass: a count stays at the
+// most they hold, both that of what the client sends and that of what it receives.
+TEST_F(SpielEmpfang, ATrafficCountStaysAtTheMostItsBitsHold) {
+    Verbinde();
+    ASSERT_TRUE(Warte([&] { return Zorna().GetOwnUser()->m_u32NetzId != NETZ_NIEMAND; }));
+    // The session's own counts, which the front end only reads, set near their end.
+    auto& zaehler = *const_cast<CZornaStats*>(Zorna().GetStatistics());
+    const auto chat = static_cast<int>(NetzNachricht::Chat);
+    zaehler.sent[chat] = zaehler.received[chat] = UINT32_MAX - 2;
+    EXPECT_TRUE(Zorna().SendChat(u"ein langer Abend", NETZ_SERVER, false));
+    ASSERT_TRUE(Angekommen());
+    EXPECT_EQ(zaehler.sent[chat], UINT32_MAX);
+    EXPECT_EQ(zaehler.received[chat], UINT32_MAX);
+}
+
 // Anyone on the network may answer a search, with any bytes: the client lists the answer's server record with each of
 // its texts ended within its field and no password's text, as a server publishes it, and with the address that the
 // answer came from.
