@@ -489,6 +489,10 @@ std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDat
     case B::SpielVerlassen:
         AktualisiereKarrierestation();
         Rausschmiss(true, std::nullopt, true);
+        // He leaves the game, and his club with it, also where a dismissal is held back: one already on its way, a
+        // board that keeps its faith in him, a move agreed early in his contract. Kept there, he would go on coaching
+        // it, and a server that takes his person out of the world would leave his bench and his drill behind.
+        if (GetVereinObjekt()) VereinVerlassen(true);
         return 0;
     case B::Dopingtest: Dopingtest(); return 0;
     case B::AktionZaehlen: ErhoeheAktionszaehler(); return 0;

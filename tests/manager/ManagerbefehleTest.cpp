@@ -9,6 +9,7 @@
 #include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
 #include "game/Logik.h"
@@ -41,6 +42,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -1393,4 +1395,53 @@ TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubAtOnce) {
     ASSERT_NE(user.GetLetzteKarrierestation(), nullptr);
     EXPECT_EQ(user.GetLetzteKarrierestation()->m_iVereinId, verein->GetId());
     EXPECT_EQ(user.GetLetzteKarrierestation()->m_u32Ende, Welt().Tag());
+}
+
+// He leaves his club at once also when something holds a dismissal back: one that is on its way already, a board that
+// keeps its faith in him, or a move that he agreed in the first four weeks of his contract. Left at the club, he went
+// on coaching it, on a server after his person had gone, and the players whom he drilled for the next match kept the
+// drill for good.
+TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubWhateverHoldsADismissalBack) {
+    struct SFall {
+        const char* fall;
+        std::function<void(CUser&)> haeltZurueck;
+    };
+    const std::vector<SFall> faelle = {
+        {"a dismissal on its way", [](CUser& user) { user.Rausschmiss(false, *Welt().logik->GetDatum() + 7); }},
+        {"a board that keeps its faith",
+         [](CUser&) { s_pWelt->befehle->Sende(Adressat::System, 0, LogikBefehl::VerbraucheZaehler2); }},
+        {"a move agreed in his contract's first weeks",
+         [](CUser& user) { user.m_iTrainerVertragId = user.GetLaufenderVertrag()->GetId(); }},
+    };
+    for (const SFall& fall : faelle) {
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(std::string(fall.fall) + (server ? " on a server" : ""));
+            TearDown();
+            SetUp();
+            ASSERT_TRUE(Welt().Bereit());
+            CUser& user = User();
+            CVerein* verein = user.GetVereinObjekt();
+            const CTeam* profis = user.GetProfis();
+            const std::int32_t trainerId = user.GetTrainerObjekt()->GetId();
+            ASSERT_EQ(profis->GetTrainerId(), trainerId);
+            // The duels of the eleven and of the outfield players on the bench, before the drill adds to them.
+            std::map<std::int32_t, int> vorher;
+            for (const CSpieler* spieler : profis->Spieler())
+                vorher[spieler->GetId()] = spieler->GetFaehigkeit(Faehigkeit::Zweikampf);
+            Sende(UserBefehl::VorbereitungsMassnahme, static_cast<std::int32_t>(CUser::Massnahme::Zweikampf));
+            ASSERT_FALSE(user.m_viMassnahmeSpieler.empty());
+            fall.haeltZurueck(user);
+
+            const bool warServer = std::exchange(g_Sync.server, server);
+            Sende(UserBefehl::SpielVerlassen);
+            g_Sync.server = warServer;
+            if (!server) {
+                EXPECT_EQ(user.GetVereinId(), -1);
+            }
+            EXPECT_FALSE(verein->HatUser());
+            EXPECT_NE(profis->GetTrainerId(), trainerId);
+            for (const auto& [id, zweikampf] : vorher)
+                EXPECT_EQ(Finde<CSpieler>(id)->GetFaehigkeit(Faehigkeit::Zweikampf), zweikampf) << id;
+        }
+    }
 }
