@@ -338,7 +338,8 @@ void CLand::BerechneRenommeeKlassen() {
         int abzug = 0;
         if (i == 1) {
             // Only a team that has twice the renown of the second stands alone at the top.
-            const bool gleichauf = teams[0].first < 2 * teams[1].first;
+            // In 64 bits: a renown is any 32-bit value, which twice over does not hold.
+            const bool gleichauf = teams[0].first < std::int64_t{2} * teams[1].first;
             klasse = gleichauf ? 12 : 11;
             if (gleichauf) m_vRenommee[0].m_iKlasse = 12;
         } else if (IstEinsVon(i, 2, 5, 8, 12)) {

@@ -9,6 +9,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/Renomee.h"
 #include "teams/Team.h"
 #include "world/AufAbstieg.h"
 #include "world/Land.h"
@@ -833,5 +834,36 @@ TEST(Renommee, SeniorTeamsWithoutTheirRenownRankWithNone) {
     ASSERT_EQ(land->GetRenommeeListe().size(), 2u);
     EXPECT_EQ(land->GetRenommeeKlasseVon(erstes->GetId()), 13);
     EXPECT_EQ(land->GetRenommeeKlasseVon(zweites->GetId()), 11);
+    GetLogik()->Clear();
+}
+
+// A renown may be any 32-bit value, as a savegame holds it: two teams of the greatest renown are level, so both are
+// of class 12.
+TEST(Renommee, TwoTeamsOfTheGreatestRenownShareTheSecondClass) {
+    CLand* land = NeuesLand(8, 1);
+    for (const int nummer : {1, 2}) {
+        CTeam* team = static_cast<CTeam*>(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)));
+        team->Einrichten();
+        CRenomee* renomee = team->Renomee();
+        ASSERT_NE(renomee, nullptr);
+        // A component that the weekly computation leaves as the record gave it.
+        Bytes satz = Gespeichert(*renomee);
+        const std::array<std::int32_t, 4> eintraege = {Zahl(RenomeeKomponente::ZweiteMannschaft), 0,
+                                                       Zahl(RenomeeKomponente::Reserve14), 0};
+        Bytes muster(sizeof(eintraege));
+        std::memcpy(muster.data(), eintraege.data(), muster.size());
+        const auto fund = std::search(satz.begin(), satz.end(), muster.begin(), muster.end());
+        ASSERT_NE(fund, satz.end());
+        const std::int32_t gross = 2000000000 + nummer;
+        std::memcpy(&*fund + 12, &gross, 4);
+        CLesestrom strom(satz);
+        renomee->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        land->AddTeam(team);
+    }
+    land->BerechneRenommeeKlassen();
+    ASSERT_EQ(land->GetRenommeeListe().size(), 2u);
+    EXPECT_GT(Finde<CTeam>(land->GetRenommeeTeam(1))->GetRenomeeSumme(), 1000000000);
+    for (const int rang : {0, 1}) EXPECT_EQ(land->GetRenommeeKlasse(rang), 12) << rang;
     GetLogik()->Clear();
 }
