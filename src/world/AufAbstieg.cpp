@@ -79,6 +79,21 @@ bool CAufAbstieg::SpieltKuenftigIn(const LigaEintrag& eintrag, const CTeam* team
     return (Enthaelt(eintrag.pLiga->GetTeamIds(), team->GetId()) && !steigtAb) || Enthaelt(eintrag.Aufsteiger, team);
 }
 
+bool CAufAbstieg::SteigtAb(const CTeam* team) {
+    const LigaEintrag* eintrag = team ? FindeEintrag(team->GetLigaObjekt()) : nullptr;
+    return eintrag && std::any_of(eintrag->Absteiger.begin(), eintrag->Absteiger.end(),
+                                  [team](const SAbsteiger& a) { return a.pTeam == team; });
+}
+
+bool CAufAbstieg::SteigtAuf(const CTeam* team) const {
+    for (const auto& [stufe, ebene] : m_mapEbenen) {
+        for (const LigaEintrag& eintrag : ebene) {
+            if (Enthaelt(eintrag.Aufsteiger, team)) return true;
+        }
+    }
+    return false;
+}
+
 CLiga* CAufAbstieg::FindeKuenftigeLiga(int stufe, const CTeam* team) {
     const auto ebene = m_mapEbenen.find(stufe);
     if (ebene == m_mapEbenen.end()) return nullptr;
@@ -134,7 +149,10 @@ bool CAufAbstieg::FuelleAufstiegsplaetze(LigaEintrag& eintrag) {
         for (const CLiga* untere : eintrag.Unterligen) {
             if (untere->GetPartnerLigaId() != -1 && !untere->StelltMeister()) continue;
             CTeam* team = untere->GetTeamAufPlatzierung(eintrag.iNaechsterPlatz);
-            if (team && (Enthaelt(eintrag.Aufsteiger, team) || Enthaelt(eintrag.AbgelehnteAufsteiger, team))) continue;
+            // A team that goes down from the league below cannot go up from it as well.
+            if (team &&
+                (Enthaelt(eintrag.Aufsteiger, team) || Enthaelt(eintrag.AbgelehnteAufsteiger, team) || SteigtAb(team)))
+                continue;
             eintrag.Aufsteiger.push_back(team);
             AendereSaldo(untere->GetId(), -1);
             if (--frei == 0) return true;
@@ -184,7 +202,8 @@ void CAufAbstieg::GibUeberschussAb(LigaEintrag& eintrag) {
 CTeam* CAufAbstieg::NaechsterNachruecker(const LigaEintrag& eintrag, const CLiga* liga) {
     if (!liga) return nullptr;
     for (int slot = 0; CTeam* team = liga->GetTeamAufPlatzierung(slot); ++slot) {
-        if (!Enthaelt(eintrag.Aufsteiger, team) && !Enthaelt(eintrag.AbgelehnteAufsteiger, team)) return team;
+        if (!Enthaelt(eintrag.Aufsteiger, team) && !Enthaelt(eintrag.AbgelehnteAufsteiger, team) && !SteigtAb(team))
+            return team;
     }
     return nullptr;
 }
@@ -232,7 +251,8 @@ bool CAufAbstieg::PruefeAmateurteamsBeiAbstieg(LigaEintrag& eintrag) {
         CTeam* amateure = verein ? Konkret(verein->GetAmateure()) : nullptr;
         const CLiga* ziel = Finde<CLiga>(zielligaId);
         LigaEintrag* betroffen = ziel ? FindeEintrag(FindeKuenftigeLiga(ziel->GetStufe(), amateure)) : nullptr;
-        if (!betroffen) continue;
+        // A second team that goes up out of that level does not meet its first team there.
+        if (!betroffen || (!Enthaelt(betroffen->Aufsteiger, amateure) && SteigtAuf(amateure))) continue;
         if (Enthaelt(betroffen->Aufsteiger, amateure)) {
             LehneAb(*betroffen, amateure);
             AendereSaldo(amateure->GetLigaId(), 1);

@@ -45,6 +45,9 @@ private:
     LigaEintrag* FindeEintrag(const CLiga* liga);
     void AendereSaldo(int ligaId, int differenz);
     static bool SpieltKuenftigIn(const LigaEintrag& eintrag, const CTeam* team);
+    /// Whether the team goes down from its league, or up into any league.
+    bool SteigtAb(const CTeam* team);
+    bool SteigtAuf(const CTeam* team) const;
     CLiga* FindeKuenftigeLiga(int stufe, const CTeam* team);
     int WaehleZielliga(const CTeam* team, const LigaEintrag& eintrag);
     void SammleAbschluss(LigaEintrag& eintrag);
@@ -55,7 +58,7 @@ private:
     bool PruefeAufsteigendeAmateurteams(LigaEintrag& eintrag);
     static void LehneAb(LigaEintrag& eintrag, CTeam* team);
     void ErsetzeAufsteiger(LigaEintrag& eintrag, CTeam* team);
-    static CTeam* NaechsterNachruecker(const LigaEintrag& eintrag, const CLiga* liga);
+    CTeam* NaechsterNachruecker(const LigaEintrag& eintrag, const CLiga* liga);
     bool PruefeAmateurteamsBeiAbstieg(LigaEintrag& eintrag);
     void ErzwingeAbstieg(LigaEintrag& eintrag, CTeam* amateure);
     static void MeldeWechsel(const LigaEintrag& eintrag, std::vector<AufAbstiegsWechsel>& wechsel);

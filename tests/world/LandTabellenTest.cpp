@@ -2,6 +2,7 @@
 // weather, the strength ranges of its league levels, and how its leagues spread, rank and relegate their teams.
 // Expected values follow the rules, not the tables of the code.
 
+#include "clubs/Verein.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -737,6 +738,76 @@ TEST(AufAbstieg, ASecondTeamNeverMovesOntoTheLevelOfItsFirstTeamNorAboveTheLevel
         GetLogik()->Clear();
     }
 }
+// A first team comes down from one parallel league onto the level where its second team is at the top of another
+// league below, whose place goes up. Whichever of the two is decided first holds: the second team goes up, or it is
+// forced down and is then no longer one of its league's best. It never moves twice, and every league keeps its size.
+TEST(AufAbstieg, ASecondTeamForcedDownDoesNotGoUpAndOneGoingUpIsNotForcedDown) {
+    using enum AufAbstiegsVermerk;
+    for (const bool profisZuerst : {true, false}) {
+        SCOPED_TRACE(profisZuerst ? "the first team's league is decided first" : "the second team's league first");
+        // Second teams may play from the second level down here.
+        CLand* land = NeuesLand(Zahl(LaenderTyp::AUT), 1);
+        CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CTeam* profis = nullptr;
+        CTeam* amateure = nullptr;
+        // 18 teams of which the last `ab` go down; a fresh table ranks them in the order made.
+        const auto liga = [&](int stufe, const CLiga* oben, int ab, int profisPlatz, int amateurPlatz) {
+            SLigaKonfig regeln;
+            regeln.m_iDirekteAbsteiger = ab;
+            CLiga* neue = NeueLiga(LaenderTyp::AUT, stufe, 0, regeln);
+            if (oben) neue->SetUebergeordneteLigaId(oben->GetId());
+            for (int platz = 0; platz < 18; ++platz) {
+                neue->AddTeam(platz == profisPlatz    ? profis = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis))
+                              : platz == amateurPlatz ? amateure = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Amateure))
+                                                      : CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 930000)));
+            }
+            return neue;
+        };
+        CLiga* oben = liga(0, nullptr, 2, -1, -1);
+        // The first team is 17th of its league, the second team first of the league below the other one.
+        CLiga* mitProfis = profisZuerst ? liga(1, oben, 2, 16, -1) : nullptr;
+        CLiga* ueberAmateuren = liga(1, oben, 2, -1, -1);
+        if (!mitProfis) mitProfis = liga(1, oben, 2, 16, -1);
+        CLiga* unterProfis = liga(2, mitProfis, 0, -1, -1);
+        CLiga* mitAmateuren = liga(2, ueberAmateuren, 2, -1, 0);
+        CLiga* ganzUnten = liga(3, mitAmateuren, 0, -1, -1);
+        const std::vector<CLiga*> alle = {oben, mitProfis, ueberAmateuren, unterProfis, mitAmateuren, ganzUnten};
+        for (CLiga* l : alle) l->StarteSaison();
+        const auto platz = [](const CLiga* l, int p) { return l->GetTeamIdAufPlatzierung(p); };
+        ASSERT_EQ(platz(mitProfis, 16), profis->GetId());
+        ASSERT_EQ(platz(mitAmateuren, 0), amateure->GetId());
+
+        std::vector<AufAbstiegsWechsel> wechsel;
+        CAufAbstieg().Berechne(land, wechsel);
+        EXPECT_TRUE(HatWechsel(wechsel, profis->GetId(), unterProfis->GetId(), mitProfis->GetId(), false));
+        EXPECT_EQ(std::count_if(wechsel.begin(), wechsel.end(),
+                                [&](const AufAbstiegsWechsel& w) { return w.iTeamId == amateure->GetId(); }),
+                  1);
+        const int von = mitAmateuren->GetId(), auf = ueberAmateuren->GetId();
+        if (profisZuerst) {
+            // Forced down, and the best of the league's own relegated teams stays up; the next two go up.
+            EXPECT_EQ(amateure->GetPokalzielZaehler(), Zahl(Zwangsabstieg));
+            EXPECT_TRUE(HatWechsel(wechsel, amateure->GetId(), ganzUnten->GetId(), von, false));
+            EXPECT_FALSE(NenntTeam(wechsel, platz(mitAmateuren, 16)));
+            for (const int p : {1, 2}) EXPECT_TRUE(HatWechsel(wechsel, platz(mitAmateuren, p), auf, von, true));
+        } else {
+            EXPECT_EQ(amateure->GetPokalzielZaehler(), Zahl(Keiner));
+            EXPECT_TRUE(HatWechsel(wechsel, amateure->GetId(), auf, von, true));
+            for (const int p : {16, 17})
+                EXPECT_TRUE(HatWechsel(wechsel, platz(mitAmateuren, p), ganzUnten->GetId(), von, false));
+        }
+        for (const CLiga* l : alle) {
+            const auto zaehle = [&](bool kommt) {
+                return std::count_if(wechsel.begin(), wechsel.end(), [&](const AufAbstiegsWechsel& w) {
+                    return (kommt ? w.iNeueLigaId : w.iAlteLigaId) == l->GetId();
+                });
+            };
+            EXPECT_EQ(zaehle(true), zaehle(false)) << "level " << l->GetStufe();
+        }
+        GetLogik()->Clear();
+    }
+}
+
 // The figures of a league's rules count teams and places, and a league's table has at most forty places; the renown
 // classes run from 1 to 13. A country's record that holds anything else comes from no game and is refused, by the
 // savegame's loader and by the reader of a peer's change; the world data's figures are kept within those places.
