@@ -297,7 +297,11 @@ void CAufAbstieg::Anwenden(CLand* land, const std::vector<AufAbstiegsWechsel>& w
         if (!team) continue;
         CLiga* alte = Finde<CLiga>(eintrag.iAlteLigaId);
         if (alte) alte->RemoveTeam(team);
-        if (CLiga* neue = Finde<CLiga>(eintrag.iNeueLigaId)) neue->AddTeam(team);
+        if (CLiga* neue = Finde<CLiga>(eintrag.iNeueLigaId)) {
+            // A team plays in one league: one that a move does not take from where it plays leaves that league too.
+            if (CLiga* jetzige = team->GetLigaObjekt(); jetzige && jetzige != neue) jetzige->RemoveTeam(team);
+            neue->AddTeam(team);
+        }
         if (CVerein* verein = team->GetVereinObjekt()) verein->AmateurAufAbstieg(team, eintrag.bAufstieg);
         if (eintrag.bAufstieg && !alte) {
             team->SetLigaIdVorsaison(-1);

@@ -808,6 +808,36 @@ TEST(AufAbstieg, ASecondTeamForcedDownDoesNotGoUpAndOneGoingUpIsNotForcedDown) {
     }
 }
 
+// A team plays in one league after the season end, the one its league ID names, even where the pending moves name it
+// twice or take it from a league it does not play in: the last move it makes holds.
+TEST(AufAbstieg, AppliedMovesLeaveEveryTeamInOneLeague) {
+    struct SFall {
+        const char* name;
+        /// By league number (0 to 2): new league, old league, promotion.
+        std::vector<std::array<int, 3>> wechsel;
+        int ziel;
+    };
+    const std::vector<SFall> faelle = {
+        {"up twice from its league", {{1, 0, 1}, {2, 0, 1}}, 2},
+        {"down from a league it does not play in", {{1, 2, 0}}, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CLand* land = NeuesLand(8, 1);
+        const std::array<CLiga*, 3> ligen = {NeueLiga(LaenderTyp::NED, 1, 18), NeueLiga(LaenderTyp::NED, 1, 18),
+                                             NeueLiga(LaenderTyp::NED, 1, 18)};
+        CTeam* team = ligen[0]->GetTeam(0);
+        std::vector<AufAbstiegsWechsel> wechsel;
+        for (const auto& [neu, alt, aufstieg] : fall.wechsel)
+            wechsel.push_back({team->GetId(), ligen[neu]->GetId(), ligen[alt]->GetId(), aufstieg != 0});
+        CAufAbstieg::Anwenden(land, wechsel);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Enthaelt(ligen[i]->GetTeamIds(), team->GetId()), i == fall.ziel) << "league " << i;
+        EXPECT_EQ(team->GetLigaId(), ligen[fall.ziel]->GetId());
+        GetLogik()->Clear();
+    }
+}
+
 // The figures of a league's rules count teams and places, and a league's table has at most forty places; the renown
 // classes run from 1 to 13. A country's record that holds anything else comes from no game and is refused, by the
 // savegame's loader and by the reader of a peer's change; the world data's figures are kept within those places.
