@@ -312,6 +312,11 @@ std::string LigaFehler(const CLiga& liga) {
 /// A country's pending moves are carried out at the season end as they stand, the teams of its drawn ranking and of
 /// its qualification entries are entered into international cups, and what it names of its own is taken as named.
 std::string LandFehler(const CLand& land) {
+    // Players, national teams and stadiums find their country by its type: a second country of one type, or one of
+    // none, would have another country take what is its own.
+    const int typ = Zahl(land.GetTyp());
+    if (typ < 1 || typ > ANZAHL_LAENDERTYPEN || CLand::GetLandByTyp(land.GetTyp()) != &land)
+        return Format("country %d: type %d", land.GetId(), typ);
     if (!land.SindLigawechselMoeglich()) return Format("country %d: league moves", land.GetId());
     if (!land.IstGelosteRanglisteMoeglich()) return Format("country %d: drawn ranking", land.GetId());
     if (!land.SindQualifikationenMoeglich()) return Format("country %d: teams for the cups", land.GetId());

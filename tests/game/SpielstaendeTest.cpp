@@ -1575,6 +1575,33 @@ TEST(Spielstaende, ASavegameWhoseCountryNamesItsStadiumsStaffAgentsOrSponsorsByT
     }
 }
 
+// Players, national teams and stadiums find their country by its type, which the game gives each country once: a
+// savegame in which a country is of another country's type, or of none of the types, is damaged.
+TEST(Spielstaende, ASavegameWithTwoCountriesOfOneTypeOrACountryOfNoTypeLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const CLand* const land = CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::GER);
+    ASSERT_NE(land, nullptr);
+    ASSERT_NE(CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT), nullptr);
+    // The record names the country, its association and its world-database entry, then its type.
+    const std::int32_t kopf[] = {land->GetId(), land->GetVerbandId(), land->GetDatenbankId(), Zahl(land->GetTyp())};
+    const std::string muster(reinterpret_cast<const char*>(kopf), sizeof kopf);
+    ASSERT_EQ(frontend.Speichere(u"save\\landtyp.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/landtyp.sav");
+    const std::pair<const char*, std::int32_t> faelle[] = {
+        {"another country's type", Zahl(NSpielkern_dll::LaenderTyp::AUT)},
+        {"no type", 0},
+        {"a type past the last", ANZAHL_LAENDERTYPEN + 1},
+    };
+    for (const auto& [fall, typ] : faelle) {
+        const auto [datei, stellen] = Geaendert(heil, muster, 12, typ);
+        ASSERT_EQ(stellen, 1u) << fall;
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
+    }
+}
+
 // The European cups hand their qualifiers on to each other, and draw their groups, from the lists that they keep: a
 // savegame whose list names a team twice, a national squad or a team found only by its place among the squads, or
 // whose groups name a team twice or in two groups, is damaged. A list is held as its count and the teams' IDs.
