@@ -43,9 +43,18 @@ void CZorna::SetLoginName(const std::string& login) { loginName = login; }
 // replaced, and on the save thread it stays.
 void CZorna::CreateOwnUser(const char16_t* anzeigename) {
     if (!GetLogik()->WarteAufSpeichern()) return;
-    ownUser = std::make_shared<SNetzwerkUser>();
-    ownUser->SetDisplayName(anzeigename);
-    ownUser->SetLoginName(loginName.c_str());
+    auto neu = std::make_shared<SNetzwerkUser>();
+    // While the session runs the new record takes the old one's place: the network ID by which this instance knows
+    // its own departure, the manager and club it plays, its readiness, and on a playing host its place among the
+    // peers. Left out there, the host's newspaper went unsaved and its manager was handed to nobody at the start.
+    if (ownUser && IsStarted()) *neu = *ownUser;
+    neu->SetDisplayName(anzeigename ? anzeigename : u"");
+    neu->SetLoginName(loginName.c_str());
+    for (auto& [netzId, peer] : peers) {
+        if (peer == ownUser) peer = neu;
+    }
+    ownUser = std::move(neu);
+    if (api && IsClient() && ownUser->m_u32NetzId != NETZ_NIEMAND) api->SetUserData(ownUser->m_u32NetzId, *ownUser);
 }
 
 SNetzwerkUser* CZorna::GetOwnUser() { return ownUser.get(); }

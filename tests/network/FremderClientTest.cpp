@@ -284,6 +284,35 @@ TEST_F(FremderClient, TakesAManagerOfItsOwnButNeverTheHostsClub) {
     EXPECT_EQ(logik->GetZornaInterface()->GetUserRecord(fremder.id)->m_iUserId, ids[1]);
 }
 
+// A host's front end may make its own user anew while the session runs, to give it another name: the new record
+// takes the old one's place among the peers, under the server's ID and with the host's manager, and the host's save
+// holds its newspaper under its club.
+TEST_F(FremderClient, AHostThatMakesItsOwnUserAnewKeepsItsPlaceInTheSession) {
+    IZorna& zorna = *logik->GetZornaInterface();
+    zorna.CreateOwnUser(u"wieder");
+    const SNetzwerkUser* const selbst = zorna.GetOwnUser();
+    ASSERT_NE(selbst, nullptr);
+    EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER), selbst);
+    EXPECT_EQ(selbst->m_u32NetzId, NETZ_SERVER);
+    EXPECT_EQ(selbst->m_iUserId, hostId);
+    EXPECT_EQ(std::u16string(selbst->m_awcAnzeigename), u"wieder");
+
+    CZorna& sitzung = *GetLogik()->GetZorna();
+    sitzung.SammleZeitungen();
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    sitzung.SaveNetzwerkUser(&strom);
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t groesse = 0;
+    strom.GetBuffer(bytes, groesse);
+    CSpielstand leser;
+    leser.OpenForNetworkPackage();
+    leser.SetBuffer(bytes, groesse);
+    std::map<int, Bytes> zeitungen;
+    ASSERT_TRUE(Lies(&leser, zeitungen));
+    EXPECT_FALSE(zeitungen[hostVerein].empty());
+}
+
 // Each of the stranger's commands on what is not his is refused and changes nothing; the same commands on his own
 // club and manager are carried out.
 TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {

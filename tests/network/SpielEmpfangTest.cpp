@@ -238,6 +238,19 @@ TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
     EXPECT_FALSE(Zorna().IsGameStarted());
 }
 
+// A front end may make its own user anew while the session runs, to give it another name: the new record keeps the
+// network ID that the server gave, by which the client learns that its own session has ended.
+TEST_F(SpielEmpfang, AClientThatMakesItsOwnUserAnewStillLearnsThatItsSessionHasEnded) {
+    Verbinde();
+    ASSERT_TRUE(Warte([&] { return Zorna().GetOwnUser()->m_u32NetzId != NETZ_NIEMAND; }));
+    const std::uint32_t id = Zorna().GetOwnUser()->m_u32NetzId;
+    Zorna().CreateOwnUser(u"wieder");
+    EXPECT_EQ(Zorna().GetOwnUser()->m_u32NetzId, id);
+    EXPECT_EQ(std::u16string(Zorna().GetOwnUser()->m_awcAnzeigename), u"wieder");
+    server->Disconnect(protokoll.angemeldet.front());
+    EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+}
+
 // The counts of the traffic by message type hold 32 bits, which a long session's packages pass: a count stays at the
 // most they hold, both that of what the client sends and that of what it receives.
 TEST_F(SpielEmpfang, ATrafficCountStaysAtTheMostItsBitsHold) {
