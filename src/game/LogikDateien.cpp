@@ -32,7 +32,9 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Spielplan.h"
 #include "world/Tabelle.h"
+#include "world/Verband.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -301,11 +303,30 @@ std::string AufstellungsFehler(const CKader& kader) {
 
 /// A league plays its own club teams, and each of them plays in no other league.
 std::string LigaFehler(const CLiga& liga) {
-    for (const int id : liga.GetTeamIds()) {
-        const CTeam* const team = PerId<CTeam>(id);
-        if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga.GetId())
-            return Format("league %d: team %d", liga.GetId(), id);
+    const std::vector<int>& teams = liga.GetTeamIds();
+    for (auto stelle = teams.begin(); stelle != teams.end(); ++stelle) {
+        // A team listed twice would take two slots of the season's table and play itself.
+        const CTeam* const team = PerId<CTeam>(*stelle);
+        if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetLigaId() != liga.GetId() ||
+            std::find(teams.begin(), stelle, *stelle) != stelle)
+            return Format("league %d: team %d", liga.GetId(), *stelle);
     }
+    // The league plays, ranks and promotes by what these name: found by its place among the others, each would be
+    // another league's plan, table, country or play-off, which the league's season set-up and end would take over.
+    const auto& tabellen = liga.GetTabellenIds();
+    if (!NichtPerPlatz<CSpielplan>(liga.GetSpielplanId()) ||
+        !std::ranges::all_of(tabellen, [](int id) { return NichtPerPlatz<CTabelle>(id); }) ||
+        !NichtPerPlatz<CPokal>(liga.GetRelegationId()))
+        return Format("league %d: plan %d, tables %d / %d / %d, play-off %d", liga.GetId(), liga.GetSpielplanId(),
+                      tabellen[0], tabellen[1], tabellen[2], liga.GetRelegationId());
+    if (!NichtPerPlatz<CLand>(liga.GetLandId()) || !NichtPerPlatz<CVerband>(liga.GetVerbandId()) ||
+        !NichtPerPlatz<CLiga>(liga.GetUebergeordneteLigaId()) || !NichtPerPlatz<CLiga>(liga.GetPartnerLigaId()))
+        return Format("league %d: country %d, association %d, leagues %d / %d", liga.GetId(), liga.GetLandId(),
+                      liga.GetVerbandId(), liga.GetUebergeordneteLigaId(), liga.GetPartnerLigaId());
+    // A plan is one league's: another's season set-up would make it anew for its own teams.
+    const CSpielplan* const plan = PerId<CSpielplan>(liga.GetSpielplanId());
+    if (plan && plan->GetLigaId() != liga.GetId())
+        return Format("league %d: plan %d of league %d", liga.GetId(), plan->GetId(), plan->GetLigaId());
     return {};
 }
 

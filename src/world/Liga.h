@@ -128,6 +128,10 @@ public:
     SKennung GetSyncKennung() const override { return {SyncKlasse::Liga, m_iId}; }
     /// The association that runs the league.
     int GetVerbandId() const { return m_iVerbandId; }
+    /// The main table's and the two groups' tables' IDs; -1 where there is none.
+    const std::array<int, 3>& GetTabellenIds() const { return m_aiTabellenIds; }
+    /// The relegation play-off's ID; -1 without one.
+    int GetRelegationId() const { return m_Relegation.GetId(); }
     void SetVerbandId(int id) { Setze(m_iVerbandId, id); }
     void SetUebergeordneteLigaId(int id) { Setze(m_iUebergeordneteLigaId, id); }
     /// The leagues that promote into this one, by ascending ID.

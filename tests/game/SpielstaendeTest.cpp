@@ -60,7 +60,9 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Spielplan.h"
 #include "world/Tabelle.h"
+#include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -1319,6 +1321,87 @@ TEST(Spielstaende, ASavegameWhosePendingLeagueMovesTheSeasonCouldNotHaveDecidedL
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
     }
+}
+
+// A league plays by its fixture plan and its tables, counts in its country and promotes into the league above it,
+// all named by their IDs, and lists each of its teams once: a savegame whose league names one of them by its place
+// among the others, lists a team twice or names another league's plan is damaged.
+TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamTwiceLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const auto gesucht = [](const CLiga* liga) {
+        return liga->GetTeamIds().size() >= 2 && liga->GetSpielplan() && liga->GetTabelle() &&
+               liga->GetPartnerLigaId() == -1;
+    };
+    CLiga* liga = nullptr;
+    for (CLiga* kandidat : Verwaltung<CLiga>()) {
+        if (!liga && gesucht(kandidat)) liga = kandidat;
+    }
+    ASSERT_NE(liga, nullptr);
+    // A league of its own with a plan of its own.
+    const CLiga* const andere = CLiga::Create();
+    CSpielplan* const anderer = Verwaltung<CSpielplan>().AddNew(std::make_unique<CSpielplan>());
+    anderer->SetLigaId(andere->GetId());
+    const std::int32_t ligaId = liga->GetId();
+    const std::int32_t t0 = liga->GetTeamIds()[0];
+    const std::int32_t t1 = liga->GetTeamIds()[1];
+    const std::int32_t n = static_cast<std::int32_t>(liga->GetTeamIds().size());
+    const std::int32_t fremderPlan = anderer->GetId();
+    // The league's record holds its ID, its country's and its association's one after the other; its plan's ID and
+    // its level; its tables' IDs and its play-off's; and its upper league's, the points for a win, whether the season
+    // runs and its partner's. Its teams are held as their number and their IDs.
+    const auto zahlen = [](std::initializer_list<std::int32_t> werte) {
+        return std::string(reinterpret_cast<const char*>(werte.begin()), werte.size() * sizeof(std::int32_t));
+    };
+    const std::string kopf = zahlen({ligaId, liga->GetLandId(), liga->GetVerbandId()});
+    const std::string plan = zahlen({liga->GetSpielplanId(), liga->GetStufe()});
+    const auto& t = liga->GetTabellenIds();
+    const std::string tabellen = zahlen({t[0], t[1], t[2], liga->GetRelegationId()});
+    std::string nachbarn = zahlen({liga->GetUebergeordneteLigaId()});
+    nachbarn += static_cast<char>(liga->GetPunkteProSieg());
+    nachbarn += static_cast<char>(liga->LaeuftSaison());
+    nachbarn += zahlen({liga->GetPartnerLigaId()});
+    const std::string teams = zahlen({n, t0, t1});
+    ASSERT_EQ(frontend.Speichere(u"save\\liga.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/liga.sav");
+    // The second team plays in no league, so that the league that lists the first in its place lists it twice and
+    // the second is nobody's.
+    Finde<CTeam>(t1)->SetLigaId(-1);
+    ASSERT_EQ(frontend.Speichere(u"save\\ohne.sav"), kGespeichert);
+    const std::string ohne = Inhalt("save/ohne.sav");
+
+    const struct {
+        const char* fall;
+        const std::string& datei;
+        const std::string& muster;
+        std::size_t versatz;
+        std::function<std::int32_t()> wert;
+    } faelle[] = {
+        {"its plan by its place among the plans", heil, plan, 0, [] { return PlatzEines<CSpielplan>(); }},
+        {"another league's plan", heil, plan, 0, [&] { return fremderPlan; }},
+        {"its main table by its place among the tables", heil, tabellen, 0, [] { return PlatzEines<CTabelle>(); }},
+        {"a group's table by its place among the tables", heil, tabellen, 4, [] { return PlatzEines<CTabelle>(); }},
+        {"its play-off by its place among the cups", heil, tabellen, 12, [] { return PlatzEines<CPokal>(); }},
+        {"its country by its place among the countries", heil, kopf, 4, [] { return PlatzEines<CLand>(); }},
+        {"its association by its place among the associations", heil, kopf, 8, [] { return PlatzEines<CVerband>(); }},
+        {"its upper league by its place among the leagues", heil, nachbarn, 0, [] { return PlatzEines<CLiga>(); }},
+        {"its partner by its place among the leagues", heil, nachbarn, 6, [] { return PlatzEines<CLiga>(); }},
+        {"a team twice", ohne, teams, 8, [&] { return t0; }},
+    };
+    for (const auto& [fall, datei, muster, versatz, wert] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\liga.sav"), kErfolg) << fall;
+        // The plans' records come before the league's, and the tables' after it.
+        const std::size_t stelle = datei.find(muster, datei.find(kopf));
+        ASSERT_NE(stelle, std::string::npos) << fall;
+        std::string kaputt = datei;
+        const std::int32_t id = wert();
+        std::memcpy(kaputt.data() + stelle + versatz, &id, sizeof id);
+        Schreibe("save/kaputt.sav", Versiegelt(kaputt));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
+    }
+    EXPECT_EQ(frontend.Lade(u"save\\liga.sav"), kErfolg);
 }
 
 // A country without simulated leagues draws a ranking of its own club teams at the season start, from which the
