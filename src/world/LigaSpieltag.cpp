@@ -276,7 +276,11 @@ void CLiga::VerarbeiteSpielbericht(CSpielbericht* bericht) {
 
 void CLiga::VerarbeiteLigaspiel(CSpielbericht* bericht) {
     SLigaPaarung spiel;
-    if (!GetPaarung(bericht->GetSpieltag(), bericht->GetRunde(), spiel) || !spiel.heim || !spiel.gast) return;
+    // A match counts for the pairing it was made for: one between other teams would credit the pairing's teams with
+    // its points and move their next fixtures, and enter into the table a match that the fixtures never had.
+    if (!GetPaarung(bericht->GetSpieltag(), bericht->GetRunde(), spiel) || !spiel.heim || !spiel.gast ||
+        spiel.heim->GetId() != bericht->GetTeam1Id() || spiel.gast->GetId() != bericht->GetTeam2Id())
+        return;
     const auto merkePunkte = [bericht](CTeam* team, int vorsprung) {
         if (team->GetKaderTyp() == KaderTyp::Profis)
             team->SchiebeLetzteSpielwerte(vorsprung > 0    ? bericht->GetPunkteSieg()

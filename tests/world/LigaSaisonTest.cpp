@@ -193,6 +193,50 @@ TEST_F(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
     EXPECT_EQ(tabelleTore, tabelleGegentore);
 }
 
+// A league match is entered for the pairing of its matchday that it was made for: a match that names that pairing
+// but is one between two other teams of the league, as a damaged savegame may hold, changes neither the pairing's
+// teams' recent results nor the other teams' rows.
+TEST_F(LigaSaison, AMatchBetweenOtherTeamsThanItsPairingsCountsForNobody) {
+    ASSERT_TRUE(CSaison::Get().bereit);
+    CLiga& liga = *CSaison::Get().zweiteLiga;
+    const auto spiele = CSaison::Get().Spiele(&liga);
+    ASSERT_FALSE(spiele.empty());
+    const std::vector<const CSpielbericht*>& erster = spiele.begin()->second;
+    ASSERT_GE(erster.size(), 2u);
+    const CSpielbericht& vorbild = *erster[0];
+    const CSpielbericht& anderes = *erster[1];
+    const CTeam* const heim = Finde<CTeam>(vorbild.GetTeam1Id());
+    const CTeam* const gast = Finde<CTeam>(vorbild.GetTeam2Id());
+    ASSERT_TRUE(heim && gast);
+    const CTabelle* const tabelle = liga.GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    const auto spieleVon = [tabelle](int team) {
+        const CTeamTabellendaten* zeile = tabelle->GetZeileByTeam(team);
+        return zeile ? zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen() : -1;
+    };
+    const std::array<int, 3> heimVorher = heim->GetLetzteSpielwerte();
+    const std::array<int, 3> gastVorher = gast->GetLetzteSpielwerte();
+    const int andererHeim = anderes.GetTeam1Id();
+    const int andererGast = anderes.GetTeam2Id();
+    const int heimSpiele = spieleVon(andererHeim);
+    const int gastSpiele = spieleVon(andererGast);
+    ASSERT_GE(heimSpiele, 1);
+
+    CSpielbericht* const fremd = GetSpielberichte().CreateSpielbericht();
+    fremd->SetArt(SpielTyp::Liga);
+    fremd->SetWettbewerbId(liga.GetId());
+    fremd->SetRunde(vorbild.GetRunde());
+    fremd->SetSpieltag(vorbild.GetSpieltag());
+    fremd->SetTeam1Id(andererHeim);
+    fremd->SetTeam2Id(andererGast);
+    CLiga::VerarbeiteSpielbericht(fremd);
+    EXPECT_EQ(heim->GetLetzteSpielwerte(), heimVorher);
+    EXPECT_EQ(gast->GetLetzteSpielwerte(), gastVorher);
+    EXPECT_EQ(spieleVon(andererHeim), heimSpiele);
+    EXPECT_EQ(spieleVon(andererGast), gastSpiele);
+    GetSpielberichte().RemoveSpielbericht(fremd->GetId());
+}
+
 // The first pass of the fixtures fills the first-half view and the second pass the second-half view, each with the
 // goals and points the reports give; the two halves of the matches add up to the whole.
 TEST_F(LigaSaison, TheTableSplitsASeasonIntoItsFirstAndSecondHalf) {
