@@ -85,9 +85,9 @@ bool CAufAbstieg::SteigtAb(const CTeam* team) {
                                   [team](const SAbsteiger& a) { return a.pTeam == team; });
 }
 
-bool CAufAbstieg::SteigtAuf(const CTeam* team) const {
-    for (const auto& [stufe, ebene] : m_mapEbenen) {
-        for (const LigaEintrag& eintrag : ebene) {
+bool CAufAbstieg::SteigtAufUeber(const CTeam* team, int stufe) const {
+    for (auto ebene = m_mapEbenen.begin(); ebene != m_mapEbenen.end() && ebene->first < stufe; ++ebene) {
+        for (const LigaEintrag& eintrag : ebene->second) {
             if (Enthaelt(eintrag.Aufsteiger, team)) return true;
         }
     }
@@ -252,7 +252,8 @@ bool CAufAbstieg::PruefeAmateurteamsBeiAbstieg(LigaEintrag& eintrag) {
         const CLiga* ziel = Finde<CLiga>(zielligaId);
         LigaEintrag* betroffen = ziel ? FindeEintrag(FindeKuenftigeLiga(ziel->GetStufe(), amateure)) : nullptr;
         // A second team that goes up out of that level does not meet its first team there.
-        if (!betroffen || (!Enthaelt(betroffen->Aufsteiger, amateure) && SteigtAuf(amateure))) continue;
+        if (!betroffen || (!Enthaelt(betroffen->Aufsteiger, amateure) && SteigtAufUeber(amateure, ziel->GetStufe())))
+            continue;
         if (Enthaelt(betroffen->Aufsteiger, amateure)) {
             LehneAb(*betroffen, amateure);
             AendereSaldo(amateure->GetLigaId(), 1);

@@ -45,9 +45,9 @@ private:
     LigaEintrag* FindeEintrag(const CLiga* liga);
     void AendereSaldo(int ligaId, int differenz);
     static bool SpieltKuenftigIn(const LigaEintrag& eintrag, const CTeam* team);
-    /// Whether the team goes down from its league, or up into any league.
+    /// Whether the team goes down from its league, or up into a league above that level.
     bool SteigtAb(const CTeam* team);
-    bool SteigtAuf(const CTeam* team) const;
+    bool SteigtAufUeber(const CTeam* team, int stufe) const;
     CLiga* FindeKuenftigeLiga(int stufe, const CTeam* team);
     int WaehleZielliga(const CTeam* team, const LigaEintrag& eintrag);
     void SammleAbschluss(LigaEintrag& eintrag);
