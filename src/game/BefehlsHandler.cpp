@@ -54,11 +54,9 @@ std::int32_t UserBefehlAusfuehren(std::int32_t id, std::uint32_t code, CBefehlsD
     const std::int32_t userId = user->GetId();
     const std::int32_t ergebnis = user->HandleBefehl(code, daten);
 
-    if (verlaesstWelt && (user = GetUser(userId))) {
-        if (CVerein* verein = user->GetVereinObjekt()) verein->EntferneAngestellten(user, true);
-        CLogik::EntferneAngestellten(userId);
-        EntferneUserId(userId);
-    }
+    // He goes as a manager whom the front end removes goes: the club that he owns is given up, and his statistics go
+    // with him. Left behind, the club named as its owner a manager who was no more.
+    if (verlaesstWelt) GetLogik()->EntferneManager(userId);
     return ergebnis;
 }
 

@@ -28,8 +28,12 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikUserEwig.h"
+#include "statistics/StatistikUserSaison.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
+#include "support/Vereinskauf.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -1395,6 +1399,33 @@ TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubAtOnce) {
     ASSERT_NE(user.GetLetzteKarrierestation(), nullptr);
     EXPECT_EQ(user.GetLetzteKarrierestation()->m_iVereinId, verein->GetId());
     EXPECT_EQ(user.GetLetzteKarrierestation()->m_u32Ende, Welt().Tag());
+}
+
+// On a server a manager who leaves the game is taken out of the world with what is his, as a front end's removal of him
+// takes him out: the club that he owns is given up and to the computer, and his statistics go with him. Left behind,
+// the club named as its owner a manager who was no more, and was run neither by him nor by the computer.
+TEST_F(Managerbefehle, AManagerWhoLeavesANetworkGameGivesUpTheClubThatHeOwns) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    // A club's price is known once its league has its fixtures.
+    ASSERT_TRUE(Welt().SpieleBis([&] { return user.GetLiga()->GetSpielplan() != nullptr; }, 60));
+    CVerein* besitz = nullptr;
+    for (CVerein* verein : Verwaltung<CVerein>())
+        if (!besitz && verein->GetLiga() && verein->IstComputer() && verein->GetVereinsBesitzer() == -1)
+            besitz = verein;
+    ASSERT_NE(besitz, nullptr);
+    ASSERT_TRUE(KaufeVerein(Welt(), user, *besitz));
+    const std::int32_t userId = user.GetId();
+    ASSERT_NE(FindeStatistik<CStatistikUserEwig>(userId), nullptr);
+
+    const bool warServer = std::exchange(g_Sync.server, true);
+    Sende(UserBefehl::SpielVerlassen);
+    g_Sync.server = warServer;
+    EXPECT_EQ(GetUser(userId), nullptr);
+    EXPECT_EQ(besitz->GetVereinsBesitzer(), -1);
+    EXPECT_TRUE(besitz->IstComputer());
+    EXPECT_EQ(FindeStatistik<CStatistikUserEwig>(userId), nullptr);
+    EXPECT_EQ(FindeStatistik<CStatistikUserSaison>(userId), nullptr);
 }
 
 // He leaves his club at once also when something holds a dismissal back: one that is on its way already, a board that
