@@ -79,23 +79,25 @@ void CVerband::SetName(const std::u16string& name) { m_u32Name = TextKey(TextArt
 
 void CVerband::SetLogo(const std::u16string& logo) { m_u32Logo = TextKey(TextArt::Logo, logo); }
 
-std::uint32_t CVerband::GetTopf(std::uint32_t teams, std::uint32_t stufe) const {
+// The pot is reckoned wider than the budget: the budget may stand near the top of its range after many
+// conferences, and a league of more than 18 teams, or two thirds of a pot, would run past it.
+std::uint64_t CVerband::GetTopf(std::uint32_t teams, std::uint32_t stufe) const {
     constexpr std::uint32_t TEILER[] = {1, 4, 32, 256};
     // The share of a club is reckoned as if the league had this many.
     constexpr std::uint32_t TEAMS_JE_ANTEIL = 18;
     if (stufe >= std::size(TEILER)) return 0;
-    const std::uint32_t topf = m_u32Budget / TEILER[stufe] / TEAMS_JE_ANTEIL * teams;
-    const std::uint32_t schritt = topf <= 10000 ? 10 : topf <= 100000 ? 1000 : topf <= 1000000 ? 10000 : 100000;
+    const std::uint64_t topf = std::uint64_t{m_u32Budget / TEILER[stufe] / TEAMS_JE_ANTEIL} * teams;
+    const std::uint64_t schritt = topf <= 10000 ? 10 : topf <= 100000 ? 1000 : topf <= 1000000 ? 10000 : 100000;
     return topf / schritt * schritt;
 }
 
 std::uint32_t CVerband::GetAnteil(std::uint32_t teams, std::uint32_t stufe, VerteilungsModus modus) const {
     if (teams == 0) return 0;
-    const std::uint32_t topf = GetTopf(teams, stufe);
+    const std::uint64_t topf = GetTopf(teams, stufe);
     switch (modus) {
-    case VerteilungsModus::Gleich: return topf / teams;
-    case VerteilungsModus::EinDrittelNachPlatz: return 2 * topf / 3 / teams;
-    case VerteilungsModus::ZweiDrittelNachPlatz: return topf / 3 / teams;
+    case VerteilungsModus::Gleich: return static_cast<std::uint32_t>(topf / teams);
+    case VerteilungsModus::EinDrittelNachPlatz: return static_cast<std::uint32_t>(2 * topf / 3 / teams);
+    case VerteilungsModus::ZweiDrittelNachPlatz: return static_cast<std::uint32_t>(topf / 3 / teams);
     }
     return 0;
 }
@@ -103,12 +105,12 @@ std::uint32_t CVerband::GetAnteil(std::uint32_t teams, std::uint32_t stufe, Vert
 std::uint32_t CVerband::GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe,
                                               VerteilungsModus modus) const {
     // The last club gets one part, and each place above it one more.
-    const std::uint32_t teile = teams * (teams + 1) / 2;
+    const std::uint64_t teile = std::uint64_t{teams} * (std::uint64_t{teams} + 1) / 2;
     if (teile == 0 || platz >= teams ||
         !IstEinsVon(modus, VerteilungsModus::EinDrittelNachPlatz, VerteilungsModus::ZweiDrittelNachPlatz))
         return 0;
-    const std::uint32_t drittel = modus == VerteilungsModus::EinDrittelNachPlatz ? 1 : 2;
-    return drittel * GetTopf(teams, stufe) / 3 / teile * (teams - platz);
+    const std::uint64_t drittel = modus == VerteilungsModus::EinDrittelNachPlatz ? 1 : 2;
+    return static_cast<std::uint32_t>(drittel * GetTopf(teams, stufe) / 3 / teile * (teams - platz));
 }
 
 template <class Archiv>

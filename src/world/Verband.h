@@ -71,7 +71,7 @@ private:
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a);
-    std::uint32_t GetTopf(std::uint32_t teams, std::uint32_t stufe) const;
+    std::uint64_t GetTopf(std::uint32_t teams, std::uint32_t stufe) const;
 
     int m_iId = -1;
     int m_iLandId = -1;

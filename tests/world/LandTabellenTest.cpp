@@ -114,6 +114,35 @@ TEST(Verband, AClubsSharesSplitTheRoundedPotOfItsLevelByTheDistributionMode) {
     GetLogik()->Clear();
 }
 
+TEST(Verband, TheSharesOfABudgetAtTheTopOfItsRangeAreWholeForEveryLeagueSize) {
+    // A budget that many conferences have raised close to its limit, which twice its pot or 20 teams' pot exceed.
+    CVerband& verband = *CVerband::Create();
+    verband.SetBudget(4000000000U);
+    using enum VerteilungsModus;
+    struct SFall {
+        std::uint32_t teams;
+        VerteilungsModus modus;
+        std::uint32_t gleich;
+        std::uint32_t meister;
+    };
+    // 18 teams: p = 222222222, P = 3999999996 rounded to 3999900000, s = 171.
+    // 20 teams: P = 4444444440 rounded to 4444400000, s = 210.
+    const std::vector<SFall> faelle = {
+        {18, Gleich, 222216666, 0},
+        {18, EinDrittelNachPlatz, 148144444, 7797076 * 18},
+        {18, ZweiDrittelNachPlatz, 74072222, 15594152 * 18},
+        {20, Gleich, 222220000, 0},
+        {20, EinDrittelNachPlatz, 148146666, 7054603 * 20},
+        {20, ZweiDrittelNachPlatz, 74073333, 14109206 * 20},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.teams << " teams, mode " << Zahl(fall.modus));
+        EXPECT_EQ(verband.GetAnteil(fall.teams, 0, fall.modus), fall.gleich);
+        EXPECT_EQ(verband.GetPlatzierungsAnteil(0, fall.teams, 0, fall.modus), fall.meister);
+    }
+    GetLogik()->Clear();
+}
+
 TEST(GelbeKarten, ALeagueSuspendsAtTheCardCountsOfItsCountrysRule) {
     GetLogik()->SetDatum(CDatum(2008, 2, 10));
     struct SFall {
