@@ -114,9 +114,17 @@ std::uint32_t CVerband::GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t
 }
 
 template <class Archiv>
+void CVerband::PruefeModus(Archiv& a) const {
+    // The conferences choose among the three modes; any other would share out nothing to the clubs.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(m_iModus >= VerteilungsModus::Gleich && m_iModus <= VerteilungsModus::ZweiDrittelNachPlatz);
+}
+
+template <class Archiv>
 void CVerband::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Verband);
     a(m_u32Name, m_u32Logo, m_iLandId, m_iPraesidentId, m_u8Status, m_iDBId, m_u32Budget, m_iModus, m_iId);
+    PruefeModus(a);
 }
 
 template <class Archiv>
@@ -126,6 +134,7 @@ void CVerband::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Praesident, m_iPraesidentId);
     a.Wenn(Feld::Budget, m_u32Budget);
     a.Wenn(Feld::Modus, m_iModus);
+    PruefeModus(a);
 }
 
 void CVerband::Save(CSpielstand* spielstand) {

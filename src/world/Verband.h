@@ -71,6 +71,8 @@ private:
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a);
+    template <class Archiv>
+    void PruefeModus(Archiv& a) const;
     std::uint64_t GetTopf(std::uint32_t teams, std::uint32_t stufe) const;
 
     int m_iId = -1;

@@ -143,6 +143,35 @@ TEST(Verband, TheSharesOfABudgetAtTheTopOfItsRangeAreWholeForEveryLeagueSize) {
     GetLogik()->Clear();
 }
 
+TEST(Verband, ARecordOrAPeersChangeWithAModeThatNoConferenceChoosesIsRefused) {
+    CVerband verband;
+    verband.SetBudget(0x5EA5017); // finds the record among the bytes; the mode follows the budget
+    const Bytes satz = Gespeichert(verband);
+    constexpr std::uint32_t BUDGET = 0x5EA5017;
+    const auto fund = std::search(satz.begin(), satz.end(), reinterpret_cast<const std::uint8_t*>(&BUDGET),
+                                  reinterpret_cast<const std::uint8_t*>(&BUDGET) + 4);
+    ASSERT_NE(fund, satz.end());
+    const auto modus = static_cast<std::size_t>(fund - satz.begin()) + 4;
+    for (const std::int32_t wert : {0, 1, 2, 3, -1, 100}) {
+        SCOPED_TRACE(wert);
+        const bool moeglich = wert >= 0 && wert <= 2;
+        Bytes bytes = satz;
+        std::memcpy(&bytes[modus], &wert, 4);
+        CLesestrom strom(bytes);
+        CVerband geladen;
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), moeglich) << "record";
+
+        // A change of the mode alone: the tag, the mask with the mode's bit, the mode.
+        Bytes delta = {'W', 4, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(&delta[5], &wert, 4);
+        CLesestrom deltaStrom(delta);
+        CVerband veraendert;
+        veraendert.Unpack(&deltaStrom);
+        EXPECT_EQ(deltaStrom.Ok(), moeglich) << "change";
+    }
+}
+
 TEST(GelbeKarten, ALeagueSuspendsAtTheCardCountsOfItsCountrysRule) {
     GetLogik()->SetDatum(CDatum(2008, 2, 10));
     struct SFall {
