@@ -34,7 +34,6 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 #include "world/Tabelle.h"
-#include "world/Verband.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -319,10 +318,10 @@ std::string LigaFehler(const CLiga& liga) {
         !NichtPerPlatz<CPokal>(liga.GetRelegationId()))
         return Format("league %d: plan %d, tables %d / %d / %d, play-off %d", liga.GetId(), liga.GetSpielplanId(),
                       tabellen[0], tabellen[1], tabellen[2], liga.GetRelegationId());
-    if (!NichtPerPlatz<CLand>(liga.GetLandId()) || !NichtPerPlatz<CVerband>(liga.GetVerbandId()) ||
-        !NichtPerPlatz<CLiga>(liga.GetUebergeordneteLigaId()) || !NichtPerPlatz<CLiga>(liga.GetPartnerLigaId()))
-        return Format("league %d: country %d, association %d, leagues %d / %d", liga.GetId(), liga.GetLandId(),
-                      liga.GetVerbandId(), liga.GetUebergeordneteLigaId(), liga.GetPartnerLigaId());
+    if (!NichtPerPlatz<CLand>(liga.GetLandId()) || !NichtPerPlatz<CLiga>(liga.GetUebergeordneteLigaId()) ||
+        !NichtPerPlatz<CLiga>(liga.GetPartnerLigaId()))
+        return Format("league %d: country %d, leagues %d / %d", liga.GetId(), liga.GetLandId(),
+                      liga.GetUebergeordneteLigaId(), liga.GetPartnerLigaId());
     // A plan is one league's: another's season set-up would make it anew for its own teams.
     const CSpielplan* const plan = PerId<CSpielplan>(liga.GetSpielplanId());
     if (plan && plan->GetLigaId() != liga.GetId())

@@ -62,7 +62,6 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 #include "world/Tabelle.h"
-#include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -1385,7 +1384,6 @@ TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamT
         {"a group's table by its place among the tables", heil, tabellen, 4, [] { return PlatzEines<CTabelle>(); }},
         {"its play-off by its place among the cups", heil, tabellen, 12, [] { return PlatzEines<CPokal>(); }},
         {"its country by its place among the countries", heil, kopf, 4, [] { return PlatzEines<CLand>(); }},
-        {"its association by its place among the associations", heil, kopf, 8, [] { return PlatzEines<CVerband>(); }},
         {"its upper league by its place among the leagues", heil, nachbarn, 0, [] { return PlatzEines<CLiga>(); }},
         {"its partner by its place among the leagues", heil, nachbarn, 6, [] { return PlatzEines<CLiga>(); }},
         {"a team twice", ohne, teams, 8, [&] { return t0; }},
