@@ -402,12 +402,24 @@ constexpr std::uint64_t kOhneRang = std::uint64_t{0xFFFFFFFFu} << 32 | 1u;
 
 } // namespace
 
-void CLand::SetzeRenommeeRang(int teamId, std::uint64_t rang) {
-    if (!CIdIndex::ImFeld(teamId)) {
+void CLand::SetzeRenommeeRang(int teamId, std::uint64_t rang, std::size_t teams) {
+    // A ranking names a country's teams, which took their IDs close together: one whose IDs lie far apart, as a
+    // savegame or a peer may send, would spread the array over millions of places for a few teams.
+    constexpr std::int64_t kKleinsteSpanne = std::int64_t{1} << 16;
+    constexpr std::int64_t kPlaetzeJeTeam = 16;
+    const std::int64_t von = m_vRenommeeIndex.empty() ? teamId : std::min<std::int64_t>(m_iRenommeeIndexBasis, teamId);
+    const std::int64_t bis =
+        m_vRenommeeIndex.empty()
+            ? teamId
+            : std::max<std::int64_t>(m_iRenommeeIndexBasis + std::ssize(m_vRenommeeIndex) - 1, teamId);
+    const std::int64_t erlaubt =
+        std::max({kKleinsteSpanne, kPlaetzeJeTeam * static_cast<std::int64_t>(teams), std::ssize(m_vRenommeeIndex)});
+    if (!CIdIndex::ImFeld(teamId) || bis - von + 1 > erlaubt) {
         m_mapRenommeeSonst[teamId] = rang;
         return;
     }
     if (m_vRenommeeIndex.empty()) m_iRenommeeIndexBasis = teamId;
+    const int altesEnde = m_iRenommeeIndexBasis + static_cast<int>(std::ssize(m_vRenommeeIndex));
     if (teamId < m_iRenommeeIndexBasis) {
         m_vRenommeeIndex.insert(m_vRenommeeIndex.begin(), static_cast<std::size_t>(m_iRenommeeIndexBasis - teamId),
                                 kOhneRang);
@@ -415,11 +427,22 @@ void CLand::SetzeRenommeeRang(int teamId, std::uint64_t rang) {
     }
     const auto platz = static_cast<std::size_t>(teamId - m_iRenommeeIndexBasis);
     if (platz >= m_vRenommeeIndex.size()) m_vRenommeeIndex.resize(platz + 1, kOhneRang);
+    // What the map kept of the IDs that the array now spans moves into it.
+    const int neuesEnde = m_iRenommeeIndexBasis + static_cast<int>(std::ssize(m_vRenommeeIndex));
+    for (const auto& [anfang, ende] : {std::pair(m_iRenommeeIndexBasis, std::min(altesEnde, neuesEnde)),
+                                       std::pair(std::max(altesEnde, m_iRenommeeIndexBasis), neuesEnde)}) {
+        if (m_mapRenommeeSonst.empty() || anfang >= ende) continue;
+        for (auto eintrag = m_mapRenommeeSonst.lower_bound(anfang);
+             eintrag != m_mapRenommeeSonst.end() && eintrag->first < ende;) {
+            m_vRenommeeIndex[static_cast<std::size_t>(eintrag->first - m_iRenommeeIndexBasis)] = eintrag->second;
+            eintrag = m_mapRenommeeSonst.erase(eintrag);
+        }
+    }
     m_vRenommeeIndex[platz] = rang;
 }
 
 std::uint64_t CLand::RenommeeRang(int teamId) const {
-    // Every ID the array holds lies in the registries' range, and the map holds none of those.
+    // The map holds none of the IDs that the array spans.
     const std::uint32_t platz = static_cast<std::uint32_t>(teamId) - static_cast<std::uint32_t>(m_iRenommeeIndexBasis);
     if (platz < m_vRenommeeIndex.size()) return m_vRenommeeIndex[platz];
     if (m_mapRenommeeSonst.empty()) return kOhneRang;
@@ -429,8 +452,10 @@ std::uint64_t CLand::RenommeeRang(int teamId) const {
 
 void CLand::BaueRenommeeIndex() {
     for (int i = 0; i < std::ssize(m_vRenommee); ++i)
-        SetzeRenommeeRang(m_vRenommee[i].m_iTeamId, std::uint64_t{static_cast<std::uint32_t>(i)} << 32 |
-                                                        static_cast<std::uint32_t>(m_vRenommee[i].m_iKlasse));
+        SetzeRenommeeRang(m_vRenommee[i].m_iTeamId,
+                          std::uint64_t{static_cast<std::uint32_t>(i)} << 32 |
+                              static_cast<std::uint32_t>(m_vRenommee[i].m_iKlasse),
+                          m_vRenommee.size());
 }
 
 int CLand::GetRang(int teamId) const {

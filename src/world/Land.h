@@ -545,8 +545,9 @@ private:
     /// of the index gave, each kept until a build gives the team anew; place -1 and class 1 for a team never given.
     /// Every player's weekly wage check reads his team's class: a country's teams took their IDs one after another,
     /// so they lie close together in an array from the smallest ID it was given, one read each. IDs outside the
-    /// registries' range are kept in the map.
-    void SetzeRenommeeRang(int teamId, std::uint64_t rang);
+    /// registries' range, and those that would spread the array far beyond what the ranking's teams fill, are kept in
+    /// the map, which holds none of the IDs that the array spans.
+    void SetzeRenommeeRang(int teamId, std::uint64_t rang, std::size_t teams);
     std::uint64_t RenommeeRang(int teamId) const;
     std::vector<std::uint64_t> m_vRenommeeIndex;
     int m_iRenommeeIndexBasis = 0;

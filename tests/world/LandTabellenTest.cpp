@@ -4,6 +4,7 @@
 
 #include "clubs/Verein.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "spielkern/IEMail.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <malloc.h>
 #include <set>
 #include <vector>
 
@@ -977,6 +979,67 @@ TEST(Land, ALoadRefusesLeagueRulesAndRenownClassesThatNoGameWrites) {
     EXPECT_EQ(land->GetLigaRegeln(78).m_iDirekteAbsteiger, 0);
     EXPECT_EQ(land->GetLigaRegeln(78).m_BlockB.m_iErsterPlatz, 40);
     EXPECT_TRUE(CLand::SindLigaRegelnMoeglich(land->GetLigaRegeln(78)));
+    GetLogik()->Clear();
+}
+
+// A country's renown ranking names its teams by their IDs, which a savegame or a peer may give far apart: the teams
+// of such a ranking are found at their places and classes, and reading it takes no memory for the IDs between. A
+// later ranking that no longer names a team leaves it where the last one that named it put it.
+TEST(Renommee, ARankingOfTeamsWhoseIDsLieFarApartIsReadWithoutRoomForTheIDsBetween) {
+    CLand* land = NeuesLand(8, 1);
+    for (int i = 0; i < 3; ++i) land->AddTeam(CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 900001 + i)));
+    land->BerechneRenommeeKlassen();
+    const std::vector<SRenommeeEintrag> rangliste = land->GetRenommeeListe();
+    ASSERT_EQ(rangliste.size(), 3u);
+    // The ranking is held as pairs of team ID and class.
+    Bytes satz = Gespeichert(*land);
+    constexpr std::int32_t NAH = CRegisterKern::ERSTE_ID, MITTE = NAH + 100000, FERN = NAH + (1 << 22) - 1;
+    const std::int32_t ids[] = {NAH, MITTE, FERN};
+    for (std::size_t i = 0; i < rangliste.size(); ++i) {
+        const std::int32_t paar[] = {rangliste[i].m_iTeamId, rangliste[i].m_iKlasse};
+        const auto* muster = reinterpret_cast<const std::uint8_t*>(paar);
+        const auto fund = std::search(satz.begin(), satz.end(), muster, muster + sizeof paar);
+        ASSERT_NE(fund, satz.end());
+        std::memcpy(&*fund, &ids[i], sizeof ids[i]);
+    }
+    const auto belegt = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t vorher = belegt();
+    CLesestrom strom(satz);
+    CLand geladen;
+    geladen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_LT(belegt() - vorher, std::size_t{4} << 20);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(geladen.GetRang(ids[i]), i);
+        EXPECT_EQ(geladen.GetRenommeeKlasseVon(ids[i]), rangliste[i].m_iKlasse);
+    }
+    EXPECT_EQ(geladen.GetRangAbstand(FERN, NAH), 2);
+    EXPECT_EQ(geladen.GetRang(NAH + 5), -1);
+    EXPECT_EQ(geladen.GetRenommeeKlasseVon(NAH + 5), 1);
+
+    // A peer's ranking of many teams that lie about the middle one, which it does not name. A peer's change ends with
+    // the ranking, held as its count and its pairs.
+    Bytes delta = Geschrieben([&](CSpielstand* s) { land->SaveDelta(s); });
+    const std::int32_t kopf[] = {3, rangliste[0].m_iTeamId, rangliste[0].m_iKlasse};
+    const auto* muster = reinterpret_cast<const std::uint8_t*>(kopf);
+    const auto fund = std::search(delta.begin(), delta.end(), muster, muster + sizeof kopf);
+    ASSERT_EQ(delta.end() - fund, 28);
+    delta.erase(fund, delta.end());
+    constexpr std::int32_t VIELE = 8000, ABSTAND = 16;
+    std::vector<std::int32_t> liste = {VIELE};
+    for (std::int32_t i = 0; i < VIELE; ++i) liste.insert(liste.end(), {NAH + 1 + ABSTAND * i, 1});
+    const auto* neu = reinterpret_cast<const std::uint8_t*>(liste.data());
+    delta.insert(delta.end(), neu, neu + liste.size() * sizeof(std::int32_t));
+    CLesestrom deltastrom(delta);
+    geladen.LoadDelta(&deltastrom);
+    ASSERT_TRUE(deltastrom.Ok());
+    EXPECT_EQ(geladen.GetRang(NAH + 1 + ABSTAND * (VIELE - 1)), VIELE - 1);
+    EXPECT_EQ(geladen.GetRang(MITTE), 1);
+    EXPECT_EQ(geladen.GetRenommeeKlasseVon(MITTE), rangliste[1].m_iKlasse);
+    EXPECT_EQ(geladen.GetRang(FERN), 2);
     GetLogik()->Clear();
 }
 
