@@ -169,8 +169,13 @@ public:
     int GetLandId() const override { return m_iLandId; }
     int GetAnzahlSpieltage(int runde) const override;
     int GetRundenpraemie(int runde) const override;
-    bool SpieltInRunde(int runde, ITeam* team) const override;
-    int GetEinstiegsrunde(ITeam* team) const override;
+    /// A front end's look at whether a team plays in a round, and from which round on: the draws that some cups make
+    /// for the field they expect are given back, so that looking changes nothing of the game.
+    bool SpieltInRunde(int runde, ITeam* team) const final;
+    int GetEinstiegsrunde(ITeam* team) const final;
+    /// The game's own questions, which draw where a cup's expected field is drawn.
+    bool SpieltInRunde(int runde, CTeam* team) const;
+    int GetEinstiegsrunde(CTeam* team) const;
     int GetGruppeVonTeam(int teamId, bool nurInGruppenphase) const override;
     int GetVorherigerPlatz(int teamId) const override;
     std::uint8_t GetSpieltag() const override { return m_u8Spieltag; }
@@ -458,7 +463,7 @@ private:
     void KroeneSieger(int siegerId, int zweiterId);
     void FeiereSieger();
     bool IstNationalerPokalSeinesLandes() const;
-    int BerechneEinstiegsrunde(ITeam* team) const;
+    int BerechneEinstiegsrunde(CTeam* team) const;
     const SPaarung* FindeNaechstesGruppenspiel(int teamId, const CDatum& tag, const CDatum* bis) const;
 };
 SPIELKERN_KONKRET(IPokal, CPokal);

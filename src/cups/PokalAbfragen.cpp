@@ -124,11 +124,16 @@ bool CPokal::IstDabei(const CTeam* team) const { return team && IstTeilnehmer(te
 
 bool CPokal::NimmtTeil(const CDatum&, CTeam* team) const { return IstDabei(team) || GetTeilnehmer(IdVon(team)); }
 
-bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
+bool CPokal::SpieltInRunde(int runde, CTeam* team) const {
     int position = 0;
     for (int frueher = 0; frueher < runde && frueher < UINT8_MAX; ++frueher) position += GetAnzahlSpieltage(frueher);
     const CDatum* termin = Element(m_vTermine, position);
-    return termin && NimmtTeil(*termin, Konkret(team));
+    return termin && NimmtTeil(*termin, team);
+}
+
+bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
+    const CZiehungenZurueck ziehungen;
+    return SpieltInRunde(runde, Konkret(team));
 }
 
 namespace {
@@ -237,6 +242,11 @@ bool CPokal::ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Te
 }
 
 int CPokal::GetEinstiegsrunde(ITeam* team) const {
+    const CZiehungenZurueck ziehungen;
+    return GetEinstiegsrunde(Konkret(team));
+}
+
+int CPokal::GetEinstiegsrunde(CTeam* team) const {
     if (g_iEinstiegsMerkerTiefe == 0 || !team) return BerechneEinstiegsrunde(team);
     const std::uint64_t schluessel = Schluessel(m_iId, team->GetId());
     if (const int* gemerkt = g_Einstiegsrunden.Finde(schluessel)) return *gemerkt;
@@ -246,7 +256,7 @@ int CPokal::GetEinstiegsrunde(ITeam* team) const {
     return runde;
 }
 
-int CPokal::BerechneEinstiegsrunde(ITeam* team) const {
+int CPokal::BerechneEinstiegsrunde(CTeam* team) const {
     // Where taking part does not depend on the day, the first round, whose first date is the first of all, decides
     // for every later one.
     if (m_u8AnzahlRunden > 0 && !TeilnahmeNachTag()) return SpieltInRunde(0, team) ? 0 : -1;
@@ -255,7 +265,7 @@ int CPokal::BerechneEinstiegsrunde(ITeam* team) const {
     if (m_u8AnzahlRunden > 0) return -1;
 
     // Before the draw only a direct place is certain.
-    switch (QualifikationVon(Konkret(team))) {
+    switch (QualifikationVon(team)) {
     case PlatzierungsArt::ChampionsLeague:
     case PlatzierungsArt::ChampionsLeagueQualifikation:
     case PlatzierungsArt::ChampionsLeagueDirekt: return m_eTyp == PokalTyp::ChampionsLeague ? 0 : -1;

@@ -1,3 +1,6 @@
+#include "cups/Pokal.h"
+#include "foundation/Random.h"
+#include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -15,6 +18,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +224,58 @@ TEST_F(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
     EXPECT_EQ(saison.nachDemLaden.teilnehmer.size(), 40u);
     for (const auto& [heim, gast] : vorher.paarungen)
         EXPECT_NE(saison.nachDemLaden.teilnehmer.count(heim), saison.nachDemLaden.teilnehmer.count(gast));
+}
+
+namespace {
+
+/// France with its two divisions, from a new game until the league cup has its dates: the second division and those
+/// relegated from it enter, and lots among the other lower clubs fill the remaining places.
+class CFranzoesischeWelt : public CFrontendSeite {
+public:
+    bool bereit = false;
+    CPokal* ligapokal = nullptr;
+
+    CFranzoesischeWelt() {
+        // A facade that earlier tests made goes, with what they left in the registries.
+        ILogik* frueher = GetLogik();
+        frueher->Clear();
+        SpielkernRelease(&frueher);
+        if (!StarteNeuesSpiel(logik, sigc::mem_fun(*this, &CFranzoesischeWelt::Empfange), {LaenderTyp::FRA}, 1) ||
+            m_iErgebnis != 0)
+            return;
+        ligapokal = CPokal::GetPokalByTyp(PokalTyp::FrankreichLigaPokal);
+        std::uint32_t zeit = 0;
+        for (int stunde = 0; ligapokal && stunde < 24 * 30 && ligapokal->GetAnzahlTermine() == 0; ++stunde) {
+            zeit += logik->GetWochendurchlauf() + 1;
+            logik->Tick(zeit);
+        }
+        bereit = ligapokal && ligapokal->GetAnzahlRunden() > 0;
+    }
+};
+
+} // namespace
+
+// Who is expected in the French league cup's rounds is drawn anew whenever the game asks. A front end that asks the
+// cup gets the answer the game would get at that moment, and the game's random numbers and the runtime's generator
+// stand where they stood, so that looking changes no later draw.
+TEST(FranzoesischerLigapokal, AFrontEndsLookAtWhoPlaysInWhichRoundLeavesTheGamesDrawsWhereTheyWere) {
+    CFranzoesischeWelt welt;
+    ASSERT_TRUE(welt.bereit);
+    const CPokal& pokal = *welt.ligapokal;
+    const IPokal& schnittstelle = pokal;
+    int gezogen = 0;
+    for (std::uint32_t i = 0; i < welt.logik->GetKaderAnzahl(); ++i) {
+        ITeam* const team = welt.logik->GetKader(static_cast<std::int32_t>(i));
+        if (!team) continue;
+        const CRandom vorher = *GetRandom();
+        const std::uint32_t cVorher = NPlattform::RandZustand();
+        const int runde = schnittstelle.GetEinstiegsrunde(team);
+        for (int r = 0; r < pokal.GetAnzahlRunden(); ++r) static_cast<void>(schnittstelle.SpieltInRunde(r, team));
+        ASSERT_EQ(GetRandom()->GetPosition(), vorher.GetPosition()) << "team " << i;
+        ASSERT_EQ(NPlattform::RandZustand(), cVorher) << "team " << i;
+        // The game's own question, from the same numbers.
+        EXPECT_EQ(pokal.GetEinstiegsrunde(Konkret(team)), runde) << "team " << i;
+        gezogen += !(GetRandom()->GetPosition() == vorher.GetPosition());
+    }
+    EXPECT_GT(gezogen, 0) << "the league cup drew for no team: the case would show nothing";
 }
