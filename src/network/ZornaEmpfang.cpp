@@ -69,7 +69,13 @@ void SchreibePokale(CSpielstand* strom) {
     std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
     std::erase_if(pokale, [](CPokal* pokal) { return pokal->GetTyp() == PokalTyp::Keiner; });
     strom->WriteULong(static_cast<std::uint32_t>(pokale.size()));
-    for (CPokal* pokal : pokale) pokal->Save(strom);
+    // Only the client that asked reads these whole records: a cup that the other clients have not had whole yet still
+    // travels whole to them with the next changes.
+    for (CPokal* pokal : pokale) {
+        const bool neu = pokal->IstNeu();
+        pokal->Save(strom);
+        pokal->SetNeu(neu);
+    }
 }
 
 void SchreibeLaufendeSpiele(CSpielstand* strom) {

@@ -3,6 +3,7 @@
 // the server's clock. The server carries out what concerns the client's own club and refuses the rest unchanged.
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "cups/Pokal.h"
 #include "events/KarriereEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
@@ -459,6 +460,17 @@ TEST_F(FremderClient, AnswersOnlyWhatItsManagerWasAsked) {
     ASSERT_GT(hostBereit, 0);
     meldeUndWarte(NetzEreignis::BereitschaftErbeten);
     EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iBereit, hostBereit);
+}
+
+// A client that asks for the cups gets their whole records, which only it reads: a cup made since the last changes
+// went out still travels whole to the other clients, who do not hold it yet and could read no update of it.
+TEST_F(FremderClient, ItsRequestForTheCupsLeavesANewCupToTravelWholeToTheOthers) {
+    CPokal* const neu = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+    ASSERT_TRUE(neu);
+    neu->MarkChanged();
+    ASSERT_TRUE(neu->IstNeu());
+    ASSERT_EQ(Frage({{NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale, {}}}).size(), 1u);
+    EXPECT_TRUE(neu->IstNeu());
 }
 
 // What a client's clock reports do beyond the ready mark is what the host's own front end's reports do, for the
