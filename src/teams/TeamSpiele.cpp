@@ -621,7 +621,14 @@ bool CTeam::StorniereFreundschaftsspiel(const CDatum& datum) {
         for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil)
             kalender->EntferneTermin({tag, teil});
     }
-    // The event takes the fixture out of both teams' lists as it goes.
-    GetLogik()->GetEreignisse().EntferneEreignisMitSerial(serial);
+    // The event takes the fixture out of both teams' lists as it goes. Only the friendly of this team on that day is
+    // called off: a fixture whose serial names another event, as a savegame may hold, would call off that event
+    // instead, another club's friendly or one that keeps the seasons going.
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    const auto diesesSpiel = [&](const CEreignisFreundschaftsspiel& spiel) {
+        return spiel.GetSerial() == serial && spiel.GetDatum() - tag == 0 &&
+               (spiel.GetHeimId() == GetId() || spiel.GetGastId() == GetId());
+    };
+    if (ereignisse.FindeVonTyp<CEreignisFreundschaftsspiel>(diesesSpiel)) ereignisse.EntferneEreignisMitSerial(serial);
     return true;
 }

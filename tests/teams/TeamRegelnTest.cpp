@@ -1,9 +1,11 @@
 #include "cups/Pokal.h"
+#include "events/SpieltagEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
@@ -1177,4 +1179,51 @@ TEST_F(TeamRegeln, ThePreMatchTalkComparesTheStrengthsAsSinglePrecisionProducts)
         spiel->SetDatum(Heute().GetJulianisch());
         EXPECT_EQ(team->ReaktionAufAussageC(spiel->GetId(), aussage, true), erfolg) << aussage;
     }
+}
+
+// A manager's calling off of a friendly takes out the team's friendly of that day and nothing else: a fixture whose
+// serial names another event, as a savegame may hold, calls off neither that event nor the fixture's own match.
+TEST_F(TeamRegeln, CallingOffAFriendlyTakesOutOnlyThatTeamsFriendlyOfTheDay) {
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    CTeam* team = NeuesTeam();
+    const CTeam* gegner = NeuesTeam();
+    const CTeam* heim = NeuesTeam();
+    const CTeam* gast = NeuesTeam();
+    const CDatum tag = (Heute() + 10).MitOrdnung(18);
+    const std::int32_t eigenes = PlaneEreignis<CEreignisFreundschaftsspiel>(tag, team->GetId(), gegner->GetId(), 0);
+    const std::int32_t fremdes = PlaneEreignis<CEreignisFreundschaftsspiel>(tag + 2, heim->GetId(), gast->GetId(), 0);
+    const std::int32_t anderntags =
+        PlaneEreignis<CEreignisFreundschaftsspiel>(tag + 4, team->GetId(), gast->GetId(), 0);
+    const std::int32_t spieltag = PlaneEreignis<CEreignisSpieltag>(tag + 6, -1, true);
+    for (const std::int32_t serial : {eigenes, fremdes, anderntags, spieltag}) ASSERT_GT(serial, 0);
+
+    struct SFall {
+        const char* was;
+        CDatum tag;
+        std::int32_t serial;
+        bool gefaelscht;
+    };
+    const std::array<SFall, 4> faelle{{
+        {"another club's friendly", tag + 2, fremdes, true},
+        {"a matchday", tag + 6, spieltag, true},
+        {"the team's friendly of another day", tag + 8, anderntags, true},
+        {"the team's own friendly of the day", tag, eigenes, false},
+    }};
+    for (const SFall& fall : faelle) {
+        if (fall.gefaelscht) {
+            SSpielTermin termin;
+            termin.m_Datum = fall.tag;
+            termin.m_iHeimId = team->GetId();
+            termin.m_iGastId = gegner->GetId();
+            termin.m_iEreignisSerial = fall.serial;
+            team->AddTermin(termin);
+        }
+        EXPECT_TRUE(team->StorniereFreundschaftsspiel(fall.tag)) << fall.was;
+        EXPECT_EQ(ereignisse.FindeMitSerial(fall.serial) == nullptr, !fall.gefaelscht) << fall.was;
+    }
+    // The friendly called off leaves both teams' fixtures; the others keep theirs.
+    EXPECT_EQ(gegner->GetAnzahlTermine(), 0);
+    EXPECT_EQ(heim->GetAnzahlTermine(), 1);
+    EXPECT_EQ(gast->GetAnzahlTermine(), 2);
+    ereignisse.Clear();
 }
