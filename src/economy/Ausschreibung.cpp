@@ -512,6 +512,10 @@ void CAusschreibung::Entscheide(std::int32_t vereinId, const SGebot& gebot) {
     CAusschreibung* ausschreibung = FindById(id);
     const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
     const std::int32_t agenturId = ausschreibung ? ausschreibung->m_iAgenturId : -1;
+    // The agency answers a bid that the club has made and that waits for its answer. A decision on a tender that the
+    // club never bid for would sell it, on terms nobody offered, and pay the club for it; the one exception is the
+    // club's earlier bid on a tender that has been taken since, which its later bid struck from the list.
+    if (!Enthaelt(LiesGebote(vereinId), id) && !IstVergeben(id)) return;
 
     if (angenommen) {
         if (!ausschreibung) return;

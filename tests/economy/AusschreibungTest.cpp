@@ -267,6 +267,43 @@ TEST_F(AusschreibungTest, ABidThatAsksForLessThanNothingIsNoBid) {
     club.Abbauen();
 }
 
+// The agency answers the bids that clubs make. A decision that a savegame or a peer brings for a tender the club never
+// bid for sells nothing and pays nothing; the club's earlier bid on a tender taken since, struck from its list by its
+// later bid, is still turned down and told.
+TEST_F(AusschreibungTest, ADecisionAnswersOnlyABidThatTheClubHasMade) {
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* name;
+        std::vector<std::int32_t> gebote;
+        bool vergeben;
+        std::vector<std::int32_t> vertraege;
+        std::int64_t bezahlt;
+        std::size_t mails;
+    } faelle[] = {
+        {"a bid that the club made", {0}, false, {0}, 2000, 1},
+        {"no bid", {}, false, {}, 0, 0},
+        {"a bid struck since, on a tender taken", {}, true, {}, 0, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SManagerverein club;
+        club.Erzeuge(CDatum(2007, 8, 1));
+        CAusschreibung::GetGebote(club.verein->GetId()) = fall.gebote;
+        if (fall.vergeben) CAusschreibung::GetVertraege(club.verein->GetId() + 1) = {0};
+        CAusschreibung::Entscheide(club.verein->GetId(), Gebot(2));
+        EXPECT_EQ(CAusschreibung::LiesVertraege(club.verein->GetId()), fall.vertraege);
+        EXPECT_EQ(CAusschreibung::IstVergeben(0), fall.vergeben || !fall.vertraege.empty());
+        EXPECT_EQ(club.teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST,
+                                                      GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL),
+                  fall.bezahlt);
+        EXPECT_EQ(club.user->GetAnzahlEMails(), fall.mails);
+        CAusschreibung::ClearAll();
+        CLesestrom strom(section);
+        CAusschreibung::LoadAlle(&strom);
+        club.Abbauen();
+    }
+}
+
 // The agency says no: the bid is over, whether or not the club's manager is still there to be told. Only a manager
 // who is there hides the tender and reads the answer.
 TEST_F(AusschreibungTest, ABidThatIsTurnedDownEndsAlsoForAClubWhoseManagerHasLeft) {

@@ -8,6 +8,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
+#include "economy/Ausschreibung.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
@@ -803,6 +804,11 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     {
         SGebot gebot;
         gebot.m_i16Chance = 0;
+        // The agency answers the bid that the club has made on one of the tenders offered to its manager.
+        const std::vector<std::int32_t> angebote = CAusschreibung::GetFuerUser(userId);
+        ASSERT_FALSE(angebote.empty());
+        gebot.m_iAusschreibungId = angebote.front();
+        CAusschreibung::GetGebote(vereinId).push_back(gebot.m_iAusschreibungId);
         fall(EreignisTyp::AusschreibungEntscheidung, "constructor, as a bid on a tender",
              PlaneEreignis<CEreignisAusschreibungEntscheidung>(tag(4, 10), vereinId, gebot), -1, [&welt, heute] {
                  EXPECT_TRUE(HatEMail(*welt.User(), "FANAGENTUR_ANTWORT_NEGATIV", heute)) << "the refusal was not told";
