@@ -59,12 +59,16 @@ bool NochImPokal(PokalTyp typ, const CTeam& team, int runde) {
 } // namespace
 
 bool CEreignisBudgetaenderung::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // The board reviews the budgets of its own manager's club, whose queue the review sits in.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CVereinskapital* const finanzen = verein ? GetFinanzen(verein) : nullptr;
     CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
     if (!finanzen || !liga) return false;
+    // Only the promotion offer waits for an answer. Any other review that a record has waiting would raise the budgets
+    // again, and a yes would then take the figures of its stored block as the board's offer.
+    if (m_eGrund != BudgetAnlass::AufstiegMoeglich) m_bWartet = false;
 
     if (m_bBegonnen && (m_bGesendet || !m_bWartet)) {
         ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::BudgetaenderungBestaetigt, m_iUserId, m_Block),

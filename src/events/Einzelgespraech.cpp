@@ -11,6 +11,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "manager/UserUmfeld.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikSpielerEwig.h"
@@ -18,6 +19,7 @@
 #include "world/Liga.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -125,13 +127,19 @@ std::vector<std::uint32_t> ErstelleThemen(const CSpieler& spieler) {
 
 } // namespace
 
+bool CEreignisEinzelgespraechMitSpieler::IstGespraechspartner(const CSpieler& spieler) const {
+    // He talks to his own players, as he booked the talk, in his own queue: another club's player does not listen.
+    const CUser* const user = EreignisDesManagers(m_iUserId, *this);
+    return user && IstSeinSpieler(*user, spieler);
+}
+
 bool CEreignisEinzelgespraechMitSpieler::Execute() {
     if (!m_bGefragt) {
         m_bGefragt = true;
         m_bWartet = true;
         const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
         // A player who has gone meanwhile has nothing to talk about.
-        if (!spieler) return m_bWartet = false;
+        if (!spieler || !IstGespraechspartner(*spieler)) return m_bWartet = false;
         FrageAn(m_iUserId);
         SendeAnUser(Signal::EinzelgespraechThemen, m_iUserId, m_iSpielerId, ErstelleThemen(*spieler));
     }
@@ -149,7 +157,7 @@ void CEreignisEinzelgespraechMitSpieler::VerarbeiteAntwort(CBefehlsDaten antwort
 void CEreignisEinzelgespraechMitSpieler::FuehreGespraech() const {
     const CUser* const user = GetUser(m_iUserId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    if (!user || !spieler || m_u32Thema > Trainerverhaeltnis) return;
+    if (!user || !spieler || !IstGespraechspartner(*spieler) || m_u32Thema > Trainerverhaeltnis) return;
     // The manager picks one of the topics that the talk offered; the list follows from the player as he stands, so
     // it is the same list again. Any other topic is as unknown as one past the last.
     const std::vector<std::uint32_t> angeboten = ErstelleThemen(*spieler);
@@ -220,9 +228,17 @@ void CEreignisEinzelgespraechMitSpieler::FuehreGespraech() const {
 }
 
 bool CEreignisSponsorenTermin::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CWerbevertrag* const vertrag = Finde<CWerbevertrag>(m_iVertragId);
-    if (!vertrag) return false;
+    // He meets a sponsor of his own first team, as he booked it: another club's contract is not his to call on, nor
+    // to be paid from.
+    const CTeam* const profis = user ? user->GetProfis() : nullptr;
+    const auto istSeiner = [&](const IWerbevertrag* v) { return v && v->GetId() == m_iVertragId; };
+    if (!vertrag || !profis ||
+        !std::ranges::any_of(std::array{profis->GetHauptsponsorVertrag(), profis->GetNebensponsorVertrag1(),
+                                        profis->GetNebensponsorVertrag2()},
+                             istSeiner))
+        return false;
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     const auto melde = [&](bool gewaehrt, float betrag) {
         CZornaEvent paket(gewaehrt ? Signal::SponsorenterminErfolg : Signal::SponsorenterminAbgelehnt, true);

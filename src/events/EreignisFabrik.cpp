@@ -1,10 +1,17 @@
 #include "economy/Spielstandversion.h"
 #include "events/Ereignisse.h"
 #include "game/EreignisVerwaltung.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 
 bool HatFragestand(const CSpielstand* strom) {
     // A savegame is written as the version of its header, which is the current one whenever a game saves.
     return strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= VERSION_MIT_FRAGESTAND;
+}
+
+CUser* EreignisDesManagers(std::int32_t userId, const CEreignis& ereignis) {
+    CUser* const user = userId == -1 ? nullptr : GetUser(userId);
+    return user && user->FindeEigenesEreignis(ereignis.GetSerial()) == &ereignis ? user : nullptr;
 }
 
 namespace {

@@ -10,6 +10,12 @@ constexpr SpielstandTag kOhneTag{};
 /// its question and whether the question is out: a peer's records always, a savegame's from the version that added
 /// them. Savegames of older versions lack them, and such an event asks anew.
 bool HatFragestand(const CSpielstand* strom);
+
+class CUser;
+/// The manager `userId`, when the event sits in his own queue; null otherwise. The game queues the events that act for
+/// a manager with him: one that names another manager, or that sits in the main queue or in none, acts for nobody.
+CUser* EreignisDesManagers(std::int32_t userId, const CEreignis& ereignis);
+
 template <class Archiv>
 bool MitFragestand(const Archiv& a) {
     return HatFragestand(a.Strom());

@@ -60,7 +60,8 @@ CDatum CEreignisUserFortbildung::GetPruefungsdatum(const CDatum& beginn) {
 }
 
 bool CEreignisUserFortbildung::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // A manager's course, his exam and their ends sit in his own queue, where he booked them.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     if (!user) return false;
     const CDatum ersterMontag = Wochenanfang(GetDatum()) + 7;
     const CDatum freitag = GetPruefungsdatum(GetDatum()) + 4;
@@ -76,12 +77,12 @@ bool CEreignisUserFortbildung::Execute() {
 }
 
 bool CEreignisUserFortbildungEnde::Execute() {
-    if (CUser* user = GetUser(m_iUserId)) user->BeendeFortbildung();
+    if (CUser* user = EreignisDesManagers(m_iUserId, *this)) user->BeendeFortbildung();
     return false;
 }
 
 bool CEreignisTrainerpruefung::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     if (!GetLogik()->GetOptionen()->GetTrainerpruefung() || !user) return false;
     if (!m_bGefragt) {
         STrainerpruefungBogen bogen;
@@ -130,6 +131,9 @@ void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {
 }
 
 bool CEreignisAngestellteFortbildung::Execute() {
-    if (CAngestellte* angestellter = Finde<CAngestellte>(m_iAngestellterId)) angestellter->BeendeFortbildung();
+    // Only a course that runs can end: one who is on none has nothing to learn, and no second end of the same course
+    // gives him a second chance to improve.
+    CAngestellte* const angestellter = Finde<CAngestellte>(m_iAngestellterId);
+    if (angestellter && angestellter->IstInFortbildung()) angestellter->BeendeFortbildung();
     return false;
 }

@@ -92,7 +92,9 @@ std::vector<SMannschaftspraemie> CEreignisMannschaftspraemien::BerechnePraemien(
 
 bool CEreignisMannschaftspraemien::Execute() {
     CTeam* const team = GetTeam(m_iTeamId);
-    if (!team || !GetUser(m_iUserId)) return false;
+    // The players of the team he manages ask him, in his own queue: another club's team is not his to pay.
+    const CUser* const user = EreignisDesManagers(m_iUserId, *this);
+    if (!team || !user || team->GetManager() != user) return false;
 
     if (!m_bGefragt) {
         CZornaEvent paket(Signal::Mannschaftspraemien, true);

@@ -79,6 +79,7 @@ public:
 
 private:
     void FuehreGespraech() const;
+    bool IstGespraechspartner(const CSpieler& spieler) const;
 
     std::int32_t m_iUserId = -1;
     std::int32_t m_iSpielerId = -1;

@@ -1,7 +1,12 @@
 #include "cups/Pokal.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
+#include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "events/KarriereEreignisse.h"
+#include "events/SpielerEreignisse.h"
+#include "game/EreignisVerwaltung.h"
+#include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -12,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -112,14 +118,16 @@ TEST_F(BudgetaufstockungTest, AFlotationRaisesOnlyTheBudgetsOfTheClubOfTheManage
 TEST_F(BudgetaufstockungTest, AYesToThePromotionBudgetTakesTheBoardsOfferNotTheAnswersFigures) {
     finanzen->SetBudget(BUDGET_GEHALT, 1'234'567);
     finanzen->SetBudget(BUDGET_TRANSFER, 300'000);
-    CEreignisBudgetaenderung frage(Heute(), userId, BudgetAnlass::AufstiegMoeglich);
-    ASSERT_TRUE(frage.Execute());
+    CEreignis* const frage = user->FindeEigenesEreignis(
+        user->Plane<CEreignisBudgetaenderung>(Heute(), userId, BudgetAnlass::AufstiegMoeglich));
+    ASSERT_NE(frage, nullptr);
+    ASSERT_TRUE(frage->Execute());
 
     SBudgetaenderung ja;
     ja.merkmale = SBudgetaenderung::kFrage | SBudgetaenderung::kJa;
     ja.gehaltNachher = 900'000'000'000;
     ja.transferNachher = 900'000'000'000;
-    frage.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+    frage->VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
     EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'300'000) << "1,234,567 x 1.05 = 1,296,295";
     EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), 300'000) << "a squad without players adds nothing";
     EXPECT_EQ(team->GetSaisonziel(), SaisonzielTyp::Aufstieg);
@@ -160,9 +168,159 @@ TEST_F(BudgetaufstockungTest, TheChampionsLeagueRaiseAddsTheSquareOfTheLoadedFin
         finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
         finanzen->SetBudget(BUDGET_TRANSFER, 300'000);
 
-        CEreignisBudgetaenderung ereignis(Heute(), userId, BudgetAnlass::CLTeilnahme);
-        EXPECT_FALSE(ereignis.Execute());
+        CEreignis* const ereignis = user->FindeEigenesEreignis(
+            user->Plane<CEreignisBudgetaenderung>(Heute(), userId, BudgetAnlass::CLTeilnahme));
+        ASSERT_NE(ereignis, nullptr);
+        EXPECT_FALSE(ereignis->Execute());
+        user->m_Ereignisse.EntferneEreignis(ereignis);
         EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), 1'080'000);
         EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER), RundeBetragSignifikant(300'000 + stufe * stufe * 750'000));
     }
+}
+
+// An event that acts for a manager acts only as the game queues it: in his own queue, for his club, his team, his
+// player, his sponsor and his staff member on a course. Each case runs once as the game queues it, which acts, and once
+// as a savegame or a peer may bring it, which changes nothing.
+TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndOnlyOnWhatIsHis) {
+    CUser* const anderer = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    AddUserId(anderer->GetId());
+    CVerein* const fremderVerein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    CTeam* const fremdesTeam = CTeam::Aus(fremderVerein->ErzeugeKader(KaderTyp::Profis));
+    const auto inSchlange = [](CUser* besitzer, std::int32_t serial) { return besitzer->FindeEigenesEreignis(serial); };
+    const auto laufe = [](CEreignis* ereignis) {
+        EXPECT_NE(ereignis, nullptr);
+        return ereignis && ereignis->Execute();
+    };
+    const auto gehalt = [&] { return finanzen->GetBudget(BUDGET_GEHALT); };
+    // A good season's review raises the salary budget by 5 per cent.
+    const auto pruefe = [&](CUser* besitzer) {
+        finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
+        laufe(besitzer ? inSchlange(besitzer, besitzer->Plane<CEreignisBudgetaenderung>(Heute(), userId,
+                                                                                        BudgetAnlass::GuteSaison))
+                       : GetLogik()->GetEreignisse().FindeMitSerial(
+                             PlaneEreignis<CEreignisBudgetaenderung>(Heute(), userId, BudgetAnlass::GuteSaison)));
+        return gehalt();
+    };
+    // The visit pleases the sponsor of the contract.
+    const auto besuche = [&](CUser* besitzer, bool seinSponsor) {
+        CWerbevertrag* const vertrag = CWerbevertrag::Create();
+        team->SetHauptsponsorVertrag(seinSponsor ? vertrag->GetId() : -1);
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisSponsorenTermin>(Heute(), userId, vertrag->GetId(),
+                                                                             SponsorenterminArt::Besuch)));
+        return vertrag->HatSaisonaktion();
+    };
+    // A staff member of no competence learns on any course.
+    const auto fortbildung = [&](bool aufKurs) {
+        CAngestellte* const angestellter = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+        if (aufKurs) angestellter->StarteFortbildung(Heute(), Heute() + 32);
+        laufe(inSchlange(user, user->Plane<CEreignisAngestellteFortbildung>(Heute(), angestellter->GetId())));
+        return angestellter->GetKompetenz() == 1;
+    };
+    // The bonus talk asks the manager, and waits for his answer.
+    const auto praemien = [&](CUser* besitzer, CTeam* fuer) {
+        return besitzer ? laufe(inSchlange(
+                              besitzer, besitzer->Plane<CEreignisMannschaftspraemien>(Heute(), userId, fuer->GetId())))
+                        : laufe(GetLogik()->GetEreignisse().FindeMitSerial(
+                              PlaneEreignis<CEreignisMannschaftspraemien>(Heute(), userId, fuer->GetId())));
+    };
+    // The form talk lifts a player of form 62 by a third of what he lacks to 110; at psychology 20 it never fails.
+    const auto gespraech = [&](CUser* besitzer, bool seinSpieler) {
+        user->SetPsychologie(20);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        if (seinSpieler) team->AddSpieler(spieler);
+        spieler->SetForm(62);
+        CEreignis* const ereignis = inSchlange(
+            besitzer, besitzer->Plane<CEreignisEinzelgespraechMitSpieler>(Heute(), userId, spieler->GetId()));
+        laufe(ereignis);
+        if (ereignis) ereignis->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{1}));
+        return spieler->GetForm() == 78;
+    };
+
+    // He passes his exam with five right answers, which earns him two merit points.
+    const auto pruefung = [&](CUser* besitzer) {
+        const std::int32_t vorher = user->m_iVerdienstpunkte;
+        CEreignis* const ereignis =
+            inSchlange(besitzer, besitzer->Plane<CEreignisTrainerpruefung>(Heute(), userId, std::uint32_t{0}));
+        laufe(ereignis);
+        if (ereignis) ereignis->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{5}));
+        laufe(ereignis);
+        return user->m_iVerdienstpunkte - vorher;
+    };
+    // The end of his course marks it over, whatever he has learnt.
+    const auto kursende = [&](CUser* besitzer) {
+        user->m_iFortbildungsart = 1;
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisUserFortbildungEnde>(Heute(), userId)));
+        return user->m_iFortbildungsart == 0;
+    };
+
+    const struct {
+        const char* name;
+        /// The salary budget, or whether the event did its work, when it changes nothing.
+        std::int64_t nichts;
+        std::function<std::int64_t()> wieDasSpiel;
+        std::function<std::int64_t()> anders;
+    } faelle[] = {
+        {"a budget review queued with another manager", 1'000'000, [&] { return pruefe(user); },
+         [&] { return pruefe(anderer); }},
+        {"a budget review in the main queue", 1'000'000, [&] { return pruefe(user); }, [&] { return pruefe(nullptr); }},
+        {"a budget review whose record waits for an answer to no question", 1'000'000, [&] { return pruefe(user); },
+         [&] {
+             finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
+             // Begun and waiting: the two flags after the manager and the reason.
+             const CEreignisBudgetaenderung vorlage(Heute(), userId, BudgetAnlass::GuteSaison);
+             Bytes bytes = Gespeichert(vorlage);
+             const std::uint8_t felder[] = {static_cast<std::uint8_t>(userId),
+                                            static_cast<std::uint8_t>(userId >> 8),
+                                            static_cast<std::uint8_t>(userId >> 16),
+                                            static_cast<std::uint8_t>(userId >> 24),
+                                            Zahl(BudgetAnlass::GuteSaison),
+                                            0,
+                                            0,
+                                            0};
+             const auto platz = std::ranges::search(bytes, felder).begin() - bytes.begin();
+             EXPECT_LT(static_cast<std::size_t>(platz) + sizeof felder + 2, bytes.size());
+             bytes[static_cast<std::size_t>(platz) + sizeof felder] = 1;
+             bytes[static_cast<std::size_t>(platz) + sizeof felder + 1] = 1;
+             CLesestrom strom(bytes);
+             std::unique_ptr<CEreignis> geladen =
+                 CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::Budgetaenderung);
+             EXPECT_TRUE(geladen && strom.Ok());
+             if (!geladen) return gehalt();
+             const std::int32_t serial = geladen->GetSerial();
+             user->AddEreignis(std::move(geladen));
+             CEreignis* const ereignis = inSchlange(user, serial);
+             laufe(ereignis);
+             SBudgetaenderung ja;
+             ja.merkmale = SBudgetaenderung::kJa;
+             if (ereignis) ereignis->VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+             return gehalt();
+         }},
+        {"a sponsor visit to another club's sponsor", 0, [&] { return besuche(user, true); },
+         [&] { return besuche(user, false); }},
+        {"a sponsor visit queued with another manager", 0, [&] { return besuche(user, true); },
+         [&] { return besuche(anderer, true); }},
+        {"the end of a course for one on no course", 0, [&] { return fortbildung(true); },
+         [&] { return fortbildung(false); }},
+        {"the bonus talk of another club's team", 0, [&] { return praemien(user, team); },
+         [&] { return praemien(user, fremdesTeam); }},
+        {"the bonus talk in the main queue", 0, [&] { return praemien(user, team); },
+         [&] { return praemien(nullptr, team); }},
+        {"a talk with another club's player", 0, [&] { return gespraech(user, true); },
+         [&] { return gespraech(user, false); }},
+        {"an exam queued with another manager", 0, [&] { return pruefung(user); }, [&] { return pruefung(anderer); }},
+        {"the end of a course queued with another manager", 0, [&] { return kursende(user); },
+         [&] { return kursende(anderer); }},
+        {"a talk queued with another manager", 0, [&] { return gespraech(user, true); },
+         [&] { return gespraech(anderer, true); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_NE(fall.wieDasSpiel(), fall.nichts) << "as the game queues it, the event acts";
+        EXPECT_EQ(fall.anders(), fall.nichts);
+    }
+    g_aktuellesEreignis = nullptr;
+    GetLogik()->GetEreignisse().Clear();
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CWerbevertrag>().Clear();
+    EntferneUserId(anderer->GetId());
 }

@@ -878,10 +878,12 @@ TEST(Ereignisse, AManagerWhoFailsTheCoachingExamPreparesOnTwoEveningsOfEveryWeek
     club.Erzeuge(CDatum(2007, 2, 15, 10));
     CTermine* termine = CUser::ErzeugeTermine();
     club.user->m_iTermineId = termine->GetId();
-    CEreignisTrainerpruefung pruefung(CDatum(2007, 2, 15, 10), club.userId);
-    ASSERT_TRUE(pruefung.Execute());
-    pruefung.VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{3}));
-    EXPECT_FALSE(pruefung.Execute());
+    CEreignis* const pruefung = club.user->FindeEigenesEreignis(
+        club.user->Plane<CEreignisTrainerpruefung>(CDatum(2007, 2, 15, 10), club.userId));
+    ASSERT_NE(pruefung, nullptr);
+    ASSERT_TRUE(pruefung->Execute());
+    pruefung->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{3}));
+    EXPECT_FALSE(pruefung->Execute());
 
     // The quarter begins on Sunday 1 April; six days on is Saturday 7 April, whose Monday is 2 April. Up to 1 July
     // less a week, 24 June, are 83 days: twelve weeks begun, each with its Wednesday and Friday evening.
@@ -915,11 +917,13 @@ TEST(Ereignisse, TheCoachingExamIsMarkedOnTheFirstSheetOfFiveQuestions) {
         SCOPED_TRACE(fall.was);
         SManagerverein club;
         club.Erzeuge(CDatum(2007, 2, 15, 10));
-        CEreignisTrainerpruefung pruefung(CDatum(2007, 2, 15, 10), club.userId);
-        ASSERT_TRUE(pruefung.Execute());
-        for (const std::uint32_t richtige : fall.antworten) pruefung.VerarbeiteAntwort(CBefehlsDaten::Aus(richtige));
+        CEreignis* const pruefung = club.user->FindeEigenesEreignis(
+            club.user->Plane<CEreignisTrainerpruefung>(CDatum(2007, 2, 15, 10), club.userId));
+        ASSERT_NE(pruefung, nullptr);
+        ASSERT_TRUE(pruefung->Execute());
+        for (const std::uint32_t richtige : fall.antworten) pruefung->VerarbeiteAntwort(CBefehlsDaten::Aus(richtige));
         const std::int32_t punkte = club.user->m_iVerdienstpunkte;
-        EXPECT_FALSE(pruefung.Execute());
+        EXPECT_FALSE(pruefung->Execute());
         EXPECT_EQ(club.user->m_iVerdienstpunkte - punkte, fall.bestanden ? 2 : 0);
         club.Abbauen();
     }

@@ -7,6 +7,7 @@
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +17,51 @@
 namespace {
 
 struct Fragen : testing::Test, SManagerverein {
-    void SetUp() override { Erzeuge(CDatum(2007, 10, 2, 18)); }
+    void SetUp() override {
+        Erzeuge(CDatum(2007, 10, 2, 18));
+        team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    }
     void TearDown() override {
         g_aktuellesEreignis = nullptr;
         Verwaltung<CSpieler>().Clear();
+        Verwaltung<CKader>().Clear();
         Abbauen();
     }
+
+    /// A player of the manager's team.
+    CSpieler* SeinSpieler() {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        team->AddSpieler(spieler);
+        return spieler;
+    }
+    /// The event, queued with the manager as the game queues his questions.
+    template <class T, class... Argumente>
+    CEreignis* Eingeplant(Argumente&&... argumente) {
+        return user->FindeEigenesEreignis(user->Plane<T>(Heute(), std::forward<Argumente>(argumente)...));
+    }
+
+    CTeam* team = nullptr;
 };
 
 } // namespace
 
 TEST_F(Fragen, OnlyTheAskedManagerMayAnswerTheQuestionsPutToHim) {
-    const CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    const CSpieler* const spieler = SeinSpieler();
     const struct {
         const char* was;
-        std::function<std::unique_ptr<CEreignis>()> frage;
+        std::function<CEreignis*()> frage;
     } faelle[] = {
         {"a talk with a player",
-         [&] { return std::make_unique<CEreignisEinzelgespraechMitSpieler>(Heute(), userId, spieler->GetId()); }},
-        {"the catalogue of fines",
-         [&] { return std::make_unique<CEreignisTermin>(Heute(), TerminArt::Strafenkatalog, userId); }},
-        {"a dismissal", [&] { return std::make_unique<CEreignisRausschmiss>(Heute(), userId, std::uint8_t{0}); }},
+         [&] { return Eingeplant<CEreignisEinzelgespraechMitSpieler>(userId, spieler->GetId()); }},
+        {"the catalogue of fines", [&] { return Eingeplant<CEreignisTermin>(TerminArt::Strafenkatalog, userId); }},
+        {"a dismissal", [&] { return Eingeplant<CEreignisRausschmiss>(userId, std::uint8_t{0}); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        const std::unique_ptr<CEreignis> ereignis = fall.frage();
+        CEreignis* const ereignis = fall.frage();
+        ASSERT_NE(ereignis, nullptr);
         ASSERT_TRUE(ereignis->Execute()) << "the question was not asked";
-        g_aktuellesEreignis = ereignis.get();
+        g_aktuellesEreignis = ereignis;
         EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
         EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
         EXPECT_FALSE(DarfBefehlGeben(-1, Adressat::Antwort, -1, UINT32_MAX, {}));
@@ -68,12 +87,13 @@ TEST_F(Fragen, ATalkWithAPlayerIsHeldOnceAndOnlyOnATopicItOffered) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        CSpieler* const spieler = SeinSpieler();
         spieler->SetForm(62);
-        CEreignisEinzelgespraechMitSpieler gespraech(Heute(), userId, spieler->GetId());
-        ASSERT_TRUE(gespraech.Execute());
-        for (const std::uint32_t thema : fall.antworten) gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(thema));
+        CEreignis* const gespraech = Eingeplant<CEreignisEinzelgespraechMitSpieler>(userId, spieler->GetId());
+        ASSERT_NE(gespraech, nullptr);
+        ASSERT_TRUE(gespraech->Execute());
+        for (const std::uint32_t thema : fall.antworten) gespraech->VerarbeiteAntwort(CBefehlsDaten::Aus(thema));
         EXPECT_EQ(spieler->GetForm(), fall.form);
-        EXPECT_FALSE(gespraech.Execute());
+        EXPECT_FALSE(gespraech->Execute());
     }
 }

@@ -10,6 +10,8 @@
 #include "events/VereinsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/ILand.h"
@@ -523,7 +525,9 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
         // He answers that the team goes for promotion; the board confirms the budgets that he was shown.
         {"budget-beantwortet", Signal::Budgetaenderung, true,
          [](CTestwelt& welt, IVerein&) {
-             PlaneEreignis<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
+             // The board's review sits in the manager's own queue.
+             GetUser(welt.userId)
+                 ->Plane<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
              SBudgetaenderung block;

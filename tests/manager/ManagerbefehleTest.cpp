@@ -482,8 +482,14 @@ TEST_F(Managerbefehle, ASponsorWhoWasVisitedPaidABonusOrAskedForAFeeGivesNoFurth
     const auto buche = [&] {
         return User().BucheSponsorentermin(vertrag->GetId(), FreierTermin(7), Zahl(SponsorenterminArt::Besuch));
     };
+    // The appointment runs in his queue, where his booking puts it.
     const auto termin = [&](SponsorenterminArt art) {
-        CEreignisSponsorenTermin(*Welt().logik->GetDatum(), Welt().userId, vertrag->GetId(), art).Execute();
+        CUser& user = User();
+        CEreignis* const ereignis = user.FindeEigenesEreignis(
+            user.Plane<CEreignisSponsorenTermin>(*Welt().logik->GetDatum(), Welt().userId, vertrag->GetId(), art));
+        ASSERT_NE(ereignis, nullptr);
+        ereignis->Execute();
+        user.m_Ereignisse.EntferneEreignis(ereignis);
     };
 
     frisch();
