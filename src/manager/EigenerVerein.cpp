@@ -535,6 +535,10 @@ std::int32_t CEigenerVerein::VereinAufgeben(bool mitAbschlag) {
     if (!user || user->m_iBesitzVereinId != m_iVereinsId) return 0;
     std::int32_t wert = Vereinswert();
     if (mitAbschlag) wert = ZuInt(static_cast<double>(wert) * static_cast<double>(0.66f));
+    // The club goes back with all that was his in it, however he comes to give it up: his president, the books that
+    // he kept for it and its owner's name. Kept, they would lie in a club of the computer's, and bought again, it
+    // would still hold the capital that its value has just paid him.
+    if (CVerein* verein = GetVerein()) verein->GibVereinAb();
     user->m_iBesitzVereinId = -1;
     user->AddPrivatgeld(wert, GFTKategorie::USER);
     user->MarkChanged();

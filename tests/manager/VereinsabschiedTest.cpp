@@ -474,3 +474,57 @@ TEST_F(Vereinsabschied, AnOwnedClubThatAnotherManagerRunsIsPaidItsSponsorsPremiu
     ASSERT_TRUE(saisonende.Execute());
     EXPECT_GE(verein.GetVereinskapital() - vorher, vertrag->GetLigaPraemie()) << "its manager's did not";
 }
+
+// An owner who gives his club up hands all of it back at once, whether he gives it up himself or loses it with its
+// place in the leagues: the club names him no longer, his president leaves it, and the club, which no human runs, goes
+// back to the computer without the books that he kept for it. Bought again, it starts from a bought club's capital
+// and not from the one that its value paid him.
+TEST_F(Vereinsabschied, AnOwnerWhoGivesUpHisClubHandsAllOfItBack) {
+    struct SFall {
+        std::string weg;
+        bool mitAbschlag;
+        std::function<void(CUser&)> aufgeben;
+    };
+    const SFall faelle[] = {
+        {"he gives it up", false,
+         [](CUser& er) {
+             Welt().befehle->SendeBefehl(Adressat::User, er.GetId(),
+                                         static_cast<std::uint32_t>(UserBefehl::VereinAufgeben), nullptr, 0);
+         }},
+        {"he loses it, with a part of its value", true, [](CUser& er) { er.GetEigenerVerein()->VereinAufgeben(true); }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        TearDown();
+        SetUp();
+        CUser& besitzer = *Welt().User();
+        CVerein* verein = nullptr;
+        for (CVerein* kandidat : Verwaltung<CVerein>())
+            if (!verein && kandidat->GetLiga() && kandidat->IstComputer() && !kandidat->HatUser() &&
+                kandidat->GetVereinsBesitzer() == -1)
+                verein = kandidat;
+        ASSERT_NE(verein, nullptr);
+        ASSERT_TRUE(KaufeVerein(Welt(), besitzer, *verein));
+        const std::int32_t praesident = verein->GetAngestellterId(AufgabenTyp::Praesident);
+        ASSERT_EQ(praesident, besitzer.m_iKennungA);
+        ASSERT_NE(GetFinanzen(verein), nullptr);
+        GetFinanzen(verein)->SetVermoegen(4'000'000);
+        const std::int32_t wert = besitzer.m_EigenerVerein.GetVereinswert();
+        const std::int32_t privat = besitzer.GetPrivatvermoegen();
+
+        fall.aufgeben(besitzer);
+
+        const std::int64_t erloes =
+            fall.mitAbschlag ? static_cast<std::int64_t>(wert * static_cast<double>(0.66f)) : wert;
+        EXPECT_EQ(besitzer.GetPrivatvermoegen(), std::min<std::int64_t>(privat + erloes, INT32_MAX));
+        EXPECT_FALSE(besitzer.HatBesitzverein());
+        EXPECT_EQ(verein->GetVereinsBesitzer(), -1);
+        EXPECT_NE(verein->GetAngestellterId(AufgabenTyp::Praesident), praesident);
+        EXPECT_TRUE(verein->IstComputer());
+        EXPECT_EQ(GetVereinsbestandteileUser(verein), nullptr);
+
+        ASSERT_TRUE(KaufeVerein(Welt(), besitzer, *verein));
+        ASSERT_NE(GetFinanzen(verein), nullptr);
+        EXPECT_EQ(GetFinanzen(verein)->GetVermoegen(), 1'000'000);
+    }
+}
