@@ -33,8 +33,15 @@ Teams HoleTeamsAusIds(const std::vector<int>& ids) {
 }
 
 CTeam* Vereinsteam(int id) {
-    CTeam* const team = GetTeam(id);
-    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+    // The registry reads a small number as a place among the squads: a stored 0 or a hostile ID would name whichever
+    // team stands there.
+    CTeam* const team = id == -1 ? nullptr : GetTeam(id);
+    return team && team->GetId() == id && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+}
+
+CTeam* VereinsteamDesLandes(int id, int landId) {
+    CTeam* const team = Vereinsteam(id);
+    return team && team->GetLandId() == landId ? team : nullptr;
 }
 
 Teams VereinsteamsAusIds(const std::vector<int>& ids) {

@@ -46,6 +46,8 @@ Teams HoleTeamsAusIds(const std::vector<int>& ids);
 /// The club team of that ID, or null: an ID without a team or with a national squad names none in a club competition,
 /// whatever list a savegame or another competition hands on.
 CTeam* Vereinsteam(int id);
+/// The club team of that ID if it is one of that country's: a league's past table or a cup's holder names it.
+CTeam* VereinsteamDesLandes(int id, int landId);
 Teams VereinsteamsAusIds(const std::vector<int>& ids);
 /// Appends the team if it exists and is not in the list yet.
 void NimmAuf(Teams& teams, CTeam* team);

@@ -1561,6 +1561,63 @@ TEST_F(PokalTest, AClubCompetitionCountsANationalSquadAsNoTeamAndARecordThatEnte
     Verwaltung<CLand>().Clear();
 }
 
+// A past table keeps a place without a row as team 0, and a savegame may name any team in it or as a cup's holder:
+// the registry would read a small number as a place among the squads. A club cup takes a club by its ID only, and
+// the Community Shield only an English one.
+TEST_F(PokalTest, ACupTakesAStoredClubByItsIdAndAPastTableOrHolderOnlyFromItsCountry) {
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::ENG);
+    CLand* const england = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    england->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    CLand* const fremd = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const std::vector<int> ids = Teams(3);
+    const auto team = [](int id) { return CTeam::Aus(Verwaltung<CKader>().MitId(id)); };
+    team(ids[0])->GetVereinObjekt()->SetLandId(england->GetId());
+    team(ids[1])->GetVereinObjekt()->SetLandId(england->GetId());
+    team(ids[2])->GetVereinObjekt()->SetLandId(fremd->GetId());
+
+    for (const int platz : {0, 1, 2}) {
+        EXPECT_EQ(NPokal::Vereinsteam(platz), nullptr) << platz;
+        EXPECT_EQ(NPokal::VereinsteamDesLandes(platz, england->GetId()), nullptr) << platz;
+        EXPECT_EQ(CTestPokal(PokalTyp::NationalerPokal).FindeTeam(platz), nullptr) << platz;
+    }
+    EXPECT_EQ(NPokal::Vereinsteam(-1), nullptr);
+    EXPECT_EQ(NPokal::Vereinsteam(ids[2]), team(ids[2]));
+    EXPECT_EQ(NPokal::VereinsteamDesLandes(ids[1], england->GetId()), team(ids[1]));
+    EXPECT_EQ(NPokal::VereinsteamDesLandes(ids[2], england->GetId()), nullptr);
+
+    SDBLiga ligadaten;
+    ligadaten.m_u8Stufe = 0;
+    ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(Zahl(LaenderTyp::ENG));
+    CLiga* const liga = CLiga::Create();
+    liga->InitAusDatenbank(ligadaten);
+    auto& pokale = Verwaltung<CPokal>();
+    pokale.Clear();
+    CPokal* const faCup = pokale.AddNew(std::make_unique<CTestPokal>(PokalTyp::FACup));
+    faCup->SetLandId(england->GetId());
+    // The league has no past table, so the champion's place stays empty and the cup's holder alone is named.
+    const struct {
+        int halter;
+        int gast;
+    } faelle[] = {{0, -1}, {1, -1}, {ids[2], -1}, {ids[1], ids[1]}};
+    for (const auto& [halter, gast] : faelle) {
+        CCommunityShield* const shield =
+            static_cast<CCommunityShield*>(pokale.AddNew(std::make_unique<CCommunityShield>()));
+        shield->SetLandId(england->GetId());
+        shield->ResetSaison();
+        faCup->SetTitelverteidiger(halter);
+        shield->Starten();
+        ASSERT_EQ(shield->GetAnzahlPaarungen(), 1) << halter;
+        EXPECT_EQ(shield->GetPaarung(0)->m_iHeimId, -1) << halter;
+        EXPECT_EQ(shield->GetPaarung(0)->m_iGastId, gast) << halter;
+        EXPECT_EQ(shield->GetAnzahlTeilnehmer(), gast == -1 ? 0 : 1) << halter;
+        pokale.Remove(shield->GetId());
+    }
+    pokale.Clear();
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CLand>().Clear();
+}
+
 // A savegame or a server's update may name a match of the day that is not there; the cup hands on the matches that
 // are, and the round's eleven, which reads every match it is handed, is made from them.
 TEST_F(PokalTest, TheDaysMatchesOfACupAreThoseThatAreThere) {

@@ -37,8 +37,9 @@ void NimmDrittligistenAuf(Teams& teams, const CLiga* a, const CLiga* b) {
 
 void NimmZweitligaAbsteigerAuf(Teams& teams, const CLiga* zweiteLiga, const CLiga* a, const CLiga* b) {
     if (const auto* endstand = zweiteLiga->GetHistorischeTabelle(GetSaisonjahr() - 1, TabellenArt::Endstand)) {
+        // A place without a row is kept as team 0, and the table comes from the savegame as it stands.
         for (std::size_t platz = 14; platz <= 17 && platz < endstand->size(); ++platz)
-            NimmAuf(teams, Vereinsteam((*endstand)[platz].m_iTeamId));
+            NimmAuf(teams, VereinsteamDesLandes((*endstand)[platz].m_iTeamId, zweiteLiga->GetLandId()));
         return;
     }
     for (int position : {0, 1}) {
@@ -59,14 +60,14 @@ void NimmLandespokalteamsAuf(Teams& teams, int landId) {
         sieger[index] = pokal->GetTitelverteidiger();
         zweite[index] = pokal->GetVorjahresfinalist();
     }
-    for (const int id : sieger) NimmAuf(teams, Vereinsteam(id));
+    for (const int id : sieger) NimmAuf(teams, VereinsteamDesLandes(id, landId));
 
     const auto nochOffen = [&] { return std::any_of(zweite.begin(), zweite.end(), [](int id) { return id != -1; }); };
     for (int gezogen = 0; gezogen < 3 && nochOffen();) {
         const int id = zweite[Zufall(LANDESVERBAENDE)];
         if (id == -1) continue;
         std::replace(zweite.begin(), zweite.end(), id, -1);
-        NimmAuf(teams, Vereinsteam(id));
+        NimmAuf(teams, VereinsteamDesLandes(id, landId));
         ++gezogen;
     }
 }

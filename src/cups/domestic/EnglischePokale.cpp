@@ -231,8 +231,13 @@ void CCommunityShield::Starten() {
         for (const SHistorischeZeile& zeile : *endstand) spitze.push_back(zeile.m_iTeamId);
     }
     spitze.resize(2, -1);
+    // The past table keeps a place without a row as team 0, and it and the cup's holder come from the savegame as
+    // they stand: only an English club by its ID plays.
+    const auto englisch = [&](int id) { return IdVon(VereinsteamDesLandes(id, liga->GetLandId())); };
+    std::ranges::transform(spitze, spitze.begin(), englisch);
     // After a double the runner-up of the league takes the cup winner's place.
-    if (!m_bErsteSaison && spitze[0] != pokal->GetTitelverteidiger()) spitze[1] = pokal->GetTitelverteidiger();
+    const int pokalsieger = englisch(pokal->GetTitelverteidiger());
+    if (!m_bErsteSaison && spitze[0] != pokalsieger) spitze[1] = pokalsieger;
 
     m_vPaarungen.push_back(Paarung(spitze[0], spitze[1]));
     SetzeRundenplan(NaechsterTag(30, SO).GetJahr(), {{0, {InWoche(30, SO)}}});
