@@ -43,7 +43,9 @@ void CLigaRelegation::Load(CSpielstand* spielstand) {
     // leagues are read before the competitions. A server's answer may replace this play-off before another that has
     // since taken a freed table ID, so only a savegame is held to it.
     if (m_iTabellenId == -1 || spielstand->IsNetworkPackage()) return;
-    bool fremd = false;
+    // The registry would read a small number as a place among the tables, which are the leagues' own.
+    const CTabelle* const tabelle = Finde<CTabelle>(m_iTabellenId);
+    bool fremd = tabelle && tabelle->GetId() != m_iTabellenId;
     for (const CLiga* liga : Verwaltung<CLiga>()) fremd = fremd || liga->NenntTabelle(m_iTabellenId);
     for (CPokal* pokal : Verwaltung<CPokal>()) {
         const CLigaRelegation* andere = AlsKlasse<CLigaRelegation>(pokal);
@@ -52,7 +54,11 @@ void CLigaRelegation::Load(CSpielstand* spielstand) {
     if (fremd) spielstand->Beschaedigt();
 }
 
-CTabelle* CLigaRelegation::GetTabelle() const { return Finde<CTabelle>(m_iTabellenId); }
+CTabelle* CLigaRelegation::GetTabelle() const {
+    // A server's record may name the table by its place among the tables: that one is another's.
+    CTabelle* const tabelle = m_iTabellenId == -1 ? nullptr : Finde<CTabelle>(m_iTabellenId);
+    return tabelle && tabelle->GetId() == m_iTabellenId ? tabelle : nullptr;
+}
 
 void CLigaRelegation::SendeRelegationsMail(CTeam* team, bool gut) {
     CUser* const user = UserVon(team);

@@ -4,6 +4,7 @@
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,21 @@ TEST(Liga, ASavegameWhoseLeaguesOrPlayOffShareATableIsRefused) {
         CDateistrom strom(bytes);
         CPokal::LiesPokal(&strom);
         EXPECT_EQ(strom.Ok(), ok) << tabelle;
+    }
+    // Nor one that it names by its place among the tables: the registry would hand out the table standing there. A
+    // server's record is not held to it, and its play-off finds no table by a place.
+    const CTabelle* const vorhanden = CTabelle::Create();
+    for (const auto& [tabelle, ok] : {std::pair{0, false}, {vorhanden->GetId(), true}}) {
+        Bytes bytes = satz;
+        Setze(bytes, bytes.size() - 4, tabelle);
+        CDateistrom datei(bytes);
+        CPokal::LiesPokal(&datei);
+        EXPECT_EQ(datei.Ok(), ok) << tabelle;
+        CLesestrom netz(bytes);
+        const std::unique_ptr<CPokal> geladen = CPokal::LiesPokal(&netz);
+        const CLigaRelegation* const gelesen = AlsKlasse<CLigaRelegation>(geladen.get());
+        ASSERT_NE(gelesen, nullptr) << tabelle;
+        EXPECT_EQ(gelesen->GetTabelle(), ok ? vorhanden : nullptr) << tabelle;
     }
     GetLogik()->Clear();
 }
