@@ -1563,13 +1563,17 @@ TEST_F(PokalTest, AClubCompetitionCountsANationalSquadAsNoTeamAndARecordThatEnte
 
 // A past table keeps a place without a row as team 0, and a savegame may name any team in it or as a cup's holder:
 // the registry would read a small number as a place among the squads. A club cup takes a club by its ID only, and
-// the Community Shield only an English one.
+// the Community Shield and the German league cup only a club of their country.
 TEST_F(PokalTest, ACupTakesAStoredClubByItsIdAndAPastTableOrHolderOnlyFromItsCountry) {
-    SDBLand landdaten;
-    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::ENG);
-    CLand* const england = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
-    england->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
-    CLand* const fremd = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const auto baueLand = [](LaenderTyp typ) {
+        SDBLand landdaten;
+        landdaten.m_iLaenderTyp = Zahl(typ);
+        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+        return land;
+    };
+    CLand* const england = baueLand(LaenderTyp::ENG);
+    CLand* const fremd = baueLand(LaenderTyp::GER);
     const std::vector<int> ids = Teams(3);
     const auto team = [](int id) { return CTeam::Aus(Verwaltung<CKader>().MitId(id)); };
     team(ids[0])->GetVereinObjekt()->SetLandId(england->GetId());
@@ -1586,15 +1590,17 @@ TEST_F(PokalTest, ACupTakesAStoredClubByItsIdAndAPastTableOrHolderOnlyFromItsCou
     EXPECT_EQ(NPokal::VereinsteamDesLandes(ids[1], england->GetId()), team(ids[1]));
     EXPECT_EQ(NPokal::VereinsteamDesLandes(ids[2], england->GetId()), nullptr);
 
-    SDBLiga ligadaten;
-    ligadaten.m_u8Stufe = 0;
-    ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(Zahl(LaenderTyp::ENG));
-    CLiga* const liga = CLiga::Create();
-    liga->InitAusDatenbank(ligadaten);
+    for (const LaenderTyp typ : {LaenderTyp::ENG, LaenderTyp::GER}) {
+        SDBLiga ligadaten;
+        ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(Zahl(typ));
+        CLiga::Create()->InitAusDatenbank(ligadaten);
+    }
     auto& pokale = Verwaltung<CPokal>();
     pokale.Clear();
     CPokal* const faCup = pokale.AddNew(std::make_unique<CTestPokal>(PokalTyp::FACup));
     faCup->SetLandId(england->GetId());
+    CPokal* const dfbPokal = pokale.AddNew(std::make_unique<CTestPokal>(PokalTyp::DFBPokal));
+    dfbPokal->SetLandId(fremd->GetId());
     // The league has no past table, so the champion's place stays empty and the cup's holder alone is named.
     const struct {
         int halter;
@@ -1612,6 +1618,16 @@ TEST_F(PokalTest, ACupTakesAStoredClubByItsIdAndAPastTableOrHolderOnlyFromItsCou
         EXPECT_EQ(shield->GetPaarung(0)->m_iGastId, gast) << halter;
         EXPECT_EQ(shield->GetAnzahlTeilnehmer(), gast == -1 ? 0 : 1) << halter;
         pokale.Remove(shield->GetId());
+    }
+    // The German league cup seeds the German cup's holder into its final round.
+    for (const auto& [halter, dabei] : {std::pair{ids[1], false}, {ids[2], true}}) {
+        CPokal* const ligapokal = pokale.AddNew(std::make_unique<CDeutschlandLigaPokal>());
+        ligapokal->SetLandId(fremd->GetId());
+        dfbPokal->SetTitelverteidiger(halter);
+        ligapokal->Starten();
+        ASSERT_EQ(ligapokal->GetAnzahlTermine(), 3);
+        EXPECT_EQ(ligapokal->NimmtTeil(ligapokal->GetTermin(2), team(halter)), dabei) << halter;
+        pokale.Remove(ligapokal->GetId());
     }
     pokale.Clear();
     Verwaltung<CLiga>().Clear();

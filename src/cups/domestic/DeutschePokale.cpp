@@ -269,7 +269,8 @@ void CDeutschlandLigaPokal::HoleGesetzteTeams(Teams& teams) const {
     if (!HoleLigaUndPokal(liga, pokal)) return;
     const int pokalsieger = pokal->GetTitelverteidiger();
     NimmAuf(teams, Vereinsteam(GetMapWert(m_mapTabelle, GetMapWert(m_mapTabelle, 0) == pokalsieger ? 1 : 0)));
-    NimmAuf(teams, Vereinsteam(pokalsieger));
+    // The cup's holder comes from the savegame as it stands: only a German club plays.
+    NimmAuf(teams, VereinsteamDesLandes(pokalsieger, liga->GetLandId()));
 }
 
 void CDeutschlandLigaPokal::ErgaenzeTeilnehmer(Teams& teams) {
