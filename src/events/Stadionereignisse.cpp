@@ -210,7 +210,7 @@ bool CEreignisUserStadionneubauFertigstellung::Execute() {
     CUser* const user = GetUser(m_iUserId);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CStadion* const alt = verein ? verein->GetStadionFuer(true) : nullptr;
-    CStadion* const neu = user ? Finde<CStadion>(user->GetNeuesStadionId()) : nullptr;
+    CStadion* const neu = user ? user->GetNeuesStadionObjekt() : nullptr;
     if (!alt || !neu) return false;
 
     const std::int32_t gutschrift = alt->GetKapazitaet(true) * 100;

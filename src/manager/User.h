@@ -36,6 +36,7 @@ class CLand;
 class CLiga;
 class CSpielbericht;
 class CSpieler;
+class CStadion;
 class CStatistikUserEwig;
 class CStatistikUserSaison;
 class CTeam;
@@ -328,6 +329,9 @@ public:
     void GetSprachkurse(std::vector<std::int32_t>& arten) const override;
     bool IstStadionneubauAusgeschrieben() const override { return m_bStadionneubauAusgeschrieben; }
     std::int32_t GetNeuesStadionId() const override { return m_iNeuesStadionId; }
+    /// The stadium built for his club's new ground, as long as no club, national team or other manager's project has
+    /// it: a savegame may name any stadium there.
+    CStadion* GetNeuesStadionObjekt() const;
     bool IstStadionneubauPruefung() const override { return m_bStadionneubauPruefung; }
     void GetStadionangebote(std::vector<IStadionangebot*>& angebote) const override;
     void LoescheStadionangebote(std::vector<IStadionangebot*>& angebote) const override;

@@ -15,7 +15,9 @@
 #include "stadium/Stadion.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikUserEwig.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -52,6 +54,24 @@ void CUser::GetStadionangebote(std::vector<IStadionangebot*>& angebote) const {
 void CUser::LoescheStadionangebote(std::vector<IStadionangebot*>& angebote) const {
     for (IStadionangebot* angebot : angebote) delete static_cast<CStadionangebot*>(angebot);
     angebote.clear();
+}
+
+CStadion* CUser::GetNeuesStadionObjekt() const {
+    CStadion* const stadion = Finde<CStadion>(m_iNeuesStadionId);
+    if (!stadion || stadion->GetVereinsId() != -1) return nullptr;
+    const std::int32_t id = stadion->GetId();
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (IstEinsVon(id, verein->GetStadionId(), verein->GetAmateurStadionId(), verein->GetHeldenStadionId()))
+            return nullptr;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+            const auto* team = AlsKlasse<CNationalTeam>(land->GetNationalTeam(typ));
+            if (team && team->GetStadionId() == id) return nullptr;
+        }
+    }
+    for (const CUser* anderer : AlleUser())
+        if (anderer != this && anderer->m_iNeuesStadionId == id) return nullptr;
+    return stadion;
 }
 
 std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
@@ -141,7 +161,7 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
 void CUser::StadionneubauGeldgeber(std::int32_t angebot, std::uint8_t stil, std::uint8_t dachtyp) {
     // One new stadium at a time: the one chosen waits for its financier, and a second choice would leave it and its
     // appointment behind. Its roofs are of a kind that the stadium knows.
-    if (Finde<CStadion>(m_iNeuesStadionId) || dachtyp < 1 || dachtyp > CStadion::LETZTE_DACHART) return;
+    if (GetNeuesStadionObjekt() || dachtyp < 1 || dachtyp > CStadion::LETZTE_DACHART) return;
     MarkChanged();
     m_uiStadionneubauZuschuss = 0;
     if (angebot < 0 || angebot > 2) return;

@@ -298,8 +298,7 @@ void CUser::SetVereinId(std::int32_t vereinId) {
 }
 
 void CUser::VerwerfeStadionprojekt() {
-    const CStadion* stadion = Finde<CStadion>(m_iNeuesStadionId);
-    if (stadion && stadion->GetVereinsId() == -1) Verwaltung<CStadion>().Remove(stadion->GetId());
+    if (const CStadion* stadion = GetNeuesStadionObjekt()) Verwaltung<CStadion>().Remove(stadion->GetId());
     m_aiStadionangebote.fill(-1);
     m_iStadionneubauKosten = m_uiStadionneubauZuschuss = 0;
     Speichere(m_iNeuesStadionId, -1);

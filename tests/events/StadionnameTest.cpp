@@ -173,3 +173,34 @@ TEST_F(StadionnameTest, SeasonTicketHoldersMoveIntoTheNewStadiumAsFarAsItHasPlac
         EXPECT_EQ(neu->GetDauerkarten(fall.kategorie), fall.behalten) << static_cast<int>(fall.kategorie);
     Verwaltung<CStadion>().Clear();
 }
+
+// A finished building hands the club a stadium that nobody else has, and a project given up takes away only that one:
+// a savegame may name the club's own stadium there, another club's, or one that a club keeps for its amateurs, and
+// none of them changes hands or leaves the world.
+TEST_F(StadionnameTest, ANewStadiumIsOneThatNobodyElseHas) {
+    CStadion* const alt = CStadion::Create();
+    alt->SetVerein(verein->GetId());
+    verein->SetStadionId(alt->GetId());
+    CStadion* const fremd = CStadion::Create();
+    fremd->SetVerein(verein->GetId() + 1);
+    CStadion* const amateure = CStadion::Create();
+    verein->SetAmateurStadionId(amateure->GetId());
+    for (const CStadion* belegt : {alt, fremd, amateure}) {
+        const std::int32_t id = belegt->GetId();
+        user->m_iNeuesStadionId = id;
+        EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+        EXPECT_EQ(verein->GetStadionId(), alt->GetId()) << id;
+        ASSERT_NE(Finde<CStadion>(id), nullptr) << id;
+        EXPECT_EQ(Finde<CStadion>(id)->GetVereinsId(), id == amateure->GetId() ? -1 : belegt->GetVereinsId());
+        user->m_iNeuesStadionId = id;
+        user->VerwerfeStadionprojekt();
+        EXPECT_NE(Finde<CStadion>(id), nullptr) << id;
+    }
+    // The stadium built for him is his club's once it is finished, and the old one is pulled down.
+    const std::int32_t neu = CStadion::Create()->GetId(), altId = alt->GetId();
+    user->m_iNeuesStadionId = neu;
+    EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+    EXPECT_EQ(verein->GetStadionId(), neu);
+    EXPECT_EQ(Finde<CStadion>(altId), nullptr);
+    Verwaltung<CStadion>().Clear();
+}
