@@ -125,7 +125,25 @@ CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
         DebugLog("network: %s not found", verweis);
         return nullptr;
     }
-    return Verwaltung<CPokal>().Insert(std::move(pokal));
+    CPokal* const gehalten = Verwaltung<CPokal>().MitId(pokal->GetId());
+    if (!gehalten) return Verwaltung<CPokal>().Insert(std::move(pokal));
+    // The copy that the client holds takes the record, as it takes a sync package's whole record of it: a front end
+    // keeps its pointer to the cup, which a new object in its place would leave to a deleted one. The record is read
+    // from the checked cup, so that a refused one leaves the copy as it was; a cup of its own rules that now runs as
+    // the general national cup takes that type, as it does on the server.
+    CSpielstand satz;
+    satz.OpenForNetworkPackage();
+    pokal->Save(&satz);
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t groesse = 0;
+    satz.GetBuffer(bytes, groesse);
+    CSpielstand leser;
+    leser.OpenForNetworkPackage();
+    leser.SetBuffer(bytes, groesse);
+    PokalTyp typ = PokalTyp::Keiner;
+    Lies(&leser, typ);
+    gehalten->Load(&leser);
+    return gehalten;
 }
 
 bool CPokal::IstVonKlasse(PokalTyp typ, const CPokal& pokal) {
@@ -150,7 +168,7 @@ void CPokal::SaveAlle(CSpielstand* spielstand) {
     for (CPokal* pokal : pokale) pokal->Save(spielstand);
 }
 
-// A savegame holds each competition once; a server's answer replaces the client's copies (LoadPokal).
+// A savegame holds each competition once; a server's answer is read into the client's copies (LoadPokal).
 void CPokal::LoadAlle(CSpielstand* spielstand) {
     Verwaltung<CPokal>().LoadSection(spielstand, [](CSpielstand* s) {
         if (std::unique_ptr<CPokal> pokal = LiesPokal(s)) Verwaltung<CPokal>().InsertGeladen(std::move(pokal), s);

@@ -57,10 +57,10 @@ public:
     static CPokal* ErzeugeNationalwettbewerb(PokalTyp typ, int kaderTyp, int kontinent = 0, int zweiterKontinent = 0);
     /// Reads a full record, its leading type included. Null if it is damaged.
     static std::unique_ptr<CPokal> LiesPokal(CSpielstand* spielstand);
-    /// The same for a server's cup, which comes into a world that stands: registers it in place of any under its ID
-    /// when that one is of its class and the cup names teams and matches that it may play (FalscherPokalverweis);
-    /// null, and the client's copy stays, otherwise. A savegame's cups come before their teams and are held to the
-    /// same once the whole game is read.
+    /// The same for a server's cup, which comes into a world that stands: registers it, or reads it into the copy
+    /// under its ID when that one is of its class, when the cup names teams and matches that it may play
+    /// (FalscherPokalverweis); null, and the client's copy stays, otherwise. A savegame's cups come before their teams
+    /// and are held to the same once the whole game is read.
     static CPokal* LoadPokal(CSpielstand* spielstand);
     /// Whether a record of the type `typ` is of the kind of `pokal`: a type builds its own class; a cup of its own
     /// rules also runs as the general national cup.

@@ -719,7 +719,7 @@ std::string FalscherSatzverweis(const CLiga& liga);
 std::string FalscherSatzverweis(const CVerein& verein);
 std::string FalscherSatzverweis(const CLand& land);
 /// Reads the cups that a server sends a client, a count and then the cups, and registers each one through
-/// CPokal::LoadPokal, in the place of the client's copy under its ID. A cup that names a team that is not there, or
+/// CPokal::LoadPokal, or reads it into the client's copy under its ID. A cup that names a team that is not there, or
 /// not the cup's to play, or that is of another class than that copy, is logged and left out; the others still come.
 /// Reading stops at a damaged record.
 void LiesPokaleVomServer(CSpielstand* paket);

@@ -302,9 +302,10 @@ TEST_F(FremderDatensatz, ACupTheServerSendsIsHeldToTheRulesOfAWholeGame) {
     }
 }
 
-// A cup that a server sends on its own comes in the place of the client's copy under its ID only where that copy is of
-// its class, as a package's record of a cup must be.
-TEST_F(FremderDatensatz, ACupTheServerSendsReplacesOnlyACupOfItsClass) {
+// A cup that a server sends on its own is read into the client's copy under its ID only where that copy is of its
+// class, as a package's record of a cup must be: the copy stays the object that a front end holds, and a refused record
+// leaves it as it was.
+TEST_F(FremderDatensatz, ACupTheServerSendsIsReadIntoTheClientsCopyOnlyWhenItIsOfItsClass) {
     const int dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>())->GetId();
     const int allgemein = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal))->GetId();
     const struct {
@@ -320,30 +321,56 @@ TEST_F(FremderDatensatz, ACupTheServerSendsReplacesOnlyACupOfItsClass) {
         {"a cup of its own rules for the general cup", allgemein, [] { return std::make_unique<CDFBPokal>(); }, false},
     };
     for (const auto& fall : faelle) {
-        const CPokal* const bisher = Verwaltung<CPokal>().MitId(fall.id);
-        ASSERT_NE(bisher, nullptr) << fall.was;
+        CPokal* const gehalten = Verwaltung<CPokal>().MitId(fall.id);
+        ASSERT_NE(gehalten, nullptr) << fall.was;
+        const PokalTyp typ = gehalten->GetTyp();
         const std::unique_ptr<CPokal> satz = fall.neu();
         satz->SetId(fall.id);
+        satz->SetLandId(gehalten->GetLandId() + 1);
         const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
             strom->WriteULong(1);
             satz->Save(strom);
         });
         NNetz::CPaketleser strom(bytes);
         LiesPokaleVomServer(&strom);
-        const CPokal* const jetzt = Verwaltung<CPokal>().MitId(fall.id);
-        ASSERT_NE(jetzt, nullptr) << fall.was;
-        EXPECT_EQ(jetzt != bisher, fall.genommen) << fall.was;
-        if (fall.genommen) {
-            EXPECT_EQ(jetzt->GetTyp(), satz->GetTyp()) << fall.was;
-        }
+        ASSERT_EQ(Verwaltung<CPokal>().MitId(fall.id), gehalten) << fall.was;
+        EXPECT_EQ(gehalten->GetTyp(), fall.genommen ? satz->GetTyp() : typ) << fall.was;
+        EXPECT_EQ(gehalten->GetLandId() == satz->GetLandId(), fall.genommen) << fall.was;
         // The cup of its own rules again, for the next case.
-        if (fall.id == dfb && jetzt->GetTyp() != PokalTyp::DFBPokal) {
+        if (fall.id == dfb && gehalten->GetTyp() != PokalTyp::DFBPokal) {
             Verwaltung<CPokal>().Remove(dfb);
             auto wieder = std::make_unique<CDFBPokal>();
             wieder->SetId(dfb);
             Verwaltung<CPokal>().Insert(std::move(wieder));
         }
     }
+}
+
+// A cup of its own rules that a server's record shows running as the general national cup keeps none of its own
+// rules' lists, which that record does not hold: a seed list kept from before would name a team long gone, and the
+// client would refuse every later record of the cup.
+TEST_F(FremderDatensatz, ACupOfItsOwnRulesReadAsTheGeneralCupKeepsNoneOfItsOwnLists) {
+    const int saat = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    CPokal* const gehalten = Verwaltung<CPokal>().AddNew(std::make_unique<CItalienPokal>());
+    const auto sende = [&](PokalTyp typ, const std::vector<int>* setzliste) {
+        CPokal satz(typ);
+        satz.SetId(gehalten->GetId());
+        const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1);
+            satz.Save(strom);
+            if (setzliste) Schreibe(strom, *setzliste);
+        });
+        NNetz::CPaketleser strom(bytes);
+        LiesPokaleVomServer(&strom);
+    };
+    const std::vector<int> setzliste{saat};
+    sende(PokalTyp::ItalienPokal, &setzliste);
+    ASSERT_EQ(Verwaltung<CPokal>().MitId(gehalten->GetId()), gehalten);
+    ASSERT_TRUE(gehalten->SindTeamsMoeglich());
+    sende(PokalTyp::NationalerPokal, nullptr);
+    ASSERT_EQ(gehalten->GetTyp(), PokalTyp::NationalerPokal);
+    Verwaltung<CKader>().Remove(saat);
+    EXPECT_EQ(FalscherPokalverweis(*gehalten), "");
 }
 
 // A match's and a table's records are held to the same once the package stands whole: a match names teams of the

@@ -1151,9 +1151,11 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
     const std::vector<int> eigene = vereinsteams[0]->SpielerIds(), andere = vereinsteams[1]->SpielerIds();
     ASSERT_NE(eigene, andere);
     const auto spielerIds = [&] { return Verwaltung<CKader>().MitId(kader)->SpielerIds(); };
-    // The cup that the answer brings again, which takes the place of the one under its ID once it is read.
+    // The cup that the answer brings again, which the client's copy under its ID takes once it is read: the client has
+    // given its copy another country meanwhile.
     CPokal* pokal = Verwaltung<CPokal>().GetAt(0);
     const int pokalId = pokal->GetId();
+    const int pokalLand = pokal->GetLandId();
 
     struct SFall {
         const char* was;
@@ -1176,10 +1178,14 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
                           strom->WriteULong(1);
                           pokal->Save(strom);
                       }),
-                      [&] { EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr); }, true,
+                      [&] {
+                          pokal->SetLandId(pokalLand + 1);
+                          EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr);
+                      },
+                      true,
                       [&](bool gepollt) {
-                          EXPECT_EQ(Verwaltung<CPokal>().MitId(pokalId) != pokal, gepollt);
-                          pokal = Verwaltung<CPokal>().MitId(pokalId);
+                          EXPECT_EQ(Verwaltung<CPokal>().MitId(pokalId), pokal);
+                          EXPECT_EQ(pokal->GetLandId() == pokalLand, gepollt);
                       }});
     faelle.push_back({"an object", NetzNachricht::ObjektAnfrage, NetzNachricht::Objekt,
                       NNetz::Paket([&](CSpielstand* strom) {
@@ -1262,7 +1268,7 @@ TEST(Warteschlange, ASyncPackageArrivingWhileAClientWaitsForAnAnswerWaitsForTheN
 }
 
 // A client that misses a cup asks its server for the cups and reads the answer as soon as it comes, when nothing came
-// before it: the cups that it brings take the place of those under their IDs, and the call itself has none to give.
+// before it: the client's copy of a cup that it brings takes its record, and the call itself has none to give.
 TEST(Pokalanfrage, TheCupsOfTheServersAnswerAreReadWhenNothingCameBeforeIt) {
     ILogik* logik = nullptr;
     ASSERT_TRUE(NeuesSpielOesterreich(logik));
@@ -1275,7 +1281,7 @@ TEST(Pokalanfrage, TheCupsOfTheServersAnswerAreReadWhenNothingCameBeforeIt) {
         9);
     CPokal* pokal = Verwaltung<CPokal>().GetAt(0);
     const int pokalId = pokal->GetId();
-    const PokalTyp typ = pokal->GetTyp();
+    const int land = pokal->GetLandId();
     const CZorna::Bytes pokale = NNetz::Paket([&](CSpielstand* strom) {
         strom->WriteULong(1);
         pokal->Save(strom);
@@ -1292,12 +1298,12 @@ TEST(Pokalanfrage, TheCupsOfTheServersAnswerAreReadWhenNothingCameBeforeIt) {
     ASSERT_TRUE(server.TrittBei(*logik, zorna, [&] { return zorna.IsGameStarted(); }));
     pokal = Verwaltung<CPokal>().MitId(pokalId);
     ASSERT_NE(pokal, nullptr);
+    pokal->SetLandId(land + 1);
 
+    // The client's copy takes the record, and a front end's pointer to it stays good.
     EXPECT_EQ(logik->GetPokal(PokalTyp::FACup), nullptr);
-    const CPokal* const gelesen = Verwaltung<CPokal>().MitId(pokalId);
-    ASSERT_NE(gelesen, nullptr);
-    EXPECT_NE(gelesen, pokal);
-    EXPECT_EQ(gelesen->GetTyp(), typ);
+    EXPECT_EQ(Verwaltung<CPokal>().MitId(pokalId), pokal);
+    EXPECT_EQ(pokal->GetLandId(), land);
 
     server.Halte();
     logik->BeendeNetzwerk();
@@ -1337,6 +1343,7 @@ TEST(Warteschlange, WhatTheServerSendsDuringACommandsRequestIsTakenOnceTheSaveIt
     const int kaderId = kader->GetId();
     const std::uint8_t ziel = CTeam::Aus(kader)->GetZielplatz();
     const int pokalId = Verwaltung<CPokal>().GetAt(0)->GetId();
+    const bool zweiSpiele = Verwaltung<CPokal>().GetAt(0)->IstHinUndRueckspiel();
     const std::uint32_t datum = 12345;
     const auto gepackt = [](CZornaPacket packet) {
         packet.PackData(1);
@@ -1390,11 +1397,15 @@ TEST(Warteschlange, WhatTheServerSendsDuringACommandsRequestIsTakenOnceTheSaveIt
              CTeam::Aus(kader)->SetZielplatz(ziel);
          }),
          [&] { return CTeam::Aus(Verwaltung<CKader>().MitId(kaderId))->GetZielplatz() == (ziel ^ 1); }},
-        {"the cups", NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
+        {"a cup that comes again with the other leg rule", NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
              strom->WriteULong(1);
-             Verwaltung<CPokal>().MitId(pokalId)->Save(strom);
+             CPokal* const eigener = Verwaltung<CPokal>().MitId(pokalId);
+             eigener->SetHinUndRueckspiel(!zweiSpiele);
+             eigener->Save(strom);
+             eigener->SetHinUndRueckspiel(zweiSpiele);
          }),
-         [&] { return Verwaltung<CPokal>().MitId(pokalId) != pokal; }},
+         // Read into the copy that a front end may hold.
+         [&] { return Verwaltung<CPokal>().MitId(pokalId) == pokal && pokal->IstHinUndRueckspiel() != zweiSpiele; }},
         {"the header", NetzNachricht::Spielstandkopf, NNetz::Paket([&](CSpielstand* strom) {
              CSavegameHeader kopf;
              kopf.m_u32Datum = datum;
@@ -1687,12 +1698,17 @@ TEST_F(SpielEmpfang, WhatBelongsToTheServersGameIsTakenOnlyOnceTheClientHoldsIt)
          [&]() -> std::function<bool()> {
              CPokal* const pokal = Verwaltung<CPokal>().GetAt(0);
              const int id = pokal->GetId();
+             const bool zweiSpiele = pokal->IstHinUndRueckspiel();
+             // The cup's own record with the other leg rule.
              EXPECT_TRUE(Sende(NetzNachricht::Pokale, NNetz::Paket([&](CSpielstand* strom) {
                                    strom->WriteULong(1);
+                                   pokal->SetHinUndRueckspiel(!zweiSpiele);
                                    pokal->Save(strom);
+                                   pokal->SetHinUndRueckspiel(zweiSpiele);
                                })));
-             // A cup read comes in the place of the one under its ID.
-             return [=] { return Verwaltung<CPokal>().MitId(id) != pokal; };
+             // A cup read goes into the copy under its ID, which a front end may hold.
+             return
+                 [=] { return Verwaltung<CPokal>().MitId(id) == pokal && pokal->IstHinUndRueckspiel() != zweiSpiele; };
          }},
         {"an object",
          [&]() -> std::function<bool()> {

@@ -24,6 +24,8 @@ void CFACup::Save(CSpielstand* spielstand) {
 
 void CFACup::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
+    // A record of the general national cup holds none of the own rules' lists: a copy read from one keeps none.
+    m_vEntschiedeneSpiele.clear();
     if (!IstAllgemeinerPokal()) Block<CLeser>(spielstand, SpielstandTag::FACup, m_vEntschiedeneSpiele);
 }
 

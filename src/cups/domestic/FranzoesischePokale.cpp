@@ -20,6 +20,8 @@ void CFrankreichPokal::Save(CSpielstand* spielstand) {
 
 void CFrankreichPokal::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
+    // A record of the general national cup holds none of the own rules' lists: a copy read from one keeps none.
+    m_mapRanglistenTeams.clear();
     if (IstAllgemeinerPokal()) return;
     Lies(spielstand, m_mapRanglistenTeams);
     // The ranking joins the draw beside the field: a team in it twice, or from abroad, would be drawn twice.

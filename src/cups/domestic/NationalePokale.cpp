@@ -112,6 +112,11 @@ void CMemphisCup::Save(CSpielstand* spielstand) {
 
 void CMemphisCup::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
+    // A record of the general national cup holds none of the own rules' lists: a copy read from one keeps none.
+    m_mapRanglistenTeams.clear();
+    m_vTeilnehmerRunde1.clear();
+    m_vTeilnehmerRunde2.clear();
+    m_vTeilnehmerRunde3.clear();
     if (IstAllgemeinerPokal()) return;
     Lies(spielstand, m_mapRanglistenTeams);
     // The ranking joins the draw beside the field: a team in it twice, or from abroad, would be drawn twice.
@@ -228,6 +233,8 @@ void CItalienPokal::Save(CSpielstand* spielstand) {
 
 void CItalienPokal::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
+    // A record of the general national cup holds none of the own rules' lists: a copy read from one keeps none.
+    m_vSetzliste.clear();
     if (!IstAllgemeinerPokal()) Lies(spielstand, m_vSetzliste);
 }
 
@@ -337,6 +344,9 @@ void CCopaDelRey::Save(CSpielstand* spielstand) {
 
 void CCopaDelRey::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
+    // A record of the general national cup holds none of the own rules' lists: a copy read from one keeps none.
+    m_mapErsteLiga.clear();
+    m_mapZweiteLiga.clear();
     if (!IstAllgemeinerPokal()) Lies(spielstand, m_mapErsteLiga, m_mapZweiteLiga);
 }
 
