@@ -172,9 +172,11 @@ void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
     }
 }
 
-/// Match records numbered below the registries' range are the server's own fresh ones, never a client's copy.
+/// Match records numbered below the registries' range are the server's own fresh ones, never a client's copy, and come
+/// whole. One under an ID that the client holds already is read into that record: a front end may hold it.
 void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
-    CSpielbericht* const bericht = id >= 0 && id < CRegisterKern::ERSTE_ID ? nullptr : Finde<CSpielbericht>(id);
+    const bool frisch = id >= 0 && id < CRegisterKern::ERSTE_ID;
+    CSpielbericht* const bericht = frisch && !voll ? nullptr : Finde<CSpielbericht>(id);
     if (!bericht && voll) {
         auto neu = std::make_unique<CSpielbericht>(strom);
         if (!strom->Ok() || neu->GetId() != id) return strom->Beschaedigt();

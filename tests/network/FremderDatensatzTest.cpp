@@ -412,6 +412,32 @@ TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
     Verwaltung<CTabelle>().Clear();
 }
 
+// A server's fresh match, numbered below the registries' range, that comes whole a second time is read into the
+// client's record of it, which a front end may hold: a new record in its place would leave that pointer to a deleted
+// one.
+TEST_F(FremderDatensatz, AFreshMatchThatComesAgainIsReadIntoTheRecordTheClientHolds) {
+    const int heim = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int gast = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const int anderer = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    constexpr int id = 4711;
+    const auto sende = [&](int zweites) {
+        CSpielbericht satz;
+        satz.SetId(id);
+        satz.SetArt(SpielTyp::Freundschaft);
+        satz.SetTeam1Id(heim);
+        satz.SetTeam2Id(zweites);
+        return Lies(SyncKlasse::Spielbericht, id, true, [&](CSpielstand* s) { satz.Save(s); });
+    };
+    ASSERT_TRUE(sende(gast));
+    CSpielbericht* const gehalten = GetSpielberichte().GetById(id);
+    ASSERT_NE(gehalten, nullptr);
+    EXPECT_TRUE(sende(anderer));
+    EXPECT_EQ(GetSpielberichte().GetById(id), gehalten);
+    EXPECT_EQ(gehalten->GetTeam2Id(), anderer);
+    EXPECT_EQ(gehalten->GetTeam1Id(), heim);
+    GetSpielberichte().RemoveSpielbericht(id);
+}
+
 /// The bytes that `schreibe` writes into a stream.
 CZorna::Bytes Satz(const std::function<void(CSpielstand*)>& schreibe) {
     CSpielstand satz;
