@@ -243,7 +243,8 @@ static_assert(sizeof(SPreisanfrage) == 20);
 } // namespace
 
 bool CEreignisUserKartenverkaeufeBerechnen::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // The advance sales of his club's home matches run in his own queue.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CStadion* const stadion = verein ? verein->GetStadionFuer(true) : nullptr;
     CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;

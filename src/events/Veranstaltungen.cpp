@@ -636,7 +636,8 @@ private:
 } // namespace
 
 bool CEreignisVeranstaltungen::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // The manager holds the events that he booked, in his own queue, for his own club.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CVereinsbestandteileUser* const teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
     CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;

@@ -77,7 +77,8 @@ bool CEreignisMarketingtour::Execute() {
 }
 
 bool CEreignisAutogrammstunde::Execute() {
-    if (CUser* user = GetUser(m_iUserId)) user->VerarbeiteAutogrammstunde();
+    // He signs at the session that he booked, in his own queue.
+    if (CUser* user = EreignisDesManagers(m_iUserId, *this)) user->VerarbeiteAutogrammstunde();
     return false;
 }
 

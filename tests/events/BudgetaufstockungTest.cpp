@@ -3,8 +3,10 @@
 #include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/VereinsEreignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
@@ -253,6 +255,20 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return user->m_iFortbildungsart == 0;
     };
 
+    // An outing of the team is held, and counted among the club's events of the season.
+    const auto ausflug = [&](CUser* besitzer) {
+        const std::int32_t vorher = teile->GetVeranstaltungszaehler(0);
+        laufe(inSchlange(besitzer,
+                         besitzer->Plane<CEreignisVeranstaltungen>(Heute(), TerminArt::ErsteVeranstaltung, userId)));
+        return teile->GetVeranstaltungszaehler(0) - vorher;
+    };
+    // He signs autographs, and is seen in public.
+    const auto autogramme = [&](CUser* besitzer) {
+        user->m_u8Privatstatus = 0;
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisAutogrammstunde>(Heute(), userId)));
+        return user->GetPrivatstatus();
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -310,6 +326,10 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         {"an exam queued with another manager", 0, [&] { return pruefung(user); }, [&] { return pruefung(anderer); }},
         {"the end of a course queued with another manager", 0, [&] { return kursende(user); },
          [&] { return kursende(anderer); }},
+        {"a club event queued with another manager", 0, [&] { return ausflug(user); },
+         [&] { return ausflug(anderer); }},
+        {"a signing session queued with another manager", 0, [&] { return autogramme(user); },
+         [&] { return autogramme(anderer); }},
         {"a talk queued with another manager", 0, [&] { return gespraech(user, true); },
          [&] { return gespraech(anderer, true); }},
     };

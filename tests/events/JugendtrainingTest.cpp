@@ -43,7 +43,7 @@ TEST_F(JugendtrainingTest, TheYouthTrainingRaisesTheSkillsThatCountOnThePlayersB
         TearDown();
         SetUp();
         GetRandom()->Seed(saat);
-        CEreignisVeranstaltungen(Heute(), static_cast<TerminArt>(51), user->GetId()).Execute();
+        LaufeBeimManager<CEreignisVeranstaltungen>(static_cast<TerminArt>(51), user->GetId());
         for (int f = Faehigkeit::kErsteFeld; f <= Faehigkeit::kLetzteFeld; ++f)
             erhoeht[f] += spieler->GetFaehigkeit(f) - (f == 5 || f == 6 ? 10 : 3);
     }

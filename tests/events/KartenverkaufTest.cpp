@@ -3,6 +3,7 @@
 #include "economy/Vereinskapital.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
+#include "game/EreignisVerwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
@@ -56,7 +57,7 @@ struct KartenverkaufTest : testing::Test, SManagerverein {
         termin.m_eSeite = Spielort::Heim;
         team->AddTermin(termin);
         const int vorher = verein->GetFans()->GetWerbungsPunkte();
-        CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+        LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(user->GetId());
         EXPECT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
         const SSpieltagseintrag* const eintrag = teile->GetSpieltagseintrag(0);
         if (!eintrag) return -1;
@@ -87,7 +88,7 @@ TEST_F(KartenverkaufTest, ADaysAdvanceSaleForALeagueHomeMatchBooksItsTicketsAsLe
     termin.m_eArt = SpielTyp::Liga;
     termin.m_eSeite = Spielort::Heim;
     team->AddTermin(termin);
-    CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+    LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(user->GetId());
     ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
     const SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
 
@@ -104,6 +105,31 @@ TEST_F(KartenverkaufTest, ADaysAdvanceSaleForALeagueHomeMatchBooksItsTicketsAsLe
     EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_LIGA), erwartet);
     EXPECT_EQ(eintrag.m_iEinnahmen, erwartet);
     EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES), 0);
+}
+
+// The advance sales are those of the manager's own club, in his own queue: a sale that names him from another
+// manager's queue, or from the main queue, sells no ticket.
+TEST_F(KartenverkaufTest, TheAdvanceSaleRunsOnlyFromTheQueueOfTheManagerWhoseClubItIs) {
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 10;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_eArt = SpielTyp::Liga;
+    termin.m_eSeite = Spielort::Heim;
+    team->AddTermin(termin);
+    CUser* const anderer = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    AddUserId(anderer->GetId());
+    const CDatum heute = Heute();
+    GetLogik()
+        ->GetEreignisse()
+        .FindeMitSerial(PlaneEreignis<CEreignisUserKartenverkaeufeBerechnen>(heute, userId))
+        ->Execute();
+    anderer->FindeEigenesEreignis(anderer->Plane<CEreignisUserKartenverkaeufeBerechnen>(heute, userId))->Execute();
+    EXPECT_EQ(teile->GetAnzahlSpieltagseintraege(), 0);
+    LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(userId);
+    EXPECT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    GetLogik()->GetEreignisse().Clear();
+    EntferneUserId(anderer->GetId());
 }
 
 // A record that a savegame gave may carry any counts. One whose tickets and season tickets come to the expected
@@ -175,7 +201,7 @@ TEST_F(KartenverkaufTest, TheTakingsOfARecordNearTheirTopStopThere) {
     ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
     SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
     eintrag.m_iEinnahmen = std::numeric_limits<std::int32_t>::max() - 1;
-    CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+    LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(user->GetId());
     ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
     ASSERT_GT(std::accumulate(std::begin(eintrag.m_aiVerkauft), std::end(eintrag.m_aiVerkauft), 0), 0) << "sold";
     EXPECT_EQ(eintrag.m_iEinnahmen, std::numeric_limits<std::int32_t>::max());

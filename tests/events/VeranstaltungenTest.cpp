@@ -45,7 +45,7 @@ int ZiehungenDesAusflugs(const std::vector<std::string>& namen) {
 
     GetRandom()->Seed(5);
     const CRandom vorher = *GetRandom();
-    CEreignisVeranstaltungen(Heute(), kAusflug, welt.user->GetId()).Execute();
+    welt.LaufeBeimManager<CEreignisVeranstaltungen>(kAusflug, welt.user->GetId());
     const CRandom nachher = *GetRandom();
     int ziehungen = -1;
     for (int k = 0; k < 100 && ziehungen < 0; ++k) {
@@ -84,7 +84,7 @@ TEST(Vereinsveranstaltungen, AClubEventCountsItsKindForTheRepeatsAndTheSeasonLim
     for (int lauf = 0; lauf < 7; ++lauf) {
         SCOPED_TRACE(lauf);
         const int stimmung = team->GetStimmung();
-        CEreignisVeranstaltungen(Heute(), kBowling, welt.user->GetId()).Execute();
+        welt.LaufeBeimManager<CEreignisVeranstaltungen>(kBowling, welt.user->GetId());
         const bool findetStatt = lauf < grenze;
         EXPECT_EQ(welt.teile->GetVeranstaltungszaehler(42 - 41), std::min(lauf + 1, grenze));
         EXPECT_EQ(team->GetStimmung(), stimmung + (!findetStatt ? 0 : lauf == 0 ? 1 : -1));
@@ -113,7 +113,7 @@ TEST(Vereinsveranstaltungen, ASupportersEveningRaisesTheAtmosphereNoFurtherThanI
         fans->SetAtmosphaereLang(fall.vorher);
         // A seed whose draw gives the usual evening, not the rare one.
         GetRandom()->Seed(5);
-        CEreignisVeranstaltungen(Heute(), kFanabend, welt.user->GetId()).Execute();
+        welt.LaufeBeimManager<CEreignisVeranstaltungen>(kFanabend, welt.user->GetId());
         EXPECT_EQ(welt.teile->GetVeranstaltungszaehler(65 - 41), 1) << int{fall.vorher};
         EXPECT_EQ(fans->GetAtmosphaereLang(), fall.nachher) << int{fall.vorher};
         Verwaltung<CKader>().Clear();

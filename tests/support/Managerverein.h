@@ -31,6 +31,17 @@ struct SManagerverein {
         verein->SetUser(user->GetId());
     }
 
+    /// Runs the event once as the game runs it, from the manager's own queue, and takes it out again; true when it
+    /// asks to run once more.
+    template <class T, class... Argumente>
+    bool LaufeBeimManager(Argumente&&... argumente) {
+        CEreignis* const ereignis =
+            user->FindeEigenesEreignis(user->Plane<T>(Heute(), std::forward<Argumente>(argumente)...));
+        const bool weiter = ereignis && ereignis->Execute();
+        if (ereignis) user->m_Ereignisse.EntferneEreignis(ereignis);
+        return weiter;
+    }
+
     /// The registries are emptied, not only this club: a test leaves no world behind. Of two clubs the second to go
     /// finds its manager gone with the first, so his ID is the one kept.
     void Abbauen() {
