@@ -261,6 +261,11 @@ std::string KaderFehler(const CKader& kader) {
         const CSpieler* const spieler = PerId<CSpieler>(spielerId);
         if (spieler && KaderDesSpielers(*spieler, kader) != id) return Format("squad %d: player %d", id, spielerId);
     }
+    // A squad lists each of its players once: one listed twice stays listed when he leaves, and plays on for it.
+    std::vector<int> ids = kader.SpielerIds();
+    std::ranges::sort(ids);
+    if (const auto zweimal = std::ranges::adjacent_find(ids); zweimal != ids.end())
+        return Format("squad %d: player %d listed twice", id, *zweimal);
     // A team and its coach name each other; a team without one finds a new one.
     const CTrainer* const trainer =
         team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;

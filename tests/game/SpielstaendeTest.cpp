@@ -747,6 +747,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a league lists a team that plays in no league", [](SWelt& w) { w.team->SetLigaId(-1); }},
         {"a team names a league that does not list it", [](SWelt& w) { w.ohneLiga->SetLigaId(w.liga->GetId()); }},
         {"a player is in two clubs' squads", [](SWelt& w) { w.anderesTeam->AddSpieler(w.spieler, true); }},
+        {"a squad lists a player twice", [](SWelt& w) { w.team->AddSpieler(w.spieler, true); }},
         {"a player names a squad that does not list him",
          [](SWelt& w) {
              w.team->RemoveSpieler(w.spieler, true);
