@@ -271,6 +271,12 @@ std::string KaderFehler(const CKader& kader) {
         team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
     if (trainer && (trainer->GetId() != team->GetTrainerId() || trainer->GetTeamId() != id))
         return Format("team %d: coach %d", id, team->GetTrainerId());
+    // A team's friendlies are matches that it plays: each is booked for the two teams that play it.
+    const auto spieltEsNicht = [id](const SSpielTermin& termin) {
+        return termin.m_iHeimId != id && termin.m_iGastId != id;
+    };
+    if (team && std::ranges::any_of(team->GetFreundschaftsspiele(), spieltEsNicht))
+        return Format("team %d: a friendly of other teams", id);
     return {};
 }
 

@@ -765,6 +765,14 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a player's contract is another player's",
          [](SWelt& w) { w.spieler->SetVertragHauptId(w.anderer->GetVertragHauptId()); }},
         {"a team's coach coaches another team", [](SWelt& w) { w.team->SetTrainerId(w.anderesTeam->GetTrainerId()); }},
+        {"a team's friendly is one between two other teams",
+         [](SWelt& w) {
+             SSpielTermin termin;
+             termin.m_Datum = *GetLogik()->GetDatum() + 5;
+             termin.m_iHeimId = w.anderesTeam->GetId();
+             termin.m_iGastId = w.ohneLiga->GetId();
+             w.team->AddTermin(termin);
+         }},
         {"a club names a manager who runs another club",
          [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
         {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
