@@ -221,7 +221,9 @@ bool CLogik::EntferneManager(std::int32_t userId) {
     CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::UserEwig, id);
     CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::UserSaison, id);
     if (user->HatBesitzverein()) {
-        if (CVerein* verein = user->GetBesitzvereinObjekt()) verein->GibVereinAb();
+        // Only a club that names him as its owner is his to give up: a savegame may name another manager's here.
+        if (CVerein* verein = user->GetBesitzvereinObjekt(); verein && verein->GetVereinsBesitzer() == id)
+            verein->GibVereinAb();
         user->m_EigenerVerein.VereinAufgeben(true);
     }
     user->VereinVerlassen(true);

@@ -528,3 +528,28 @@ TEST_F(Vereinsabschied, AnOwnerWhoGivesUpHisClubHandsAllOfItBack) {
         EXPECT_EQ(GetFinanzen(verein)->GetVermoegen(), 1'000'000);
     }
 }
+
+// A manager who leaves the game gives up the club that he owns, and only that: a savegame may name as his own club one
+// that another manager owns, which stays that manager's with its president and its books.
+TEST_F(Vereinsabschied, AManagerWhoLeavesTheGameGivesUpOnlyAClubThatIsHis) {
+    CUser& besitzer = *Welt().User();
+    const std::int32_t andererId = Welt().NeuerManager(*Welt().BesterVerein(0, CTestwelt::Wahl::Prognose), u"Zweiter");
+    ASSERT_NE(andererId, -1);
+    CVerein* verein = nullptr;
+    for (CVerein* kandidat : Verwaltung<CVerein>())
+        if (!verein && kandidat->GetLiga() && kandidat->IstComputer() && !kandidat->HatUser() &&
+            kandidat->GetVereinsBesitzer() == -1)
+            verein = kandidat;
+    ASSERT_NE(verein, nullptr);
+    ASSERT_TRUE(KaufeVerein(Welt(), besitzer, *verein));
+    GetUser(andererId)->m_iBesitzVereinId = verein->GetId();
+
+    std::int32_t id = andererId;
+    Welt().befehle->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::EntferneManager), &id,
+                                sizeof id);
+    ASSERT_EQ(GetUser(andererId), nullptr);
+    EXPECT_EQ(verein->GetVereinsBesitzer(), besitzer.GetId());
+    EXPECT_TRUE(verein->IstEigenerVereinDesBesitzers());
+    EXPECT_EQ(verein->GetAngestellterId(AufgabenTyp::Praesident), besitzer.m_iKennungA);
+    EXPECT_NE(GetVereinsbestandteileUser(verein), nullptr);
+}
