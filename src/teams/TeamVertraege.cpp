@@ -44,6 +44,14 @@ std::uint32_t Summiere(const std::vector<int>& spielerIds, std::uint32_t (CSpiel
     return summe;
 }
 
+/// The contract that one of the team's sponsor slots names, where it is the team's own and of the slot's kind. The
+/// game puts no other in a slot; one that a savegame or a peer's record made name another team's contract, or a
+/// contract of another kind, would have the team book that money, write about it and command it as its own.
+CWerbevertrag* VertragImPlatz(const CTeam& team, std::int32_t id, WerbevertragArt art) {
+    CWerbevertrag* vertrag = id == -1 ? nullptr : Finde<CWerbevertrag>(id);
+    return vertrag && vertrag->GetTeamId() == team.GetId() && vertrag->GetArt() == art ? vertrag : nullptr;
+}
+
 ISponsor* SponsorVon(const IWerbevertrag* vertrag) {
     IWerbepartner* partner = vertrag ? vertrag->GetWerbepartner() : nullptr;
     return partner ? partner->GetSponsor() : nullptr;
@@ -217,13 +225,26 @@ void CTeam::EntferneTrainer() {
     MarkChanged();
 }
 
-CWerbevertrag* CTeam::GetHauptsponsorVertragObjekt() const { return Finde<CWerbevertrag>(m_iHauptsponsorVertragId); }
-CWerbevertrag* CTeam::GetAusruesterVertragObjekt() const { return Finde<CWerbevertrag>(m_iAusruesterVertragId); }
+CWerbevertrag* CTeam::GetHauptsponsorVertragObjekt() const {
+    return VertragImPlatz(*this, m_iHauptsponsorVertragId, WerbevertragArt::HAUPTSPONSOR);
+}
+CWerbevertrag* CTeam::GetAusruesterVertragObjekt() const {
+    return VertragImPlatz(*this, m_iAusruesterVertragId, WerbevertragArt::AUSRUESTER);
+}
 IWerbevertrag* CTeam::GetHauptsponsorVertrag() const { return GetHauptsponsorVertragObjekt(); }
-IWerbevertrag* CTeam::GetNebensponsorVertrag1() const { return Finde<CWerbevertrag>(m_iNebensponsorVertrag1Id); }
-IWerbevertrag* CTeam::GetNebensponsorVertrag2() const { return Finde<CWerbevertrag>(m_iNebensponsorVertrag2Id); }
+IWerbevertrag* CTeam::GetNebensponsorVertrag1() const {
+    return VertragImPlatz(*this, m_iNebensponsorVertrag1Id, WerbevertragArt::NEBENSPONSOR);
+}
+// The two secondary slots hold two contracts: one named in both is the first slot's.
+IWerbevertrag* CTeam::GetNebensponsorVertrag2() const {
+    return m_iNebensponsorVertrag2Id != m_iNebensponsorVertrag1Id
+               ? VertragImPlatz(*this, m_iNebensponsorVertrag2Id, WerbevertragArt::NEBENSPONSOR)
+               : nullptr;
+}
 IWerbevertrag* CTeam::GetAusruesterVertrag() const { return GetAusruesterVertragObjekt(); }
-IWerbevertrag* CTeam::GetBandenwerbungVertrag() const { return Finde<CWerbevertrag>(m_iBandenwerbungVertragId); }
+IWerbevertrag* CTeam::GetBandenwerbungVertrag() const {
+    return VertragImPlatz(*this, m_iBandenwerbungVertragId, WerbevertragArt::BANDENWERBUNG);
+}
 ISponsor* CTeam::Hauptsponsor() const { return SponsorVon(GetHauptsponsorVertrag()); }
 ISponsor* CTeam::Nebensponsor1() const { return SponsorVon(GetNebensponsorVertrag1()); }
 ISponsor* CTeam::Nebensponsor2() const { return SponsorVon(GetNebensponsorVertrag2()); }

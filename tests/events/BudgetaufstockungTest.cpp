@@ -206,6 +206,8 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
     // The visit pleases the sponsor of the contract.
     const auto besuche = [&](CUser* besitzer, bool seinSponsor) {
         CWerbevertrag* const vertrag = CWerbevertrag::Create();
+        vertrag->SetTeamId(team->GetId());
+        vertrag->SetArt(WerbevertragArt::HAUPTSPONSOR);
         team->SetHauptsponsorVertrag(seinSponsor ? vertrag->GetId() : -1);
         laufe(inSchlange(besitzer, besitzer->Plane<CEreignisSponsorenTermin>(Heute(), userId, vertrag->GetId(),
                                                                              SponsorenterminArt::Besuch)));

@@ -1491,9 +1491,10 @@ TEST_F(FeindlicheBefehle, ASponsorIsBookedOnceWhileHisAppointmentWaits) {
     ASSERT_NE(team, nullptr);
     // His first team's main sponsor and first further sponsor.
     std::vector<std::int32_t> vertraege;
-    for (int i = 0; i < 2; ++i) {
+    for (const WerbevertragArt art : {WerbevertragArt::HAUPTSPONSOR, WerbevertragArt::NEBENSPONSOR}) {
         CWerbevertrag* const vertrag = CWerbevertrag::Create();
         vertrag->SetTeamId(team->GetId());
+        vertrag->SetArt(art);
         vertraege.push_back(vertrag->GetId());
     }
     team->SetHauptsponsorVertrag(vertraege[0]);

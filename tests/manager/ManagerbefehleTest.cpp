@@ -474,6 +474,8 @@ TEST_F(Managerbefehle, ASponsorWhoWasVisitedPaidABonusOrAskedForAFeeGivesNoFurth
     ASSERT_NE(profis, nullptr);
     const int bisher = profis->GetHauptsponsorVertragId();
     CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->SetTeamId(profis->GetId());
+    vertrag->SetArt(WerbevertragArt::HAUPTSPONSOR);
     profis->SetHauptsponsorVertrag(vertrag->GetId());
     const auto frisch = [&] {
         vertrag->SetSaisonaktion(false);

@@ -1,4 +1,6 @@
 #include "cups/Pokal.h"
+#include "economy/Vereinskapital.h"
+#include "economy/Werbevertrag.h"
 #include "events/SpieltagEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
@@ -1226,4 +1228,66 @@ TEST_F(TeamRegeln, CallingOffAFriendlyTakesOutOnlyThatTeamsFriendlyOfTheDay) {
     EXPECT_EQ(heim->GetAnzahlTermine(), 1);
     EXPECT_EQ(gast->GetAnzahlTermine(), 2);
     ereignisse.Clear();
+}
+
+// A sponsor slot of a team holds a contract of the team's own of the slot's kind, one contract to a slot: the game
+// fills them with no other. A slot that a savegame or a peer's record made name another team's contract, a contract
+// of another kind, or the contract of the other secondary slot counts as empty: the team books no money from it, and
+// nothing of the team treats it as its own.
+TEST_F(TeamRegeln, ASponsorSlotCountsOnlyTheTeamsOwnContractOfItsKind) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 7, 1));
+    CTeam* team = NeuesTeam();
+    team->SetVereinId(welt.verein->GetId());
+    const CTeam* anderes = NeuesTeam();
+    const auto vertrag = [](const CTeam* besitzer, WerbevertragArt art, std::int64_t betrag) {
+        CWerbevertrag* neu = CWerbevertrag::Create();
+        neu->SetTeamId(besitzer->GetId());
+        neu->SetArt(art);
+        neu->SetBetrag(betrag);
+        return neu->GetId();
+    };
+    using enum WerbevertragArt;
+    const std::int32_t haupt = vertrag(team, HAUPTSPONSOR, 1000);
+    const std::int32_t neben = vertrag(team, NEBENSPONSOR, 200);
+    const std::int32_t neben2 = vertrag(team, NEBENSPONSOR, 30);
+    const std::int32_t ausruester = vertrag(team, AUSRUESTER, 4);
+    const std::int32_t fremd = vertrag(anderes, HAUPTSPONSOR, 50000);
+    const std::int32_t fremdeBande = vertrag(anderes, BANDENWERBUNG, 600000);
+
+    using enum GFTKategorie;
+    const struct {
+        const char* fall;
+        std::array<std::int32_t, 5> plaetze; // main, secondary 1 and 2, kit, perimeter
+        std::int64_t hauptsponsor, nebensponsor, ausruester, bande;
+    } faelle[] = {
+        {"each its own", {haupt, neben, neben2, ausruester, -1}, 1000, 230, 4, 0},
+        {"another team's", {fremd, neben, -1, ausruester, fremdeBande}, 0, 200, 4, 0},
+        {"another kind", {ausruester, haupt, -1, neben, -1}, 0, 0, 0, 0},
+        {"one contract in both secondary slots", {-1, neben, neben, -1, -1}, 0, 200, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const auto& [h, n1, n2, a, b] = f.plaetze;
+        team->SetHauptsponsorVertrag(h);
+        team->SetNebensponsorVertrag1(n1);
+        team->SetNebensponsorVertrag2(n2);
+        team->SetAusruesterVertrag(a);
+        team->SetBandenwerbungVertrag(b);
+        const CVereinskapital& kapital = welt.teile->GetFinanzen();
+        const std::array kategorien{GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
+                                    GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER, GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG};
+        std::array<std::int64_t, 4> vorher{};
+        for (std::size_t i = 0; i < kategorien.size(); ++i)
+            vorher[i] = kapital.GetBetrag(FinanzbuchTyp::FB_IST, kategorien[i]);
+        team->BucheSponsorenEinnahmen();
+        const std::array erwartet{f.hauptsponsor, f.nebensponsor, f.ausruester, f.bande};
+        for (std::size_t i = 0; i < kategorien.size(); ++i)
+            EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, kategorien[i]) - vorher[i], erwartet[i])
+                << f.fall << ", booking kind " << Zahl(kategorien[i]);
+        // What the team shows and mails about is what it books.
+        EXPECT_EQ(team->GetHauptsponsorVertrag() != nullptr, f.hauptsponsor != 0) << f.fall;
+        EXPECT_EQ(team->GetBandenwerbungVertrag() != nullptr, f.bande != 0) << f.fall;
+    }
+    Verwaltung<CWerbevertrag>().Clear();
+    welt.Abbauen();
 }
