@@ -202,6 +202,11 @@ void CEreignisSportgericht::Berufung(CSpielerSperre& sperre, CUser& user) const 
 
 bool CEreignisOperation::Execute() {
     const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    if (spieler && spieler->GetVerletzungObjekt()) spieler->GetVerletzungObjekt()->Operiere();
+    CVerletzung* const verletzung = spieler ? spieler->GetVerletzungObjekt() : nullptr;
+    // The operation is the one planned for his injury: an injury whose treatment is over, that has been operated on
+    // or that needs no operation is not operated on, and a later injury waits for the day planned for it.
+    if (verletzung && verletzung->GetOperation() == OperationsStand::Geplant &&
+        verletzung->GetOperationsdatum().GetJulianisch() <= Heute().GetJulianisch())
+        verletzung->Operiere();
     return false;
 }

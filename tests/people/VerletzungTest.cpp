@@ -1,5 +1,6 @@
 #include "people/Verletzung.h"
 #include "clubs/Verein.h"
+#include "events/SpielerEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
@@ -162,6 +163,59 @@ TEST_F(Injuries, AnOperationChangesTheWeeksByAThirdOfTheDaysLeftOrByTheDoctorsSh
         EXPECT_EQ(geladen.GetOperation(), fall.stand);
         EXPECT_EQ(geladen.GetWochen(), fall.wochen) << fall.beginn.GetJulianisch() << " " << fall.misslingt;
     }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+}
+
+// The operation event names only the player: it operates on the injury it was planned for, on the planned day, and
+// on no other injury of his.
+TEST_F(Injuries, AnOperationTakesPlaceOnlyOnAnInjuryThatHasItPlannedForThatDayOrBefore) {
+    CKader* const kader = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+    spieler.SetzeTeamIdDirekt(kader->GetId());
+    const std::int32_t spielerId = spieler.GetId();
+    const CDatum heute = Heute();
+    struct SFall {
+        const char* name;
+        std::int32_t stand;
+        CDatum tag;
+        bool operiert;
+    };
+    for (const SFall& fall : {SFall{"planned for today", OperationsStand::Geplant, heute, true},
+                              SFall{"planned for a day gone by", OperationsStand::Geplant, heute - 3, true},
+                              SFall{"a later injury's own day", OperationsStand::Geplant, heute + 4, false},
+                              SFall{"none planned", OperationsStand::Keine, heute, false},
+                              SFall{"done already", OperationsStand::Gelungen, heute, false},
+                              SFall{"failed already", OperationsStand::Misslungen, heute, false}}) {
+        Verwaltung<CVerletzung>().Clear();
+        CVerletzung verletzung;
+        Bytes bytes = Gespeichert(verletzung);
+        const std::int32_t id = 7;
+        std::memcpy(bytes.data() + 1, &id, sizeof id);
+        std::memcpy(bytes.data() + 5, &spielerId, sizeof spielerId);
+        std::memcpy(bytes.data() + 9, &heute, sizeof heute);
+        std::memcpy(bytes.data() + 9 + sizeof(CDatum), &fall.tag, sizeof fall.tag);
+        std::memcpy(bytes.data() + 9 + 3 * sizeof(CDatum) + 1 + 4, &fall.stand, sizeof fall.stand);
+        bytes[bytes.size() - 2] = 20; // weeks
+        CLesestrom strom(bytes);
+        CVerletzung* const geladen = Verwaltung<CVerletzung>().Add(id, std::make_unique<CVerletzung>(&strom));
+        ASSERT_NE(geladen, nullptr);
+        ASSERT_EQ(geladen->GetOperation(), fall.stand);
+        GetLogik()->SetVerletzungDesSpielers(spielerId, id);
+        CEreignisOperation(fall.tag, spielerId).Execute();
+        if (fall.operiert) {
+            EXPECT_TRUE(geladen->GetOperation() == OperationsStand::Gelungen ||
+                        geladen->GetOperation() == OperationsStand::Misslungen)
+                << fall.name;
+            EXPECT_NE(geladen->GetWochen(), 20) << fall.name;
+        } else {
+            EXPECT_EQ(geladen->GetOperation(), fall.stand) << fall.name;
+            EXPECT_EQ(geladen->GetWochen(), 20) << fall.name;
+        }
+    }
+    GetLogik()->EntferneVerletzungDesSpielers(spielerId);
+    Verwaltung<CVerletzung>().Clear();
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CKader>().Clear();
     Verwaltung<CVerein>().Clear();
