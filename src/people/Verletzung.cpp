@@ -356,6 +356,11 @@ void CVerletzung::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Verletzung);
     a(m_iId, m_iSpielerId, m_Beginn, m_Operationsdatum, m_LetzteBehandlung, m_bDoping, m_iArzt, m_iOperation, m_iTyp,
       m_bAnordnung, m_bBesuch, m_u8Ursache, m_iStadium, m_u8Wochen, m_bBesucht);
+    // The weekly step moves an injury on only from treatment, after-care and building up; in any other stage it
+    // would keep its player out for good. The game never writes the stage of rehabilitation itself.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(m_iStadium == VerletzungsStadium::Behandlung || m_iStadium == VerletzungsStadium::Nachsorge ||
+                 m_iStadium == VerletzungsStadium::Aufbautraining || m_iStadium == VerletzungsStadium::Ausgeheilt);
 }
 
 void CVerletzung::Save(CSpielstand* spielstand) {

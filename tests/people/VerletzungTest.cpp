@@ -233,6 +233,24 @@ TEST_F(Injuries, TheRecordHoldsItsFieldsInTheirOrderAndWidths) {
     EXPECT_EQ(Gespeichert(geladen), bytes);
 }
 
+// Only treatment, after-care and building up lead on to the end of an injury; a stage the game never writes would keep
+// the player out for good, and the record is refused as damaged.
+TEST_F(Injuries, ARecordInAStageThatLeadsToNoEndIsRefused) {
+    CVerletzung verletzung;
+    Bytes bytes = Gespeichert(verletzung);
+    const std::size_t stadium = bytes.size() - 6;
+    for (const auto& [stand, gelesen] : {std::pair{0, true}, std::pair{2, true}, std::pair{3, true}, std::pair{4, true},
+                                         std::pair{1, false}, std::pair{5, false}, std::pair{-1, false}}) {
+        std::memcpy(bytes.data() + stadium, &stand, sizeof stand);
+        CLesestrom strom(bytes);
+        const CVerletzung geladen(&strom);
+        EXPECT_EQ(strom.Ok(), gelesen) << stand;
+        if (gelesen) {
+            EXPECT_EQ(geladen.GetStadium(), stand);
+        }
+    }
+}
+
 TEST(Regrading, AReportMapIsItsCountThenEachKeyWithItsList) {
     CZornaPacket paket;
     PushIntVectorMap(paket, {{7, {1, 2}}, {3, {}}});
