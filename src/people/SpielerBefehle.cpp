@@ -53,9 +53,11 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         return 0;
     }
     case SpielerBefehl::ZieheVereinsoption: {
-        // The club prolongs by its option only a contract that gives it one, and only once.
+        // The club prolongs by its option only a contract that gives it one, and only once. The option prolongs the
+        // main contract: a borrowing club's option is the one to buy the player, and his main contract is the
+        // lending club's to prolong.
         const CSpielerVertrag* const mitOption = GetAktuellerVertrag();
-        if (!mitOption || !mitOption->GetVereinOption()) return 0;
+        if (!mitOption || !mitOption->GetVereinOption() || GetVertragLeiheId() != -1) return 0;
         VerlaengereVertrag(1, true);
         if (CSpielerVertrag* vertrag = GetAktuellerVertrag()) vertrag->SetVereinOption(false);
         return 0;

@@ -1089,6 +1089,52 @@ TEST_F(Laufbahn, AManagerReleasesAgainstSeveranceNeitherAPlayerOnLoanNorOneWhoHa
     club.Abbauen();
 }
 
+// The club's option prolongs the club's own contract with the player by a season. A player on loan with an option to
+// buy him holds his main contract with the club that lent him: the borrowing club's option neither prolongs that
+// contract nor is used up.
+TEST_F(Laufbahn, AClubExercisesItsOptionOnlyOnItsOwnMainContractWithThePlayer) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CTeam* const fremd = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    fremd->SetVereinId(CreateVerein()->GetId());
+    const auto vertrag = [](const CSpieler& spieler, const CTeam* bei, bool option) {
+        CSpielerVertrag* v = CSpielerVertrag::Create();
+        SVertragsdaten daten;
+        daten.spielerId = spieler.GetId();
+        daten.teamId = bei->GetId();
+        v->SetVertragsdaten(daten, -1);
+        v->SetDatumBis(kHeute.GetJulianisch() + 400);
+        v->SetVereinOption(option);
+        return v;
+    };
+    for (const bool leihe : {false, true}) {
+        SCOPED_TRACE(leihe ? "on loan with an option to buy" : "his own club's contract with the option");
+        CSpieler& spieler = Neu();
+        spieler.SetzeTeamIdDirekt(team->GetId());
+        CSpielerVertrag* const haupt = vertrag(spieler, leihe ? fremd : team, !leihe);
+        spieler.SetVertragHauptId(haupt->GetId());
+        CSpielerVertrag* const geliehen = leihe ? vertrag(spieler, team, true) : nullptr;
+        spieler.SetVertragLeiheId(geliehen ? geliehen->GetId() : -1);
+        const std::uint32_t endeVorher = haupt->GetDatumBis();
+
+        EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::ZieheVereinsoption), {}), 0);
+        if (!leihe) {
+            EXPECT_GT(haupt->GetDatumBis(), endeVorher);
+            EXPECT_FALSE(haupt->GetVereinOption());
+            continue;
+        }
+        EXPECT_EQ(haupt->GetDatumBis(), endeVorher);
+        EXPECT_EQ(geliehen->GetDatumBis(), kHeute.GetJulianisch() + 400);
+        EXPECT_TRUE(geliehen->GetVereinOption());
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
 // The compensation is a fifth of the salary for the rest of the contract when he earns above his team's band (a
 // tenth within it): for the highest salaries over a long rest, beyond what 32 bits hold, up to the most they hold.
 TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
