@@ -1692,6 +1692,55 @@ TEST(Spielstaende, ASavegameWithTwoCountriesOfOneTypeOrACountryOfNoTypeLoadsAsDa
     }
 }
 
+// The clubs drawn into the Champions League's groups are bound to the group days until the group stage ends: a game
+// saved before the draw, during the group stage or in the last 16 and loaded again names the same clubs for the first
+// and the third group day as the game that was not saved.
+TEST(Spielstaende, AGameLoadedBeforeOrDuringTheGroupStageNamesTheSameChampionsLeagueClubsForTheGroupDays) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const auto gebunden = [] {
+        const auto* const championsLeague = NPokal::FindePokal<CChampionsLeague>(PokalTyp::ChampionsLeague);
+        std::map<int, std::set<int>> tage;
+        if (!championsLeague || championsLeague->GetAnzahlTermine() < 3) return tage;
+        for (const int termin : {0, 2})
+            for (CKader* kader : Verwaltung<CKader>())
+                if (CTeam* team = CTeam::Aus(kader);
+                    team && championsLeague->IstTeilnehmerAm(team, championsLeague->GetTermin(termin)))
+                    tage[termin].insert(team->GetId());
+        return tage;
+    };
+    const auto gruppen = [] {
+        const CPokal* const championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+        return championsLeague ? championsLeague->GetAnzahlGruppenlisten() : 0;
+    };
+    const auto vergleiche = [&](const char16_t* pfad, const char* fall) {
+        const std::map<int, std::set<int>> durch = gebunden();
+        EXPECT_EQ(frontend.Speichere(pfad), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(pfad), kErfolg) << fall;
+        EXPECT_EQ(gebunden(), durch) << fall;
+        return durch;
+    };
+    frontend.SpieleTage(2);
+    ASSERT_EQ(gruppen(), 0);
+    // Until the draw the season's dates are not set, and no club is bound to them.
+    EXPECT_TRUE(vergleiche(u"save\\clvorbereitet.sav", "before the draw").empty());
+    for (int tag = 0; tag < 150 && gruppen() == 0; tag += 5) frontend.SpieleTage(5);
+    ASSERT_EQ(gruppen(), 8);
+    const std::map<int, std::set<int>> gruppenphase = vergleiche(u"save\\clgruppen.sav", "in the group stage");
+    std::set<int> gezogen;
+    const CPokal* const championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    for (int gruppe = 0; gruppe < 8; ++gruppe)
+        for (const int id : *championsLeague->GetGruppenliste(gruppe)) gezogen.insert(id);
+    ASSERT_EQ(gruppenphase.size(), 2u);
+    EXPECT_EQ(gruppenphase.at(0), gezogen);
+    EXPECT_EQ(gruppenphase.at(2), gezogen);
+    // With the last 16 drawn the group days are past, and they bind no club any more.
+    for (int tag = 0; tag < 200 && championsLeague->GetAktuelleRunde() == 0; tag += 5) frontend.SpieleTage(5);
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague)->GetAktuelleRunde(), 1);
+    EXPECT_TRUE(vergleiche(u"save\\clachtelfinale.sav", "in the last 16").empty());
+}
+
 // The European cups hand their qualifiers on to each other, and draw their groups, from the lists that they keep: a
 // savegame whose list names a team twice, a national squad or a team found only by its place among the squads, or
 // whose groups name a team twice or in two groups, is damaged. A list is held as its count and the teams' IDs.

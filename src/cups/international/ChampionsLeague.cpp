@@ -116,12 +116,21 @@ void CChampionsLeague::Save(CSpielstand* spielstand) {
 void CChampionsLeague::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     Block<CLeser>(spielstand, SpielstandTag::ChampionsLeague, m_aiDritte, m_mapGruppenbonus);
+    StelleGruppenteamsWiederHer();
     // No club earns more than six wins' bonus, nor less than nothing: a record that says otherwise was never written
     // by the game, and its sum would run past its width as the bonus of the next matchday is added.
     if (std::ranges::any_of(m_mapGruppenbonus, [](const auto& eintrag) {
             return eintrag.second < 0 || eintrag.second > GRUPPENSPIELE * GRUPPENSIEGBONUS;
         }))
         spielstand->Beschaedigt();
+}
+
+void CChampionsLeague::StelleGruppenteamsWiederHer() {
+    // The savegame does not hold the group teams. From the season's preparation until the group stage ends they are
+    // the clubs entered for the group stage, each entered once; afterwards there are none.
+    m_aiGruppenteams.clear();
+    if (!m_bWartetAufStart && !m_bGruppenphase) return;
+    for (const auto& [teamId, runde] : m_vTeilnahmen) m_aiGruppenteams.push_back(teamId);
 }
 
 bool CChampionsLeague::SindTeamsMoeglich() const {

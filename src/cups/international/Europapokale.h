@@ -38,6 +38,8 @@ private:
     void SammleGruppenbonus(const Spiele& spiele);
     void BeendeGruppenphase();
     void BeendeFinale(const CSpielbericht* finale);
+    /// Builds the group teams again after a load, as the season had set them.
+    void StelleGruppenteamsWiederHer();
 
     std::vector<int> m_aiDritte;
     std::map<int, int> m_mapGruppenbonus;
