@@ -170,7 +170,8 @@ float BerechneGehaltsangebot(const CTrainer& trainer, const CTeam& team) {
         user->SummiereDreifachzaehler(international, pokale, meisterschaften);
         letztesJahr = user->ZaehleErfolgeLetztesJahr();
     }
-    const double s = international + pokale + meisterschaften;
+    // Each sum may stand at the top of an int, as a savegame's titles may bring them: they are added as numbers.
+    const double s = static_cast<double>(international) + pokale + meisterschaften;
     const double r = letztesJahr / (letztesJahr + 1.0);
 
     const double angebot = 18000 + 33750 * f * (a * a + 1) * (1 + static_cast<double>(0.01f) * k * k) *

@@ -1983,6 +1983,18 @@ TEST_F(ManagerSpiel, AManagersCareerRecordStopsAtTheEndsOfItsTypes) {
     user->SummiereDreifachzaehler(international, nationale, meisterschaften);
     EXPECT_EQ(std::tuple(international, nationale, meisterschaften), std::tuple(INT_MAX, INT_MAX, INT_MAX))
         << "titles at all his clubs";
+
+    // A coaching offer counts his titles as the factor s / (s + 2) + 0.8: about 1.8 for so many, 0.8 for none, the
+    // rest of the offer beyond its 18000 unchanged. Two sums at the top of an int must not add up to -2 and nothing.
+    for (auto& [id, titel] : user->m_mTitelProVerein) titel.m_u16Meisterschaften = 0;
+    const CTrainer* coach = user->GetTrainerObjekt();
+    const CTeam* angebot = Konkret(Finde<CVerein>(welt.vereinId)->GetProfis());
+    ASSERT_NE(coach, nullptr);
+    ASSERT_NE(angebot, nullptr);
+    const double mitTiteln = BerechneGehaltsangebot(*coach, *angebot) - 18000.0;
+    user->m_mTitelProVerein.clear();
+    const double ohneTitel = BerechneGehaltsangebot(*coach, *angebot) - 18000.0;
+    EXPECT_NEAR(mitTiteln / ohneTitel, 1.8 / 0.8, 1e-4) << "a coaching offer for so many titles";
     user->m_mTitelProVerein = titelProVerein;
 }
 
