@@ -290,7 +290,16 @@ void CAngestellte::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Teamfaehigkeit, m_ucTeamfaehigkeit);
     a(m_mapVereinWerte);
     a.Wenn(Feld::Laenderspiele, m_ucLaenderspiele);
-    a.Wenn(Feld::Typ, m_eAngestellterTyp);
+    // The type chose the class when he was made and chooses it again at every load: one of another class would be
+    // saved under a head that builds the wrong object, and the savegame would never load again.
+    if constexpr (Archiv::LIEST) {
+        AufgabenTyp typ = m_eAngestellterTyp;
+        a.Wenn(Feld::Typ, typ);
+        a.Pruefe(PasstZurKlasse(typ));
+        if (a.Ok()) m_eAngestellterTyp = typ;
+    } else {
+        a.Wenn(Feld::Typ, m_eAngestellterTyp);
+    }
 }
 
 void CAngestellte::Save(CSpielstand* spielstand) {
@@ -528,6 +537,12 @@ bool LiesAngestelltenKopf(CSpielstand* spielstand, AufgabenTyp& typ, bool& compu
 }
 
 } // namespace
+
+bool CAngestellte::PasstZurKlasse(AufgabenTyp typ) const {
+    const Angestelltenklasse klasse = KlasseVon(*this);
+    // Only the head of a manager's record says whether a human plays him.
+    return klasse == Angestelltenklasse::User ? IstManagerTyp(typ) : KlasseFuer(typ, true) == klasse;
+}
 
 std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand) {
     AufgabenTyp typ{};

@@ -219,6 +219,8 @@ private:
     template <class Archiv>
     void PruefeGehalt(Archiv& a);
     void SchreibeKopf(CSpielstand* spielstand) const;
+    /// Whether a staff member of this type is built as this object's class.
+    bool PasstZurKlasse(AufgabenTyp typ) const;
     void WuerfleScoutKompetenzen();
     void UebernimmSpezialgebiete(const SDBPerson& datensatz);
 };

@@ -228,6 +228,38 @@ TEST_F(Staff, ADeltaOfAChangeOfClubCarriesTheClubsAndTheMap) {
     EXPECT_EQ(empfaenger.GetLetzterVereinId(), 1000000005);
 }
 
+// The type chooses the class: 11 and 22 a manager, 12 and 13 a president, 14 to 21 a coach, any other a plain staff
+// member. A server's change of type within the class is taken; one to another class is refused and changes nothing.
+TEST_F(Staff, ADeltaChangesTheTypeOnlyWithinTheClassThatTheTypeChose) {
+    using enum AufgabenTyp;
+    struct SFall {
+        AufgabenTyp bisher;
+        AufgabenTyp neu;
+        bool gelesen;
+    };
+    constexpr SFall kFaelle[] = {
+        {Cotrainer, Trainer, true},           {Oppositionschef, Praesident, true}, {Manager, Geschaeftsfuehrer, true},
+        {Vereinsarzt, Physiotherapeut, true}, {Trainer, Praesident, false},        {Vereinsarzt, Manager, false},
+        {Vereinsarzt, Trainer, false},        {Manager, Vereinsarzt, false},       {Praesident, Nationaltrainer, false},
+    };
+    for (const SFall& fall : kFaelle) {
+        SCOPED_TRACE(testing::Message() << Zahl(fall.bisher) << " -> " << Zahl(fall.neu));
+        g_Sync.server = true;
+        CAngestellte& quelle = Neuer(fall.bisher);
+        Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        quelle.SetAngestellterTyp(fall.neu);
+        const Bytes delta = Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        g_Sync.server = false;
+
+        CAngestellte& empfaenger = Neuer(fall.bisher);
+        CLesestrom aenderung(delta);
+        UeberliesAngestelltenKopf(&aenderung);
+        empfaenger.LoadDelta(&aenderung);
+        EXPECT_EQ(aenderung.Ok(), fall.gelesen);
+        EXPECT_EQ(empfaenger.GetAngestellterTyp(), fall.gelesen ? fall.neu : fall.bisher);
+    }
+}
+
 TEST_F(Staff, AStaffMemberAnswersHisCommands) {
     CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
     const std::u16string name = u"Huber";
