@@ -460,8 +460,10 @@ TEST(Referee, IsMadeForHisClassAndDevelopsEachSeason) {
         neu.Generiere(nullptr, 2);
         EXPECT_GE(neu.GetKompetenz(), 6);
         EXPECT_LE(neu.GetKompetenz(), 9);
-        EXPECT_GE(neu.GetAlter(), 25);
-        EXPECT_LE(neu.GetAlter(), 35);
+        // Born 9125 to 12775 days ago: 25 to 35 years of 365 days, so 24 years old now and then for the leap days.
+        const auto tage = static_cast<std::int64_t>(Heute().GetJulianisch()) - neu.GetGeburtsdatum();
+        EXPECT_GE(tage, 9125);
+        EXPECT_LE(tage, 12775);
     }
 
     CSchiedsrichter schiri;
