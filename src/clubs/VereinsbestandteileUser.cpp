@@ -31,14 +31,13 @@ using namespace NVereine;
 using enum GFTKategorie;
 using Teile = CVereinsbestandteileUser;
 
-namespace {
-
-/// A human manager, or the trainer record that stands for him on the bench.
 bool IstMenschlicherManager(const CAngestellte& angestellter) {
     if (Finde<CUser>(angestellter.GetId())) return true;
     const std::vector<CUser*> alle = AlleUser();
     return std::ranges::any_of(alle, [&](const CUser* user) { return user->GetTrainerObjekt() == &angestellter; });
 }
+
+namespace {
 
 /// An offence, its card, and how heavily it is fined.
 struct SStrafe {

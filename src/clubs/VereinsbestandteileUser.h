@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
+class CAngestellte;
 class CSerialTabelle;
 class CJugendcamp;
 class CSpielbericht;
@@ -356,3 +357,6 @@ private:
     std::unique_ptr<CTaktik> m_pTaktik;
 };
 SPIELKERN_KONKRET(IVereinsbestandteileUser, CVereinsbestandteileUser);
+
+/// A human manager, or the trainer record that stands for him on the bench: no club's staff decision lets him go.
+bool IstMenschlicherManager(const CAngestellte& angestellter);

@@ -397,8 +397,11 @@ void CUser::VereinsWoche(bool ersteWocheDesMonats) {
     if (m_bVertragZugesagt) {
         BereiteWechselVor(*this);
     } else if (CVerein* verein = GetVereinObjekt()) {
+        // A mark that a savegame puts on the manager himself, or on the trainer record that stands for him on the
+        // bench, dismisses no one: the club would go back to the computer under a manager who still runs it.
         for (SVormerkung& vormerkung : m_aVormerkungen2) {
-            if (auto* angestellter = Finde<CAngestellte>(std::exchange(vormerkung.m_iId, -1)))
+            auto* angestellter = Finde<CAngestellte>(std::exchange(vormerkung.m_iId, -1));
+            if (angestellter && !IstMenschlicherManager(*angestellter))
                 verein->EntferneAngestellten(angestellter, true);
         }
     }

@@ -1498,6 +1498,37 @@ TEST_F(ManagerSpiel, ALifestyleLevelOutsideZeroToFourIsNeitherTakenNorLoaded) {
     EXPECT_TRUE(laedt(anfang));
 }
 
+// The staff marked for dismissal leave in the week, each with a successor hired, and every mark is cleared. A mark
+// that a savegame puts on the manager himself, or on the trainer record that stands for him on the bench, dismisses
+// no one: the club stays his.
+TEST_F(ManagerSpiel, TheWeeksDismissalsSpareTheManagerAndTheTrainerRecordThatStandsForHim) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* verein = user->GetVereinObjekt();
+    ASSERT_NE(verein, nullptr);
+    ASSERT_FALSE(user->m_bVertragZugesagt);
+    const CTrainer* trainer = user->GetTrainerObjekt();
+    ASSERT_NE(trainer, nullptr);
+    ASSERT_EQ(verein->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+    ASSERT_EQ(verein->GetAngestellterId(AufgabenTyp::Trainer), trainer->GetId());
+    // One of the club's other staff.
+    AufgabenTyp posten = AufgabenTyp::Keiner;
+    for (const AufgabenTyp typ : {AufgabenTyp::Cotrainer, AufgabenTyp::Geschaeftsfuehrer, AufgabenTyp::Vereinsarzt,
+                                  AufgabenTyp::Pressesprecher, AufgabenTyp::Spielerbeobachter})
+        if (posten == AufgabenTyp::Keiner && verein->GetAngestellterId(typ) != -1) posten = typ;
+    ASSERT_NE(posten, AufgabenTyp::Keiner);
+    const std::int32_t anderer = verein->GetAngestellterId(posten);
+    user->m_aVormerkungen2 = {{{false, user->GetId()}, {false, trainer->GetId()}, {false, anderer}}};
+    user->VereinsWoche(false);
+    EXPECT_EQ(verein->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+    EXPECT_EQ(verein->GetAngestellterId(AufgabenTyp::Trainer), trainer->GetId());
+    EXPECT_FALSE(verein->IstComputer());
+    EXPECT_EQ(user->GetVereinObjekt(), verein);
+    EXPECT_NE(verein->GetAngestellterId(posten), anderer);
+    for (const SVormerkung& vormerkung : user->m_aVormerkungen2) EXPECT_EQ(vormerkung.m_iId, -1);
+}
+
 // What a manager's record says a measure gave a player is taken back from the player: more than a measure can give,
 // in either direction, fails the load as damaged, down to the most negative number, which has no magnitude of its own.
 TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused) {
