@@ -188,7 +188,9 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
     const std::int32_t gefunden = CQuorb::SucheImLand(n, team, k, ids);
     if (gefunden > 100) return 1;
     if (gefunden < 1) return 2;
-    ergebnis.iAuftragId = ((land ? land->GetId() : 0) + 13824) * 65536 | art;
+    // The country's ID fills the upper half of the order's ID and wraps past it as 32 bits do.
+    const auto landId32 = static_cast<std::uint32_t>(land ? land->GetId() : 0);
+    ergebnis.iAuftragId = static_cast<std::int32_t>((landId32 + 13824u) * 65536u | static_cast<std::uint32_t>(art));
     std::int64_t preis = 0;
     for (std::int32_t& platz : ergebnis.aiSpielerIds) {
         if (ids.empty()) break;

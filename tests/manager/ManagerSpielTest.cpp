@@ -319,6 +319,11 @@ TEST_F(ManagerSpiel, ASearchOrdersPriceIsTheNearestThatItsBitsHold) {
         for (const std::int32_t id : auftrag.aiSpielerIds)
             if (id != -1) preis += agent->GetHonorar(Finde<CSpieler>(id), user->GetProfis());
         EXPECT_EQ(auftrag.iPreis, std::min<std::int64_t>(preis * 1000, INT32_MAX)) << faktor;
+        // The order's ID is the country's ID plus 13824 in its upper half, wrapped to 32 bits, and the kind below.
+        EXPECT_EQ(static_cast<std::uint32_t>(auftrag.iAuftragId),
+                  static_cast<std::uint32_t>((std::uint64_t{static_cast<std::uint32_t>(land->GetId())} + 13824) << 16))
+            << land->GetId();
+
         EXPECT_GT(auftrag.iPreis, 0) << faktor;
     }
     CLesestrom strom(vorher);
