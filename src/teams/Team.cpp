@@ -264,7 +264,9 @@ CTrainer* CTeam::GetTrainerObjekt() const {
         m_iGemerkterTrainerId = m_iTrainerId;
         m_u64TrainerStand = stand;
     }
-    return m_pGemerkterTrainer;
+    // The team's trainer is the one who trains it: one that a savegame or a peer's record named, who trains another
+    // team or none, would be that team's trainer dismissed with this one's, and given this team's titles.
+    return m_pGemerkterTrainer && m_pGemerkterTrainer->GetTeamId() == GetId() ? m_pGemerkterTrainer : nullptr;
 }
 ITrainer* CTeam::GetTrainer() const { return GetTrainerObjekt(); }
 ISpieler* CTeam::GetKapitaen() const { return Finde<CSpieler>(m_iKapitaenId); }

@@ -523,12 +523,14 @@ TEST_F(Coach, HisTeamFindsHimAfterEveryChangeOfTheStaff) {
     EXPECT_EQ(team->GetTrainerId(), id);
     EXPECT_EQ(team->GetTrainerObjekt(), nullptr);
 
-    // A staff member of another kind under his ID is no coach, and a coach under it is the team's.
+    // A staff member of another kind under his ID is no coach, and a coach under it who trains the team is the team's.
     auto platzwart = std::make_unique<CAngestellte>();
     platzwart->SetAngestellterTyp(AufgabenTyp::Platzwart);
     Verwaltung<CAngestellte>().Add(id, std::move(platzwart));
     EXPECT_EQ(team->GetTrainerObjekt(), nullptr);
     CTrainer* nachfolger = Verwaltung<CAngestellte>().Add(id, std::make_unique<CTrainer>());
+    EXPECT_EQ(team->GetTrainerObjekt(), nullptr) << "he trains no team";
+    nachfolger->SetTeamId(team->GetId());
     EXPECT_EQ(team->GetTrainerObjekt(), nachfolger);
 
     team->SetTrainer(&zweiter);

@@ -13,6 +13,7 @@
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Finanzlage.h"
@@ -1290,4 +1291,29 @@ TEST_F(TeamRegeln, ASponsorSlotCountsOnlyTheTeamsOwnContractOfItsKind) {
     }
     Verwaltung<CWerbevertrag>().Clear();
     welt.Abbauen();
+}
+
+// A team's trainer is the staff member who trains it. A team whose record names one who trains another team or none,
+// as a savegame or a peer's record may hold, has no trainer: it neither reads his wear nor, when its club dismisses
+// its trainer, takes the other team's trainer from that team.
+TEST_F(TeamRegeln, ATeamsTrainerIsOnlyTheOneWhoTrainsIt) {
+    CTeam* team = NeuesTeam();
+    const CTeam* anderes = NeuesTeam();
+    const struct {
+        const char* fall;
+        std::int32_t trainiert; // the team that the trainer trains after he was made this team's
+        bool seiner;
+    } faelle[] = {
+        {"his own", team->GetId(), true}, {"another team's", anderes->GetId(), false}, {"nobody's", -1, false}};
+    for (const auto& f : faelle) {
+        auto* trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+        team->SetTrainer(trainer);
+        trainer->SetAbnutzung(250);
+        trainer->SetTeamId(f.trainiert);
+        EXPECT_EQ(team->GetTrainer() == trainer, f.seiner) << f.fall;
+        EXPECT_EQ(team->GetTrainerwert(), f.seiner ? 250 : 0) << f.fall;
+        team->EntferneTrainer();
+        EXPECT_EQ(trainer->GetTeamId(), f.seiner ? -1 : f.trainiert) << f.fall;
+    }
+    Verwaltung<CAngestellte>().Clear();
 }
