@@ -137,9 +137,12 @@ public:
     void Felder(Archiv& a) {
         a(m_iUserId, m_iPartnerId, m_iVertragId, m_bGefragt, m_bWartet);
         RoherBlock(a, m_Angebot);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstGemachtesAngebot());
     }
 
 private:
+    /// False for a new offer, made or answered, whose options the partner never offers: the contract closes on them.
+    bool IstGemachtesAngebot() const;
     bool BieteNamenAn();
     bool BieteVerlaengerungAn();
     void SchliesseAb() const;

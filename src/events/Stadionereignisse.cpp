@@ -295,6 +295,24 @@ bool CEreignisStadionnameAngebot::Execute() {
     return false;
 }
 
+bool CEreignisStadionnameAngebot::IstGemachtesAngebot() const {
+    // A renewal takes its terms from the running contract, and an offer not yet made is made anew.
+    if (m_iVertragId != -1 || !m_bGefragt) return true;
+    using Art = SStadionnameAngebot::Art;
+    if (std::ranges::find(kLaufzeiten, m_Angebot.jahre) == kLaufzeiten.end()) return false;
+    for (std::size_t option = 0; option < 3; ++option) {
+        const std::int32_t jaehrlich = m_Angebot.jahresbetrag[option];
+        const std::int32_t einmalig = m_Angebot.einmalbetrag[option];
+        if (jaehrlich < 0 || einmalig < 0) return false;
+        // The longest option pays by the year only; the other two pay once, or once and by the year.
+        const Art art = m_Angebot.art[option];
+        const bool passt = option == 2 ? art == Art::Jaehrlich && einmalig == 0
+                                       : (art == Art::Einmalig && jaehrlich == 0) || art == Art::Gemischt;
+        if (!passt) return false;
+    }
+    return true;
+}
+
 bool CEreignisStadionnameAngebot::BieteNamenAn() {
     CUser* const user = GetUser(m_iUserId);
     const auto* const partner = dynamic_cast<const CSponsor*>(Verwaltung<CWerbepartner>().MitId(m_iPartnerId));

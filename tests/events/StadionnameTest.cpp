@@ -4,10 +4,12 @@
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Befehlsrechte.h"
+#include "game/EreignisVerwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -203,4 +207,80 @@ TEST_F(StadionnameTest, ANewStadiumIsOneThatNobodyElseHas) {
     EXPECT_EQ(verein->GetStadionId(), neu);
     EXPECT_EQ(Finde<CStadion>(altId), nullptr);
     Verwaltung<CStadion>().Clear();
+}
+
+// An offer made, or answered, closes its contract on the terms that its record keeps: a savegame or a peer's record
+// whose terms the partner never offers loads as damaged. A renewal takes the running contract's terms, and an offer
+// not yet made draws them anew, so their blocks load whatever they hold.
+TEST_F(StadionnameTest, ANamingOfferLoadsOnlyWithTermsThatThePartnerOffers) {
+    GetRandom()->Seed(SaatFuer(10));
+    CEreignisStadionnameAngebot angebot(Heute(), user->GetId(), sponsor->GetId());
+    ASSERT_TRUE(angebot.Execute());
+    const Bytes gemacht = Gespeichert(angebot);
+    ASSERT_GT(gemacht.size(), sizeof(SStadionnameAngebot) + 2);
+    // The record ends with its asked and waiting flags and the offer's block.
+    const std::size_t block = gemacht.size() - sizeof(SStadionnameAngebot);
+    SStadionnameAngebot vorlage;
+    std::memcpy(&vorlage, gemacht.data() + block, sizeof vorlage);
+    ASSERT_EQ(vorlage.art[2], SStadionnameAngebot::Art::Jaehrlich);
+    const std::size_t einmalig = vorlage.art[0] == SStadionnameAngebot::Art::Einmalig ? 0 : 1;
+
+    using Art = SStadionnameAngebot::Art;
+    const struct {
+        const char* name;
+        std::function<void(SStadionnameAngebot&)> aendere;
+        bool beantwortet = false;
+        bool ok = false;
+        std::int32_t vertragId = -1;
+        std::uint8_t gefragt = 1;
+    } faelle[] = {
+        {"as made", [](SStadionnameAngebot&) {}, false, true},
+        {"answered as made", [](SStadionnameAngebot& a) { a.wahl = 2; }, true, true},
+        {"with a negative annual amount", [](SStadionnameAngebot& a) { a.jahresbetrag[2] = -1; }},
+        {"answered, with a negative one-off amount",
+         [](SStadionnameAngebot& a) {
+             a.wahl = 0;
+             a.einmalbetrag[0] = -1'000'000;
+         },
+         true},
+        {"with terms of years the partner never draws",
+         [](SStadionnameAngebot& a) {
+             a.jahre = {4, 6, 200};
+         }},
+        {"answered, with terms of no years",
+         [](SStadionnameAngebot& a) {
+             a.jahre = {0, 0, 0};
+         },
+         true},
+        {"whose longest option pays once as well", [](SStadionnameAngebot& a) { a.einmalbetrag[2] = 5'000'000; }},
+        {"whose longest option is a one-off", [](SStadionnameAngebot& a) { a.art[2] = Art::Einmalig; }},
+        {"whose one-off option pays by the year too",
+         [einmalig](SStadionnameAngebot& a) {
+             a.art[einmalig] = Art::Einmalig;
+             a.jahresbetrag[einmalig] = 5'000'000;
+         }},
+        {"whose option is of no kind", [](SStadionnameAngebot& a) { a.art[0] = Art::Keine; }},
+        {"not yet made, whatever its block", [](SStadionnameAngebot& a) { a.jahresbetrag[2] = -1; }, false, true, -1,
+         0},
+        {"of a renewal, whatever its block",
+         [](SStadionnameAngebot& a) {
+             a.jahre = {0, 0, 0};
+         },
+         false, true, 7},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Bytes bytes = gemacht;
+        SStadionnameAngebot geaendert = vorlage;
+        fall.aendere(geaendert);
+        std::memcpy(bytes.data() + block, &geaendert, sizeof geaendert);
+        bytes[block - 2] = fall.gefragt;
+        bytes[block - 1] = fall.beantwortet ? 0 : 1;
+        // The contract's ID stands before the two flags.
+        std::memcpy(bytes.data() + block - 2 - sizeof fall.vertragId, &fall.vertragId, sizeof fall.vertragId);
+        CLesestrom strom(bytes);
+        const std::unique_ptr<CEreignis> geladen =
+            CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::StadionnameAngebot);
+        EXPECT_EQ(geladen && strom.Ok(), fall.ok);
+    }
 }
