@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "economy/Spielstandversion.h"
 #include "events/Ereignisse.h"
 #include "game/EreignisVerwaltung.h"
@@ -12,6 +13,11 @@ bool HatFragestand(const CSpielstand* strom) {
 CUser* EreignisDesManagers(std::int32_t userId, const CEreignis& ereignis) {
     CUser* const user = userId == -1 ? nullptr : GetUser(userId);
     return user && user->FindeEigenesEreignis(ereignis.GetSerial()) == &ereignis ? user : nullptr;
+}
+
+CUser* VereinDesManagers(const CVerein& verein, const CEreignis& ereignis) {
+    CUser* const user = EreignisDesManagers(verein.GetUserId(), ereignis);
+    return user && user->GetVereinId() == verein.GetId() ? user : nullptr;
 }
 
 namespace {

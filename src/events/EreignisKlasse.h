@@ -15,6 +15,9 @@ class CUser;
 /// The manager `userId`, when the event sits in his own queue; null otherwise. The game queues the events that act for
 /// a manager with him: one that names another manager, or that sits in the main queue or in none, acts for nobody.
 CUser* EreignisDesManagers(std::int32_t userId, const CEreignis& ereignis);
+class CVerein;
+/// The manager of `verein`, when it is his own club and the event sits in his own queue; null otherwise.
+CUser* VereinDesManagers(const CVerein& verein, const CEreignis& ereignis);
 
 template <class Archiv>
 bool MitFragestand(const Archiv& a) {

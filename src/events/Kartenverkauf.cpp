@@ -264,7 +264,8 @@ std::unique_ptr<CEreignis> CEreignisUserKartenverkaeufeBerechnen::GetFolgeEreign
 }
 
 bool CEreignisEintrittspreiseFestlegen::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // He fixes the prices of his own club's home matches, asked in his own queue.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;

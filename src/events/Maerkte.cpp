@@ -36,6 +36,8 @@ bool CEreignisScouting::KehrtWieder(CDatum& datum) const {
 }
 
 bool CEreignisAusschreibungStart::Execute() {
+    // The tenders open for the manager in whose queue the start sits.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     if (!IstKategorie(m_iKategorie) ||
         !CAusschreibung::Erzeuge(static_cast<FanartikelKategorie>(m_iKategorie), m_iUserId, true))
         return false;
@@ -49,14 +51,14 @@ bool CEreignisAusschreibungStart::Execute() {
 }
 
 std::unique_ptr<CEreignis> CEreignisAusschreibungStart::GetFolgeEreignis() {
-    if (CUser* user = GetUser(m_iUserId))
+    if (CUser* user = EreignisDesManagers(m_iUserId, *this))
         user->Plane<CEreignisAusschreibung>(GetDatum() + (1 + Zufall(2)), m_iKategorie, m_iUserId);
     return std::make_unique<CEreignisAusschreibungStart>(GetSaisonbeginn(false) + (1 + Zufall(7)), m_iKategorie,
                                                          m_iUserId);
 }
 
 bool CEreignisAusschreibung::Execute() {
-    if (!IstKategorie(m_iKategorie)) return false;
+    if (!IstKategorie(m_iKategorie) || !EreignisDesManagers(m_iUserId, *this)) return false;
     const auto kategorie = static_cast<FanartikelKategorie>(m_iKategorie);
     int platz = kMaxAusschreibungen;
     for (const AgenturBereich bereich :

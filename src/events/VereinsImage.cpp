@@ -201,7 +201,9 @@ CDatum NaechstesQuartal(const CDatum& datum) {
 
 bool CEreignisImageBestimmen::Execute() {
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
-    CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
+    // The image is that of the manager's own club, recomputed in his own queue.
+    if (!verein || !VereinDesManagers(*verein, *this)) return false;
+    CTeam* const team = GetTeam(verein->GetProfisId());
     CVereinsbestandteileUser* const teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
     if (!team || !teile) return false;
     CFans* const fans = Konkret(verein->GetFans());

@@ -84,10 +84,12 @@ bool CEreignisAutogrammstunde::Execute() {
 
 bool CEreignisFanClubTreffen::Execute() {
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
-    if (!verein || !GetVereinsbestandteileUser(verein)) return false;
+    // He meets the fan clubs of his own club, on the date that he booked in his own queue.
+    CUser* const user = verein ? VereinDesManagers(*verein, *this) : nullptr;
+    if (!user || !GetVereinsbestandteileUser(verein)) return false;
     CFans* const fans = Konkret(verein->GetFans());
     if (!fans) return false;
-    const int aenderung = fans->Fanclubtreffen(GetUser(verein->GetUserId()));
+    const int aenderung = fans->Fanclubtreffen(user);
     verein->SetVorstandsvertrauen(verein->GetVorstandsvertrauen() + aenderung);
     return false;
 }

@@ -992,7 +992,6 @@ TEST_F(AusschreibungUserTest, APoolOfMoreTendersThanACountHoldsStaysFull) {
 
     EXPECT_EQ(CAusschreibung::Zaehle(FanartikelKategorie::Fashion, AgenturBereich::National, user->GetId()), 255);
     EXPECT_EQ(CAusschreibung::Zaehle(FanartikelKategorie::Medien, AgenturBereich::National, user->GetId()), 0);
-    CEreignisAusschreibung laufend(Heute(), Zahl(FanartikelKategorie::Fashion), user->GetId());
-    laufend.Execute();
+    LaufeBeimManager<CEreignisAusschreibung>(Zahl(FanartikelKategorie::Fashion), user->GetId());
     EXPECT_EQ(CAusschreibung::GetFuerUser(user->GetId()).size(), kTender);
 }

@@ -1,5 +1,8 @@
+#include "clubs/Fans.h"
 #include "cups/Pokal.h"
+#include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
+#include "economy/Fanartikelagentur.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
@@ -10,6 +13,7 @@
 #include "game/EreignisVerwaltung.h"
 #include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -271,6 +275,53 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return user->GetPrivatstatus();
     };
 
+    // The image is recomputed to one of the rules that hold, never a value no rule has.
+    const auto image = [&](CUser* besitzer) {
+        teile->SetImagewert(1000);
+        laufe(besitzer ? inSchlange(besitzer, besitzer->Plane<CEreignisImageBestimmen>(Heute(), verein->GetId()))
+                       : GetLogik()->GetEreignisse().FindeMitSerial(
+                             PlaneEreignis<CEreignisImageBestimmen>(Heute(), verein->GetId())));
+        return teile->GetImagewert();
+    };
+    // He meets the fan clubs.
+    const auto fanclubs = [&](CUser* besitzer) {
+        const std::int32_t aktion = 0;
+        if (!verein->GetFans()) verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+        const IFans* const fans = verein->GetFans();
+        EXPECT_NE(fans, nullptr);
+        if (!fans) return false;
+        // A day on, so that each meeting is one of its own day.
+        GetLogik()->SetDatum(Heute() + 1);
+        const std::uint32_t vorher = fans->GetLetztesFanclubtreffen();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisFanClubTreffen>(Heute(), verein->GetId())));
+        return fans->GetLetztesFanclubtreffen() != vorher;
+    };
+    // A tender opens with one of his own merchandise agencies, or with one of his country.
+    const auto ausschreibungen = [&]<class Ereignis>(CUser* besitzer, std::type_identity<Ereignis>) {
+        CFanartikelagentur::ErzeugeFuerUser(NSpielkern_dll::LaenderTyp::GER, userId);
+        laufe(inSchlange(besitzer, besitzer->Plane<Ereignis>(Heute(), Zahl(FanartikelKategorie::Haushalt), userId)));
+        std::int64_t offen = 0;
+        for (const AgenturBereich bereich :
+             {AgenturBereich::User, AgenturBereich::National, AgenturBereich::International})
+            offen += CAusschreibung::Zaehle(FanartikelKategorie::Haushalt, bereich, userId);
+        CAusschreibung::ClearAll();
+        CFanartikelagentur::ClearAll();
+        return offen;
+    };
+    constexpr std::type_identity<CEreignisAusschreibungStart> kStart;
+    constexpr std::type_identity<CEreignisAusschreibung> kLaufend;
+    // The start of the season's tenders plans their run in his queue.
+    const auto tenderlauf = [&](CUser* besitzer) {
+        CEreignis* const start = inSchlange(besitzer, besitzer->Plane<CEreignisAusschreibungStart>(
+                                                          Heute(), Zahl(FanartikelKategorie::Haushalt), userId));
+        EXPECT_NE(start, nullptr);
+        if (start) start->GetFolgeEreignis();
+        const auto geplant =
+            static_cast<std::int64_t>(user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::Ausschreibung).size());
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Ausschreibung);
+        return geplant;
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -334,6 +385,23 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return autogramme(anderer); }},
         {"a talk queued with another manager", 0, [&] { return gespraech(user, true); },
          [&] { return gespraech(anderer, true); }},
+        {"an image queued with another manager", 1000, [&] { return image(user); }, [&] { return image(anderer); }},
+        {"an image in the main queue", 1000, [&] { return image(user); }, [&] { return image(nullptr); }},
+        {"an image of a club that is no longer his", 1000, [&] { return image(user); },
+         [&] {
+             user->CAngestellte::SetVereinId(fremderVerein->GetId());
+             const std::int64_t wert = image(user);
+             user->CAngestellte::SetVereinId(verein->GetId());
+             return wert;
+         }},
+        {"a fan-club meeting queued with another manager", 0, [&] { return fanclubs(user); },
+         [&] { return fanclubs(anderer); }},
+        {"the start of the tenders queued with another manager", 0, [&] { return ausschreibungen(user, kStart); },
+         [&] { return ausschreibungen(anderer, kStart); }},
+        {"the run of the tenders planned from another manager's queue", 0, [&] { return tenderlauf(user); },
+         [&] { return tenderlauf(anderer); }},
+        {"a tender queued with another manager", 0, [&] { return ausschreibungen(user, kLaufend); },
+         [&] { return ausschreibungen(anderer, kLaufend); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

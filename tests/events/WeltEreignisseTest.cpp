@@ -755,7 +755,7 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     fall(EreignisTyp::UserStadionneubauFertigstellung, "constructor",
          PlaneEreignis<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), -1);
     fall(EreignisTyp::EintrittspreiseFestlegen, "constructor, as a cup draw",
-         PlaneEreignis<CEreignisEintrittspreiseFestlegen>(tag(4, 10), userId, -1, true), -1);
+         user->Plane<CEreignisEintrittspreiseFestlegen>(tag(4, 10), userId, -1, true), userId);
     {
         // A tour of a region with clubs: its friendlies, each of which the tour's plan keeps, and its last day, which
         // pays its fee.
