@@ -108,7 +108,9 @@ bool CEreignisTraining::Execute() {
     std::optional<TrainingsTyp> typ;
     if (einheit) typ = *einheit;
 
-    CUser* const user = UserVon(team);
+    // The manager trains the teams of his own club, in his own queue.
+    const CVerein* const verein = team->GetVereinObjekt();
+    CUser* const user = verein ? VereinDesManagers(*verein, *this) : nullptr;
     const CTermine* const termine = user ? user->GetTermineObjekt() : nullptr;
     if (!termine) return false;
 
@@ -212,6 +214,8 @@ void CEreignisTrainingslager::VerarbeiteAntwort(CBefehlsDaten /*antwort*/) {
 bool CEreignisAmateurtrainer::Execute() {
     CTeam* const team = GetTeam(m_iTeamId);
     if (!team || team->GetKaderKlasse() == KaderKlasse::Jugend) return false;
+    // The amateur coach plans for his club's team, in its manager's queue.
+    if (!team->GetVereinObjekt() || !VereinDesManagers(*team->GetVereinObjekt(), *this)) return false;
     CWochentrainingsplan* const plan = team->FindTrainingsplanObjekt(Heute().GetKalenderwoche());
     if (!plan) return false;
 

@@ -9,14 +9,17 @@
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/TrainingsEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "game/EreignisVerwaltung.h"
+#include "game/Termine.h"
 #include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -322,6 +325,28 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return geplant;
     };
 
+    // The first training hour of a Monday marks the day untrained, and the team's rest session then marks it trained.
+    const auto training = [&](CUser* besitzer) {
+        if (!user->GetTermineObjekt()) user->m_iTermineId = CUser::ErzeugeTermine()->GetId();
+        user->m_u8Kennwert1 = 7;
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTraining>(CDatum(2007, 10, 8, 8), 1u, team->GetId())));
+        return user->m_u8Kennwert1 != 7;
+    };
+    // The amateur coach puts his kind of session in two of the week's sessions.
+    const auto amateurtraining = [&](CUser* besitzer) {
+        CWochentrainingsplan plan;
+        for (int tag = 0; tag < 7; ++tag)
+            for (int einheit = 0; einheit < 3; ++einheit) plan.SetEinheit(einheit, tag, TrainingsTyp::Taktiktraining);
+        CWochentrainingsplan& woche = team->SetTrainingsplanDerWoche(plan, Heute().GetKalenderwoche());
+        laufe(inSchlange(besitzer,
+                         besitzer->Plane<CEreignisAmateurtrainer>(Heute(), team->GetId(), TrainingsTyp::Pressing)));
+        std::int64_t gesetzt = 0;
+        for (int tag = 0; tag < 7; ++tag)
+            for (int einheit = 0; einheit < 3; ++einheit)
+                gesetzt += woche.GetEinheit(tag, einheit) == TrainingsTyp::Pressing;
+        return gesetzt;
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -400,6 +425,10 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return ausschreibungen(anderer, kStart); }},
         {"the run of the tenders planned from another manager's queue", 0, [&] { return tenderlauf(user); },
          [&] { return tenderlauf(anderer); }},
+        {"a training queued with another manager", 0, [&] { return training(user); },
+         [&] { return training(anderer); }},
+        {"an amateur coach's plan queued with another manager", 0, [&] { return amateurtraining(user); },
+         [&] { return amateurtraining(anderer); }},
         {"a tender queued with another manager", 0, [&] { return ausschreibungen(user, kLaufend); },
          [&] { return ausschreibungen(anderer, kLaufend); }},
     };
@@ -412,5 +441,6 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
     GetLogik()->GetEreignisse().Clear();
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CWerbevertrag>().Clear();
+    Verwaltung<CTermine>().Clear();
     EntferneUserId(anderer->GetId());
 }

@@ -1012,15 +1012,16 @@ TEST(Ereignisse, TrainingMovesTheFormByTheBandsOfTheRule) {
 
 TEST(Ereignisse, TheAmateurCoachWritesHisFocusIntoTwoUnitsThatAreHeld) {
     Verwaltung<CKader>().Clear();
-    GetLogik()->SetDatum(CDatum(2007, 10, 3));
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 10, 3));
     const int woche = Heute().GetKalenderwoche();
-    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Amateure));
+    CTeam* const team = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Amateure));
 
     CWochentrainingsplan frei;
     for (int tag = 0; tag < 7; ++tag)
         for (int einheit = 0; einheit < 3; ++einheit) frei.SetEinheit(einheit, tag, TrainingsTyp::Frei);
     team->SetTrainingsplanDerWoche(frei, woche);
-    CEreignisAmateurtrainer(Heute(), team->GetId(), TrainingsTyp::Kopfball).Execute();
+    club.LaufeBeimManager<CEreignisAmateurtrainer>(team->GetId(), TrainingsTyp::Kopfball);
     const auto zaehle = [&](TrainingsTyp typ) {
         int n = 0;
         const CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(woche);
@@ -1034,11 +1035,13 @@ TEST(Ereignisse, TheAmateurCoachWritesHisFocusIntoTwoUnitsThatAreHeld) {
     for (int tag = 0; tag < 7; ++tag)
         for (int einheit = 0; einheit < 3; ++einheit) voll.SetEinheit(einheit, tag, TrainingsTyp::Passen);
     team->SetTrainingsplanDerWoche(voll, woche);
-    CEreignisAmateurtrainer(Heute(), team->GetId(), TrainingsTyp::Kopfball).Execute();
+    club.LaufeBeimManager<CEreignisAmateurtrainer>(team->GetId(), TrainingsTyp::Kopfball);
     // The same unit may be drawn twice.
     EXPECT_GE(zaehle(TrainingsTyp::Kopfball), 1);
     EXPECT_LE(zaehle(TrainingsTyp::Kopfball), 2);
     EXPECT_EQ(zaehle(TrainingsTyp::Kopfball) + zaehle(TrainingsTyp::Passen), 21);
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
 
 namespace {
