@@ -129,10 +129,12 @@ CAngestellte* CEreignisScoutUser::FindeScout() const {
 }
 
 bool CEreignisScoutUser::Execute() {
-    CAngestellte* const scout = FindeScout();
-    if (!scout) return false;
+    // The manager's order goes to a scout of his own club, and its report falls due in his own queue.
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
-    CVereinsbestandteileUser* const teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
+    if (!verein || !VereinDesManagers(*verein, *this)) return false;
+    CAngestellte* const scout = FindeScout();
+    if (!scout || scout->GetVereinId() != verein->GetId()) return false;
+    CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(verein);
     const auto aufgabe = static_cast<Aufgabe>(Zahl(m_eAuftrag));
     if (scout->GetAufgabe() != aufgabe) {
         scout->SetAufgabe(Aufgabe::Keine);

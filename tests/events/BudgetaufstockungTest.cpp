@@ -8,6 +8,7 @@
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
 #include "events/TrainingsEreignisse.h"
 #include "events/VereinsEreignisse.h"
@@ -347,6 +348,20 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return gesetzt;
     };
 
+    // The scout watches the player, and the club knows him as watched.
+    const auto beobachtung = [&](CUser* besitzer, CVerein* scoutverein) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+        scout->SetVereinId(scoutverein->GetId());
+        scout->SetAufgabe(static_cast<Aufgabe>(Zahl(ScoutAuftrag::Spielerbeobachtung)));
+        SSpielerAuftrag auftrag;
+        auftrag.m_iSpielerId = spieler->GetId();
+        auftrag.m_iScoutId = scout->GetId();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisScoutUser>(Heute(), ScoutAuftrag::Spielerbeobachtung,
+                                                                       verein->GetId(), &auftrag, nullptr, nullptr)));
+        return teile->GetGespeicherteKenntnisstufe(spieler->GetId());
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -429,6 +444,10 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return training(anderer); }},
         {"an amateur coach's plan queued with another manager", 0, [&] { return amateurtraining(user); },
          [&] { return amateurtraining(anderer); }},
+        {"a scout's report queued with another manager", 0, [&] { return beobachtung(user, verein); },
+         [&] { return beobachtung(anderer, verein); }},
+        {"a report of another club's scout", 0, [&] { return beobachtung(user, verein); },
+         [&] { return beobachtung(user, fremderVerein); }},
         {"a tender queued with another manager", 0, [&] { return ausschreibungen(user, kLaufend); },
          [&] { return ausschreibungen(anderer, kLaufend); }},
     };
