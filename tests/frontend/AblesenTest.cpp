@@ -55,6 +55,8 @@ constexpr SStrecke kSaisonwechsel{400, 330, 0};
 constexpr SStrecke kPokalrunden{60, 20, 60};
 /// The first match day of the leagues, in the first days of August, and the manager's own match on it, on every hour.
 constexpr SStrecke kErsterSpieltag{36, 28, 36};
+/// The cups' first weeks, when their dates are set and their fields expected, read on every day.
+constexpr SStrecke kPokaltage{40, 0, 0};
 /// The second week, read on every day.
 constexpr SStrecke kEineWoche{14, 7, 0};
 constexpr std::uint32_t kGespeichert = 0;
@@ -73,11 +75,25 @@ void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
     for (std::int32_t i = 0; ISpieler* spieler = logik.GetSpieler(i); ++i) tu(*spieler);
 }
 
-/// Germany and England with their divisions and a manager at the club that the forecast puts first, played over the
-/// stretch with the reading made as it says; the bytes of the game saved at the end, empty when it could not be played,
-/// and then the test has been told which step failed.
-std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, const SStrecke& strecke) {
-    CTestwelt welt({CTestwelt::kDeutschland, LaenderTyp::ENG}, 3, "1", CTestwelt::Fragen::Alle);
+/// The countries of a world and the divisions below each one's first.
+struct SLaender {
+    std::vector<LaenderTyp> laender;
+    std::int32_t unterligen = 3;
+};
+const SLaender kDeutschlandUndEngland{{CTestwelt::kDeutschland, LaenderTyp::ENG}, 3};
+/// Countries whose cups follow rules of their own: France's league cup fills its field by lot among the lower clubs
+/// whenever it is asked who plays, and Spain, Italy, Switzerland and the others seed and expect their fields their
+/// own way.
+const SLaender kEigenePokale{{LaenderTyp::FRA, LaenderTyp::ESP, LaenderTyp::ITA, LaenderTyp::AUT, LaenderTyp::SUI,
+                              LaenderTyp::NED, LaenderTyp::SCO, LaenderTyp::POR},
+                             2};
+
+/// The world of those countries with a manager at the club that the forecast puts first, played over the stretch with
+/// the reading made as it says; the bytes of the game saved at the end, empty when it could not be played, and then
+/// the test has been told which step failed.
+std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, const SStrecke& strecke,
+                         const SLaender& welten = kDeutschlandUndEngland) {
+    CTestwelt welt(welten.laender, welten.unterligen, "1", CTestwelt::Fragen::Alle);
     if (!welt.bereit) {
         ADD_FAILURE() << name << ": no new game was made";
         return {};
@@ -357,11 +373,13 @@ const SFall kPokalfaelle[] = {
      }},
 };
 
-void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name) {
-    const std::vector<char> ungelesen = Spiele(nullptr, name + "ungelesen", strecke);
+void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name,
+                  const SLaender& laender = kDeutschlandUndEngland) {
+    const std::vector<char> ungelesen = Spiele(nullptr, name + "ungelesen", strecke, laender);
     ASSERT_FALSE(ungelesen.empty());
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::vector<char> gelesen = Spiele(faelle[i].ablesung, name + "gelesen" + std::to_string(i), strecke);
+        const std::vector<char> gelesen =
+            Spiele(faelle[i].ablesung, name + "gelesen" + std::to_string(i), strecke, laender);
         ASSERT_FALSE(gelesen.empty()) << faelle[i].was;
         EXPECT_TRUE(gelesen == ungelesen) << "reading " << faelle[i].was << " changed the game";
     }
@@ -389,6 +407,12 @@ TEST(Ablesen, AllesWasEinFrontendLiestAendertDasSpielNicht) {
     PruefeFaelle(kAlles, std::size(kAlles), kEineWoche, "alleswoche");
     PruefeFaelle(kAlles, std::size(kAlles), kErsterSpieltag, "allesspieltag");
     PruefeFaelle(kAlles, std::size(kAlles), kSaisonwechsel, "allessaison");
+}
+
+// The same in a world of the countries whose cups have rules of their own, over their first rounds, when their
+// fields are expected and drawn, read on every day.
+TEST(Ablesen, AllesWasEinFrontendLiestAendertDasSpielInLaendernMitEigenenPokalenNicht) {
+    PruefeFaelle(kAlles, std::size(kAlles), kPokaltage, "alleslaender", kEigenePokale);
 }
 
 // The game's own readings leave a table in the view they read last, its places in several views read one after the
