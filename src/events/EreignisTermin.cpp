@@ -67,9 +67,12 @@ void CEreignisTermin::FuehreAus() {
     CSpieler* const spieler = Finde<CSpieler>(m_iReferenz);
     switch (m_eArt) {
     case TerminArt::Vertragsgespraech: BieteVerlaengerungAn(); break;
-    case TerminArt::Krankenbesuch:
-        if (spieler) spieler->BesucheVerletzten();
+    case TerminArt::Krankenbesuch: {
+        // A manager visits a player of his own club: one who has left it since is another manager's to visit.
+        const CUser* const seiner = spieler ? spieler->GetUserObjekt() : nullptr;
+        if (seiner && seiner->GetId() == m_iUserId) spieler->BesucheVerletzten();
         break;
+    }
     case TerminArt::Vereinstermin: SendeAnUser(Signal::Vereinstermin, m_iUserId); break;
     case TerminArt::Vereinsangebot: BieteVereinAn(); break;
     case TerminArt::Erinnerung: SendeAnUser(Signal::Terminerinnerung, m_iUserId, m_iReferenz); break;

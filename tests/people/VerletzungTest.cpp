@@ -1,13 +1,16 @@
 #include "people/Verletzung.h"
 #include "clubs/Verein.h"
+#include "events/KalenderEreignisse.h"
 #include "events/SpielerEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
 #include "people/Spieler.h"
 #include "spielkern/ZornaPacket.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,33 @@ TEST_F(Injuries, AnOperationTakesPlaceOnlyOnAnInjuryThatHasItPlannedForThatDayOr
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CKader>().Clear();
     Verwaltung<CVerein>().Clear();
+}
+
+// A manager's hospital visit is to a player of his club; one who has moved to another club since the visit was booked
+// is not visited, and that club's manager hears of no visit.
+TEST_F(Injuries, AManagerVisitsOnlyAPlayerWhoStillPlaysForHisClub) {
+    SManagerverein club;
+    club.Erzeuge(Heute());
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CTeam* const fremd = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    fremd->SetVereinId(CreateVerein()->GetId());
+    for (const bool gewechselt : {false, true}) {
+        SCOPED_TRACE(gewechselt ? "moved to another club" : "still his club's");
+        CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+        spieler.SetzeTeamIdDirekt(team->GetId());
+        spieler.Verletzen(28, 0, true);
+        ASSERT_NE(spieler.GetVerletzungObjekt(), nullptr);
+        spieler.SetMotivation(100);
+        const int motivation = spieler.GetMotivation();
+        if (gewechselt) spieler.SetzeTeamIdDirekt(fremd->GetId());
+        CEreignisTermin(Heute(), TerminArt::Krankenbesuch, club.userId, spieler.GetId()).Execute();
+        EXPECT_EQ(spieler.GetVerletzungObjekt()->WurdeBesucht(), !gewechselt);
+        EXPECT_EQ(spieler.GetMotivation(), gewechselt ? motivation : motivation + 5);
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
 
 TEST_F(Injuries, TheRecordHoldsItsFieldsInTheirOrderAndWidths) {
