@@ -355,10 +355,13 @@ std::string LandFehler(const CLand& land) {
     return {};
 }
 
-/// A club's squads are its own.
+/// A club's squads are its own, each of the kind of its place: a first team named where the amateurs or a youth squad
+/// stand would be played, promoted and paid as that squad, and the squad's own kind would make it the other.
 std::string VereinsFehler(const CVerein& verein) {
     const auto seiner = [&verein](std::int32_t id, KaderTyp typ) {
-        return LoestAuf(id, typ) && (id == -1 || PerId<CKader>(id)->GetVereinId() == verein.GetId());
+        const CKader* const kader = id == -1 ? nullptr : PerId<CKader>(id);
+        return LoestAuf(id, typ) &&
+               (id == -1 || (kader->GetVereinId() == verein.GetId() && kader->GetKaderTyp() == typ));
     };
     // A manager runs the club that names him, and it names no other.
     const CUser* const user = verein.GetUserId() == -1 ? nullptr : verein.GetUserObjekt();

@@ -739,11 +739,24 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         return w;
     };
 
+    // The squad that a club names in one place is made a squad of another kind.
+    const auto vonArt = [](std::int32_t kaderId, KaderTyp art) {
+        CKader* const kader = Finde<CKader>(kaderId);
+        ASSERT_NE(kader, nullptr);
+        ASSERT_NE(kader->GetKaderTyp(), art);
+        kader->SetKaderTyp(art);
+    };
     const struct {
         const char* fall;
         std::function<void(SWelt&)> stoere;
     } faelle[] = {
         {"a league plays a national squad", [](SWelt& w) { w.liga->AddTeam(w.national); }},
+        {"a club's first team is of the amateurs' kind",
+         [&](SWelt& w) { vonArt(w.user->GetVereinObjekt()->GetProfisId(), KaderTyp::Amateure); }},
+        {"a club's A youth is of the B youth's kind",
+         [&](SWelt& w) { vonArt(w.user->GetVereinObjekt()->GetAJugendId(), KaderTyp::BJugend); }},
+        {"a club's B youth is of the A youth's kind",
+         [&](SWelt& w) { vonArt(w.user->GetVereinObjekt()->GetBJugendId(), KaderTyp::AJugend); }},
         {"a league lists a team that plays in no league", [](SWelt& w) { w.team->SetLigaId(-1); }},
         {"a team names a league that does not list it", [](SWelt& w) { w.ohneLiga->SetLigaId(w.liga->GetId()); }},
         {"a player is in two clubs' squads", [](SWelt& w) { w.anderesTeam->AddSpieler(w.spieler, true); }},
