@@ -6,6 +6,7 @@
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Werbevertrag.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "foundation/Register.h"
@@ -36,6 +37,7 @@
 #include "world/Tabelle.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <mutex>
 #include <set>
@@ -266,6 +268,19 @@ std::string KaderFehler(const CKader& kader) {
     std::ranges::sort(ids);
     if (const auto zweimal = std::ranges::adjacent_find(ids); zweimal != ids.end())
         return Format("squad %d: player %d listed twice", id, *zweimal);
+    // Last season's league sets the team's goals, budgets and cup seeding, its captain loses heart when he is
+    // replaced, and its sponsors' contracts pay it: found by its place among the others, each would be another's.
+    if (team) {
+        const bool vertraegePerId =
+            std::ranges::all_of(std::array{team->GetHauptsponsorVertragId(), team->GetNebensponsorVertrag1Id(),
+                                           team->GetNebensponsorVertrag2Id(), team->GetAusruesterVertragId(),
+                                           team->GetBandenwerbungVertragId()},
+                                [](int vertrag) { return NichtPerPlatz<CWerbevertrag>(vertrag); });
+        if (!NichtPerPlatz<CLiga>(team->GetLigaIdVorsaison()) || !NichtPerPlatz<CSpieler>(team->GetKapitaenId()) ||
+            !vertraegePerId)
+            return Format("team %d: last season's league %d, captain %d or sponsors", id, team->GetLigaIdVorsaison(),
+                          team->GetKapitaenId());
+    }
     // A team and its coach name each other; a team without one finds a new one.
     const CTrainer* const trainer =
         team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;
@@ -434,6 +449,9 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
         if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal.GetId(), teilnahme.first);
     }
     if (!pokal.SindTeamsMoeglich()) return Format("cup %d: its teams", pokal.GetId());
+    // A national cup plays, seeds and pays by the country that it names: found by its place among the countries, it
+    // would be another's.
+    if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());
     // A tie is played at the ground that it names, and its second leg counts the goals of the first: a ground and one
     // of the cup's own matches, each named by its ID, as a match names its ground. A first leg that has gone counts
     // nothing.

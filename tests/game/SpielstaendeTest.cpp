@@ -6,6 +6,7 @@
 #include "cups/international/Europapokale.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
@@ -860,6 +861,18 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              SGebot gebot;
              gebot.m_u8Laufzeit = 1;
              PlaneEreignis<CEreignisAusschreibungEntscheidung>(*GetLogik()->GetDatum() + 3, INT32_MAX - 7, gebot);
+         }},
+        {"a team names last season's league by its place among the leagues",
+         [](SWelt& w) { w.team->SetLigaIdVorsaison(PlatzEines<CLiga>()); }},
+        {"a team names its captain by his place among the players",
+         [](SWelt& w) { w.team->SetKapitaen(PlatzEines<CSpieler>()); }},
+        {"a team names a sponsor's contract by its place among the contracts",
+         [](SWelt& w) { w.team->SetBandenwerbungVertrag(PlatzEines<CWerbevertrag>()); }},
+        {"a national cup names its country by its place among the countries",
+         [](SWelt&) {
+             for (CPokal* pokal : Verwaltung<CPokal>()) {
+                 if (pokal->GetTyp() == PokalTyp::NationalerPokal) return pokal->SetLandId(PlatzEines<CLand>());
+             }
          }},
         {"a country names another country's national squad",
          [](SWelt& w) {

@@ -326,7 +326,9 @@ TEST_F(FremderDatensatz, ACupTheServerSendsIsReadIntoTheClientsCopyOnlyWhenItIsO
         const PokalTyp typ = gehalten->GetTyp();
         const std::unique_ptr<CPokal> satz = fall.neu();
         satz->SetId(fall.id);
-        satz->SetLandId(gehalten->GetLandId() + 1);
+        // Another country than the copy's, one that the client does not hold: a small number would be one by its
+        // place, which a record never names.
+        satz->SetLandId(gehalten->GetLandId() == -1 ? INT32_MAX - 7 : gehalten->GetLandId() + 1);
         const CZorna::Bytes bytes = NNetz::Paket([&](CSpielstand* strom) {
             strom->WriteULong(1);
             satz->Save(strom);
