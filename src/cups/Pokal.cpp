@@ -292,8 +292,9 @@ void CPokal::PruefeVereinsteams(Archiv& a) const {
     // matches and take its money, and the game never enters one.
     if (!IstVereinswettbewerb()) return;
     const auto national = [](int id) {
+        // Only the squad of that ID: the registry would read a small number as a place among the squads.
         const CTeam* const team = id == -1 ? nullptr : GetTeam(id);
-        return team && team->GetKaderKlasse() == KaderKlasse::Nationalteam;
+        return team && team->GetId() == id && team->GetKaderKlasse() == KaderKlasse::Nationalteam;
     };
     const auto paarungNational = [&](const SPaarung& paarung) {
         return national(paarung.m_iHeimId) || national(paarung.m_iGastId);

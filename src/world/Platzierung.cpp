@@ -1,6 +1,7 @@
 #include "world/Platzierung.h"
 
 #include "cups/Pokal.h"
+#include "cups/PokalHilfen.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/EntwicklerOptionen.h"
@@ -64,14 +65,9 @@ PlatzierungsArt GetEinstieg(StartplatzArt art, int rang, bool erster) {
     }
 }
 
-CTeam* FindeVereinsteam(int id) {
-    CTeam* team = Finde<CTeam>(id);
-    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
-}
-
 CTeam* GetTitelverteidiger(PokalTyp typ) {
     const CPokal* pokal = CPokal::GetPokalByTyp(typ);
-    return pokal ? FindeVereinsteam(pokal->GetTitelverteidiger()) : nullptr;
+    return pokal ? NPokal::Vereinsteam(pokal->GetTitelverteidiger()) : nullptr;
 }
 
 std::vector<CTeam*> SammleKandidaten(CLand& land, int anzahlLaender) {
@@ -82,7 +78,7 @@ std::vector<CTeam*> SammleKandidaten(CLand& land, int anzahlLaender) {
     if (land.IstSpielbar()) {
         const CLiga* liga = land.GetErsteLiga();
         for (int slot = 0; liga && slot < liga->GetAnzahlPlatzierungen(); ++slot)
-            nimm(FindeVereinsteam(liga->TeamIdAufPlatzierung(slot)));
+            nimm(NPokal::Vereinsteam(liga->TeamIdAufPlatzierung(slot)));
         if (kandidaten.size() < KANDIDATEN_JE_LAND) {
             std::vector<CTeam*> uebrige = land.GetTeams();
             std::erase_if(uebrige, [liga](const CTeam* team) { return liga && team->GetLigaId() == liga->GetId(); });
@@ -92,7 +88,7 @@ std::vector<CTeam*> SammleKandidaten(CLand& land, int anzahlLaender) {
             for (CTeam* team : uebrige) nimm(team);
         }
     } else {
-        for (int platz = 0; platz < anzahlLaender; ++platz) nimm(FindeVereinsteam(land.GetTeamIdAufPlatz(platz)));
+        for (int platz = 0; platz < anzahlLaender; ++platz) nimm(NPokal::Vereinsteam(land.GetTeamIdAufPlatz(platz)));
     }
     for (std::size_t n = kandidaten.size(); n < KANDIDATEN_JE_LAND; ++n) nimm(land.GruendeVerein(KEINE_LIGASTUFE));
     return kandidaten;
@@ -151,7 +147,7 @@ PlatzierungsArt GetPlatzierungsArtEuropa(const CLand& land, const CLiga& liga, i
     if (liga.IstAbstiegsplatz(platz)) return Abstieg;
     const CPokal* championsLeague = mitEintraegen ? CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague) : nullptr;
     if (championsLeague && championsLeague->GetAktuelleRunde() == championsLeague->GetAnzahlRunden()) {
-        if (const CTeam* team = FindeVereinsteam(liga.TeamIdAufPlatzierung(platz)))
+        if (const CTeam* team = NPokal::Vereinsteam(liga.TeamIdAufPlatzierung(platz)))
             return land.GetQualiEintrag(team->GetId()).m_eCode;
     }
     PlatzierungsArt ergebnis = Keine;
@@ -355,7 +351,7 @@ void CPlatzierung::VergebePokalplaetze(PlatzierungsArt code, int ersterRang, int
         const int sieger = !gespielt ? stand->land->GetErsatzPokalsieger() : pokal ? pokal->GetTitelverteidiger() : -1;
         for (const int id : {sieger, pokal ? pokal->GetVorjahresfinalist() : -1,
                              stand->kandidaten.empty() ? -1 : stand->kandidaten.front()->GetId()}) {
-            if (const CTeam* team = FindeVereinsteam(id); team && !stand->IstQualifiziert(team)) {
+            if (const CTeam* team = NPokal::Vereinsteam(id); team && !stand->IstQualifiziert(team)) {
                 stand->Qualifiziere(team, code, Pokalsieger);
                 break;
             }

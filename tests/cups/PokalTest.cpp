@@ -1525,9 +1525,14 @@ TEST_F(PokalTest, AClubCompetitionCountsANationalSquadAsNoTeamAndARecordThatEnte
          }},
         {"the holder", [](CTestPokal& p, int id) { p.m_iTitelverteidiger = id; }},
     };
+    // A small number is no squad's ID: the registry finds the national squad by its place, which the record never
+    // means.
+    int platz = 0;
+    while (platz < Verwaltung<CKader>().GetAnzahl() && Verwaltung<CKader>().GetById(platz) != auswahl) ++platz;
+    ASSERT_LT(platz, Verwaltung<CKader>().GetAnzahl());
     for (const auto& [was, nenne] : orte) {
         for (const PokalTyp art : {PokalTyp::NationalerPokal, PokalTyp::Weltmeisterschaft}) {
-            for (const int id : {ids[0], national}) {
+            for (const int id : {ids[0], national, platz}) {
                 const bool ok = id != national || art == PokalTyp::Weltmeisterschaft;
                 CTestPokal pokal(art);
                 nenne(pokal, id);
