@@ -147,6 +147,9 @@ public:
     std::int32_t GetStadionId() const override { return m_stCompound.m_iStadionId; }
     std::int32_t GetHeldenStadionId() const override { return m_stCompound.m_iHeldenStadionId; }
     std::int32_t GetAmateurStadionId() const override { return m_stCompound.m_iAmateurStadionId; }
+    /// The investment compound's and the other compound's IDs; -1 without one.
+    std::int32_t GetInvestmentCompoundId() const { return m_stCompound.m_iInvestCompoundID; }
+    std::int32_t GetMiscCompoundId() const { return m_stCompound.m_iMiscCompoundID; }
     IStadion* GetStadionObjekt() const override;
     const CDatum* GetDatumJahreshauptversammlung() const override { return &m_clDatumJahreshauptversammlung; }
     NSpielkern_dll::IBoerse* GetBoerse() const override;

@@ -28,6 +28,7 @@
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "stadium/Compound.h"
 #include "stadium/Stadion.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
@@ -378,6 +379,20 @@ std::string VereinsFehler(const CVerein& verein) {
         return LoestAuf(id, typ) &&
                (id == -1 || (kader->GetVereinId() == verein.GetId() && kader->GetKaderTyp() == typ));
     };
+    // A club belongs to the country, plays at the stadiums, keeps the grounds and compounds, and treats and talks to
+    // the players that it names: found by its place among the others, each would be another's, whose country would
+    // list the club, whose stadium would take its crowds and whose player its physio and psychologist would treat.
+    const bool anlagenPerId = NichtPerPlatz<CStadion>(verein.GetStadionId()) &&
+                              NichtPerPlatz<CStadion>(verein.GetHeldenStadionId()) &&
+                              NichtPerPlatz<CStadion>(verein.GetAmateurStadionId()) &&
+                              NichtPerPlatz<CVereinsgelaende>(verein.GetVereinsgelaendeId()) &&
+                              NichtPerPlatz<CInvestmentCompound>(verein.GetInvestmentCompoundId()) &&
+                              NichtPerPlatz<CMiscCompound>(verein.GetMiscCompoundId());
+    if (!NichtPerPlatz<CLand>(verein.GetLandId()) || !anlagenPerId ||
+        !NichtPerPlatz<CSpieler>(verein.GetPhysioRehaMit()) ||
+        !NichtPerPlatz<CSpieler>(verein.GetPsychoEinzelgespraechMit()))
+        return Format("club %d: country %d, stadium %d, grounds, compounds or players in care", verein.GetId(),
+                      verein.GetLandId(), verein.GetStadionId());
     // A manager runs the club that names him, and it names no other.
     const CUser* const user = verein.GetUserId() == -1 ? nullptr : verein.GetUserObjekt();
     if (!seiner(verein.GetProfisId(), KaderTyp::Profis) || !seiner(verein.GetAmateureId(), KaderTyp::Amateure) ||

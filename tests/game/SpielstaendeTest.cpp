@@ -874,6 +874,12 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
                  if (pokal->GetTyp() == PokalTyp::NationalerPokal) return pokal->SetLandId(PlatzEines<CLand>());
              }
          }},
+        {"a club names its country by its place among the countries",
+         [](SWelt& w) { w.team->GetVereinObjekt()->SetLandId(PlatzEines<CLand>()); }},
+        {"a club names its amateurs' stadium by its place among the stadiums",
+         [](SWelt& w) { w.team->GetVereinObjekt()->SetAmateurStadionId(PlatzEines<CStadion>()); }},
+        {"a club's physio treats a player named by his place among the players",
+         [](SWelt& w) { w.team->GetVereinObjekt()->SetPhysioRehaMit(PlatzEines<CSpieler>()); }},
         {"a country names another country's national squad",
          [](SWelt& w) {
              for (CLand* land : Verwaltung<CLand>()) {
