@@ -3,9 +3,12 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
@@ -30,6 +33,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "stadium/Compound.h"
 #include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -187,6 +191,9 @@ std::string SpielerFehler(const CSpieler& spieler) {
                       spieler.GetVertragLeiheId(), spieler.GetVertragNachfolgeId());
     if (!SeineVerhandlung(spieler))
         return Format("player %d: negotiation %d", spieler.GetId(), spieler.GetVerhandlungsId());
+    // His country picks him for its national teams and counts him as its own.
+    if (!NichtPerPlatz<CLand>(spieler.GetLandId()))
+        return Format("player %d: country %d", spieler.GetId(), spieler.GetLandId());
     return {};
 }
 
@@ -301,6 +308,12 @@ std::string TrainerFehler(const CAngestellte& angestellter) {
     const CTeam* const team = trainer && trainer->GetTeamId() != -1 ? Finde<CTeam>(trainer->GetTeamId()) : nullptr;
     if (team && (team->GetId() != trainer->GetTeamId() || team->GetTrainerId() != trainer->GetId()))
         return Format("coach %d: team %d", trainer->GetId(), trainer->GetTeamId());
+    // A member of staff is paid by the club and hired from the market of the country that he names, and a coach
+    // holds the contract that he names: found by its place among the others, each would be another's.
+    if (!NichtPerPlatz<CVerein>(angestellter.GetVereinId()) || !NichtPerPlatz<CLand>(angestellter.GetLandId()) ||
+        (trainer && !NichtPerPlatz<CTrainerVertrag>(trainer->GetVertragId())))
+        return Format("staff %d: club %d, country %d, contract %d", angestellter.GetId(), angestellter.GetVereinId(),
+                      angestellter.GetLandId(), trainer ? trainer->GetVertragId() : -1);
     return {};
 }
 
@@ -421,6 +434,33 @@ std::string UserFehler(const CUser& user) {
     const CTermine* const kalender = user.GetTermineObjekt();
     if (kalender && (kalender->GetId() != user.m_iTermineId || kalender->GetUserId() != user.GetId()))
         return Format("manager %d: calendar %d", user.GetId(), user.m_iTermineId);
+    return {};
+}
+
+/// A stadium, its naming contract and the sponsors' contracts and offers pay, and are paid by, the club, the team and
+/// the sponsor that they name: found by its place among the others, each would be another's, which would book the
+/// money.
+std::string FalscherVermarktungsverweis() {
+    for (const CStadion* stadion : Verwaltung<CStadion>()) {
+        if (!NichtPerPlatz<CVerein>(stadion->GetVereinsId()) ||
+            !NichtPerPlatz<CStadionnamevertrag>(stadion->GetNamensvertragId()))
+            return Format("stadium %d: club %d, naming contract %d", stadion->GetId(), stadion->GetVereinsId(),
+                          stadion->GetNamensvertragId());
+    }
+    for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
+        if (!NichtPerPlatz<CVerein>(vertrag->GetVereinsId()))
+            return Format("naming contract %d: club %d", vertrag->GetId(), vertrag->GetVereinsId());
+    }
+    for (const CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) {
+        if (!NichtPerPlatz<CTeam>(vertrag->GetTeamId()) || !NichtPerPlatz<CWerbepartner>(vertrag->GetWerbepartnerId()))
+            return Format("sponsor's contract %d: team %d, sponsor %d", vertrag->GetId(), vertrag->GetTeamId(),
+                          vertrag->GetWerbepartnerId());
+    }
+    for (const CWerbeangebot* angebot : Verwaltung<CWerbeangebot>()) {
+        if (!NichtPerPlatz<CTeam>(angebot->GetTeamId()) || !NichtPerPlatz<CWerbepartner>(angebot->GetWerbepartnerId()))
+            return Format("sponsor's offer %d: team %d, sponsor %d", angebot->GetId(), angebot->GetTeamId(),
+                          angebot->GetWerbepartnerId());
+    }
     return {};
 }
 
@@ -584,6 +624,7 @@ std::string ToterVerweis() {
         if (std::string verweis = VereinsFehler(*verein); !verweis.empty()) return verweis;
     for (const CUser* user : AlleUser())
         if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
+    if (std::string verweis = FalscherVermarktungsverweis(); !verweis.empty()) return verweis;
     // The trainer record that stands for a manager on the bench is his alone, named by its ID, and works for his club
     // or for none: shared, or another club's coach, it would make that one's contract, post and dismissal his.
     std::set<std::int32_t> trainerDerUser;

@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
@@ -880,6 +881,27 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.team->GetVereinObjekt()->SetAmateurStadionId(PlatzEines<CStadion>()); }},
         {"a club's physio treats a player named by his place among the players",
          [](SWelt& w) { w.team->GetVereinObjekt()->SetPhysioRehaMit(PlatzEines<CSpieler>()); }},
+        {"a player names his country by its place among the countries",
+         [](SWelt& w) { w.spieler->SetLandId(PlatzEines<CLand>()); }},
+        {"a coach works for a club named by its place among the clubs",
+         [](SWelt& w) { Finde<CTrainer>(w.anderesTeam->GetTrainerId())->SetVereinId(PlatzEines<CVerein>()); }},
+        {"a coach names his country by its place among the countries",
+         [](SWelt& w) { Finde<CTrainer>(w.anderesTeam->GetTrainerId())->SetLandId(PlatzEines<CLand>()); }},
+        {"a coach holds a contract named by its place among the contracts",
+         [](SWelt& w) { Finde<CTrainer>(w.anderesTeam->GetTrainerId())->SetVertragId(PlatzEines<CTrainerVertrag>()); }},
+        {"a stadium names its club by its place among the clubs",
+         [](SWelt& w) {
+             Finde<CStadion>(w.anderesTeam->GetVereinObjekt()->GetStadionId())->SetVerein(PlatzEines<CVerein>());
+         }},
+        {"a sponsor's contract names its sponsor by its place among the sponsors",
+         [](SWelt& w) {
+             Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())
+                 ->SetWerbepartnerId(PlatzEines<CWerbepartner>());
+         }},
+        {"a sponsor's contract names its team by its place among the squads",
+         [](SWelt& w) {
+             Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())->SetTeamId(PlatzEines<CTeam>());
+         }},
         {"a country names another country's national squad",
          [](SWelt& w) {
              for (CLand* land : Verwaltung<CLand>()) {
