@@ -168,7 +168,10 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     CInvestmentCompound* const investition = GetInvestmentCompoundObjekt(this);
     CMiscCompound* const sonstiges = GetMiscCompoundObjekt(this);
     const std::optional<std::int32_t> wert = daten.Lies<std::int32_t>();
-    CSpieler* const spieler = wert ? Finde<CSpieler>(*wert) : nullptr;
+    // A player by his ID: the registry reads a small number as a place among the players, which the club would then
+    // keep as the player's ID.
+    CSpieler* const gefunden = wert ? Finde<CSpieler>(*wert) : nullptr;
+    CSpieler* const spieler = gefunden && gefunden->GetId() == *wert ? gefunden : nullptr;
     // One of the club's own players, or -1 for none.
     const bool eigenerOderKeiner = wert && (*wert == -1 || (spieler && KaderMit(*spieler)));
     const auto byte = daten.Lies<std::uint8_t>();

@@ -872,6 +872,17 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     an(VereinBefehl::PhysioReha, kader[2]->GetId());
     EXPECT_EQ(verein->GetPsychoEinzelgespraechMit(), kader[1]->GetId());
     EXPECT_EQ(verein->GetPhysioRehaMit(), kader[2]->GetId());
+    // A small number is no player's ID, even where the registry finds one of the club's own at that place among the
+    // players: the club would keep the number as his.
+    std::int32_t platz = 0;
+    while (platz < Verwaltung<CSpieler>().GetAnzahl() && Finde<CSpieler>(platz) != kader[3]) ++platz;
+    ASSERT_LT(platz, Verwaltung<CSpieler>().GetAnzahl());
+    an(VereinBefehl::PsychoEinzelgespraech, platz);
+    an(VereinBefehl::PhysioReha, platz);
+    an(VereinBefehl::SpielerMerken, platz);
+    EXPECT_EQ(verein->GetPsychoEinzelgespraechMit(), kader[1]->GetId());
+    EXPECT_EQ(verein->GetPhysioRehaMit(), kader[2]->GetId());
+    EXPECT_EQ(std::ranges::count(teile->BereinigeGescouteteSpieler(), platz), 0);
 
     // A loan for a new stadium is numbered from 1 above the loans held, books nothing and is remembered.
     const std::int64_t ertrag =
