@@ -260,8 +260,15 @@ std::string FalscherLandesverweis() {
 std::string KaderFehler(const CKader& kader) {
     const std::int32_t id = kader.GetId();
     const CVerein* const verein = PerId<CVerein>(kader.GetVereinId());
-    const bool vereinNenntIhn = !verein || id == verein->GetProfisId() || id == verein->GetAmateureId() ||
-                                id == verein->GetAJugendId() || id == verein->GetBJugendId();
+    // A club names the squad in the place of its own kind: a first team whose record makes it the amateurs would be
+    // played as those, while its club still plays it as its first team.
+    const auto platz = [&kader](KaderTyp typ, std::int32_t kaderId) {
+        return kader.GetKaderTyp() == typ && kaderId == kader.GetId();
+    };
+    const bool vereinNenntIhn = !verein || platz(KaderTyp::Profis, verein->GetProfisId()) ||
+                                platz(KaderTyp::Amateure, verein->GetAmateureId()) ||
+                                platz(KaderTyp::AJugend, verein->GetAJugendId()) ||
+                                platz(KaderTyp::BJugend, verein->GetBJugendId());
     const CTeam* team = CTeam::Aus(const_cast<CKader*>(&kader));
     const CLiga* const liga = team ? PerId<CLiga>(team->GetLigaId()) : nullptr;
     if (!Loest<CVerein>(kader.GetVereinId()) || !vereinNenntIhn || (team && !Loest<CLiga>(team->GetLigaId())) ||

@@ -569,6 +569,7 @@ TEST_F(FremderDatensatz, APackagesRecordsNameWhatIsThereAndOfItsKind) {
     trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
     CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
     teile->SetVereinId(verein->GetId());
+    CKader* const ersteElf = verein->ErzeugeKader(KaderTyp::Profis);
     constexpr int FEHLT = 0x7ffffff0;
     const struct {
         const char* was;
@@ -589,6 +590,11 @@ TEST_F(FremderDatensatz, APackagesRecordsNameWhatIsThereAndOfItsKind) {
          true},
         {"a squad of a club that is not there", SyncKlasse::Kader, kader->GetId(),
          [&](CSpielstand* s) { kader->Save(s); }, [&](bool hin) { kader->SetVereinId(hin ? FEHLT : -1); }, false},
+        {"a club's first team", SyncKlasse::Kader, ersteElf->GetId(), [&](CSpielstand* s) { ersteElf->Save(s); },
+         [](bool) {}, true},
+        {"a club's first team whose record makes it its amateurs", SyncKlasse::Kader, ersteElf->GetId(),
+         [&](CSpielstand* s) { ersteElf->Save(s); },
+         [&](bool hin) { ersteElf->SetKaderTyp(hin ? KaderTyp::Amateure : KaderTyp::Profis); }, false},
         {"a team of a league that is not there", SyncKlasse::Kader, kader->GetId(),
          [&](CSpielstand* s) { kader->Save(s); }, [&](bool hin) { team->SetLigaId(hin ? FEHLT : -1); }, false},
         {"a coach of a team that has another", SyncKlasse::Angestellte, trainer->GetId(),
