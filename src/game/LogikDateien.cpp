@@ -6,6 +6,7 @@
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
+#include "cups/national/Meisterschaft.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
@@ -234,6 +235,9 @@ std::string NationalkaderFehler(const CKader& kader) {
     const CLand* const land = PerId<CLand>(national->GetLandId());
     if (!land || land->GetNationalTeam(national->GetKaderTyp()) != national)
         return Format("national squad %d: country %d", national->GetId(), national->GetLandId());
+    // Its next home match is played, and its crowd counted, at the ground that it names.
+    if (!NichtPerPlatz<CStadion>(national->GetStadionId()))
+        return Format("national squad %d: ground %d", national->GetId(), national->GetStadionId());
     return {};
 }
 
@@ -533,6 +537,12 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
     for (int gruppe = 0; gruppe < pokal.GetAnzahlGruppenPaarungslisten(); ++gruppe)
         for (int i = 0; i < pokal.GetAnzahlGruppenPaarungen(gruppe); ++i)
             if (falsch(*pokal.GetGruppenPaarung(gruppe, i))) return meldung(*pokal.GetGruppenPaarung(gruppe, i));
+    // A tournament gives the home side of each of its matches the ground of the venue list.
+    if (const auto* const turnier = AlsKlasse<const CMeisterschaft>(&pokal)) {
+        for (const SSpielort& ort : turnier->GetSpielorte())
+            if (!NichtPerPlatz<CStadion>(ort.iStadionId))
+                return Format("cup %d: venue at ground %d", pokal.GetId(), ort.iStadionId);
+    }
     // The day's matches are the cup's own, each once: the round's end takes their winners on.
     const std::vector<int>& heutige = pokal.GetHeutigeSpielIds();
     for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {

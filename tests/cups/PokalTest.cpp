@@ -134,6 +134,16 @@ struct CFeldPokal : CTestPokal {
 };
 
 /// A qualifier whose groups the tests form by hand.
+/// A finals tournament whose holder, runner-up and venues the tests name by hand.
+struct CTestFinale final : CMeisterschaft {
+    CTestFinale() : CMeisterschaft(KaderTyp::Nationalteam, PokalTyp::Asiencup, 3, NSpielkern_dll::LaenderTyp::KSA) {}
+    void ErstelleTermine(Termine&) override {}
+    void BeendeGruppenphase() override {}
+    using CMeisterschaft::m_astSpielorte;
+    using CMeisterschaft::m_iTitelverteidiger;
+    using CMeisterschaft::m_iVizemeister;
+};
+
 struct CTestQuali : CQualifikation {
     CTestQuali() : CQualifikation(PokalTyp::WMQuali) {}
     void ErstelleTermine(Termine&) override {}
@@ -763,6 +773,43 @@ TEST_F(PokalTest, ACompetitionsGroupsAndListsNameTeamsOfItsKindByTheirIdsAndItsD
         wm.Load(&strom);
         ASSERT_TRUE(strom.Ok()) << fall.fall;
         EXPECT_EQ(wm.SindTeamsMoeglich(), fall.gesetzt) << fall.fall;
+    }
+
+    // A finals tournament's holder plays its next finals, and its holder or runner-up the Confederations Cup; the
+    // home side of each of its matches plays at the ground of its venue list. A record names each by its ID, and a
+    // ground that has gone names none.
+    const int stadion = CStadion::Create()->GetId();
+    ASSERT_NE(Verwaltung<CStadion>().GetById(platz), nullptr);
+    ASSERT_NE(Verwaltung<CStadion>().GetById(platz)->GetId(), platz);
+    const auto spielort = [](int stadionId) { return SSpielort{true, 0, 0, stadionId}; };
+    const struct {
+        const char* fall;
+        std::function<void(CTestFinale&)> nenne;
+        bool moeglich;
+    } turnierfaelle[] = {
+        {"a national squad as holder and runner-up",
+         [&](CTestFinale& t) { t.m_iTitelverteidiger = t.m_iVizemeister = auswahl; }, true},
+        {"a club as holder", [&](CTestFinale& t) { t.m_iTitelverteidiger = ids[0]; }, false},
+        {"a holder by its place", [&](CTestFinale& t) { t.m_iTitelverteidiger = platz; }, false},
+        {"a club as runner-up", [&](CTestFinale& t) { t.m_iVizemeister = ids[1]; }, false},
+        {"a runner-up by its place", [&](CTestFinale& t) { t.m_iVizemeister = platz; }, false},
+        {"a venue at a ground",
+         [&](CTestFinale& t) {
+             t.m_astSpielorte = {spielort(stadion), spielort(-1)};
+         },
+         true},
+        {"a venue at a ground that has gone", [&](CTestFinale& t) { t.m_astSpielorte = {spielort(INT32_MAX - 7)}; },
+         true},
+        {"a venue at a ground by its place",
+         [&](CTestFinale& t) {
+             t.m_astSpielorte = {spielort(stadion), spielort(platz)};
+         },
+         false},
+    };
+    for (const auto& fall : turnierfaelle) {
+        CTestFinale turnier;
+        fall.nenne(turnier);
+        EXPECT_EQ(FalscherPokalverweis(turnier).empty(), fall.moeglich) << fall.fall;
     }
 
     // The Champions League's record ends with its group thirds and the group bonus owed to each club, by its ID.

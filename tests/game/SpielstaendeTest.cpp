@@ -844,6 +844,8 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              platz.SetId(PlatzEines<CSpielerSperre>());
              w.spieler->AddSperre(&platz);
          }},
+        {"a national squad plays its next home match at a ground named by its place among the stadiums",
+         [](SWelt& w) { AlsKlasse<CNationalTeam>(w.national)->SetStadionId(PlatzEines<CStadion>()); }},
         {"a national squad plays for no country",
          [](SWelt& w) { CNationalTeam::Erzeuge(nullptr, w.national->GetKaderTyp()); }},
         {"a country has two national squads of one kind",

@@ -98,8 +98,9 @@ void CMeisterschaft::Load(CSpielstand* spielstand) {
 }
 
 bool CMeisterschaft::SindTeamsMoeglich() const {
-    // The last runner-up is named to the finals beside the holder.
-    return CPokal::SindTeamsMoeglich() && (m_iVizemeister == -1 || KannAntreten(m_iVizemeister));
+    // The holder plays the next finals, and the holder or the last runner-up the Confederations Cup.
+    return CPokal::SindTeamsMoeglich() && (m_iTitelverteidiger == -1 || KannAntreten(m_iTitelverteidiger)) &&
+           (m_iVizemeister == -1 || KannAntreten(m_iVizemeister));
 }
 
 void CMeisterschaft::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {
