@@ -28,6 +28,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Tabelle.h"
+#include "world/WettbewerbGelbeKarten.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -1413,6 +1414,47 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
             EXPECT_EQ(strom.Ok(), fall.ok) << Zahl(pokal->GetTyp()) << ": " << fall.was;
         }
     }
+}
+
+// Austria's cup draws its second round from the first round's winners, the first division from its fifth place down and
+// the second division. A savegame's ranking may name a team that is among the winners: it is drawn once, and meets
+// another team.
+TEST_F(PokalTest, TheAustrianCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
+    const std::vector<int> ids = Teams(3);
+    const int sieger = ids[0];
+    const int verlierer = ids[1];
+    const int fuenfter = ids[2];
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) {
+        CSchreiber a(s);
+        a.Tag(SpielstandTag::Pokal);
+        CWettbewerbGelbeKarten(static_cast<CPokal*>(nullptr)).Save(s);
+        a(std::int32_t{1'000'000'000}, PokalTyp::MemphisCup, std::int32_t{-1}, std::uint32_t{0});
+        // One leg, first season, seven rounds, the first under way.
+        a(false, true, std::uint8_t{7}, std::uint8_t{0}, false);
+        a(std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1});
+        a(false, false, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}, false);
+        // The two entrants of the first round, and no dates, pairings, groups, group tables or group pairings.
+        a(std::vector<int>{sieger, verlierer}, std::vector<std::pair<int, int>>{{sieger, 1}, {verlierer, 1}},
+          std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+        // No knock-outs, matches, matchdays, premiums or places of last season; the ranking names the winner fifth.
+        a(std::vector<std::pair<int, int>>{}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+        a(std::map<int, int>{{4, sieger}, {5, fuenfter}});
+    });
+    CMemphisCup cup;
+    CLesestrom strom(bytes);
+    cup.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+
+    // A level tie goes to the home side.
+    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetTeam1Id(sieger);
+    spiel->SetTeam2Id(verlierer);
+    cup.RundeBeendet({spiel});
+    EXPECT_EQ(cup.GetAktuelleRunde(), 1);
+    EXPECT_EQ(cup.GetTeilnehmerIds(), (std::vector<int>{sieger, fuenfter}));
+    ASSERT_EQ(cup.GetAnzahlPaarungen(), 1);
+    EXPECT_NE(cup.GetPaarung(0)->m_iHeimId, cup.GetPaarung(0)->m_iGastId);
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
 }
 
 // A pairing becomes a match on its day: each side is a team that the cup may play, named by its ID, or none. A team

@@ -165,13 +165,17 @@ void CMemphisCup::ErmittleTeilnehmer(Teams& teams) const {
         HaengeAn(teams, Staerkste(std::move(amateure[i]), OESTERREICH_QUOTEN[i].teams));
 }
 
+// A ranking that a savegame hands in may name a team of the field, or of the second division: it is drawn once.
 void CMemphisCup::ErgaenzeRunde2(Teams& teams) const {
-    HaengeAn(teams, AusRangliste(m_mapRanglistenTeams, 4));
+    for (CTeam* team : AusRangliste(m_mapRanglistenTeams, 4)) NimmAuf(teams, team);
     const std::vector<CLiga*> zweiteLigen = LigenDerStufe(LaenderTyp::AUT, 1);
-    if (!zweiteLigen.empty()) HaengeAn(teams, TeamsDerLiga(zweiteLigen.front()));
+    if (!zweiteLigen.empty())
+        for (CTeam* team : TeamsDerLiga(zweiteLigen.front())) NimmAuf(teams, team);
 }
 
-void CMemphisCup::ErgaenzeRunde4(Teams& teams) const { HaengeAn(teams, AusRangliste(m_mapRanglistenTeams, 0, 4)); }
+void CMemphisCup::ErgaenzeRunde4(Teams& teams) const {
+    for (CTeam* team : AusRangliste(m_mapRanglistenTeams, 0, 4)) NimmAuf(teams, team);
+}
 
 void CMemphisCup::RichteEin() {
     m_mapRanglistenTeams.clear();
