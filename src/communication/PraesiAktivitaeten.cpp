@@ -308,7 +308,10 @@ void CPraesiAktivitaeten::Kompetenzepisode() {
 }
 
 void CPraesiAktivitaeten::AntwortKompetenzepisode(int antwort) {
-    if (!m_pUser || !m_u8SaisonKompetenzepisode || m_iEpisodeStufe != Episode::Frage) return;
+    // The question is put on its day, and again each day until the answer comes: before that day there is nothing to
+    // answer.
+    if (!m_pUser || !m_u8SaisonKompetenzepisode || m_iEpisodeStufe != Episode::Frage || Tag() < m_lEpisodeFaellig)
+        return;
     m_iEpisodeStufe = antwort != 0 ? Episode::Unterstuetzt : Episode::Abgewiesen;
     m_lEpisodeFaellig = NaechsterMontag() + Zufall(5);
     m_pUser->MarkChanged();

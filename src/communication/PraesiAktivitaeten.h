@@ -36,7 +36,8 @@ public:
     /// The day's run: the ultimatum, the opposition's campaigns, the salary waiver, the black money, the
     /// president's mails and suggestions, and the derby bet.
     void TaeglicheEMails();
-    /// The manager's answer to the opposition's question: non-zero supports the campaign, 0 turns it down.
+    /// The manager's answer to the opposition's question: non-zero supports the campaign, 0 turns it down. Only a
+    /// question that has been put is answered, and once.
     void AntwortKompetenzepisode(int antwort);
     /// The manager's answer to the proposed salary waiver: 1 accepts, any other value refuses. Only a proposal that
     /// stands is answered, and once.

@@ -3,10 +3,12 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 TEST(EMail, NamesAreStoredAsTheirKeysAndEveryOtherValueAsItCame) {
@@ -57,4 +59,37 @@ TEST(PraesiAktivitaeten, AFreshRecordIsItsTagAndZerosSaveForTheProposedPlayer) {
     soll[0] = 184;
     for (int i = 44; i < 48; ++i) soll[static_cast<std::size_t>(i)] = 0xFF;
     EXPECT_EQ(bytes, soll);
+}
+
+// The opposition's question comes on its day, when its campaign has grown for two steps: an answer before that day
+// answers nothing, one on the day or after it decides the campaign, and once.
+TEST(PraesiAktivitaeten, TheOppositionsQuestionIsAnsweredOnlyOnceItHasBeenPut) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2007, 3, 14));
+    CPraesiAktivitaeten& praesi = welt.user->m_PraesiAktivitaeten;
+    praesi.SetUser(welt.user);
+    // The record: the episode's flag that it has begun, the day its next step is due, and its step.
+    constexpr std::size_t kBegonnen = 6, kFaellig = 7, kStufe = 11;
+    constexpr std::uint8_t kFrage = 3, kUnterstuetzt = 4;
+    const std::uint32_t heute = Heute().GetJulianisch();
+    const struct {
+        std::uint32_t faellig;
+        std::uint8_t stufe;
+    } faelle[] = {{heute + 6, kFrage}, {heute + 1, kFrage}, {heute, kUnterstuetzt}, {heute - 5, kUnterstuetzt}};
+    for (const auto& [faellig, stufe] : faelle) {
+        Bytes bytes = Gespeichert(praesi);
+        ASSERT_EQ(bytes.size(), 49u);
+        bytes[kBegonnen] = 1;
+        std::memcpy(&bytes[kFaellig], &faellig, sizeof faellig);
+        std::memset(&bytes[kStufe], 0, 4);
+        bytes[kStufe] = kFrage;
+        CLesestrom strom(bytes);
+        praesi.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        praesi.AntwortKompetenzepisode(1);
+        EXPECT_EQ(Gespeichert(praesi)[kStufe], stufe) << "due " << static_cast<int>(faellig - heute);
+        praesi.AntwortKompetenzepisode(0);
+        EXPECT_EQ(Gespeichert(praesi)[kStufe], stufe) << "a second answer, due " << static_cast<int>(faellig - heute);
+    }
+    welt.Abbauen();
 }
