@@ -201,6 +201,13 @@ bool CEreignisSaisonstart::Execute() {
     }
     StarteWettbewerbe();
     if (ersteSaison) VergebeWerbevertraege();
+    // A manager's club starts his season with its own (see CUser::Saisonstart); a manager without a club starts it
+    // here, so that what he may have once a season is his again when he takes a club.
+    for (CUser* user : AlleUser()) {
+        if (user->GetVereinObjekt()) continue;
+        user->m_PraesiAktivitaeten.ResetSaison();
+        user->m_EMailSpam.ResetSaison();
+    }
     for (CVerein* verein : Verwaltung<CVerein>()) {
         verein->SaisonstartSchritt(ersteSaison);
         if (verein->GetLand() && verein->GetLand()->IstSpielbar()) verein->Saisonstart();

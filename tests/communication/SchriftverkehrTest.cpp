@@ -1,5 +1,6 @@
 #include "communication/EMail.h"
 #include "communication/PraesiAktivitaeten.h"
+#include "events/KalenderEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -91,5 +92,46 @@ TEST(PraesiAktivitaeten, TheOppositionsQuestionIsAnsweredOnlyOnceItHasBeenPut) {
         praesi.AntwortKompetenzepisode(0);
         EXPECT_EQ(Gespeichert(praesi)[kStufe], stufe) << "a second answer, due " << static_cast<int>(faellig - heute);
     }
+    welt.Abbauen();
+}
+
+// A manager without a club at the season's start has his season start with everybody else's: what his president and
+// his mails allow once a season is his again when he takes a club, while what comes once in a game stays done.
+TEST(PraesiAktivitaeten, AManagerWithoutAClubStartsTheSeasonAfresh) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2008, 7, 1));
+    welt.verein->SetUser(-1);
+    welt.user->SetVereinId(-1);
+    welt.user->m_PraesiAktivitaeten.SetUser(welt.user);
+    welt.user->m_EMailSpam.SetUser(welt.user);
+    const auto voll = [](auto& record) {
+        Bytes bytes = Gespeichert(record);
+        std::fill(bytes.begin() + 1, bytes.end(), 1);
+        CLesestrom strom(bytes);
+        record.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+    };
+    voll(welt.user->m_PraesiAktivitaeten);
+    voll(welt.user->m_EMailSpam);
+
+    CEreignisSaisonstart(Heute()).Execute();
+    GetLogik()->GetEreignisse().Clear();
+
+    // The president's record: the ultimatum's flag and matchday, the general meeting's penalty, the salary waiver,
+    // the black money's flag, the goals-against and defeat-series mails, the line-up advice's kind, the player
+    // suggestion and the relegation-place mail start anew; the dates, stages and IDs of the affairs, the scandal
+    // player's listing, the staff episode's start and the derby bet stay.
+    Bytes praesi(49, 1);
+    praesi[0] = 184;
+    for (const std::size_t stelle : {1, 2, 3, 4, 5, 15, 16, 17, 26, 27, 34, 39, 48}) praesi[stelle] = 0;
+    EXPECT_EQ(Gespeichert(welt.user->m_PraesiAktivitaeten), praesi);
+    // The mails' record: the rare mails of the season, the reserved byte, the girlfriend, the goals' reminder, the
+    // promoted rival and the fans' officer start anew, his first report's variant none; the cooldowns, the
+    // birthday, the superhit and the co-trainer's mail stay.
+    Bytes spam(34, 1);
+    spam[0] = 176;
+    for (const std::size_t stelle : {10, 24, 26, 27, 28, 29}) spam[stelle] = 0;
+    std::fill(spam.begin() + 30, spam.end(), 0xFF);
+    EXPECT_EQ(Gespeichert(welt.user->m_EMailSpam), spam);
     welt.Abbauen();
 }
