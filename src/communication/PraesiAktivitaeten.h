@@ -48,6 +48,8 @@ public:
     /// The president's advice to field more defenders or more forwards. Not part of the daily run.
     void EMailZuWenigAbwehrSturm(bool abwehr);
 
+    /// The player whom the president suggested for the next match and asks about after it, -1 for none.
+    std::int32_t GetVorschlagSpielerId() const { return m_iVorschlagSpielerId; }
     /// The next general meeting costs the manager more of the board's trust.
     bool HatJHVStrafe() const { return m_u8JHVStrafe != 0; }
     /// Sets or clears the extra cost of trust at the next general meeting.

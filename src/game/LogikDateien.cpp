@@ -445,6 +445,11 @@ std::string UserFehler(const CUser& user) {
     const CTermine* const kalender = user.GetTermineObjekt();
     if (kalender && (kalender->GetId() != user.m_iTermineId || kalender->GetUserId() != user.GetId()))
         return Format("manager %d: calendar %d", user.GetId(), user.m_iTermineId);
+    // The president asks after the player whom he suggested, and takes the board's trust if he did not play: found by
+    // his place among the players, he would be another club's.
+    if (!NichtPerPlatz<CSpieler>(user.m_PraesiAktivitaeten.GetVorschlagSpielerId()))
+        return Format("manager %d: suggested player %d", user.GetId(),
+                      user.m_PraesiAktivitaeten.GetVorschlagSpielerId());
     return {};
 }
 

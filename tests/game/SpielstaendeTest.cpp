@@ -56,6 +56,7 @@
 #include "support/Fremdteams.h"
 #include "support/Serials.h"
 #include "support/Speicherbericht.h"
+#include "support/Strom.h"
 #include "support/Versiegelt.h"
 #include "teams/Kader.h"
 #include "teams/NationalTeam.h"
@@ -804,6 +805,17 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.user->m_iTrainerId = w.anderesTeam->GetTrainerId(); }},
         {"a manager names his trainer record by its place among the staff",
          [](SWelt& w) { w.user->m_iTrainerId = PlatzEines<CTrainer>(); }},
+        {"a manager's president asks after a suggested player named by his place among the players",
+         [](SWelt& w) {
+             // The suggested player's ID stands in the record's last field but one.
+             constexpr std::size_t kVorgeschlagen = 44;
+             Bytes bytes = Gespeichert(w.user->m_PraesiAktivitaeten);
+             const std::int32_t platz = PlatzEines<CSpieler>();
+             std::memcpy(&bytes[kVorgeschlagen], &platz, sizeof platz);
+             CLesestrom strom(bytes);
+             w.user->m_PraesiAktivitaeten.Load(&strom);
+             ASSERT_EQ(w.user->m_PraesiAktivitaeten.GetVorschlagSpielerId(), platz);
+         }},
         {"two managers without a club share one trainer record",
          [&frontend](SWelt&) {
              GetEntwicklerOptionen().m_bUserOhneVerein = true;
