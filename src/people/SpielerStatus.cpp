@@ -222,9 +222,11 @@ void CSpieler::ZaehleSpielpraxis() {
 
 std::uint8_t CSpieler::GetSpielpraxis() const {
     int praxis = m_iSpielpraxisPunkte;
-    // Early in a game nobody can have played enough yet, so everybody counts as in practice.
+    // Early in a game nobody can have played enough yet, so everybody counts as in practice. A game date before the
+    // game's first day (a savegame may bring one) counts as that first day: it gives the full 100 all the same, where
+    // the days back to a first day far ahead would run past what an int holds.
     const int tage = GetLogik()->GetTageDifferenz();
-    if (tage < 100) praxis += 100 - tage;
+    if (tage < 100) praxis += 100 - std::max(tage, 0);
     return static_cast<std::uint8_t>(std::min(praxis, 100));
 }
 

@@ -822,6 +822,20 @@ TEST_F(SpielerTest, MatchPracticeCountsTheRecentDaysAndForgetsTheOldOnes) {
     EXPECT_EQ(geladen.GetSpielpraxis(), std::min(9 + frueh, 100));
 }
 
+// Within a hundred days of the game's first day every player counts as in practice, up to 100 and no further: also
+// when a savegame puts that first day after the game's date, as far ahead as its day number reaches.
+TEST_F(SpielerTest, MatchPracticeBeforeTheGamesFirstDayIsFull) {
+    CSpieler& spieler = Neu();
+    spieler.AddDatumswert(Heute().GetJulianisch() - 3, 0);
+    CDatum& ersterTag = const_cast<CDatum&>(*GetLogik()->GetDatum2());
+    const CDatum vorher = ersterTag;
+    for (const std::uint32_t tag : {Heute().GetJulianisch() + 1, Heute().GetJulianisch() + 100000, UINT32_MAX}) {
+        ersterTag.SetJulianisch(tag);
+        EXPECT_EQ(spieler.GetSpielpraxis(), 100) << tag;
+    }
+    ersterTag = vorher;
+}
+
 // The days of his matches and training sessions are a map from the day to its event: a savegame's or a server's record
 // that lists them out of order, or a day twice, is read as that map, each day once with the event read first for it,
 // and a later addition still forgets every day of more than a hundred days ago.
