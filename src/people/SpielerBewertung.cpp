@@ -14,7 +14,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -134,32 +135,61 @@ std::int32_t CSpieler::GetNotenschnittImTeam(std::int32_t teamArt) const {
 std::int32_t CSpieler::GetEinsatzListe(std::int32_t* summe) const {
     const CDatum& heute = Heute();
     const int saison = heute.GetMonat() > 6 ? heute.GetJahr() : heute.GetJahr() - 1;
-    int anzahl = 0, nominierungen = 0;
-    const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
-    std::set<std::pair<int, std::int32_t>> gefunden;
-    for (const SSpielerStation& station : statistik ? statistik->Stationen() : std::vector<SSpielerStation>{}) {
-        const CVerein* verein = Finde<CVerein>(station.VereinId);
-        const CLand* land = verein ? Konkret(verein->GetLand()) : nullptr;
-        if (!land) continue;
-        const int ende = station.Ende == 0 ? saison : station.Ende;
-        for (int jahr = station.Beginn; jahr <= ende; ++jahr) {
-            if (gefunden.contains({jahr, land->GetId()})) continue;
-            for (const CLiga* liga : land->GetLigen()) {
-                const CStatistikLigaEwig* ligastatistik = FindeStatistik<CStatistikLigaEwig>(liga->GetId());
+    // A season counts once in a country however many of his stations there span it; so the seasons of his stations
+    // are joined by country first, and then only the seasons of which a league keeps an eleven are read. A savegame's
+    // stations may span every year that their numbers hold.
+    struct SSaisonsImLand {
+        const CLand* land = nullptr;
+        std::vector<std::pair<int, int>> spannen;
+    };
+    std::map<std::int32_t, SSaisonsImLand> jeLand;
+    if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig()) {
+        for (const SSpielerStation& station : statistik->Stationen()) {
+            const CVerein* verein = Finde<CVerein>(station.VereinId);
+            const CLand* land = verein ? Konkret(verein->GetLand()) : nullptr;
+            if (!land) continue;
+            const int ende = station.Ende == 0 ? saison : station.Ende;
+            if (station.Beginn > ende) continue;
+            SSaisonsImLand& imLand = jeLand[land->GetId()];
+            imLand.land = land;
+            imLand.spannen.emplace_back(station.Beginn, ende);
+        }
+    }
+    int anzahl = 0;
+    std::int64_t nominierungen = 0;
+    for (auto& [landId, imLand] : jeLand) {
+        std::vector<std::pair<int, int>>& spannen = imLand.spannen;
+        std::sort(spannen.begin(), spannen.end());
+        std::vector<std::pair<int, int>> vereint;
+        for (const auto& [von, bis] : spannen) {
+            if (!vereint.empty() && von <= vereint.back().second + 1)
+                vereint.back().second = std::max(vereint.back().second, bis);
+            else
+                vereint.emplace_back(von, bis);
+        }
+        const auto dabei = [&vereint](int jahr) {
+            const auto danach =
+                std::upper_bound(vereint.begin(), vereint.end(), jahr,
+                                 [](int j, const std::pair<int, int>& spanne) { return j < spanne.first; });
+            return danach != vereint.begin() && std::prev(danach)->second >= jahr;
+        };
+        for (const CLiga* liga : imLand.land->GetLigen()) {
+            const CStatistikLigaEwig* ligastatistik = FindeStatistik<CStatistikLigaEwig>(liga->GetId());
+            if (!ligastatistik) continue;
+            for (const int jahr : ligastatistik->GetSaisonsMitElf()) {
                 SElfDesSpieltags elf{};
-                if (!ligastatistik || !ligastatistik->GetElfDerSaison(jahr, elf)) continue;
+                if (!dabei(jahr) || !ligastatistik->GetElfDerSaison(jahr, elf)) continue;
                 const auto platz = std::find_if(elf.begin(), elf.end(), [this](const SElfPosition& p) {
                     return static_cast<int>(p.Spieler) == m_iSpielerId;
                 });
                 if (platz == elf.end()) continue;
                 // The nominations of that season; a team ID would add up to nothing meaningful.
                 nominierungen += platz->Wert;
-                if (jahr == saison && !land->IstAufAbstiegBerechnet()) ++anzahl;
-                gefunden.insert({jahr, land->GetId()});
+                if (jahr == saison && !imLand.land->IstAufAbstiegBerechnet()) ++anzahl;
             }
         }
     }
-    if (summe) *summe = nominierungen;
+    if (summe) *summe = Auf32(nominierungen);
     return anzahl;
 }
 

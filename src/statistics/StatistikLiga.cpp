@@ -316,6 +316,16 @@ bool Ewig::GetElfDerSaison(int saison, SElfDesSpieltags& elf) const {
     return true;
 }
 
+std::vector<int> Ewig::GetSaisonsMitElf() const {
+    std::vector<int> saisons;
+    saisons.reserve(m_ElfenDerSaison.size() + 1);
+    for (const auto& [saison, elf] : m_ElfenDerSaison) saisons.push_back(saison);
+    const int laufende = GetSaisonjahr();
+    const auto stelle = std::lower_bound(saisons.begin(), saisons.end(), laufende);
+    if (stelle == saisons.end() || *stelle != laufende) saisons.insert(stelle, laufende);
+    return saisons;
+}
+
 void Ewig::BildeElfDerSaison(SElfDesSpieltags& elf) const {
     std::map<int, Saison::SSpielerwert> werte;
     if (const auto* saison = FindeStatistik<Saison>(GetBesitzerId()))

@@ -21,6 +21,8 @@ public:
     int GetAnzahlSaisons() const override;
     int GetSaisonJahr(int index) const override;
     bool GetElfDerSaison(int saison, SElfDesSpieltags& elf) const override;
+    /// The seasons of which GetElfDerSaison gives an eleven, in ascending order: those kept and the running one.
+    std::vector<int> GetSaisonsMitElf() const;
     void GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const override;
     void GetTrainerwechselProSaison(std::vector<std::pair<int, int>>& wechsel) const override;
     void GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) const override;

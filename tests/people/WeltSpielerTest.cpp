@@ -14,12 +14,14 @@
 #include "people/Angestellte.h"
 #include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
+#include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Saisonkalender.h"
 #include "world/Tabelle.h"
 
 #include "spielkern/Datum.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -833,4 +836,46 @@ TEST_F(WeltSpieler, TheWeeksCloseGoesOnPastAForwardWhoLeftTheGameAfterHisSquadLi
     const std::vector<const CSpieler*>& stuermer = team->GefundeneStuermer();
     EXPECT_GE(stuermer.size(), 2u);
     EXPECT_TRUE(std::ranges::none_of(stuermer, [id](const CSpieler* s) { return s->GetId() == id; }));
+}
+
+// A season counts once in a country, however many of a player's stations there span it: a career that a savegame
+// brings, with thousands of stations each spanning every year since year one, gives the same places in the elevens
+// of the season as his own single station, and is read as quickly.
+TEST_F(WeltSpieler, ThePlacesInTheElevensOfTheSeasonCountEachSeasonOnceHoweverManyStationsSpanIt) {
+    ASSERT_TRUE(welt->bereit);
+    SpieleBisZumWinter();
+    // A player in the running season's eleven of a league, and his nominations there.
+    CSpieler* spieler = nullptr;
+    int nominierungen = 0;
+    for (const CLiga* liga : Verwaltung<CLiga>()) {
+        const CStatistikLigaEwig* statistik = liga->GetStatistikLigaEwig();
+        SElfDesSpieltags elf{};
+        if (spieler || !statistik || !statistik->GetElfDerSaison(GetSaisonjahr(), elf)) continue;
+        for (const SElfPosition& platz : elf) {
+            CSpieler* kandidat = Finde<CSpieler>(static_cast<int>(platz.Spieler));
+            if (spieler || !kandidat || platz.Wert <= 0 || !kandidat->GetTeamObjekt() ||
+                kandidat->GetTeamObjekt()->GetLigaObjekt() != liga)
+                continue;
+            spieler = kandidat;
+            nominierungen = platz.Wert;
+        }
+    }
+    ASSERT_NE(spieler, nullptr);
+    const CLand& land = *Konkret(spieler->GetTeamObjekt()->GetVereinObjekt()->GetLand());
+    ASSERT_FALSE(land.IstAufAbstiegBerechnet());
+    int summe = -1;
+    EXPECT_EQ(spieler->GetEinsatzListe(&summe), 1);
+    EXPECT_EQ(summe, nominierungen);
+
+    CStatistikSpielerEwig& karriere = *spieler->GetStatistikSpielerEwig();
+    for (int n = 0; n < 30000; ++n) {
+        karriere.AktualisiereStation();
+        karriere.SetStationBeginn(CDatum(1, 7, 1));
+    }
+    ASSERT_EQ(karriere.Stationen().back().Beginn, 1);
+    const auto beginn = std::chrono::steady_clock::now();
+    summe = -1;
+    EXPECT_EQ(spieler->GetEinsatzListe(&summe), 1);
+    EXPECT_EQ(summe, nominierungen);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(2));
 }
