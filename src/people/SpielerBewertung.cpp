@@ -206,7 +206,8 @@ std::int32_t CSpieler::GetTransferBilanz() const {
     std::int64_t summe = 0;
     for (const SFinanzposten& eintrag : posten)
         if (eintrag.m_iPersonId == m_iSpielerId) summe += eintrag.m_i64Betrag;
-    return static_cast<std::int32_t>(-summe);
+    // The books hold amounts far beyond an int: a balance beyond it stops at its end, where a cut would turn its sign.
+    return Auf32(-summe);
 }
 
 int CSpieler::GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::int32_t teamArt) const {

@@ -15,6 +15,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielEreignisse.h"
 #include "statistics/StatistikManager.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
@@ -1705,4 +1706,31 @@ TEST_F(SpielerTest, AGradeBeyondWhatItsSumOrCountHoldsIsLeftOut) {
         EXPECT_EQ(spieler.GetNotensumme(), fall.gezaehlt * fall.note);
         EXPECT_EQ(spieler.GetNotenschnitt(), fall.schnitt);
     }
+}
+
+// What the books of a human manager's club hold for a player, negated: a balance beyond what an int holds, which a
+// savegame's books may carry, stops at that end, where a cut to an int would turn it into a gain.
+TEST_F(SpielerTest, APlayersBalanceInHisClubsBooksStopsAtTheEndsOfAnInt) {
+    SManagerverein welt;
+    welt.Erzeuge(Heute());
+    CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, welt.verein->GetId()));
+    CSpieler& spieler = Neu();
+    team->AddSpieler(&spieler, true);
+    ASSERT_EQ(spieler.GetTeamObjekt()->GetVereinObjekt(), welt.verein);
+    CVereinskapital& buecher = welt.teile->GetFinanzen();
+    const struct {
+        GFTKategorie kategorie;
+        std::int64_t betrag;
+        std::int32_t bilanz;
+    } faelle[] = {
+        {GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT, 2'000'000'000, 2'000'000'000},
+        {GFTKategorie::GFT_SPIELERGEHAELTER_PRO_AUFLAUFPRAEMIE, 1'000'000'000, INT32_MAX},
+        {GFTKategorie::GFT_SPIELERGEHAELTER_PRO_PUNKTPRAEMIE, 5'000'000'000, INT32_MAX},
+    };
+    for (const auto& fall : faelle) {
+        buecher.Buche(FinanzbuchTyp::FB_IST, fall.kategorie, spieler.GetId(), fall.betrag);
+        EXPECT_EQ(spieler.GetTransferBilanz(), fall.bilanz) << fall.betrag;
+    }
+    team->RemoveSpieler(&spieler, true);
+    welt.Abbauen();
 }
