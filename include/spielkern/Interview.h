@@ -30,6 +30,11 @@ struct SAuswirkung {
 /// The interview offered to a manager: text keys, and the values to fill into their texts.
 /// The question is empty while there is none.
 struct SInterview {
+    /// The most effects that one answer carries. Each may make ten thousand draws among the players, and answering
+    /// makes them all at once: an answer of a million effects, which a savegame of fifteen megabytes holds, held the
+    /// game for half a minute.
+    static constexpr std::size_t kAuswirkungenJeAntwort = 32;
+
     std::string m_strFrage;
     std::vector<std::u16string> m_vecFrageParameter;
     std::array<std::string, 3> m_astrAntwort;
@@ -41,7 +46,10 @@ struct SInterview {
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_strFrage, m_vecFrageParameter);
-        for (std::size_t i = 0; i < m_astrAntwort.size(); ++i)
+        for (std::size_t i = 0; i < m_astrAntwort.size(); ++i) {
             a(m_astrAntwort[i], m_avecAntwortParameter[i], m_avecAuswirkungen[i]);
+            // The game offers the effects of a question file's answer, which holds no more.
+            a.Pruefe(m_avecAuswirkungen[i].size() <= kAuswirkungenJeAntwort);
+        }
     }
 };

@@ -76,7 +76,12 @@ void CInterviews::Load(CUser* user) {
             if (vorher == Wort::Zeitungsmeldung && antwort) antwort->m_vecZeitungsmeldung.push_back(zeile.wert);
             break;
         case Wort::Auswirkung:
-            if (antwort && zeile.gilt) antwort->m_vecAuswirkungen.push_back({zeile.wert, zeile.betrag});
+            if (!antwort || !zeile.gilt) break;
+            if (antwort->m_vecAuswirkungen.size() < SInterview::kAuswirkungenJeAntwort)
+                antwort->m_vecAuswirkungen.push_back({zeile.wert, zeile.betrag});
+            else
+                DebugLog("Interview.txt refuses the effect %s of an answer that has %u already", zeile.wert,
+                         static_cast<unsigned>(SInterview::kAuswirkungenJeAntwort));
             break;
         case Wort::Zeitungsmeldung:
             if (antwort) antwort->m_vecZeitungsmeldung.push_back(zeile.wert);

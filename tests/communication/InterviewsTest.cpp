@@ -155,6 +155,35 @@ TEST(Interviewdatei, ASavedInterviewWithAnEffectOfMoreThanTenThousandEitherWayDo
     }
 }
 
+// Answering makes every draw of its effects at once: an answer keeps no more effects than the game can answer in a
+// moment, neither from the question file nor from a savegame.
+TEST(Interviewdatei, AnAnswerKeepsAtMostThirtyTwoEffects) {
+    constexpr std::size_t kHoechstens = 32;
+    std::string zeilen = "KATEGORIE = K\r\nFRAGE = F\r\nANTWORT = A\r\n";
+    for (std::size_t i = 0; i <= kHoechstens; ++i) zeilen += "AUSWIRKUNG = STIMMUNG " + std::to_string(i + 1) + "\r\n";
+    zeilen += "ANTWORT = B\r\nAUSWIRKUNG = DISZIPLIN 2\r\n";
+    const CFragenordner ordner(zeilen);
+    CInterviews interviews;
+    interviews.Load(nullptr);
+    const SInterviewFrage& frage = interviews.GetFragen().at("K").at(0);
+    std::vector<SAuswirkung> erste;
+    for (std::size_t i = 0; i < kHoechstens; ++i) erste.push_back({"STIMMUNG", static_cast<std::int32_t>(i + 1)});
+    EXPECT_EQ(frage.m_aAntworten[0].m_vecAuswirkungen, erste);
+    EXPECT_EQ(frage.m_aAntworten[1].m_vecAuswirkungen, (std::vector<SAuswirkung>{{"DISZIPLIN", 2}}));
+
+    // The effects of each offered answer, and whether the savegame loads.
+    for (const auto& [antwort, anzahl, laedt] : std::vector<std::tuple<std::size_t, std::size_t, bool>>{
+             {0, kHoechstens, true}, {0, kHoechstens + 1, false}, {2, kHoechstens, true}, {2, 100000, false}}) {
+        SInterview interview;
+        interview.m_strFrage = "F";
+        interview.m_avecAuswirkungen[antwort].assign(anzahl, {"MOTIVATION_MANNSCHAFT", 10000});
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, interview); }));
+        CInterviews geladen;
+        geladen.LoadInterview(&strom);
+        EXPECT_EQ(strom.Ok(), laedt) << antwort << " " << anzahl;
+    }
+}
+
 /// Two clubs in a league; the manager leads the first.
 struct Interviewwelt : testing::Test {
     static constexpr int kSpieler = 11;
