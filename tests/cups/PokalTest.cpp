@@ -143,11 +143,14 @@ struct CTestFinale final : CMeisterschaft {
     using CMeisterschaft::m_astSpielorte;
     using CMeisterschaft::m_iTitelverteidiger;
     using CMeisterschaft::m_iVizemeister;
+    using CMeisterschaft::m_u8AktuelleRunde;
+    using CMeisterschaft::m_u8AnzahlRunden;
 };
 
 struct CTestQuali : CQualifikation {
     CTestQuali() : CQualifikation(PokalTyp::WMQuali) {}
     void ErstelleTermine(Termine&) override {}
+    using CQualifikation::LoseEntscheidungsspiele;
     using CQualifikation::m_aiQualifiziert;
     using CQualifikation::m_vGruppen;
     using CQualifikation::m_vGruppenPaarungen;
@@ -1455,6 +1458,109 @@ TEST_F(PokalTest, TheAustrianCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce)
     ASSERT_EQ(cup.GetAnzahlPaarungen(), 1);
     EXPECT_NE(cup.GetPaarung(0)->m_iHeimId, cup.GetPaarung(0)->m_iGastId);
     GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+}
+
+// A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both
+// continents' team for the intercontinental play-off, or as the winner of two of the day's matches. No draw puts it
+// against itself, which would play it twice in one match, and a game that did could not be loaded again.
+TEST_F(PokalTest, NoNationalTeamDrawPairsATeamWithItselfWhateverASavegameNames) {
+    GetLogik()->Clear();
+    GetLogik()->SetDatum(CDatum(2006, 8, 1));
+    const auto auswahl = [] {
+        return Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::FRA, KaderTyp::U21))
+            ->GetId();
+    };
+    const int a = auswahl();
+    const int b = auswahl();
+    const int c = auswahl();
+    /// A registered qualifier whose record ends with `schluss` in place of its last `ersetzt` numbers.
+    const auto lade = [](std::unique_ptr<CPokal> neu, std::size_t ersetzt, const std::vector<std::int32_t>& schluss) {
+        CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::move(neu));
+        Bytes satz = Gespeichert(*pokal);
+        satz.resize(satz.size() - 4 * ersetzt);
+        for (const std::int32_t wort : schluss)
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(wort >> 8 * i));
+        CLesestrom strom(Bytes(satz.begin() + 4, satz.end()));
+        pokal->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+        return pokal;
+    };
+    const auto paare = [](const CPokal& pokal) {
+        std::vector<std::pair<int, int>> paarungen;
+        for (int i = 0; i < pokal.GetAnzahlPaarungen(); ++i)
+            paarungen.emplace_back(pokal.GetPaarung(i)->m_iHeimId, pokal.GetPaarung(i)->m_iGastId);
+        return paarungen;
+    };
+    const auto spiel = [](int heim, int gast) {
+        CSpielbericht* const bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(heim);
+        bericht->SetTeam2Id(gast);
+        return bericht;
+    };
+    const int u21 = Zahl(KaderTyp::U21);
+    const struct {
+        const char* fall;
+        std::function<std::vector<std::pair<int, int>>()> ziehe;
+        std::vector<std::pair<int, int>> erwartet;
+    } faelle[] = {
+        {"a qualifier's play-off from a list that names a team three times",
+         [&] {
+             CTestQuali quali;
+             quali.LoseEntscheidungsspiele({a, a, b, a});
+             return paare(quali);
+         },
+         {{a, b}}},
+        {"the junior European Championship from qualifiers that name a team three times",
+         [&] {
+             // Its record ends with its qualified teams and its kind.
+             lade(std::make_unique<CEuroQuali>(KaderTyp::U21), 2, {4, a, a, a, b, u21});
+             CEuropameisterschaft em(KaderTyp::U21);
+             em.Starten();
+             EXPECT_EQ(em.GetTeilnehmerIds(), (std::vector<int>{a, b}));
+             return paare(em);
+         },
+         {{a, b}}},
+        {"the intercontinental play-off whose continents both name one team",
+         [&] {
+             // Their records end with their two teams for the play-off.
+             lade(std::make_unique<CWMQuali>(Kontinent::Ozeanien, KaderTyp::U21), 2, {a, -1});
+             lade(std::make_unique<CWMQuali>(Kontinent::Suedamerika, KaderTyp::U21), 2, {a, -1});
+             CWMQualiRelegation relegation(KaderTyp::U21, Kontinent::Ozeanien, Kontinent::Suedamerika);
+             relegation.Starten();
+             return paare(relegation);
+         },
+         {{a, -1}}},
+        // A level match goes to the home side.
+        {"a finals' semi-final from two quarter-finals that one team won",
+         [&] {
+             CTestFinale turnier;
+             turnier.m_u8AnzahlRunden = 4;
+             turnier.m_u8AktuelleRunde = 1;
+             turnier.RundeBeendet({spiel(a, b), spiel(a, c)});
+             return paare(turnier);
+         },
+         {}},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<std::pair<int, int>> gezogen = fall.ziehe();
+        // The draws are random: compare each tie's teams in order of their IDs.
+        for (auto& [heim, gast] : gezogen)
+            if (gast != -1 && gast < heim) std::swap(heim, gast);
+        EXPECT_EQ(gezogen, fall.erwartet) << fall.fall;
+        std::vector<int> pokale;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) pokale.push_back(pokal->GetId());
+        for (const int id : pokale) Verwaltung<CPokal>().Remove(id);
+    }
+
+    // The junior World Cup's groups take the preliminary round's winners: a team that won two matches plays in one
+    // group, which leaves a game that loads.
+    CWeltmeisterschaft wm(KaderTyp::U21);
+    wm.Starten();
+    ASSERT_EQ(wm.GetAnzahlRunden(), 6);
+    wm.RundeBeendet({spiel(a, b), spiel(a, c)});
+    EXPECT_TRUE(wm.SindTeamsMoeglich());
+    GetLogik()->Clear();
 }
 
 // A pairing becomes a match on its day: each side is a team that the cup may play, named by its ID, or none. A team

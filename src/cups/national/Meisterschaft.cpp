@@ -196,15 +196,19 @@ void CMeisterschaft::RundeBeendet(const Spiele& spiele) {
     }
 }
 
+// A savegame's tables or matches may give one team both sides of a tie, which no draw makes: the tie is not played.
+void CMeisterschaft::Paare(int heimId, int gastId) {
+    if (heimId == -1 || heimId != gastId) m_vPaarungen.push_back(Paarung(heimId, gastId));
+}
+
 void CMeisterschaft::PaareSieger(const Spiele& spiele) {
-    for (std::size_t i = 0; i + 1 < spiele.size(); i += 2)
-        m_vPaarungen.push_back(Paarung(WeiterId(spiele[i]), WeiterId(spiele[i + 1])));
+    for (std::size_t i = 0; i + 1 < spiele.size(); i += 2) Paare(WeiterId(spiele[i]), WeiterId(spiele[i + 1]));
 }
 
 void CMeisterschaft::PaareUeberKreuz() {
     for (int gruppe = 0; gruppe + 1 < GetAnzahlGruppen(); gruppe += 2) {
-        m_vPaarungen.push_back(Paarung(GetGruppenplatzId(gruppe, 0), GetGruppenplatzId(gruppe + 1, 1)));
-        m_vPaarungen.push_back(Paarung(GetGruppenplatzId(gruppe, 1), GetGruppenplatzId(gruppe + 1, 0)));
+        Paare(GetGruppenplatzId(gruppe, 0), GetGruppenplatzId(gruppe + 1, 1));
+        Paare(GetGruppenplatzId(gruppe, 1), GetGruppenplatzId(gruppe + 1, 0));
         TrageGruppenausEin(gruppe, 2);
         TrageGruppenausEin(gruppe + 1, 2);
     }

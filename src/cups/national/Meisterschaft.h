@@ -87,6 +87,8 @@ private:
     template <class Archiv>
     void EigeneFelder(Archiv& a);
 
+    /// Appends the tie, unless it would pair a team with itself.
+    void Paare(int heimId, int gastId);
     void PaareSieger(const Spiele& spiele);
     void BeendeFinale(const CSpielbericht* finale);
     void TurnierBeenden();

@@ -138,8 +138,11 @@ void CQualifikation::QualifiziereSieger(const Spiele& spiele) {
 }
 
 void CQualifikation::LoseEntscheidungsspiele(const std::vector<int>& teamIds) {
+    // Each team once: a savegame's group tables or matches may name one twice, which would draw it against itself.
+    Teams teams;
+    for (CTeam* team : HoleTeamsAusIds(teamIds)) NimmAuf(teams, team);
     m_vPaarungen.clear();
-    LoseKoRundeAus(HoleTeamsAusIds(teamIds), m_vPaarungen);
+    LoseKoRundeAus(teams, m_vPaarungen);
     PlaneBerufungenKO();
 }
 

@@ -142,8 +142,11 @@ void CWeltmeisterschaft::RundeBeendet(const Spiele& spiele) {
     if (!HatVorrunde() || m_u8AktuelleRunde > 0) return CMeisterschaft::RundeBeendet(spiele);
     RueckeSelbstVor();
     CMeisterschaft::RundeBeendet(spiele);
+    Teams sieger;
+    ErmittleSieger(spiele, sieger);
+    // Each team once: a savegame's matches may give one team two wins.
     Teams teams;
-    ErmittleSieger(spiele, teams);
+    for (CTeam* team : sieger) NimmAuf(teams, team);
     GetGesetzteTeams(teams);
     CQualifikation::VerteileAufGruppen(teams, m_vGruppen, m_u8AnzahlGruppen);
     RichteGruppenphaseEin();
@@ -177,7 +180,10 @@ void CEuropameisterschaft::ErstelleTermine(Termine& termine) {
 
 void CEuropameisterschaft::Starten() {
     const CEuroQuali* quali = CEuroQuali::GetEuroQuali(m_iNationalteamTyp);
-    const Teams qualifizierte = quali ? HoleTeamsAusIds(quali->GetQualifizierte()) : Teams();
+    // The qualifiers' list may name a team twice; it plays once.
+    Teams qualifizierte;
+    if (quali)
+        for (CTeam* team : HoleTeamsAusIds(quali->GetQualifizierte())) NimmAuf(qualifizierte, team);
     if (m_iNationalteamTyp == KaderTyp::U21) {
         SetzeTeilnehmer(qualifizierte);
         LoseKoRundeAus(qualifizierte, m_vPaarungen);

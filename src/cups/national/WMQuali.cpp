@@ -274,7 +274,9 @@ void CWMQualiRelegation::Starten() {
     const bool pazifik = Verbindet(Kontinent::Ozeanien, Kontinent::Suedamerika);
     if (!pazifik && !Verbindet(Kontinent::Nordamerika, Kontinent::Asien)) return;
     const int heim = GetTeamAus(pazifik ? Kontinent::Ozeanien : Kontinent::Nordamerika);
-    const int gast = GetTeamAus(pazifik ? Kontinent::Suedamerika : Kontinent::Asien);
+    // A savegame may name one team for both continents: it has no opponent.
+    int gast = GetTeamAus(pazifik ? Kontinent::Suedamerika : Kontinent::Asien);
+    if (gast == heim) gast = -1;
     m_vPaarungen.push_back(Paarung(heim, gast));
     m_bHinUndRueckspiel = true;
     m_u8AnzahlRunden = 1;
