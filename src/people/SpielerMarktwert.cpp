@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -498,22 +499,32 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
         g.hatStationen = true;
         g.ersterVerein = stationen.front().VereinId;
         // Years by club, in the order the clubs first appear. Every buyer's first rating of a player asks this, and
-        // a career has few clubs: they are counted in place unless his stations are many.
-        using SJahre = std::pair<std::int32_t, int>;
+        // a career has few clubs: they are counted in place unless his stations are many, and then each club is found
+        // by an index, as a savegame's career may name a new club at each of half a million stations. The years
+        // are summed in 64 bits: so many stations of a club may span more years than an int holds.
+        using SJahre = std::pair<std::int32_t, std::int64_t>;
         constexpr std::size_t kVereineInPlatz = 16;
         std::array<SJahre, kVereineInPlatz> inPlatz;
         std::vector<SJahre> viele;
+        std::map<std::int32_t, std::size_t> stelleVon;
         if (stationen.size() > inPlatz.size()) viele.resize(stationen.size());
         const std::span<SJahre> platz = viele.empty() ? std::span<SJahre>(inPlatz) : std::span<SJahre>(viele);
         std::size_t anzahl = 0;
         for (const SSpielerStation& station : stationen) {
-            SJahre* const ende = platz.data() + anzahl;
-            SJahre* const it = std::find_if(
-                platz.data(), ende, [&station](const SJahre& eintrag) { return eintrag.first == station.VereinId; });
-            if (it == ende)
-                platz[anzahl++] = {station.VereinId, station.Ende - station.Beginn};
+            const int jahre = station.Ende - station.Beginn;
+            SJahre* it = platz.data() + anzahl;
+            if (viele.empty()) {
+                it = std::find_if(platz.data(), it,
+                                  [&station](const SJahre& eintrag) { return eintrag.first == station.VereinId; });
+            } else if (const auto gefunden = stelleVon.find(station.VereinId); gefunden != stelleVon.end()) {
+                it = platz.data() + gefunden->second;
+            } else {
+                stelleVon.emplace(station.VereinId, anzahl);
+            }
+            if (it == platz.data() + anzahl)
+                platz[anzahl++] = {station.VereinId, jahre};
             else
-                it->second += station.Ende - station.Beginn;
+                it->second += jahre;
         }
         for (const auto& [verein, summe] : platz.first(anzahl)) {
             if (summe <= 5) continue;
@@ -591,7 +602,7 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
     if (g.hatStationen) {
         bool treu = g.ersterVerein == verein;
         if (!treu && g.vieleLangeVereine) {
-            int jahre = 0;
+            std::int64_t jahre = 0;
             for (const SSpielerStation& station : g.statistik->Stationen())
                 if (station.VereinId == verein) jahre += station.Ende - station.Beginn;
             treu = jahre > 5;

@@ -15,6 +15,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielEreignisse.h"
 #include "statistics/StatistikManager.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -1733,4 +1735,44 @@ TEST_F(SpielerTest, APlayersBalanceInHisClubsBooksStopsAtTheEndsOfAnInt) {
     }
     team->RemoveSpieler(&spieler, true);
     welt.Abbauen();
+}
+
+// A buyer's rating asks for the clubs of a player's career, in the order they first appear, and the years he spent at
+// each. A savegame's career of half a million stations, each at a club of its own, is read at once, and a club's
+// years over tens of thousands of stations count as the many years they are, not as what an int cut from them.
+TEST_F(SpielerTest, ACareerOfVeryManyStationsGivesItsClubsAndTheirYearsAtOnce) {
+    const CDatum heute = Heute();
+    const auto karriereIn = [](CKader& kader) -> CStatistikSpielerEwig& {
+        CSpieler& spieler = Neu();
+        kader.AddSpieler(&spieler, true);
+        return *spieler.GetStatistikSpielerEwig();
+    };
+
+    // Forty thousand stations at one club, each from year 1 to year 60000: 2.4 thousand million years.
+    CKader& treu = *CKader::Erzeuge(KaderTyp::Profis, 700000);
+    CStatistikSpielerEwig& lang = karriereIn(treu);
+    GetLogik()->SetDatum(CDatum(60000, 7, 1));
+    for (int n = 0; n < 40000; ++n) {
+        lang.AktualisiereStation();
+        lang.SetStationBeginn(CDatum(1, 7, 1));
+        lang.SetStationEnde();
+    }
+    GetLogik()->SetDatum(heute);
+    ASSERT_EQ(lang.Stationen().back().Ende - lang.Stationen().back().Beginn, 59999);
+    const CSpieler::SPunkteGrundlage langeDa = Finde<CSpieler>(lang.GetBesitzerId())->GetPunkteGrundlage();
+    ASSERT_EQ(langeDa.anzahlLangeVereine, 1);
+    EXPECT_EQ(langeDa.langeVereine[0], 700000);
+
+    // Half a million stations, each at another club, each begun this year and running.
+    CKader& wanderer = *CKader::Erzeuge(KaderTyp::Profis, 800000);
+    CStatistikSpielerEwig& viele = karriereIn(wanderer);
+    for (int n = 0; n < 500000; ++n) {
+        wanderer.SetVereinId(800000 + n);
+        viele.AktualisiereStation();
+    }
+    const auto beginn = std::chrono::steady_clock::now();
+    const CSpieler::SPunkteGrundlage kurz = Finde<CSpieler>(viele.GetBesitzerId())->GetPunkteGrundlage();
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(2));
+    EXPECT_EQ(kurz.ersterVerein, 800000);
+    EXPECT_EQ(kurz.anzahlLangeVereine, 0);
 }
