@@ -300,6 +300,21 @@ std::string KaderFehler(const CKader& kader) {
             return Format("team %d: last season's league %d, captain %d or sponsors", id, team->GetLigaIdVorsaison(),
                           team->GetKapitaenId());
     }
+    // A club team's captain and council are its own players, each on one seat: another club's player would be made
+    // captain again, promised to stay, and lose heart when replaced, and a seat held twice would stay held after he
+    // left. A national squad keeps its captain when he is not called up again.
+    if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
+        const auto fremd = [&kader](std::int32_t spielerId) {
+            return spielerId != -1 && PerId<CSpieler>(spielerId) && !kader.EnthaeltSpieler(spielerId);
+        };
+        std::array<std::int32_t, 3> rat{};
+        for (std::uint8_t sitz = 0; sitz < rat.size(); ++sitz) rat[sitz] = team->GetMannschaftsratId(sitz);
+        const bool doppelt = std::ranges::any_of(
+            rat, [&rat](std::int32_t spielerId) { return spielerId != -1 && std::ranges::count(rat, spielerId) > 1; });
+        if (fremd(team->GetKapitaenId()) || std::ranges::any_of(rat, fremd) || doppelt)
+            return Format("team %d: captain %d, council %d / %d / %d", id, team->GetKapitaenId(), rat[0], rat[1],
+                          rat[2]);
+    }
     // A team and its coach name each other; a team without one finds a new one.
     const CTrainer* const trainer =
         team && team->GetTrainerId() != -1 ? Finde<CTrainer>(team->GetTrainerId()) : nullptr;

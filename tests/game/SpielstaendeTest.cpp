@@ -9,6 +9,7 @@
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "foundation/Archiv.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -47,6 +48,7 @@
 #include "spielkern/StandardSituation.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
@@ -741,6 +743,29 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         w.user = user.empty() ? nullptr : user.front();
         return w;
     };
+    // A team's council with all three seats elected, and the team's record with a seat made to hold another player:
+    // the game changes a seat only by an election.
+    const auto vollerRat = [](CTeam& team) {
+        team.WaehleMannschaftsrat(-1);
+        std::array<std::int32_t, 3> rat{};
+        for (std::uint8_t sitz = 0; sitz < rat.size(); ++sitz) rat[sitz] = team.GetMannschaftsratId(sitz);
+        EXPECT_TRUE(std::ranges::none_of(rat, [](std::int32_t id) { return id == -1; }));
+        return rat;
+    };
+    const auto setzeRat = [](CTeam& team, const std::array<std::int32_t, 3>& rat, std::size_t sitz,
+                             std::int32_t spielerId) {
+        Bytes paket = Geschrieben([&](CSpielstand* strom) { team.Pack(strom, false); });
+        const auto* const seats = reinterpret_cast<const std::uint8_t*>(rat.data());
+        const auto stelle = std::search(paket.begin(), paket.end(), seats, seats + sizeof rat);
+        ASSERT_NE(stelle, paket.end());
+        std::memcpy(&*stelle + sitz * sizeof spielerId, &spielerId, sizeof spielerId);
+        CLesestrom strom(paket);
+        KaderKlasse klasse{};
+        ASSERT_TRUE(Lies(&strom, klasse));
+        team.Unpack(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(team.GetMannschaftsratId(static_cast<std::uint8_t>(sitz)), spielerId);
+    };
 
     // The squad that a club names in one place is made a squad of another kind.
     const auto vonArt = [](std::int32_t kaderId, KaderTyp art) {
@@ -881,6 +906,14 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.team->SetLigaIdVorsaison(PlatzEines<CLiga>()); }},
         {"a team names its captain by his place among the players",
          [](SWelt& w) { w.team->SetKapitaen(PlatzEines<CSpieler>()); }},
+        {"a team's captain plays for another club", [](SWelt& w) { w.team->SetKapitaen(w.anderer->GetId()); }},
+        {"a seat of a team's council is held by another club's player",
+         [&](SWelt& w) { setzeRat(*w.team, vollerRat(*w.team), 1, w.anderer->GetId()); }},
+        {"a player holds two seats of a team's council",
+         [&](SWelt& w) {
+             const auto rat = vollerRat(*w.team);
+             setzeRat(*w.team, rat, 2, rat[0]);
+         }},
         {"a team names a sponsor's contract by its place among the contracts",
          [](SWelt& w) { w.team->SetBandenwerbungVertrag(PlatzEines<CWerbevertrag>()); }},
         {"a national cup names its country by its place among the countries",
@@ -942,6 +975,26 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         stoere(w);
         ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
+    }
+
+    // A captain who sits on his team's council, as a change of captain by command leaves him, loads; so does a
+    // national squad's captain who was not called up again, whom the squad keeps until it names another.
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    {
+        SWelt w = welt();
+        const auto rat = vollerRat(*w.team);
+        w.team->WechsleKapitaen(rat[1], KapitaenswechselGrund::Neuanfang);
+        const std::int32_t anderer = w.anderer->GetId();
+        w.national->SetKapitaen(anderer);
+        const std::int32_t team = w.team->GetId();
+        const std::int32_t national = w.national->GetId();
+        ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert);
+        ASSERT_EQ(frontend.Lade(u"save\\uneins.sav"), kErfolg);
+        ASSERT_NE(GetTeam(team), nullptr);
+        ASSERT_NE(GetTeam(national), nullptr);
+        EXPECT_EQ(GetTeam(team)->GetKapitaenId(), rat[1]);
+        EXPECT_EQ(GetTeam(team)->GetMannschaftsratId(1), rat[1]);
+        EXPECT_EQ(GetTeam(national)->GetKapitaenId(), anderer);
     }
 
     // A player's own suspensions load, and so does the ID of one that has gone, which bars him from nothing.
