@@ -3,7 +3,6 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
-#include "foundation/Nachschlagen.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikInternational.h"
@@ -264,12 +263,11 @@ constexpr std::array<std::uint32_t, kKomponenten> kBlaetter = [] {
 
 int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
     const int nummer = Zahl(komponente);
-    const std::uint32_t blaetter = nummer >= 0 && nummer < kKomponenten ? kBlaetter[nummer] : 0;
-    if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
-        if (static_cast<std::uint32_t>(nummer) < m_aiKomponenten.size())
-            return m_u32Gespeichert >> nummer & 1 ? m_aiKomponenten[static_cast<std::size_t>(nummer)] : 0;
-        return WertOder(m_mapKomponenten, komponente);
-    }
+    // A number outside the tree is no component, whatever a savegame stored under it.
+    if (nummer < 0 || nummer >= kKomponenten) return 0;
+    const std::uint32_t blaetter = kBlaetter[nummer];
+    if (blaetter == std::uint32_t{1} << nummer)
+        return m_u32Gespeichert >> nummer & 1 ? m_aiKomponenten[static_cast<std::size_t>(nummer)] : 0;
     // A sum adds its stored parts from the lowest to the highest; the stored sums themselves count for nothing.
     std::int64_t summe = 0;
     for (std::uint32_t rest = blaetter & m_u32Gespeichert; rest != 0; rest &= rest - 1)

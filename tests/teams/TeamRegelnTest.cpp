@@ -732,6 +732,30 @@ TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// A renown's components are numbered 0 to 28: one that a savegame stores under another number has no value.
+TEST_F(TeamRegeln, ARenownGivesNoValueToAComponentOutsideItsNumbers) {
+    Bytes bytes = Gespeichert(*std::make_unique<CRenomee>(-1));
+    // Tag, owner, the history block, the league levels and the block again; then the count and the stored pairs of
+    // number and value, ascending: the last two are those of 27 and 28.
+    constexpr std::size_t kAnzahl = 1 + 4 + 120 + 11 + 120;
+    std::uint32_t anzahl = 0;
+    ASSERT_GE(bytes.size(), kAnzahl + 4 + 22 * 8);
+    std::memcpy(&anzahl, &bytes[kAnzahl], sizeof anzahl);
+    ASSERT_EQ(anzahl, 22u);
+    const std::pair<std::int32_t, std::int32_t> fremde[] = {{30, 777}, {40, 888}};
+    for (std::size_t i = 0; i < std::size(fremde); ++i) {
+        const std::size_t paar = kAnzahl + 4 + (20 + i) * 8;
+        std::memcpy(&bytes[paar], &fremde[i].first, 4);
+        std::memcpy(&bytes[paar + 4], &fremde[i].second, 4);
+    }
+    CLesestrom strom(bytes);
+    const CRenomee geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    for (const int nummer : {29, 30, 31, 40, -1})
+        EXPECT_EQ(geladen.GetKomponente(static_cast<RenomeeKomponente>(nummer)), 0) << nummer;
+    EXPECT_EQ(geladen.GetSumme(), 0);
+}
+
 TEST_F(TeamRegeln, AKeptLevelIsForgottenWhenItsMerkerEndsAndIsNotReadOnAnotherThread) {
     SManagerverein welt;
     welt.Erzeuge(CDatum(2006, 12, 24));
