@@ -48,7 +48,10 @@ int Dopingchance(std::size_t haltung, std::size_t bereitschaft) {
     return haltung == 1 || haltung == 2 ? 10 : 0;
 }
 
+/// The team that the world's data gave that key. A team holds -1 until its record is read, and for good without one:
+/// a player whose record names -1 would join whichever of them comes first, a national squad or a team yet to be read.
 const CTeam* FindeTeamMitDatenbankId(int key) {
+    if (key == -1) return nullptr;
     for (CKader* kader : Verwaltung<CKader>()) {
         const CTeam* team = CTeam::Aus(kader);
         if (team && team->GetDatenbankId() == key) return team;

@@ -1,3 +1,4 @@
+#include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
@@ -22,6 +23,7 @@
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
+#include "worldgen/Dateninitialisierung.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -1340,4 +1342,35 @@ TEST_F(TeamRegeln, ATeamsTrainerIsOnlyTheOneWhoTrainsIt) {
         EXPECT_EQ(trainer->GetTeamId(), f.seiner ? -1 : f.trainiert) << f.fall;
     }
     Verwaltung<CAngestellte>().Clear();
+}
+
+// A player's record names the team that he joins next season by its key in the world's data, 0 for none. Only a team
+// that the data gave that key is it: -1 is the key of every team whose record has not been read, or that has none.
+TEST_F(TeamRegeln, AnImportedPlayerJoinsNextSeasonOnlyTheTeamThatTheDataGaveHisKey) {
+    CDateninitialisierung import;
+    CTeam* ohneSatz = NeuesTeam();
+    ohneSatz->Einrichten();
+    SDBTeam zielsatz;
+    zielsatz.m_iKey = 77;
+    CTeam* ziel = NeuesTeam();
+    ziel->ImportiereKader(import, &zielsatz);
+    const struct {
+        std::int32_t key;
+        const CTeam* naechstes;
+    } faelle[] = {{77, ziel}, {-1, nullptr}, {78, nullptr}, {0, nullptr}};
+    for (const auto& f : faelle) {
+        SDBTeam satz;
+        satz.m_iKey = 100 + f.key;
+        satz.m_vSpieler.emplace_back().m_iNaechstesTeamKey = f.key;
+        CTeam* team = NeuesTeam();
+        team->ImportiereKader(import, &satz);
+        ASSERT_FALSE(team->SpielerIds().empty()) << f.key;
+        const CSpieler* spieler = Finde<CSpieler>(team->SpielerIds().front());
+        ASSERT_NE(spieler, nullptr) << f.key;
+        const CSpielerVertrag* folge = spieler->GetNachfolgevertragObjekt();
+        EXPECT_EQ(folge ? folge->GetTeamId() : -1, f.naechstes ? f.naechstes->GetId() : -1) << f.key;
+    }
+    GetLogik()->GetEreignisse().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CSpieler>().Clear();
 }
