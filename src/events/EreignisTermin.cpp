@@ -48,6 +48,11 @@ void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
 } // namespace
 
 bool CEreignisTermin::Execute() {
+    // The world's yearly jobs sit in the main queue; every other appointment is a manager's, kept in his own queue,
+    // and one that names him from another queue is not his.
+    if (!IstEinsVon(m_eArt, TerminArt::AufAbwertung, TerminArt::Vertragspruefung, TerminArt::Ehrungen) &&
+        !EreignisDesManagers(m_iUserId, *this))
+        return m_bWartet = false;
     if (!std::exchange(m_bGefragt, true))
         FuehreAus();
     else if (std::exchange(m_bErneutFragen, false))
@@ -139,7 +144,7 @@ void CEreignisTermin::PlaneEhrungen() const {
 
 void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto wert = antwort.Lies<std::int32_t>();
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     // An answer on a contract is on the one that he was offered: one that names another contract, which would be
     // taken up or struck out in its place, answers nothing.
     if (!wert || (m_eArt != TerminArt::Strafenkatalog && *wert != m_iVertragId && Finde<CTrainerVertrag>(*wert)))

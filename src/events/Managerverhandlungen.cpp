@@ -86,6 +86,8 @@ std::unique_ptr<CEreignis> CEreignisUserVerhandlung::GetFolgeEreignis() {
 }
 
 bool CEreignisVereinsVerhandlung::Execute() {
+    // The talks are his, booked in his own queue: no club talks terms with a manager from another's.
+    if (!EreignisDesManagers(m_iUserId, *this)) return m_bWartet = false;
     if (m_bGefragt) return m_bWartet;
     m_bGefragt = true;
     m_bWartet = true;
@@ -105,23 +107,25 @@ void CEreignisVereinsVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // him, would move the contract that he has agreed to.
     if (!vertragId || !m_bWartet) return;
     const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(*vertragId);
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     // The answer is on the contract that the club offered him in these talks: one that names another coach's
     // contract, or another club's offer, answers nothing, for it would be struck out or taken up in its place.
     const CTeam* const team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
     if (vertrag && user && (!user->IstAngebotFuerIhn(*vertrag) || !team || team->GetVereinId() != m_iVereinId)) return;
     m_bWartet = false;
-    if (!vertrag) return;
+    // Talks that are not his settle no contract, nor strike one out.
+    if (!vertrag || !user) return;
     if (!vertrag->IstGueltig()) {
         Verwaltung<CTrainerVertrag>().Remove(*vertragId);
         return;
     }
-    if (user) user->NimmVereinsangebotAn(*vertragId, m_bSofort);
+    user->NimmVereinsangebotAn(*vertragId, m_bSofort);
 }
 
 bool CEreignis_Sponsorverhandlung::Execute() {
     const CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
-    if (!angebot) return false;
+    // The firm's offer is put to the manager it was made to, in his own queue.
+    if (!angebot || !EreignisDesManagers(angebot->GetUserId(), *this)) return m_bWartet = false;
     // An offer that has been settled meanwhile, or a question that is out, waits.
     if (angebot->IstAbgelehnt() || angebot->IstAngenommen() || m_bGefragt) return m_bWartet;
     m_bGefragt = true;
@@ -136,7 +140,7 @@ void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // the manager's signing money again.
     if (!std::exchange(m_bWartet, false)) return;
     CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
-    if (!angebot) return;
+    if (!angebot || !EreignisDesManagers(angebot->GetUserId(), *this)) return;
     // Without terms the offer is settled as it stands.
     if (auto bedingungen = antwort.Lies<SSponsorAntwort>()) {
         // The firm pays no more than it offered, nor for a place easier to reach than the one it set, nor for more

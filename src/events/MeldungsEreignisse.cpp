@@ -206,6 +206,8 @@ bool CEreignisNachricht::Execute() {
 }
 
 bool CEreignisWochenereignisseAnwerfen::Execute() {
+    // The week's scripts run for the manager in whose queue his week sits, and plan their events in his queue.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     CPythonHandler::Instance()->CallFunction(Format("EreignisHandler %i", m_iUserId));
     return false;
 }
@@ -215,13 +217,15 @@ std::unique_ptr<CEreignis> CEreignisWochenereignisseAnwerfen::GetFolgeEreignis()
 }
 
 bool CEreignisWochenereignis::Execute() {
+    // A script's event is the manager's for whom it was planned, in his own queue.
+    if (!EreignisDesManagers(m_iNummer, *this)) return false;
     CEreignisDarstellen::SetUser(m_iNummer);
     CPythonHandler::Instance()->CallFunction(Format("%s %i", m_strFunktion, m_iNummer));
     return false;
 }
 
 bool CEreignisSonderEreignis::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     const NPlattform::SOrtszeit jetzt = NPlattform::Ortszeit();
     if (!user || jetzt.monat != 12) return false;
     if (m_eTag == Sondertag::Silvester && jetzt.tag == 31) SendeAnUser(Signal::Silvester, user->GetId());

@@ -79,7 +79,8 @@ static_assert(sizeof(SProbetrainingAnfrage) == 12);
 
 bool CEreignisProbetrainingSpielerZustimmung::Execute() {
     const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    CUser* const einlader = GetUser(m_iEinladerId);
+    // The invitation is the inviting manager's, in his own queue: no other manager invites in his name.
+    CUser* const einlader = EreignisDesManagers(m_iEinladerId, *this);
     const CVerein* const verein = einlader ? einlader->GetVereinObjekt() : nullptr;
     const CTeam* const profis = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     if (!spieler || !profis) return false;
@@ -122,7 +123,7 @@ bool CEreignisProbetrainingSpielerZustimmung::Execute() {
 bool CEreignisProbetrainingVereinZustimmung::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     CTeam* const team = spieler ? spieler->GetTeamObjekt() : nullptr;
-    CUser* const einlader = GetUser(m_iEinladerId);
+    CUser* const einlader = EreignisDesManagers(m_iEinladerId, *this);
     if (!team || !einlader) return false;
     // A club that a manager has taken over since the player's consent no longer answers for itself: he is asked.
     const CVerein* const seinVerein = team->GetVereinObjekt();
@@ -159,6 +160,8 @@ bool CEreignisProbetrainingVereinZustimmung::Execute() {
 }
 
 bool CEreignisEinladungProbetraining::Execute() {
+    // The manager asked is the one in whose queue the question sits: no other is asked for his players.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     if (m_bGefragt) {
         if (std::exchange(m_bErneutFragen, false)) Frage();
         return m_bWartet;
@@ -235,7 +238,7 @@ void CEreignisEinladungProbetraining::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto wahl = antwort.Lies<std::uint32_t>();
     // Only the question that is open is answered, and once: a second answer would book a second trial.
     if (!wahl || !std::exchange(m_bWartet, false)) return;
-    CUser* const user = GetUser(m_iUserId);
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     if (!user || !spieler) return;
     // He speaks only for a player of his club: one who has left it since the question is not his to send, and his yes
@@ -273,7 +276,7 @@ CDatum CEreignisEinladungProbetraining::NaechsterTermin(const CDatum& datum) {
 std::unique_ptr<CEreignis> CEreignisEinladungProbetraining::GetFolgeEreignis() {
     // Each manager has one weekly chain in which computer clubs may ask for his players. A question on another
     // manager's invitation is not part of it: were it to go on as a chain, every invitation would add one more.
-    if (m_iEinladerId != -1) return nullptr;
+    if (m_iEinladerId != -1 || !EreignisDesManagers(m_iUserId, *this)) return nullptr;
     return std::make_unique<CEreignisEinladungProbetraining>(NaechsterTermin(GetDatum()), m_iUserId);
 }
 
@@ -306,6 +309,8 @@ void CEreignisProbetrainingComputer::FaelltAus() const {
 }
 
 bool CEreignisProbetrainingComputer::Execute() {
+    // The trial is the manager's whose queue it sits in: another's is not his to hold, pay for or hear of.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     if (m_bFertig) return m_bWartet;
     CTeam* const team = GetTeam(m_iTeamId);
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);

@@ -207,7 +207,8 @@ void SponsorRueckzahlung(CUser& user, const CStadion& alt, CVerein& verein) {
 } // namespace
 
 bool CEreignisUserStadionneubauFertigstellung::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // His new stadium is finished in his own queue, where its building put the day.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     CStadion* const alt = verein ? verein->GetStadionFuer(true) : nullptr;
     CStadion* const neu = user ? user->GetNeuesStadionObjekt() : nullptr;

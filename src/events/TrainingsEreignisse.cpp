@@ -167,7 +167,8 @@ bool CEreignisTorwarttraining::Execute() {
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
     CTeam* const profis = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     CTeam* const amateure = verein ? GetTeam(verein->GetAmateureId()) : nullptr;
-    if (!profis || !amateure) return false;
+    // The keepers of his own club train, in his own queue, where his week planned their session.
+    if (!profis || !amateure || !VereinDesManagers(*verein, *this)) return false;
 
     std::int32_t trainerId = verein->GetAngestellterId(AufgabenTyp::Torwarttrainer);
     if (trainerId == -1) {
@@ -187,9 +188,14 @@ bool CEreignisTorwarttraining::Execute() {
 }
 
 bool CEreignisTrainingslager::Execute() {
+    CTrainingslager* const lager = Finde<CTrainingslager>(m_iLagerId);
+    // A camp begins and ends in the queue of the manager of its team's club, who booked it: another manager's queue
+    // neither begins it, nor ends it, nor waits for his word to close it.
+    const CTeam* const team = lager ? GetTeam(lager->GetTeamId()) : nullptr;
+    const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+    if (lager && (!verein || !VereinDesManagers(*verein, *this))) return m_bWartet = false;
     if (m_bGelaufen) return m_bWartet;
     m_bGelaufen = true;
-    CTrainingslager* const lager = Finde<CTrainingslager>(m_iLagerId);
     if (!lager) return m_bWartet;
     if (!m_bEnde) {
         lager->Beginn();
@@ -198,7 +204,7 @@ bool CEreignisTrainingslager::Execute() {
     }
     lager->Ende();
     m_bWartet = true;
-    if (CUser* user = UserVon(GetTeam(lager->GetTeamId()))) {
+    if (CUser* user = UserVon(team)) {
         FrageAn(user->GetId());
         SendeAnUser(Signal::TrainingslagerEnde, user->GetId(), m_iLagerId);
     }
@@ -206,9 +212,10 @@ bool CEreignisTrainingslager::Execute() {
 }
 
 void CEreignisTrainingslager::VerarbeiteAntwort(CBefehlsDaten /*antwort*/) {
-    // The manager has read the camp's report: the camp is over for good.
+    // The manager has read the camp's report: the camp is over for good. Only the open question takes his word, which
+    // the camp's end asks in its manager's queue.
+    if (!std::exchange(m_bWartet, false)) return;
     Verwaltung<CTrainingslager>().Remove(m_iLagerId);
-    m_bWartet = false;
 }
 
 bool CEreignisAmateurtrainer::Execute() {

@@ -229,7 +229,8 @@ void CEreignisVerhandlung::BeendeVerhandlung(std::int32_t verhandlungId) {
 bool CEreignisSpielerVermittler::Execute() {
     constexpr int kAbsenderVermittler = 7;
     const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    CUser* const user = GetUser(m_iManagerId);
+    // The agent reports to the manager who hired him, in whose queue the report waits.
+    CUser* const user = EreignisDesManagers(m_iManagerId, *this);
     if (!spieler || !user) return false;
     user->AddEMail(spieler->IstTorwart() ? "SPIELERVERMITTLER_HAT_TORHUETER_GEFUNDEN"
                                          : "SPIELERVERMITTLER_HAT_FELDSPIELER_GEFUNDEN",
@@ -271,7 +272,8 @@ void CEreignisSpielerVertragsVerlaengerung::PlaneGespraeche() const {
 
 void CEreignisSpielerVertragsVerlaengerung::MeldeSpieler() const {
     const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    CUser* const user = GetUser(m_iUserId);
+    // The reminder is his, planned in his own queue by his yearly planning.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     if (!spieler || !user || spieler->GetJahrgangsAlter() >= spieler->GetKarriereendeAlter() - 2) return;
     user->AddEMail("WE_NE_1", 0, 1)->Nachname(user->GetId()).SpielerName(m_iSpielerId).Verein(user->GetVereinsId());
 }
@@ -283,6 +285,9 @@ bool CEreignisKuendigung::Execute() {
 
 bool CEreignisReaktionRausschmissSpieler::Execute() {
     CVerein* const verein = Finde<CVerein>(m_iVereinsId);
+    // The club that dismissed the player pays him, from its manager's queue: another club's books are not his to
+    // charge.
+    if (!verein || !VereinDesManagers(*verein, *this)) return false;
     BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_VERTRAGSSTRAFE, -1, m_iAbfindung);
     // The severance is news for the manager of the club that pays it, and for nobody else when it has none.
     if (verein && verein->GetUserId() != -1)

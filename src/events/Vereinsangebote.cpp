@@ -248,6 +248,8 @@ void CEreignisVereinsangebotspoolErstellen::FuellePool(CUser* user, AngebotsPhas
 }
 
 bool CEreignisVereinsangebotspoolErstellen::Execute() {
+    // His pool and his offers are planned from his own queue, where his season put the event.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     const SUserLage lage = LageVon(m_iUserId);
     if (!lage.vertrag || !lage.liga || lage.user->m_iTrainerVertragId != -1) return false;
     const bool auslaufend = lage.vertrag->GetLaufzeit() == 1;
@@ -394,6 +396,8 @@ double CEreignisVereinsangebot::BerechneAngebotschance(CTeam* userTeam, CTeam* a
 }
 
 bool CEreignisVereinsangebot::EntscheideAngebot() {
+    // A club makes its offer to the manager in whose queue it sits: another manager's has none to weigh.
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     for (const CUser* anderer : AlleUser()) {
         const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(anderer->m_iTrainerVertragId);
         if (vertrag && vertrag->GetTeamId() == m_iTeamId) return false;
@@ -595,6 +599,7 @@ private:
 } // namespace
 
 bool CEreignisVereinsangebot::Execute() {
+    if (!EreignisDesManagers(m_iUserId, *this)) return false;
     const SUserLage lage = LageVon(m_iUserId);
     CTeam* const anbieter = GetTeam(m_iTeamId);
     const CLiga* const liga = anbieter ? anbieter->GetLigaObjekt() : nullptr;
@@ -639,7 +644,8 @@ void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // Only the open question takes an answer, and only one: an answer to an offer that was never put to him, or a
     // second one, would make out a contract that the club did not offer.
     if (!annahme || !std::exchange(m_bWartet, false)) return;
-    CUser* const user = GetUser(m_iUserId);
+    // The answer is his own, to an offer in his own queue: no contract is made out for another manager.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     if (!user) return;
     if (*annahme == 0) {
         user->SchliesseAngebotAus(m_iTeamId);

@@ -95,7 +95,8 @@ bool CEreignisFanClubTreffen::Execute() {
 }
 
 bool CEreignisJohnDoe::Execute() {
-    if (m_u32Laeufe++ != 0) return false;
+    // The meeting is the one he arranged, in his own queue.
+    if (m_u32Laeufe++ != 0 || !EreignisDesManagers(m_iUserId, *this)) return false;
     SendeAnUser(Signal::JohnDoe, m_iUserId);
     return true;
 }

@@ -40,8 +40,12 @@ struct WerbeangebotTest : testing::Test {
         team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
         team->SetVereinId(verein->GetId());
         team->SetTeamTyp(TeamTyp::UserProfis);
+        manager = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+        AddUserId(manager->GetId());
     }
     void TearDown() override {
+        EntferneUserId(manager->GetId());
+        Verwaltung<CAngestellte>().Clear();
         Verwaltung<CWerbeangebot>().Clear();
         Verwaltung<CWerbevertrag>().Clear();
         Verwaltung<CWerbepartner>().Clear();
@@ -58,9 +62,17 @@ struct WerbeangebotTest : testing::Test {
         return antwort;
     }
 
+    /// The talks on an offer made to the manager, queued with him as his week queues them.
+    CEreignis& Verhandlung(const CWerbeangebot& angebot) const {
+        return *manager->FindeEigenesEreignis(
+            manager->Plane<CEreignis_Sponsorverhandlung>(Heute(), std::uint8_t{0}, angebot.GetId()));
+    }
+
     CVerein* verein = nullptr;
     CVereinsbestandteileUser* teile = nullptr;
     CTeam* team = nullptr;
+    /// The manager to whom the firms make their offers.
+    CUser* manager = nullptr;
 };
 
 } // namespace
@@ -114,11 +126,12 @@ TEST_F(WerbeangebotTest, TheTalksTakeOneAnswerAndOnlyOnceTheyAsk) {
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        CWerbeangebot* angebot =
+            CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, manager->GetId());
         ASSERT_NE(angebot, nullptr);
         const int vertraegeVorher = Verwaltung<CWerbevertrag>().GetAnzahl();
         const std::int64_t vorher = gebucht();
-        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        CEreignis& verhandlung = Verhandlung(*angebot);
         if (fall.gefragt) {
             ASSERT_TRUE(verhandlung.Execute());
         }
@@ -163,7 +176,8 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        CWerbeangebot* angebot =
+            CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, manager->GetId());
         ASSERT_NE(angebot, nullptr);
         const std::int64_t betrag = 300'000;
         const std::int32_t liga = 60'000, pokal = 20'000, international = 30'000;
@@ -190,7 +204,7 @@ TEST_F(WerbeangebotTest, AnAnswerGetsNoMoreThanTheFirmOffered) {
         antwort.m_u8Laufzeit = 3;
         // Kept open, the offer stays with the terms of the answer.
         antwort.m_bBedenkzeit = 1;
-        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        CEreignis& verhandlung = Verhandlung(*angebot);
         ASSERT_TRUE(verhandlung.Execute());
         verhandlung.VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
         const std::int32_t erwartet = fall.gehalten ? 0 : fall.mehr;
@@ -244,7 +258,8 @@ TEST_F(WerbeangebotTest, AnAnswerNamesNoAmountBelowNothingNorTermsBeyondTheFirms
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+        CWerbeangebot* angebot =
+            CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, manager->GetId());
         ASSERT_NE(angebot, nullptr);
         // The firm's terms, and the manager's answer that takes them but for the one he names.
         SSponsorAntwort firma;
@@ -260,7 +275,7 @@ TEST_F(WerbeangebotTest, AnAnswerNamesNoAmountBelowNothingNorTermsBeyondTheFirms
         angebot->UebernimmAntwort(firma);
         SSponsorAntwort antwort = firma;
         fall.nenne(antwort);
-        CEreignis_Sponsorverhandlung verhandlung(Heute(), 0, angebot->GetId());
+        CEreignis& verhandlung = Verhandlung(*angebot);
         ASSERT_TRUE(verhandlung.Execute());
         verhandlung.VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
         EXPECT_EQ(fall.feld(*angebot), fall.erwartet);

@@ -1,25 +1,38 @@
 #include "clubs/Fans.h"
+#include "contracts/TrainerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Fanartikelagentur.h"
 #include "economy/Vereinskapital.h"
+#include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/StadionEreignisse.h"
 #include "events/TrainingsEreignisse.h"
+#include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
+#include "foundation/Random.h"
 #include "game/EreignisVerwaltung.h"
+#include "game/SignalVerbindungen.h"
 #include "game/Termine.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "platform/System.h"
+#include "scripting/PythonBasis.h"
+#include "scripting/PythonHandler.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
@@ -28,6 +41,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -362,6 +376,234 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return teile->GetGespeicherteKenntnisstufe(spieler->GetId());
     };
 
+    // His coach's contract ends with the season: the pool is built for him, here of no club, and the clubs' offers
+    // weighed. Set for the cases that need it, as a trainer would change what the others do.
+    CTrainer* const trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+    CTrainerVertrag* const trainervertrag = CTrainerVertrag::Create();
+    trainervertrag->SetLaufzeit(1);
+    trainer->SetVertragId(trainervertrag->GetId());
+    const auto alsTrainer = [&](const std::function<std::int64_t()>& fall) {
+        user->m_iTrainerId = trainer->GetId();
+        const std::int64_t wert = fall();
+        user->m_iTrainerId = -1;
+        return wert;
+    };
+    const auto pool = [&](CUser* besitzer) {
+        return alsTrainer([&] {
+            user->m_aiAngebotspool.fill(4711);
+            laufe(inSchlange(besitzer, besitzer->Plane<CEreignisVereinsangebotspoolErstellen>(
+                                           Heute(), userId, AngebotsPhase::Halbzeit)));
+            return std::int64_t{user->m_aiAngebotspool[0]};
+        });
+    };
+    // A computer club of his division weighs its offer and puts it to him, as its record then holds.
+    SDBLiga dritte;
+    dritte.m_u8Stufe = 2;
+    CLiga* const fremdeLiga = CLiga::Create();
+    fremdeLiga->InitAusDatenbank(dritte);
+    fremdeLiga->AddTeam(fremdesTeam);
+    const auto angebot = [&](CUser* besitzer) {
+        return alsTrainer([&] {
+            CEreignis* const ereignis = inSchlange(
+                besitzer, besitzer->Plane<CEreignisVereinsangebot>(Heute(), userId, fremdesTeam->GetId(), false));
+            laufe(ereignis);
+            // Asked and waiting are the last two flags of the record.
+            const Bytes bytes = ereignis ? Gespeichert(*ereignis) : Bytes(2);
+            return std::int64_t{bytes[bytes.size() - 2]};
+        });
+    };
+    // His no to a club's offer that waits for his answer, as a savegame keeps it, bars the club from offering again.
+    const auto angebotsantwort = [&](CUser* besitzer) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        const std::int32_t teamId = club->ErzeugeKader(KaderTyp::Profis)->GetId();
+        CEreignisVereinsangebot vorlage(Heute(), userId, teamId, false);
+        Bytes bytes = Gespeichert(vorlage);
+        bytes[bytes.size() - 2] = bytes[bytes.size() - 1] = 1;
+        CLesestrom strom(bytes);
+        std::unique_ptr<CEreignis> geladen = CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::Vereinsangebot);
+        EXPECT_TRUE(geladen && strom.Ok());
+        if (!geladen) return std::int64_t{0};
+        const std::int32_t serial = geladen->GetSerial();
+        besitzer->AddEreignis(std::move(geladen));
+        if (CEreignis* const ereignis = inSchlange(besitzer, serial))
+            ereignis->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint8_t{0}));
+        return std::int64_t{user->IstAngebotAusgeschlossen(teamId)};
+    };
+    // Talks with a club, and a talk on his own contract, lay a contract before him and wait for his answer.
+    const auto vereinsgespraech = [&](CUser* besitzer) {
+        return alsTrainer([&] {
+            return std::int64_t{laufe(inSchlange(besitzer, besitzer->Plane<CEreignisVereinsVerhandlung>(
+                                                               Heute(), userId, fremderVerein->GetId(), false)))};
+        });
+    };
+    const auto vertragsgespraech = [&](CUser* besitzer) {
+        return alsTrainer([&] {
+            return std::int64_t{laufe(
+                inSchlange(besitzer, besitzer->Plane<CEreignisTermin>(Heute(), TerminArt::Vertragsgespraech, userId)))};
+        });
+    };
+    // A firm's offer for his first team's boards is put to him, and waits for his answer.
+    const auto sponsorgespraech = [&](CUser* besitzer) {
+        CWerbeangebot* const werbung =
+            CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, userId);
+        EXPECT_NE(werbung, nullptr);
+        if (!werbung) return std::int64_t{0};
+        const bool fragt = laufe(inSchlange(
+            besitzer, besitzer->Plane<CEreignis_Sponsorverhandlung>(Heute(), std::uint8_t{0}, werbung->GetId())));
+        Verwaltung<CWerbeangebot>().Clear();
+        return std::int64_t{fragt};
+    };
+    // The contact he arranged meets him, and he is shown the meeting.
+    const auto kontakt = [&](CUser* besitzer) {
+        return std::int64_t{laufe(inSchlange(besitzer, besitzer->Plane<CEreignisJohnDoe>(Heute(), userId)))};
+    };
+    // The agent he hired writes to him of the player he found.
+    const auto vermittler = [&](CUser* besitzer) {
+        const int vorher = user->GetAnzahlEMails();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisSpielerVermittler>(
+                                       Heute(), userId, CSpieler::ErzeugeImRegister()->GetId(), 3)));
+        return std::int64_t{user->GetAnzahlEMails() - vorher};
+    };
+    // His new stadium is finished: the club moves into it.
+    const auto neubau = [&](CUser* besitzer) {
+        CStadion* const alt = CStadion::Create();
+        alt->SetVerein(verein->GetId());
+        verein->SetStadionId(alt->GetId());
+        const std::int32_t neu = CStadion::Create()->GetId();
+        user->m_iNeuesStadionId = neu;
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisUserStadionneubauFertigstellung>(Heute(), userId)));
+        user->m_iNeuesStadionId = -1;
+        return std::int64_t{verein->GetStadionId() == neu};
+    };
+    // The player he released is paid his severance by the club.
+    const auto abfindung = [&](CUser* besitzer) {
+        const std::int64_t vorher = finanzen->GetKontostand();
+        laufe(inSchlange(besitzer,
+                         besitzer->Plane<CEreignisReaktionRausschmissSpieler>(Heute(), 77, 250'000u, verein->GetId())));
+        return finanzen->GetKontostand() - vorher;
+    };
+    // A trial at his first team brings his club the trial's report.
+    const auto probetraining = [&](CUser* besitzer) {
+        const std::size_t vorher = teile->GetProbetrainingsberichte().size();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisProbetrainingComputer>(
+                                       Heute(), userId, CSpieler::ErzeugeImRegister()->GetId(), team->GetId(), false)));
+        return static_cast<std::int64_t>(teile->GetProbetrainingsberichte().size() - vorher);
+    };
+    // Another manager's invitation of one of his players is put to him.
+    const auto einladung = [&](CUser* besitzer) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        team->AddSpieler(spieler);
+        return std::int64_t{laufe(inSchlange(besitzer, besitzer->Plane<CEreignisEinladungProbetraining>(
+                                                           Heute(), userId, anderer->GetId(), spieler->GetId())))};
+    };
+    // His weekly chain, in which computer clubs may ask for his players, goes on to the next week.
+    const auto einladungskette = [&](CUser* besitzer) {
+        CEreignis* const woche =
+            inSchlange(besitzer, besitzer->Plane<CEreignisEinladungProbetraining>(Heute(), userId, -1, -1));
+        EXPECT_NE(woche, nullptr);
+        return std::int64_t{woche && woche->GetFolgeEreignis() != nullptr};
+    };
+    // A computer club's player whom he invites agrees to come: the club is asked next, in his queue.
+    const auto spielerzusage = [&](CUser* besitzer) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        fremdesTeam->AddSpieler(spieler);
+        laufe(inSchlange(
+            besitzer, besitzer->Plane<CEreignisProbetrainingSpielerZustimmung>(Heute(), userId, spieler->GetId(), -1)));
+        const auto gefragt = user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::ProbetrainingVereinZustimmung).size();
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::ProbetrainingVereinZustimmung);
+        return static_cast<std::int64_t>(gefragt);
+    };
+    // The computer club lets its player go: the trial is booked, and he is away for it.
+    const auto vereinszusage = [&](CUser* besitzer) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        fremdesTeam->AddSpieler(spieler);
+        laufe(inSchlange(besitzer,
+                         besitzer->Plane<CEreignisProbetrainingVereinZustimmung>(Heute(), userId, spieler->GetId())));
+        const bool gebucht = spieler->PruefeAnwesenheit(Anwesenheit::Probetraining);
+        // A club with a player at a trial lets no other go.
+        spieler->LoescheAbwesenheit(Anwesenheit::Probetraining);
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::ProbetrainingComputer);
+        return std::int64_t{gebucht};
+    };
+    // A camp that he booked for his first team: its start takes stock of the team, its end waits for his word and
+    // his word closes it.
+    const auto gebuchtesLager = [&]() -> CTrainingslager* {
+        CTrainingslager* const lager = CTrainingslager().Buchen(team->GetId(), Heute(), Heute() + 7);
+        EXPECT_NE(lager, nullptr);
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Trainingslager);
+        return lager;
+    };
+    const auto lagerbeginn = [&](CUser* besitzer) {
+        CTrainingslager* const lager = gebuchtesLager();
+        if (!lager) return std::int64_t{0};
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), lager->GetId(), false)));
+        return std::int64_t{lager->GetMomentaufnahme() != nullptr};
+    };
+    const auto lagerende = [&](CUser* besitzer) {
+        const CTrainingslager* const lager = gebuchtesLager();
+        if (!lager) return std::int64_t{0};
+        const std::int32_t id = lager->GetId();
+        CEreignis* const ende = inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), id, true));
+        laufe(ende);
+        if (ende) ende->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{0}));
+        return std::int64_t{Finde<CTrainingslager>(id) == nullptr};
+    };
+    // The week's script holds a team evening, which costs his club 2,000; the week's start draws for his week.
+    CPythonHandler::Instance()->Init();
+    const auto skript = [&](CUser* besitzer) {
+        const std::int64_t vorher = finanzen->GetKontostand();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisWochenereignis>(
+                                       Heute(), NSkript::Aufruftext("Team_Mannschaftsabend"), userId)));
+        return finanzen->GetKontostand() - vorher;
+    };
+    const auto skriptwoche = [&](CUser* besitzer) {
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisWochenereignisseAnwerfen>(Heute(), userId)));
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Wochenereignis);
+        return std::int64_t{!(GetRandom()->GetPosition() == vorher)};
+    };
+    // A player of 22 whose contract runs out reminds him by mail to talk to him about it.
+    const auto erinnerung = [&](CUser* besitzer) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetGeburtsdatum(CDatum(Heute().GetJahr() - 22, 1, 1).GetJulianisch());
+        team->AddSpieler(spieler);
+        const int vorher = user->GetAnzahlEMails();
+        laufe(inSchlange(besitzer,
+                         besitzer->Plane<CEreignisSpielerVertragsVerlaengerung>(Heute(), userId, spieler->GetId())));
+        return std::int64_t{user->GetAnzahlEMails() - vorher};
+    };
+    // His club's goalkeeper coach holds the keepers' session, which draws for his keeper.
+    const auto torwarttraining = [&](CUser* besitzer) {
+        if (!user->GetTermineObjekt()) user->m_iTermineId = CUser::ErzeugeTermine()->GetId();
+        if (!GetTeam(verein->GetAmateureId())) verein->ErzeugeKader(KaderTyp::Amateure);
+        if (verein->GetAngestellterId(AufgabenTyp::Torwarttrainer) == -1) {
+            CAngestellte* const coach = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+            coach->SetAngestellterTyp(AufgabenTyp::Torwarttrainer);
+            verein->AddAngestellten(coach);
+        }
+        if (std::ranges::none_of(team->Spieler(), [](const CSpieler* s) { return s->IstTorwart(); })) {
+            CSpieler* const torwart = CSpieler::ErzeugeImRegister();
+            torwart->SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+            team->AddSpieler(torwart);
+        }
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTorwarttraining>(Heute(), verein->GetId())));
+        return std::int64_t{!(GetRandom()->GetPosition() == vorher)};
+    };
+    // On New Year's Eve by the player's own clock he is wished a happy new year.
+    std::map<std::uint32_t, int> signale;
+    sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void*) {
+        ++signale[code];
+        return 0;
+    });
+    const auto silvester = [&](CUser* besitzer) {
+        NPlattform::ErsetzeOrtszeit(NPlattform::SOrtszeit{2007, 12, 31, 12, 0, 0});
+        const int vorher = signale[Zahl(Signal::Silvester)];
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisSonderEreignis>(Heute(), Sondertag::Silvester, userId)));
+        NPlattform::ErsetzeOrtszeit(std::nullopt);
+        return std::int64_t{signale[Zahl(Signal::Silvester)] - vorher};
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -450,16 +692,63 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return beobachtung(user, fremderVerein); }},
         {"a tender queued with another manager", 0, [&] { return ausschreibungen(user, kLaufend); },
          [&] { return ausschreibungen(anderer, kLaufend); }},
+        {"a job-offer pool queued with another manager", 4711, [&] { return pool(user); },
+         [&] { return pool(anderer); }},
+        {"a job offer queued with another manager", 0, [&] { return angebot(user); }, [&] { return angebot(anderer); }},
+        {"an answer to a job offer queued with another manager", 0, [&] { return angebotsantwort(user); },
+         [&] { return angebotsantwort(anderer); }},
+        {"talks with a club queued with another manager", 0, [&] { return vereinsgespraech(user); },
+         [&] { return vereinsgespraech(anderer); }},
+        {"a talk on his contract queued with another manager", 0, [&] { return vertragsgespraech(user); },
+         [&] { return vertragsgespraech(anderer); }},
+        {"a sponsor's talks queued with another manager", 0, [&] { return sponsorgespraech(user); },
+         [&] { return sponsorgespraech(anderer); }},
+        {"a meeting with the contact queued with another manager", 0, [&] { return kontakt(user); },
+         [&] { return kontakt(anderer); }},
+        {"an agent's find queued with another manager", 0, [&] { return vermittler(user); },
+         [&] { return vermittler(anderer); }},
+        {"a new stadium finished from another manager's queue", 0, [&] { return neubau(user); },
+         [&] { return neubau(anderer); }},
+        {"a severance queued with another manager", 0, [&] { return abfindung(user); },
+         [&] { return abfindung(anderer); }},
+        {"a trial queued with another manager", 0, [&] { return probetraining(user); },
+         [&] { return probetraining(anderer); }},
+        {"a question on a trial queued with another manager", 0, [&] { return einladung(user); },
+         [&] { return einladung(anderer); }},
+        {"the weekly chain of trial questions queued with another manager", 0, [&] { return einladungskette(user); },
+         [&] { return einladungskette(anderer); }},
+        {"a player's consent to a trial queued with another manager", 0, [&] { return spielerzusage(user); },
+         [&] { return spielerzusage(anderer); }},
+        {"a club's consent to a trial queued with another manager", 0, [&] { return vereinszusage(user); },
+         [&] { return vereinszusage(anderer); }},
+        {"the start of a camp queued with another manager", 0, [&] { return lagerbeginn(user); },
+         [&] { return lagerbeginn(anderer); }},
+        {"the end of a camp queued with another manager", 0, [&] { return lagerende(user); },
+         [&] { return lagerende(anderer); }},
+        {"a script's event queued with another manager", 0, [&] { return skript(user); },
+         [&] { return skript(anderer); }},
+        {"the scripts' week queued with another manager", 0, [&] { return skriptwoche(user); },
+         [&] { return skriptwoche(anderer); }},
+        {"New Year's Eve queued with another manager", 0, [&] { return silvester(user); },
+         [&] { return silvester(anderer); }},
+        {"the keepers' session queued with another manager", 0, [&] { return torwarttraining(user); },
+         [&] { return torwarttraining(anderer); }},
+        {"a reminder of a player's contract queued with another manager", 0, [&] { return erinnerung(user); },
+         [&] { return erinnerung(anderer); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_NE(fall.wieDasSpiel(), fall.nichts) << "as the game queues it, the event acts";
         EXPECT_EQ(fall.anders(), fall.nichts);
     }
+    verbindung.disconnect();
     g_aktuellesEreignis = nullptr;
     GetLogik()->GetEreignisse().Clear();
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CWerbevertrag>().Clear();
     Verwaltung<CTermine>().Clear();
+    Verwaltung<CTrainingslager>().Clear();
+    Verwaltung<CTrainerVertrag>().Clear();
+    Verwaltung<CStadion>().Clear();
     EntferneUserId(anderer->GetId());
 }

@@ -414,7 +414,8 @@ TEST(Ereignisse, AJobInterviewTakesOneAnswer) {
     std::vector<std::int32_t> davor;
     for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
 
-    CEreignisVereinsVerhandlung gespraech(Heute(), user.GetId(), club.GetId(), false);
+    CEreignis& gespraech =
+        *user.FindeEigenesEreignis(user.Plane<CEreignisVereinsVerhandlung>(Heute(), user.GetId(), club.GetId(), false));
     ASSERT_TRUE(gespraech.Execute());
     std::int32_t angebot = -1;
     for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
@@ -429,6 +430,7 @@ TEST(Ereignisse, AJobInterviewTakesOneAnswer) {
     gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(zweites->GetId()));
     EXPECT_EQ(user.m_iTrainerVertragId, angebot);
     EXPECT_FALSE(gespraech.Execute());
+    user.m_Ereignisse.EntferneEreignis(&gespraech);
 
     Verwaltung<CTrainerVertrag>().Clear();
     Verwaltung<CKader>().Clear();
@@ -560,7 +562,7 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
         ereignis.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
     };
     const auto abfindung = [&](const CVerein& verein) {
-        CEreignisReaktionRausschmissSpieler(Heute(), 77, 250000, verein.GetId()).Execute();
+        manager[0].LaufeBeimManager<CEreignisReaktionRausschmissSpieler>(77, 250000, verein.GetId());
     };
     const SFall faelle[] = {
         {"an offer in two managers' fee talks",
@@ -600,11 +602,11 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
          {2}},
         {"the meeting about a new stadium",
          Signal::StadionneubauTermin,
-         [&] { CEreignisTermin(Heute(), TerminArt::StadionneubauTermin, bauherr.GetId()).Execute(); },
+         [&] { manager[2].LaufeBeimManager<CEreignisTermin>(TerminArt::StadionneubauTermin, bauherr.GetId()); },
          {2}},
         {"the meeting about the loan for a new stadium",
          Signal::StadionneubauKredit,
-         [&] { CEreignisTermin(Heute(), TerminArt::StadionneubauKredit, bauherr.GetId()).Execute(); },
+         [&] { manager[2].LaufeBeimManager<CEreignisTermin>(TerminArt::StadionneubauKredit, bauherr.GetId()); },
          {2}},
         {"a new stadium finished",
          Signal::StadionneubauFertig,
@@ -613,7 +615,7 @@ TEST(Ereignisse, AManagersNoticeReachesTheManagersItConcernsAndNobodyElse) {
              alt->SetVerein(manager[2].verein->GetId());
              manager[2].verein->SetStadionId(alt->GetId());
              bauherr.m_iNeuesStadionId = CStadion::Create()->GetId();
-             CEreignisUserStadionneubauFertigstellung(Heute(), bauherr.GetId()).Execute();
+             manager[2].LaufeBeimManager<CEreignisUserStadionneubauFertigstellung>(bauherr.GetId());
          },
          {2}},
         {"a request for a player of a club that has lost its manager",
@@ -779,9 +781,13 @@ TEST(Ereignisse, ASeveranceIsPaidByTheClubWhateverItsSize) {
     for (const std::uint32_t abfindung : {250'000u, 2'147'483'648u, 4'294'967'295u}) {
         const auto vorher = gebucht();
         const CEreignisReaktionRausschmissSpieler abschied(Heute(), 4711, abfindung, club.verein->GetId());
-        const auto gelesen = LiesZurueck(abschied);
+        auto gelesen = LiesZurueck(abschied);
         ASSERT_TRUE(gelesen) << abfindung;
-        EXPECT_FALSE(gelesen->Execute());
+        // It pays from the queue of the club's manager, where his dismissal of the player put it.
+        CEreignis* const ereignis = gelesen.get();
+        club.user->AddEreignis(std::move(gelesen));
+        EXPECT_FALSE(ereignis->Execute());
+        club.user->m_Ereignisse.EntferneEreignis(ereignis);
         EXPECT_EQ(gebucht() - vorher, -static_cast<std::int64_t>(abfindung)) << abfindung;
     }
     club.Abbauen();
@@ -852,10 +858,13 @@ TEST(Ereignisse, TheAmateurCoachComesBackAWeekLaterAtMidnight) {
 }
 
 TEST(Ereignisse, TheAnonymousContactOpensOnceAndEndsOnItsSecondRun) {
-    CEreignisJohnDoe kontakt(kTag, -1);
+    SManagerverein club;
+    club.Erzeuge(kTag);
+    CEreignis& kontakt = *club.user->FindeEigenesEreignis(club.user->Plane<CEreignisJohnDoe>(kTag, club.userId));
     EXPECT_TRUE(kontakt.Execute());
     EXPECT_FALSE(kontakt.Execute());
     EXPECT_FALSE(kontakt.Execute());
+    club.Abbauen();
 }
 
 TEST(Ereignisse, AMissingCampEndsItsEventWithoutWaiting) {

@@ -60,7 +60,7 @@ struct ProbetrainingTest : testing::Test, SManagerverein {
 TEST_F(ProbetrainingTest, TheVerdictMailNamesTheManagerThePlayerAndThePresidentByTheirNames) {
     for (std::uint32_t saat : {1u, 2u, 3u, 4u}) {
         GetRandom()->Seed(saat);
-        CEreignisProbetrainingComputer(Heute(), user->GetId(), spieler->GetId(), gastgeber->GetId(), true).Execute();
+        LaufeBeimManager<CEreignisProbetrainingComputer>(user->GetId(), spieler->GetId(), gastgeber->GetId(), true);
     }
     ASSERT_EQ(user->GetAnzahlEMails(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -83,7 +83,8 @@ TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked
     Profis()->AddSpieler(spieler, true);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "asked " << fall.gefragt << ", answers " << fall.antworten);
-        CEreignisEinladungProbetraining einladung(Heute(), userId, userId, spieler->GetId());
+        auto& einladung =
+            BeimManager<CEreignisEinladungProbetraining>(*user, Heute(), userId, userId, spieler->GetId());
         if (fall.gefragt) {
             ASSERT_TRUE(einladung.Execute());
         }
@@ -93,6 +94,7 @@ TEST_F(ProbetrainingTest, AManagersAnswerOnATrialBooksOneTrialOnlyWhenHeWasAsked
         if (fall.gefragt) {
             EXPECT_FALSE(einladung.Execute()) << "the answer ends the question";
         }
+        user->m_Ereignisse.EntferneEreignis(&einladung);
     }
 }
 
@@ -106,8 +108,8 @@ TEST_F(ProbetrainingTest, OnlyTheWeeklyChainOfComputerClubsQuestionsGoesOnToTheN
     } faelle[] = {{-1, false, true}, {userId, false, false}, {userId, true, false}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "inviter " << fall.einladerId << ", asked " << fall.gefragt);
-        CEreignisEinladungProbetraining einladung(Heute(), userId, fall.einladerId,
-                                                  fall.einladerId == -1 ? -1 : spieler->GetId());
+        auto& einladung = BeimManager<CEreignisEinladungProbetraining>(*user, Heute(), userId, fall.einladerId,
+                                                                       fall.einladerId == -1 ? -1 : spieler->GetId());
         if (fall.gefragt) {
             ASSERT_TRUE(einladung.Execute());
             const std::uint32_t nein = 0;
@@ -118,6 +120,7 @@ TEST_F(ProbetrainingTest, OnlyTheWeeklyChainOfComputerClubsQuestionsGoesOnToTheN
         if (folge) {
             EXPECT_GT(folge->GetDatum(), Heute());
         }
+        user->m_Ereignisse.EntferneEreignis(&einladung);
     }
 }
 
@@ -138,8 +141,8 @@ TEST_F(ProbetrainingTest, APlayerIsBackFromHisTrialOnItsDayWhetherOrNotItsClubIs
         spieler->SetAbwesenheit(Anwesenheit::Probetraining);
         if (fall.teamId != -1) gastgeber->AddProbetrainingSpieler(spieler->GetId());
         ASSERT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
-        EXPECT_FALSE(CEreignisProbetrainingComputer(Heute(), userId, spieler->GetId(), fall.teamId, fall.beimComputer)
-                         .Execute());
+        EXPECT_FALSE(
+            LaufeBeimManager<CEreignisProbetrainingComputer>(userId, spieler->GetId(), fall.teamId, fall.beimComputer));
         EXPECT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining));
         EXPECT_TRUE(std::ranges::find(gastgeber->GetProbetrainingSpieler(), spieler->GetId()) ==
                     gastgeber->GetProbetrainingSpieler().end());
@@ -148,12 +151,14 @@ TEST_F(ProbetrainingTest, APlayerIsBackFromHisTrialOnItsDayWhetherOrNotItsClubIs
 
 // The question whether a player may go to a trial is put to his manager: only he may answer it.
 TEST_F(ProbetrainingTest, OnlyTheAskedManagerMayAnswerOnATrial) {
-    CEreignisEinladungProbetraining einladung(Heute(), userId, userId + 1, spieler->GetId());
+    auto& einladung =
+        BeimManager<CEreignisEinladungProbetraining>(*user, Heute(), userId, userId + 1, spieler->GetId());
     ASSERT_TRUE(einladung.Execute());
     g_aktuellesEreignis = &einladung;
     EXPECT_TRUE(DarfBefehlGeben(userId, Adressat::Antwort, -1, UINT32_MAX, {}));
     EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
     g_aktuellesEreignis = nullptr;
+    user->m_Ereignisse.EntferneEreignis(&einladung);
 }
 
 // A manager's calendar is emptied before the day of a trial in it, as when he is dismissed or leaves the game: the
@@ -213,12 +218,14 @@ TEST_F(ProbetrainingTest, OnlyTheClubThatThePlayerPlaysForLetsHimGoToATrial) {
         std::int32_t serial = -1;
         if (fall.vereinFragt) {
             (fall.beimManager ? Profis() : gastgeber)->AddSpieler(spieler, true);
-            CEreignisProbetrainingVereinZustimmung zustimmung(Heute(), userId, spieler->GetId());
+            auto& zustimmung =
+                BeimManager<CEreignisProbetrainingVereinZustimmung>(*user, Heute(), userId, spieler->GetId());
             serial = zustimmung.GetSerial();
             EXPECT_FALSE(zustimmung.Execute());
         } else {
             Profis()->AddSpieler(spieler, true);
-            CEreignisEinladungProbetraining einladung(Heute(), userId, userId, spieler->GetId());
+            auto& einladung =
+                BeimManager<CEreignisEinladungProbetraining>(*user, Heute(), userId, userId, spieler->GetId());
             serial = einladung.GetSerial();
             ASSERT_TRUE(einladung.Execute());
             if (!fall.beimManager) {
@@ -228,6 +235,7 @@ TEST_F(ProbetrainingTest, OnlyTheClubThatThePlayerPlaysForLetsHimGoToATrial) {
             const std::uint32_t ja = 1;
             einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
         }
+        user->RemoveEreignis(serial);
         std::map<EreignisTyp, int> gebucht = GebuchtSeit(serial);
         EXPECT_EQ(gebucht[EreignisTyp::ProbetrainingComputer], fall.probetrainings);
         EXPECT_EQ(gebucht[EreignisTyp::EinladungProbetraining], fall.fragen);
@@ -243,7 +251,8 @@ TEST_F(ProbetrainingTest, ATrialBetweenTwoManagersIsTheInvitingManagers) {
     seiner.Erzeuge(Heute());
     CTeam::Aus(seiner.verein->ErzeugeKader(KaderTyp::Profis))->AddSpieler(spieler, true);
     Profis();
-    CEreignisEinladungProbetraining einladung(Heute(), seiner.userId, userId, spieler->GetId());
+    auto& einladung =
+        BeimManager<CEreignisEinladungProbetraining>(*seiner.user, Heute(), seiner.userId, userId, spieler->GetId());
     ASSERT_TRUE(einladung.Execute());
     const std::uint32_t ja = 1;
     einladung.VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));

@@ -119,8 +119,7 @@ TEST_F(StadionnameTest, TheOldStadiumsNamingPartnerGetsBackTheMonthsStillToComeA
     // Monday 1 October: nine months of the season are still to come.
     GetLogik()->SetDatum(CDatum(2007, 10, 1, 8));
     ASSERT_EQ(CVereinskapital::RestMonate(), 9);
-    CEreignisUserStadionneubauFertigstellung fertig(Heute(), user->GetId());
-    EXPECT_FALSE(fertig.Execute());
+    EXPECT_FALSE(LaufeBeimManager<CEreignisUserStadionneubauFertigstellung>(user->GetId()));
 
     // 120,000 x 9 / 12 and 1,000,000 / 10 x 10 seasons left.
     EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND), 90'000 + 1'000'000);
@@ -171,7 +170,7 @@ TEST_F(StadionnameTest, SeasonTicketHoldersMoveIntoTheNewStadiumAsFarAsItHasPlac
         {SitzOffen, 2000, 1500}, {StehOffen, 1000, 1000}, {SitzUeberdacht, 800, 800}, {StehUeberdacht, 300, 0}};
     for (const auto& fall : faelle) alt->SetDauerkarten(fall.kategorie, static_cast<std::uint32_t>(fall.inhaber));
 
-    EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+    EXPECT_FALSE(LaufeBeimManager<CEreignisUserStadionneubauFertigstellung>(user->GetId()));
     ASSERT_EQ(verein->GetStadionId(), neu->GetId());
     for (const auto& fall : faelle)
         EXPECT_EQ(neu->GetDauerkarten(fall.kategorie), fall.behalten) << static_cast<int>(fall.kategorie);
@@ -192,7 +191,7 @@ TEST_F(StadionnameTest, ANewStadiumIsOneThatNobodyElseHas) {
     for (const CStadion* belegt : {alt, fremd, amateure}) {
         const std::int32_t id = belegt->GetId();
         user->m_iNeuesStadionId = id;
-        EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+        EXPECT_FALSE(LaufeBeimManager<CEreignisUserStadionneubauFertigstellung>(user->GetId()));
         EXPECT_EQ(verein->GetStadionId(), alt->GetId()) << id;
         ASSERT_NE(Finde<CStadion>(id), nullptr) << id;
         EXPECT_EQ(Finde<CStadion>(id)->GetVereinsId(), id == amateure->GetId() ? -1 : belegt->GetVereinsId());
@@ -203,7 +202,7 @@ TEST_F(StadionnameTest, ANewStadiumIsOneThatNobodyElseHas) {
     // The stadium built for him is his club's once it is finished, and the old one is pulled down.
     const std::int32_t neu = CStadion::Create()->GetId(), altId = alt->GetId();
     user->m_iNeuesStadionId = neu;
-    EXPECT_FALSE(CEreignisUserStadionneubauFertigstellung(Heute(), user->GetId()).Execute());
+    EXPECT_FALSE(LaufeBeimManager<CEreignisUserStadionneubauFertigstellung>(user->GetId()));
     EXPECT_EQ(verein->GetStadionId(), neu);
     EXPECT_EQ(Finde<CStadion>(altId), nullptr);
     Verwaltung<CStadion>().Clear();

@@ -679,7 +679,7 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
              folgt(EreignisTyp::Amateurtrainer, woche));
     }
     fall(EreignisTyp::Torwarttraining, "constructor, as the week's goalkeeper training",
-         PlaneEreignis<CEreignisTorwarttraining>(tag(2, 10), vereinId), -1);
+         user->Plane<CEreignisTorwarttraining>(tag(2, 10), vereinId), userId);
     fall(EreignisTyp::SignalSenden, "a signal planned for a later hour",
          Neues(-1, EreignisTyp::SignalSenden,
                [&] { ::GetSignal()->PlaneSignalInStunden(Signalpaket(Signal::JohnDoe, userId), 30); }),
@@ -687,7 +687,7 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
 
     // The manager's.
     fall(EreignisTyp::SpielerVermittler, "constructor, as a hired agent's find",
-         PlaneEreignis<CEreignisSpielerVermittler>(tag(2, 9), userId, fremder->GetId(), 3), -1, [&welt, heute] {
+         user->Plane<CEreignisSpielerVermittler>(tag(2, 9), userId, fremder->GetId(), 3), userId, [&welt, heute] {
              EXPECT_TRUE(HatEMail(*welt.User(), "SPIELERVERMITTLER_HAT_FELDSPIELER_GEFUNDEN", heute) ||
                          HatEMail(*welt.User(), "SPIELERVERMITTLER_HAT_TORHUETER_GEFUNDEN", heute));
          });
@@ -748,12 +748,12 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
                }),
          userId, kam(Signal::Veranstaltung));
     fall(EreignisTyp::JohnDoe, "constructor, as a booked meeting with the contact",
-         PlaneEreignis<CEreignisJohnDoe>(tag(4, 20), userId), -1, kam(Signal::JohnDoe));
+         user->Plane<CEreignisJohnDoe>(tag(4, 20), userId), userId, kam(Signal::JohnDoe));
     fall(EreignisTyp::StadionneubauAngebote, "constructor, as a request for offers",
-         PlaneEreignis<CEreignisStadionneubauAngebote>(tag(4, 10), userId, NeubauGroesse::Groesser), -1,
+         user->Plane<CEreignisStadionneubauAngebote>(tag(4, 10), userId, NeubauGroesse::Groesser), userId,
          [&welt, heute] { EXPECT_TRUE(HatEMail(*welt.User(), "EMAIL_STADIONNAUBAU_ANGEBOTE", heute)); });
     fall(EreignisTyp::UserStadionneubauFertigstellung, "constructor",
-         PlaneEreignis<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), -1);
+         user->Plane<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), userId);
     fall(EreignisTyp::EintrittspreiseFestlegen, "constructor, as a cup draw",
          user->Plane<CEreignisEintrittspreiseFestlegen>(tag(4, 10), userId, -1, true), userId);
     {
@@ -1376,7 +1376,11 @@ static void TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSo
     };
     const std::map<std::int32_t, std::uint32_t> vorher = angebote();
     const CRandom zufall = *GetRandom();
-    CEreignisVereinsangebotspoolErstellen(heute, user->GetId(), AngebotsPhase::Halbzeit).Execute();
+    CEreignis* const pool = user->FindeEigenesEreignis(
+        user->Plane<CEreignisVereinsangebotspoolErstellen>(heute, user->GetId(), AngebotsPhase::Halbzeit));
+    ASSERT_NE(pool, nullptr);
+    pool->Execute();
+    user->m_Ereignisse.EntferneEreignis(pool);
     const CRandom::SPosition danach = GetRandom()->GetPosition();
     std::multiset<std::uint32_t> geplant;
     for (const auto& [serial, tag] : angebote()) {
@@ -1436,30 +1440,40 @@ static void AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEvery
         return n;
     };
 
-    std::unique_ptr<CEreignisVereinsangebot> gefragt;
+    // The offers run in his own queue, as the game queues them, and are taken out of it again.
+    CEreignisVereinsangebot* gefragt = nullptr;
     const std::vector<int>& ids = liga->GetTeamIds();
     for (std::size_t versuch = 0; versuch < 50 * ids.size() && !gefragt; ++versuch) {
         const CTeam* const team = GetTeam(ids[versuch % ids.size()]);
         const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
         if (!verein || !verein->IstComputer() || user->IstAngebotAusgeschlossen(team->GetId())) continue;
-        auto angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user->GetId(), team->GetId(), false);
-        if (angebot->Execute()) gefragt = std::move(angebot);
+        auto* const angebot = static_cast<CEreignisVereinsangebot*>(user->FindeEigenesEreignis(
+            user->Plane<CEreignisVereinsangebot>(Heute(), user->GetId(), team->GetId(), false)));
+        if (angebot && angebot->Execute())
+            gefragt = angebot;
+        else if (angebot)
+            user->m_Ereignisse.EntferneEreignis(angebot);
     }
+    const bool einesGefragt = gefragt != nullptr;
     if (gefragt) {
         bool weiter = false;
         EXPECT_EQ(ziehungen(*gefragt, weiter), 1) << "the waiting run did not weigh the offer";
         EXPECT_TRUE(weiter);
-        CEreignisVereinsangebot geladen;
+        auto geladen = std::make_unique<CEreignisVereinsangebot>();
         CLesestrom strom(Gespeichert(*gefragt));
-        geladen.Load(&strom);
+        user->m_Ereignisse.EntferneEreignis(gefragt);
+        geladen->Load(&strom);
+        CEreignisVereinsangebot& wieder = *geladen;
+        user->AddEreignis(std::move(geladen));
         const int fragen = welt.anzahl[Signal::Vereinsangebot];
-        EXPECT_EQ(ziehungen(geladen, weiter), 1) << "the run that asks again did not weigh the offer";
+        EXPECT_EQ(ziehungen(wieder, weiter), 1) << "the run that asks again did not weigh the offer";
         EXPECT_TRUE(weiter) << "the loaded offer does not wait for the answer";
         EXPECT_EQ(welt.anzahl[Signal::Vereinsangebot], fragen + 1) << "the loaded offer did not ask again";
+        user->m_Ereignisse.EntferneEreignis(&wieder);
     }
     welt.Antwort = antwort;
     vertrag->SetLaufzeit(laufzeit);
-    ASSERT_NE(gefragt, nullptr) << "no club of his league decided to offer him its job";
+    ASSERT_TRUE(einesGefragt) << "no club of his league decided to offer him its job";
     EXPECT_GT(welt.anzahl[Signal::Vereinsangebot], fragenVorher);
 }
 

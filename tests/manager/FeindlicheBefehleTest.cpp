@@ -35,6 +35,7 @@
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "stadium/Stadion.h"
+#include "support/Managerverein.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "support/Vereinskauf.h"
@@ -73,20 +74,24 @@ protected:
         return kauf && ::KaufeVerein(Welt(), user, *kauf) ? kauf : nullptr;
     }
 
-    /// A job offer that a club of his league has decided on and put to him, waiting for his answer; null when no club
-    /// decides to. His contract is set to end with the season, so that clubs may offer; the question stays open.
-    static std::unique_ptr<CEreignisVereinsangebot> GestelltesAngebot(CUser& user) {
+    /// A job offer that a club of his league has decided on and put to him, waiting for his answer in his queue, which
+    /// the caller takes it out of; null when no club decides to. His contract is set to end with the season, so that
+    /// clubs may offer; the question stays open.
+    static CEreignisVereinsangebot* GestelltesAngebot(CUser& user) {
         user.GetTrainerObjekt()->GetVertragObjekt()->SetLaufzeit(1);
         const auto antwort =
             std::exchange(Welt().Antwort, [](Signal signal, void*) { return signal == Signal::Vereinsangebot; });
-        std::unique_ptr<CEreignisVereinsangebot> gestellt;
+        CEreignisVereinsangebot* gestellt = nullptr;
         for (const int teamId : user.GetLiga()->GetTeamIds()) {
             const CVerein* const verein = GetTeam(teamId) ? GetTeam(teamId)->GetVereinObjekt() : nullptr;
             if (gestellt || !verein || !verein->IstComputer() || user.IstAngebotAusgeschlossen(teamId)) continue;
-            auto angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user.GetId(), teamId, false);
-            for (int versuch = 0; versuch < 200 && !angebot->IstAngebotBeschlossen(); ++versuch)
-                angebot->EntscheideAngebot();
-            if (angebot->IstAngebotBeschlossen() && angebot->Execute()) gestellt = std::move(angebot);
+            auto& angebot = BeimManager<CEreignisVereinsangebot>(user, Heute(), user.GetId(), teamId, false);
+            for (int versuch = 0; versuch < 200 && !angebot.IstAngebotBeschlossen(); ++versuch)
+                angebot.EntscheideAngebot();
+            if (angebot.IstAngebotBeschlossen() && angebot.Execute())
+                gestellt = &angebot;
+            else
+                user.m_Ereignisse.EntferneEreignis(&angebot);
         }
         Welt().Antwort = antwort;
         return gestellt;
@@ -1095,17 +1100,22 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
         {"agreed to", [&](std::int32_t id) { sende(UserBefehl::TrainervertragAnnehmen, Zahlen({id})); }},
         {"offered by an appointment",
          [&](std::int32_t id) {
-             CEreignisTermin termin(heute, TerminArt::Vereinsangebot, user.GetId(), id);
+             auto& termin = BeimManager<CEreignisTermin>(user, heute, TerminArt::Vereinsangebot, user.GetId(), id);
              EXPECT_FALSE(termin.Execute()) << "no question on contract " << id;
              termin.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+             user.m_Ereignisse.EntferneEreignis(&termin);
          }},
         {"answer to an offer",
          [&](std::int32_t id) {
              const std::int32_t angeboten = angebot();
-             CEreignisTermin termin(heute, TerminArt::Vereinsangebot, user.GetId(), angeboten);
-             ASSERT_TRUE(termin.Execute());
+             auto& termin =
+                 BeimManager<CEreignisTermin>(user, heute, TerminArt::Vereinsangebot, user.GetId(), angeboten);
+             const bool gefragt = termin.Execute();
              termin.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
-             EXPECT_TRUE(termin.Execute()) << "the offer is still open";
+             const bool offen = termin.Execute();
+             user.m_Ereignisse.EntferneEreignis(&termin);
+             EXPECT_TRUE(gefragt);
+             EXPECT_TRUE(offen) << "the offer is still open";
              Verwaltung<CTrainerVertrag>().Remove(angeboten);
          }},
         // A savegame keeps the question that an appointment asked, with the contract laid before him: the answer
@@ -1114,16 +1124,21 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
          [&](std::int32_t id) {
              for (const TerminArt art : {TerminArt::Vertragsgespraech, TerminArt::Vereinsangebot}) {
                  const std::int32_t angeboten = art == TerminArt::Vereinsangebot ? angebot() : -1;
-                 CEreignisTermin gefragt(heute, art, user.GetId(), angeboten);
-                 ASSERT_TRUE(gefragt.Execute());
+                 auto& gefragt = BeimManager<CEreignisTermin>(user, heute, art, user.GetId(), angeboten);
+                 const bool fragt = gefragt.Execute();
                  const Bytes bytes = Gespeichert(gefragt);
+                 std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(gefragt, id);
+                 // The savegame's appointment takes the place of the one that asked, in his queue.
+                 user.m_Ereignisse.EntferneEreignis(&gefragt);
+                 ASSERT_TRUE(fragt);
                  std::int32_t gelegt = -1;
                  ASSERT_GE(bytes.size(), sizeof gelegt);
                  std::memcpy(&gelegt, &bytes[bytes.size() - sizeof gelegt], sizeof gelegt);
                  ASSERT_TRUE(Finde<CTrainerVertrag>(gelegt)) << "the record ends with the contract laid before him";
-                 const std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(gefragt, id);
                  ASSERT_TRUE(geladen);
-                 geladen->VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+                 auto& wieder = InSeinerSchlange(user, std::move(geladen));
+                 wieder.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+                 user.m_Ereignisse.EntferneEreignis(&wieder);
                  Verwaltung<CTrainerVertrag>().Remove(gelegt);
              }
          }},
@@ -1131,10 +1146,14 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
          [&](std::int32_t id) {
              std::vector<std::int32_t> davor;
              for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
-             CEreignisVereinsVerhandlung gespraech(heute, user.GetId(), fremder->GetId(), false);
-             ASSERT_TRUE(gespraech.Execute());
+             auto& gespraech =
+                 BeimManager<CEreignisVereinsVerhandlung>(user, heute, user.GetId(), fremder->GetId(), false);
+             const bool gefragt = gespraech.Execute();
              gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
-             EXPECT_TRUE(gespraech.Execute()) << "the talks are still open";
+             const bool offen = gespraech.Execute();
+             user.m_Ereignisse.EntferneEreignis(&gespraech);
+             ASSERT_TRUE(gefragt);
+             EXPECT_TRUE(offen) << "the talks are still open";
              std::vector<std::int32_t> neue;
              for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
                  if (std::ranges::find(davor, vertrag->GetId()) == davor.end()) neue.push_back(vertrag->GetId());
@@ -1214,10 +1233,10 @@ TEST_F(FeindlicheBefehle, AContractTalkLeavesAnAgreedMoveStanding) {
             return ids;
         };
         const std::vector<std::int32_t> davor = vertraege();
-        CEreignisTermin gespraech(Heute(), TerminArt::Vertragsgespraech, user.GetId());
+        auto* gespraech = &BeimManager<CEreignisTermin>(user, Heute(), TerminArt::Vertragsgespraech, user.GetId());
         std::int32_t angebot = -1;
         if (gefragtVorDerZusage) {
-            ASSERT_TRUE(gespraech.Execute());
+            ASSERT_TRUE(gespraech->Execute());
             ASSERT_EQ(vertraege().size(), davor.size() + 1);
             angebot = vertraege().back();
         }
@@ -1226,17 +1245,24 @@ TEST_F(FeindlicheBefehle, AContractTalkLeavesAnAgreedMoveStanding) {
         user.NimmVereinsangebotAn(zugesagt->GetId(), false);
         ASSERT_TRUE(user.IstVertragZugesagt());
         if (!gefragtVorDerZusage) {
-            EXPECT_FALSE(gespraech.Execute()) << "the club offered an extension";
+            EXPECT_FALSE(gespraech->Execute()) << "the club offered an extension";
             EXPECT_EQ(vertraege().size(), davor.size() + 1);
         }
         if (gefragtVorDerZusage) {
             // The agreed contract laid before him in the talk's place by a savegame is no offer to answer.
-            const std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(gespraech, zugesagt->GetId());
-            ASSERT_TRUE(geladen);
-            geladen->VerarbeiteAntwort(CBefehlsDaten::Aus(zugesagt->GetId()));
+            // The savegame's question takes the place in his queue of the one that asked, and then gives it back.
+            std::unique_ptr<CEreignisTermin> geladen = GeladeneFrage(*gespraech, zugesagt->GetId());
+            std::unique_ptr<CEreignisTermin> selbst = GeladeneFrage(*gespraech, angebot);
+            user.m_Ereignisse.EntferneEreignis(gespraech);
+            ASSERT_TRUE(geladen && selbst);
+            CEreignisTermin& frage = InSeinerSchlange(user, std::move(geladen));
+            frage.VerarbeiteAntwort(CBefehlsDaten::Aus(zugesagt->GetId()));
+            user.m_Ereignisse.EntferneEreignis(&frage);
             EXPECT_EQ(Finde<CTrainerVertrag>(zugesagt->GetId()), zugesagt) << "the agreed contract struck out";
+            gespraech = &InSeinerSchlange(user, std::move(selbst));
         }
-        gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        gespraech->VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+        user.m_Ereignisse.EntferneEreignis(gespraech);
         EXPECT_EQ(user.GetTrainerObjekt()->GetVertragId(), laufend);
         EXPECT_EQ(user.m_iTrainerVertragId, zugesagt->GetId());
         EXPECT_TRUE(user.IstVertragZugesagt());
@@ -1255,7 +1281,7 @@ TEST_F(FeindlicheBefehle, AnExtensionThatHeAgreesToInTheTalkReplacesHisContract)
     const std::int32_t laufend = user.GetTrainerObjekt()->GetVertragId();
     std::vector<std::int32_t> davor;
     for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
-    CEreignisTermin gespraech(Heute(), TerminArt::Vertragsgespraech, user.GetId());
+    auto& gespraech = BeimManager<CEreignisTermin>(user, Heute(), TerminArt::Vertragsgespraech, user.GetId());
     ASSERT_TRUE(gespraech.Execute());
     std::int32_t angebot = -1;
     for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
@@ -1264,6 +1290,7 @@ TEST_F(FeindlicheBefehle, AnExtensionThatHeAgreesToInTheTalkReplacesHisContract)
     Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::TrainervertragAnnehmen, angebot);
     ASSERT_EQ(user.m_iTrainerVertragId, angebot);
     gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(angebot));
+    user.m_Ereignisse.EntferneEreignis(&gespraech);
     EXPECT_EQ(user.GetTrainerObjekt()->GetVertragId(), angebot);
     EXPECT_EQ(Finde<CTrainerVertrag>(laufend), nullptr);
     EXPECT_EQ(user.m_iTrainerVertragId, -1);
@@ -1382,10 +1409,11 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
         for (int teil = 0; teil < belegt; ++teil)
             ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler, 4711 + teil));
         const std::size_t vorher = vereinsangebote().size();
-        const std::unique_ptr<CEreignisVereinsangebot> angebot = GestelltesAngebot(user);
+        CEreignisVereinsangebot* const angebot = GestelltesAngebot(user);
         ASSERT_NE(angebot, nullptr);
         const std::uint8_t ja = 1;
         angebot->VerarbeiteAntwort(CBefehlsDaten::Aus(ja));
+        user.m_Ereignisse.EntferneEreignis(angebot);
         ASSERT_EQ(vereinsangebote().size(), vorher + 1);
         for (int teil = 0; teil < belegt; ++teil) {
             const STermin* termin = termine->FindTermin(uebermorgen, teil);
@@ -1435,16 +1463,20 @@ TEST_F(FeindlicheBefehle, AJobOfferTakesOneAnswerAndOnlyWhileItAsks) {
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::unique_ptr<CEreignisVereinsangebot> angebot = GestelltesAngebot(user);
+        CEreignisVereinsangebot* angebot = GestelltesAngebot(user);
         ASSERT_NE(angebot, nullptr) << "no club of his league decided to offer him its job";
-        if (!fall.gestellt)
-            angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user.GetId(), angebot->GetTeamId(), false);
+        const std::int32_t teamId = angebot->GetTeamId();
+        if (!fall.gestellt) {
+            user.m_Ereignisse.EntferneEreignis(angebot);
+            angebot = &BeimManager<CEreignisVereinsangebot>(user, Heute(), user.GetId(), teamId, false);
+        }
         const int vertraegeVorher = Verwaltung<CTrainerVertrag>().GetAnzahl();
         const std::size_t gespraecheVorher = gespraeche();
         for (const std::uint8_t antwort : fall.antworten) angebot->VerarbeiteAntwort(CBefehlsDaten::Aus(antwort));
+        user.m_Ereignisse.EntferneEreignis(angebot);
         EXPECT_EQ(Verwaltung<CTrainerVertrag>().GetAnzahl(), vertraegeVorher + fall.vertraege);
         EXPECT_EQ(gespraeche(), gespraecheVorher + static_cast<std::size_t>(fall.vertraege));
-        EXPECT_FALSE(user.IstAngebotAusgeschlossen(angebot->GetTeamId()));
+        EXPECT_FALSE(user.IstAngebotAusgeschlossen(teamId));
     }
 }
 

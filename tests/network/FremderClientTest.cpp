@@ -1351,8 +1351,16 @@ TEST_F(FremderClient, ANoticeForSomeManagersReachesNoOtherClient) {
     ASSERT_FALSE(GetLogik()->IstAufTransferliste(seinSpieler));
     ASSERT_FALSE(GetLogik()->IstAufTransferliste(ersterSpieler));
 
+    // The severance is paid from the queue of the club's manager, where his release of the player put it; a club that
+    // nobody manages has no such queue.
     const auto abfindung = [](std::int32_t spielerId, const ITeam* team) {
-        CEreignisReaktionRausschmissSpieler(Heute(), spielerId, 250000, team->GetVerein()->GetId()).Execute();
+        CUser* const user = GetUser(team->GetVerein()->GetUserId());
+        CEreignisVerwaltung& schlange = user ? user->m_Ereignisse : GetLogik()->GetEreignisse();
+        CEreignis* const ereignis = schlange.FindeMitSerial(schlange.Plane<CEreignisReaktionRausschmissSpieler>(
+            Heute(), spielerId, 250000, team->GetVerein()->GetId()));
+        ASSERT_NE(ereignis, nullptr);
+        ereignis->Execute();
+        schlange.EntferneEreignis(ereignis);
     };
     const auto anfrage = [&](std::int32_t spielerId) {
         CEreignisTransferanfrageUser(Heute(), spielerId, bieter).Execute();

@@ -242,7 +242,7 @@ TEST_F(Injuries, AManagerVisitsOnlyAPlayerWhoStillPlaysForHisClub) {
         spieler.SetMotivation(100);
         const int motivation = spieler.GetMotivation();
         if (gewechselt) spieler.SetzeTeamIdDirekt(fremd->GetId());
-        CEreignisTermin(Heute(), TerminArt::Krankenbesuch, club.userId, spieler.GetId()).Execute();
+        club.LaufeBeimManager<CEreignisTermin>(TerminArt::Krankenbesuch, club.userId, spieler.GetId());
         EXPECT_EQ(spieler.GetVerletzungObjekt()->WurdeBesucht(), !gewechselt);
         EXPECT_EQ(spieler.GetMotivation(), gewechselt ? motivation : motivation + 5);
     }

@@ -4,9 +4,11 @@
 #include "events/MeldungsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
 #include "game/SignalVerbindungen.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "people/Angestellte.h"
 #include "platform/Dateien.h"
 #include "scripting/PythonBasis.h"
 #include "scripting/PythonHandler.h"
@@ -76,6 +78,26 @@ std::string Debugzeilen(const std::function<void()>& lauf) {
     std::string zeilen = testing::internal::GetCapturedStderr();
     unsetenv("SPIELKERN_DEBUG");
     return zeilen;
+}
+
+/// Loads a manager's weekly event from its record and runs it from his own queue, where a savegame keeps it; returns
+/// the manager's ID, which the event passes on to the script.
+std::int32_t LaufeGeladen(const std::string& aufruf) {
+    CUser* const user = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    const std::int32_t userId = user->GetId();
+    AddUserId(userId);
+    const CEreignisWochenereignis gespeichert(Heute(), aufruf, userId);
+    CLesestrom strom(Gespeichert(gespeichert));
+    auto ereignis = std::make_unique<CEreignisWochenereignis>();
+    ereignis->Load(&strom);
+    EXPECT_EQ(ereignis->GetFunktion(), aufruf);
+    CEreignis& geladen = *ereignis;
+    user->AddEreignis(std::move(ereignis));
+    EXPECT_EQ(user->FindeEigenesEreignis(geladen.GetSerial()), &geladen);
+    geladen.Execute();
+    EntferneUserId(userId);
+    Verwaltung<CAngestellte>().Remove(userId);
+    return userId;
 }
 
 /// The game's scripts, with a few that import or take over functions from elsewhere.
@@ -153,24 +175,16 @@ TEST(Skripte, OnlyTheGamesOwnScriptFunctionsCanBeCalledByName) {
 TEST(Skripte, AWeeklyEventFromASavegameRunsOnlyARegisteredScript) {
     SchreibeSkripte();
     std::remove("gelaufen.txt");
-    const auto geladen = [](const std::string& funktion) {
-        CEreignisWochenereignis gespeichert(CDatum(1, 1, 2007), funktion, 3);
-        CLesestrom strom(Gespeichert(gespeichert));
-        auto ereignis = std::make_unique<CEreignisWochenereignis>();
-        ereignis->Load(&strom);
-        EXPECT_EQ(ereignis->GetFunktion(), funktion);
-        return ereignis;
-    };
     for (const char* name : {"os:execlp sh sh -c touch${IFS}angriff.txt", "os:system touch angriff.txt",
                              "subprocess:getoutput touch angriff.txt"}) {
-        const std::string zeilen = Debugzeilen([&] { geladen(name)->Execute(); });
+        const std::string zeilen = Debugzeilen([&] { LaufeGeladen(name); });
         EXPECT_NE(zeilen.find("Refused to call"), std::string::npos) << zeilen;
     }
     EXPECT_FALSE(NPlattform::DateiExistiert("angriff.txt"));
     // The command names an event, which can only be a function of an event module.
     Debugzeilen([] { CPythonHandler::Instance()->CallEreignisFunction(3, "os_system"); });
-    geladen(NSkript::Aufruftext("Lauf_Probe"))->Execute();
-    EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('3',)");
+    const std::int32_t userId = LaufeGeladen(NSkript::Aufruftext("Lauf_Probe"));
+    EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('" + std::to_string(userId) + "',)");
 }
 
 namespace {
@@ -206,13 +220,7 @@ TEST(Skripte, AScriptNamedLikeAStandardModuleIsRefusedBeforeAnythingIsImported) 
     ASSERT_FALSE(Importiert("__hello__"));
 
     const auto direkt = [](const std::string& aufruf) { CPythonHandler::Instance()->CallFunction(aufruf); };
-    const auto ausSpielstand = [](const std::string& aufruf) {
-        CEreignisWochenereignis gespeichert(CDatum(1, 1, 2007), aufruf, 3);
-        CLesestrom strom(Gespeichert(gespeichert));
-        CEreignisWochenereignis ereignis;
-        ereignis.Load(&strom);
-        ereignis.Execute();
-    };
+    const auto ausSpielstand = [](const std::string& aufruf) { LaufeGeladen(aufruf); };
     const auto alsBefehl = [](const std::string& aufruf) {
         CPythonHandler::Instance()->CallEreignisFunction(3, aufruf);
     };

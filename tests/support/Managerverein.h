@@ -13,6 +13,21 @@
 #include "world/Land.h"
 
 #include <memory>
+#include <utility>
+
+/// The event, queued with the manager as the game queues it; it waits there until the test takes it out again.
+template <class T, class... Argumente>
+T& BeimManager(CUser& user, const CDatum& datum, Argumente&&... argumente) {
+    return *static_cast<T*>(user.FindeEigenesEreignis(user.Plane<T>(datum, std::forward<Argumente>(argumente)...)));
+}
+
+/// A loaded event, put into the manager's queue where the savegame kept it.
+template <class T>
+T& InSeinerSchlange(CUser& user, std::unique_ptr<T> ereignis) {
+    T& ihres = *ereignis;
+    user.AddEreignis(std::move(ereignis));
+    return ihres;
+}
 
 struct SManagerverein {
     void Erzeuge(const CDatum& heute) {
