@@ -37,6 +37,7 @@
 #include "stadium/Stadionnamevertrag.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "training/Trainingslager.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
@@ -662,6 +663,12 @@ std::string ToterVerweis() {
     for (const CUser* user : AlleUser())
         if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherVermarktungsverweis(); !verweis.empty()) return verweis;
+    // A training camp is the stay of the team that it names: found by its place among the squads, its start and end
+    // would mail that team's manager and change that team's mood, form and fitness.
+    for (const CTrainingslager* lager : Verwaltung<CTrainingslager>()) {
+        if (!NichtPerPlatz<CTeam>(lager->GetTeamId()))
+            return Format("training camp %d: team %d", lager->GetId(), lager->GetTeamId());
+    }
     // The trainer record that stands for a manager on the bench is his alone, named by its ID, and works for his club
     // or for none: shared, or another club's coach, it would make that one's contract, post and dismissal his.
     std::set<std::int32_t> trainerDerUser;

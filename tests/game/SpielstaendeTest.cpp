@@ -63,6 +63,7 @@
 #include "teams/Kader.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "training/Trainingslager.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
@@ -948,6 +949,19 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a sponsor's contract names its team by its place among the squads",
          [](SWelt& w) {
              Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())->SetTeamId(PlatzEines<CTeam>());
+         }},
+        {"a training camp names its team by its place among the squads",
+         [](SWelt&) {
+             // The record's team follows its tag, its offer, its first and last day and its ID.
+             CTrainingslager vorlage;
+             Bytes satz = Gespeichert(vorlage);
+             const std::int32_t platz = PlatzEines<CTeam>();
+             std::memcpy(&satz[1 + 4 + 12 + 12 + 4], &platz, sizeof platz);
+             CLesestrom strom(satz);
+             auto lager = std::make_unique<CTrainingslager>(&strom);
+             ASSERT_TRUE(strom.Ok());
+             ASSERT_EQ(lager->GetTeamId(), platz);
+             Verwaltung<CTrainingslager>().AddNew(std::move(lager));
          }},
         {"a country names another country's national squad",
          [](SWelt& w) {
