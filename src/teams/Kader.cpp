@@ -24,12 +24,14 @@ bool Streiche(std::vector<int>& ids, int id) {
 }
 
 /// The players whom a human manager has called up to his first team from the club's other squads. A call-up that
-/// names a player of no squad of the club, as a savegame may, calls nobody up.
+/// names a player of no squad of the club, as a savegame may, calls nobody up, nor does one that names a player by his
+/// place among the players, which is another player's as soon as one leaves.
 std::vector<CSpieler*> Berufene(const CVerein* verein) {
     std::vector<CSpieler*> spieler;
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
     for (int i = 0; teile && i < teile->GetAnzahlBonusspieler(); ++i) {
-        if (CSpieler* s = Finde<CSpieler>(teile->GetBonusspieler(i)); s && verein->KaderMit(*s)) spieler.push_back(s);
+        const int id = teile->GetBonusspieler(i);
+        if (CSpieler* s = Finde<CSpieler>(id); s && s->GetId() == id && verein->KaderMit(*s)) spieler.push_back(s);
     }
     return spieler;
 }

@@ -330,7 +330,8 @@ void CTraining::TrainiereGruppen(const CDatum& datum, CTeam& team) {
     const CVereinsbestandteileUser* teile = team.GetUserBestandteile();
     if (!teile) return;
     const SLeitung leitung = GetLeitung(team, datum, -1);
-    // The club's coaches train its own players: a group that names another, as a savegame may, passes him over.
+    // The club's coaches train its own players: a group that names another, as a savegame may, passes him over, and so
+    // does one that names a player by his place among the players, which is another player's as soon as one leaves.
     const CVerein* verein = team.GetVereinObjekt();
     bool letzte = false;
     for (int gruppe = 0; gruppe < ANZAHL_TRAININGSGRUPPEN; ++gruppe) {
@@ -340,8 +341,9 @@ void CTraining::TrainiereGruppen(const CDatum& datum, CTeam& team) {
         if (gruppe == CVereinsbestandteileUser::STANDARDGRUPPE) typ = TrainingsTyp::Aufbautraining;
         letzte = letzte || IstLetzteEinheitDerWoche(m_pPlan, datum);
         for (int i = 0; typ != TrainingsTyp::Frei && i < teile->GetAnzahlInGruppe(gruppe); ++i) {
-            if (CSpieler* spieler = Finde<CSpieler>(teile->GetSpielerInGruppe(gruppe, i));
-                spieler && verein && verein->KaderMit(*spieler))
+            const int id = teile->GetSpielerInGruppe(gruppe, i);
+            if (CSpieler* spieler = Finde<CSpieler>(id);
+                spieler && spieler->GetId() == id && verein && verein->KaderMit(*spieler))
                 TrainiereSpieler(datum, team, *spieler, typ, leitung);
         }
     }

@@ -533,28 +533,53 @@ TEST_F(Lager, APlayerWhoLeavesTheAmateursLeavesTheFirstTeamsListAndTheTrainingGr
     EXPECT_EQ(teile->GetAnzahlInGruppe(1), 0);
 }
 
-// Call-ups and training groups that name a player of another club, as a savegame may, neither list him for the first
-// team nor train him; the club's own players in the same group train.
-TEST_F(Lager, CallUpsAndGroupsNamingAnotherClubsPlayerPassHimOver) {
+// Call-ups and training groups that name a player of another club, as a savegame may, or one of the club's own players
+// by his place among the players, neither list him for the first team nor train him; the club's own players named by
+// their IDs in the same group train.
+TEST_F(Lager, CallUpsAndGroupsNamingAnotherClubsPlayerOrAPlacePassHimOver) {
     CSpieler* fremder = CSpieler::ErzeugeImRegister();
     fremder->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    CSpieler* amateur = CSpieler::ErzeugeImRegister();
+    amateur->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    amateure->AddSpieler(amateur, true);
     CSpieler* eigener = Spieler().back();
+    const auto platz = [](const CSpieler* spieler) {
+        int n = 0;
+        for (const CSpieler* s : Verwaltung<CSpieler>()) {
+            if (s == spieler) return n;
+            ++n;
+        }
+        return -1;
+    };
+    ASSERT_EQ(Finde<CSpieler>(platz(amateur)), amateur);
+    ASSERT_NE(platz(amateur), amateur->GetId());
     CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
     teile->SetVereinId(m_pVerein->GetId());
-    teile->AddBonusspieler(fremder->GetId());
+    const auto listet = [&](const CSpieler* spieler) {
+        std::vector<CSpieler*> verfuegbar;
+        m_pTeam->GetVerfuegbareSpieler(verfuegbar, false);
+        return std::ranges::find(verfuegbar, spieler) != verfuegbar.end();
+    };
+    for (const auto& [berufen, gelistet] :
+         {std::pair{fremder->GetId(), false}, {platz(amateur), false}, {amateur->GetId(), true}}) {
+        teile->AddBonusspieler(berufen);
+        EXPECT_EQ(listet(berufen == fremder->GetId() ? fremder : amateur), gelistet) << berufen;
+        teile->RemoveBonusspieler(berufen);
+    }
+
     CWochentrainingsplan kopfball;
     for (int tag = 0; tag < CWochentrainingsplan::kTage; ++tag)
         for (int einheit = 0; einheit < CWochentrainingsplan::kEinheitenProTag; ++einheit)
             kopfball.SetEinheit(einheit, tag, T::Kopfball);
     teile->SetTrainingsplan(1, kopfball);
-    std::vector<CSpieler*> verfuegbar;
-    m_pTeam->GetVerfuegbareSpieler(verfuegbar, false);
-    EXPECT_TRUE(std::ranges::find(verfuegbar, fremder) == verfuegbar.end());
-
-    for (const auto& [gruppe, einheiten] :
-         {std::pair{std::vector{fremder}, 0}, std::pair{std::vector{fremder, eigener}, 1}}) {
+    for (const auto& [gruppe, einheiten] : {std::pair{std::vector{fremder->GetId()}, 0},
+                                            {std::vector{fremder->GetId(), eigener->GetId()}, 1},
+                                            {std::vector{platz(eigener)}, 0}}) {
         teile->ClearTrainingsgruppen();
-        for (const CSpieler* spieler : gruppe) teile->AddZuTrainingsgruppe(1, spieler->GetId());
+        for (const int id : gruppe) teile->AddZuTrainingsgruppe(1, id);
         m_pUser->m_au16WerteA[0] = 0;
         CTraining training;
         training.Vorbereiten(m_pTeam);
