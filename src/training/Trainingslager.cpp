@@ -204,7 +204,9 @@ CTrainingslager* CTrainingslager::Buchen(int teamId, const CDatum& beginn, const
     BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER, 0,
                  std::int64_t{BerechneAufenthaltskosten(teamId, beginn, ende)} + Reisekosten(teamId));
     if (m_iProgramm == LagerProgramm::Kondition) lager->SchreibeKonditionsprogramm(*team);
-    user->Plane<CEreignisTrainingslager>(beginn, lager->GetId(), false);
+    // The manager's queue takes no event dated before the hour that the clock has reached: a stay that begins today at
+    // an hour gone by begins now, where it would be paid for and never begin.
+    user->Plane<CEreignisTrainingslager>(std::max(beginn, Heute()), lager->GetId(), false);
     user->Plane<CEreignisTrainingslager>(ende, lager->GetId(), true);
 
     const CAngestellte* geschaeftsfuehrer = verein->GetGeschaeftsfuehrer();

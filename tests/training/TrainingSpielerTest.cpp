@@ -353,6 +353,19 @@ TEST_F(Lager, AShortStayHasNoEffectsAndAnEmptyOneIsRefused) {
     EXPECT_EQ(Summe([](const CSpieler& s) { return s.GetForm(); }), 60 * 22);
 }
 
+// The manager's queue takes no event dated before the hour that the clock has reached: a stay from an hour of today
+// that has gone by begins at the hour the clock stands at, and ends on its last day.
+TEST_F(Lager, AStayFromAnHourOfTodayGoneByBeginsNow) {
+    GetLogik()->SetDatum(Heute().MitOrdnung(10));
+    const CTrainingslager* lager = FormAngebot().Buchen(m_pTeam->GetId(), Heute().MitOrdnung(9), Heute() + 7);
+    ASSERT_NE(lager, nullptr);
+    const std::vector<CEreignis*> ereignisse = m_pUser->GetEigeneEreignisseVonTyp(EreignisTyp::Trainingslager);
+    ASSERT_EQ(ereignisse.size(), 2u);
+    EXPECT_EQ(ereignisse[0]->GetDatum(), Heute());
+    EXPECT_EQ(ereignisse[1]->GetDatum(), Heute() + 7);
+    EXPECT_TRUE(lager->IstAktiv(Heute()));
+}
+
 TEST_F(Lager, TheFitnessProgrammeGoesIntoThePlanOfEachDaysWeek) {
     const auto fitness = std::find_if(m_vAngebote.begin(), m_vAngebote.end(),
                                       [](const auto& a) { return a->GetProgramm() == LagerProgramm::Kondition; });
