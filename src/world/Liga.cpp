@@ -321,6 +321,7 @@ void CLiga::Felder(Archiv& a) {
     a.Pruefe(m_iStufe >= 0 && m_iStufe <= KEINE_LIGASTUFE);
     // The conference counter runs 3, 2, 1: from 0 it would wrap and no election would come for 255 seasons.
     a.Pruefe(m_u8Zyklus >= 1 && m_u8Zyklus <= 3);
+    a.Pruefe(m_u8Platzkorrektur <= MAX_PLATZKORREKTUR);
     // A win is worth three points in every league; what a team can still reach is reckoned with it.
     a.Pruefe(m_s8PunkteProSieg == 3);
     // Each season set-up drops the groups' tables of the season before: a group that named the main table would

@@ -170,7 +170,13 @@ public:
     bool IstRegionZugelassen(int region) const;
     /// Counts the teams that come down into a regional league; it corrects the league's relegation places.
     int GetPlatzkorrektur() const { return m_u8Platzkorrektur; }
-    void ErhoehePlatzkorrektur() { Setze(m_u8Platzkorrektur, m_u8Platzkorrektur + 1); }
+    /// The most the count reaches in a season: the league above sends down at most the 40 teams of its ranking, and
+    /// after them at most as many second teams that it forces down. A savegame's count beyond it is refused, and the
+    /// count stops there rather than wrap to a small number that would turn the correction round.
+    static constexpr int MAX_PLATZKORREKTUR = 2 * MAX_PLATZIERUNGEN;
+    void ErhoehePlatzkorrektur() {
+        if (m_u8Platzkorrektur < MAX_PLATZKORREKTUR) Setze(m_u8Platzkorrektur, m_u8Platzkorrektur + 1);
+    }
 
     /// The teams in the order of entry; a season's main table takes its slots in this order.
     const std::vector<int>& GetTeamIds() const { return m_viTeamIds; }

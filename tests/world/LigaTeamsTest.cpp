@@ -61,7 +61,8 @@ Bytes AlsDatei(CLiga& liga) {
 } // namespace
 
 // What a sound game never writes is refused at the load: a counter that would wrap, points for a win that the
-// game does not give, and a group that names a table that the season set-up would drop with it.
+// game does not give, a count of teams sent down into the league beyond what a season's run counts, and a group
+// that names a table that the season set-up would drop with it.
 TEST(Liga, ALoadRefusesACounterPointsOrTablesThatNoGameWrites) {
     CLiga liga;
     const Bytes satz = Gespeichert(liga);
@@ -73,6 +74,9 @@ TEST(Liga, ALoadRefusesACounterPointsOrTablesThatNoGameWrites) {
     ASSERT_NE(vor, satz.end());
     const std::size_t punkte = static_cast<std::size_t>(vor - satz.begin()) + 4;
     const std::size_t tabellen = zyklus + 1;
+    // Behind the three tables and the play-off.
+    const std::size_t korrektur = tabellen + 16;
+    ASSERT_EQ(satz[korrektur], 0);
     const struct {
         const char* was;
         std::size_t stelle;
@@ -83,6 +87,10 @@ TEST(Liga, ALoadRefusesACounterPointsOrTablesThatNoGameWrites) {
         {"counter 1", zyklus, {1}, true},
         {"counter 0", zyklus, {0}, false},
         {"counter 4", zyklus, {4}, false},
+        {"none sent down", korrektur, {0}, true},
+        {"as many sent down as a league ranks, and its second teams", korrektur, {80}, true},
+        {"one more", korrektur, {81}, false},
+        {"the most a byte holds", korrektur, {255}, false},
         {"three points", punkte, {3}, true},
         {"two points", punkte, {2}, false},
         {"no points", punkte, {0}, false},
@@ -103,6 +111,14 @@ TEST(Liga, ALoadRefusesACounterPointsOrTablesThatNoGameWrites) {
         CLiga geladen(&strom);
         EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
     }
+}
+
+// The count of teams sent down into a league stops at the most a season's run reaches: it would wrap to 0 after 255,
+// and the correction of the league's relegation places would turn from many more to one fewer.
+TEST(Liga, TheCountOfTeamsSentDownStopsAtTheMostARunReaches) {
+    CLiga liga;
+    for (int i = 0; i < 300; ++i) liga.ErhoehePlatzkorrektur();
+    EXPECT_EQ(liga.GetPlatzkorrektur(), 2 * CLiga::MAX_PLATZIERUNGEN);
 }
 
 // A table is one league's alone: another league's season set-up, or a play-off's end, would drop it.
