@@ -135,7 +135,8 @@ void UebernimmVorgaben() {
         if (!land->IstSpielbar()) {
             NPlattform::Meldungsfenster("", Format("%S ist kein spielbares Land.", land->GetName()));
         } else if (const CLiga* liga = land->GetErsteLiga(); liga && pokal) {
-            const int teamId = liga->TeamIdAufPlatzierung(*platz - 1);
+            // Places count from 1: one of 0 or below names no slot, and the title goes to no team.
+            const int teamId = *platz > 0 ? liga->TeamIdAufPlatzierung(*platz - 1) : -1;
             finalist ? pokal->SetVorjahresfinalist(teamId) : pokal->SetTitelverteidiger(teamId);
         }
     }

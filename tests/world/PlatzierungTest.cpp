@@ -1,5 +1,6 @@
 #include "world/Platzierung.h"
 #include "cups/Pokal.h"
+#include "platform/Dateien.h"
 #include "spielkern/Datum.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/LigaDaten.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,5 +60,38 @@ TEST_F(Platzierung, AChampionsLeagueHolderWhoHasGoneDownStillTakesAChampionsLeag
     const auto eintrag = std::ranges::find(eintraege, halter, &SPlatzierungsEintrag::m_iTeamId);
     ASSERT_NE(eintrag, eintraege.end()) << "the holder has no entry";
     EXPECT_EQ(eintrag->m_eCode, PlatzierungsArt::ChampionsLeagueDirekt);
+    championsLeague->SetTitelverteidiger(vorher);
+}
+
+// A tester's pokale.ini names a title holder by his country's type and his top league's ranking place, counted from
+// 1. A place that names no slot, 0, one below it or one behind the last, gives the title to no team; the lowest
+// number a line can hold is such a place too, not one that runs round to a slot.
+TEST_F(Platzierung, APokaleIniPlaceThatNamesNoSlotGivesTheTitleToNoTeam) {
+    ASSERT_TRUE(NeueWelt().bereit);
+    const CLiga* liga = CLand::GetLandByTyp(LaenderTyp::GER)->GetErsteLiga();
+    ASSERT_NE(liga, nullptr);
+    CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    ASSERT_NE(championsLeague, nullptr);
+    const int vorher = championsLeague->GetTitelverteidiger();
+    const int erster = liga->GetTeamIdAufPlatzierung(0);
+    const int zweiter = liga->GetTeamIdAufPlatzierung(1);
+    ASSERT_NE(erster, -1);
+    ASSERT_NE(zweiter, -1);
+    const std::string datei = NPlattform::ArbeitsPfadZumSchreiben("pokale.ini");
+    const struct {
+        const char* zeile;
+        int halter;
+    } faelle[] = {
+        {"CL Sieger Land 12, Platz 2", zweiter},       {"CL Sieger Land 12, Platz 0", -1},
+        {"CL Sieger Land 12, Platz -3", -1},           {"CL Sieger Land 12, Platz -2147483648", -1},
+        {"CL Sieger Land 12, Platz -99999999999", -1}, {"CL Sieger Land 12, Platz 41", -1},
+    };
+    for (const auto& fall : faelle) {
+        championsLeague->SetTitelverteidiger(erster);
+        ASSERT_TRUE(NPlattform::SchreibeDatei(datei, std::string(fall.zeile) + "\n"));
+        CPlatzierung().Berechne();
+        EXPECT_EQ(championsLeague->GetTitelverteidiger(), fall.halter) << fall.zeile;
+    }
+    std::remove(datei.c_str());
     championsLeague->SetTitelverteidiger(vorher);
 }
