@@ -108,14 +108,16 @@ public:
         return m_vKandidaten[m_vKandidaten.size() > 1 ? Zufall(static_cast<std::uint32_t>(m_vKandidaten.size())) : 0];
     }
 
+    /// The money targets are worked out in 64 bits and kept as the nearest value of the 32 the team holds: a debt
+    /// beyond them would wrap to a target far above the cash, and large books to one below it, reached at once.
     int Zielwert(VorstandszielTyp ziel) const {
         switch (ziel) {
         case VorstandszielTyp::Kaderstaerke: return Mal(m_Team.GetKaderstaerke(), 1.05f);
         case VorstandszielTyp::Verjuengung: return ZuInt(m_Team.GetDurchschnittsalter());
-        case VorstandszielTyp::Schuldenabbau: return static_cast<int>(Vermoegen() + Schuldengrenze());
+        case VorstandszielTyp::Schuldenabbau: return Auf32(Vermoegen() + Schuldengrenze());
         case VorstandszielTyp::Ruecklagen:
-            return static_cast<int>(3 * (m_Finanzen.GetEinnahmen(kPrognose) + m_Finanzen.GetAusgaben(kPrognose)) +
-                                    WertDesViertteuersten() + Vermoegen());
+            return Auf32(3 * (m_Finanzen.GetEinnahmen(kPrognose) + m_Finanzen.GetAusgaben(kPrognose)) +
+                         WertDesViertteuersten() + Vermoegen());
         default: return 0;
         }
     }

@@ -6,6 +6,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "cups/Pokal.h"
+#include "economy/Vereinskapital.h"
 #include "events/SpieltagEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -805,4 +806,41 @@ TEST(WeltTeams, AChangeOfCaptainForMisconductOrANewStartGainsOnceAWeek) {
         EXPECT_EQ(verein.GetVorstandsvertrauen(), 50 + fall.vertrauen);
         EXPECT_EQ(team.GetDisziplin(), 6 + fall.disziplin);
     }
+}
+
+// A board that sets a manager's first team the goal of cutting its debts asks for its cash plus a sum by the
+// division: a debt beyond what 32 bits hold asks for the lowest amount they hold, the nearest to the real target,
+// where the target wrapped to a sum far above nothing and the goal could not be met by paying the debts.
+TEST(WeltTeams, ABoardsDebtTargetBeyondThirtyTwoBitsIsTheNearestItCanHold) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    // A manager of his own: the tests before may have taken the club from the suite's.
+    IVerein* const verein = w.welt.BesterVerein(0, CTestwelt::Wahl::Renommee);
+    ASSERT_NE(verein, nullptr);
+    ASSERT_NE(w.welt.NeuerManager(*verein, u"Vorstand"), -1);
+    CTeam& team = *Finde<CTeam>(verein->GetProfis()->GetId());
+    CVereinskapital* finanzen = GetFinanzen(team.GetVereinObjekt());
+    ASSERT_NE(finanzen, nullptr);
+    const std::int64_t d = 5 - team.GetLigaObjekt()->GetSpielklasse();
+    const std::int64_t vermoegen = finanzen->GetVermoegen();
+    const bool ersteSaison = GetLogik()->IstErsteSaison();
+    GetLogik()->SetErsteSaison(false);
+    for (const std::int64_t schulden : {std::int64_t{-1'000'000'000}, std::int64_t{-3'000'000'000}}) {
+        SCOPED_TRACE(schulden);
+        finanzen->SetVermoegen(schulden);
+        // Each attempt of the board's draw takes this goal by a chance of one in four; the pause after a goal runs
+        // down at the starts of three years.
+        for (int versuch = 0; versuch < 20 && team.GetVorstandsziel() != VorstandszielTyp::Schuldenabbau; ++versuch) {
+            while (team.GetByte136() > 0) team.Jahresbeginn(false);
+            team.SetzeVorstandsziel();
+        }
+        ASSERT_EQ(team.GetVorstandsziel(), VorstandszielTyp::Schuldenabbau);
+        EXPECT_EQ(team.GetZielwert(),
+                  std::max<std::int64_t>(schulden + d * d * 150000, std::numeric_limits<std::int32_t>::min()));
+        // The next goal is another.
+        while (team.GetByte136() > 0) team.Jahresbeginn(false);
+        team.SetzeVorstandsziel();
+    }
+    finanzen->SetVermoegen(vermoegen);
+    GetLogik()->SetErsteSaison(ersteSaison);
 }
