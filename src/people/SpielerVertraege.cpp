@@ -12,6 +12,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 
 #include <algorithm>
 #include <array>
@@ -83,8 +84,11 @@ void CSpieler::CreateHauptvertrag() {
 CSpielerVertrag* CSpieler::GetHauptvertragObjekt() const {
     const std::int32_t id = m_stContract.m_i32VertragHauptId;
     if (CSpielerVertrag* vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id)) return vertrag;
-    // A contract that has gone missing is replaced; this call still finds none.
-    if (id != -1 && m_stContract.m_i32TeamId != -1) const_cast<CSpieler*>(this)->CreateHauptvertrag();
+    // A contract that has gone missing is replaced by the game at its work; this call still finds none. A look
+    // finds none and changes nothing: the front end's, a save's and a load's readings, and a client's, whose contracts
+    // are the server's to make and may arrive after the player.
+    if (id != -1 && m_stContract.m_i32TeamId != -1 && !g_Sync.client && !CSpielArbeit::FrontendSieht())
+        const_cast<CSpieler*>(this)->CreateHauptvertrag();
     return nullptr;
 }
 

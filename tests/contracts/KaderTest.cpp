@@ -15,6 +15,7 @@
 #include "people/Spieler.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,8 @@ TEST_F(KaderTest, ListingAPlayerWhoseMainContractHasGoneMissingPricesHimWithTheN
         // In form, so that his contract's months left count in his value.
         spieler.SetForm(100);
         spieler.SetVertragHauptId(987654321);
+        // Listed as the game lists him, at its work: a look would find the lost contract gone and make none.
+        const CSpielArbeit arbeit;
         ASSERT_TRUE(spieler.SetzeAufTransferliste(arten[i]));
         const CSpielerVertrag* neu = Finde<CSpielerVertrag>(spieler.GetVertragHauptId());
         ASSERT_NE(neu, nullptr) << "kind " << arten[i];

@@ -9,6 +9,7 @@
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -458,7 +459,11 @@ TEST(TransferAnfragenWelt, APlayerWhoseMainContractIsLostGetsOneNewContractAndOf
     CTransferLogik& logik = *CTransferLogik::Instance();
     logik.Load(&strom);
     ASSERT_TRUE(strom.Ok());
-    logik.BearbeiteTransferliste(false);
+    {
+        // The round as the game runs it, at its work: a look would find the lost contract gone and make none.
+        const CSpielArbeit arbeit;
+        logik.BearbeiteTransferliste(false);
+    }
 
     EXPECT_EQ(seineVertraege(), 1);
     const CSpielerVertrag* const neu = spieler->GetHauptvertragObjekt();

@@ -22,10 +22,12 @@
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -946,6 +948,55 @@ TEST_F(Laufbahn, AMainContractReplacedWhileHisContractEndsLeavesNoContractBehind
             if (vertrag->GetSpielerId() == spieler.GetId()) seine.push_back(vertrag->GetId());
         EXPECT_EQ(seine, mitNachfolger ? std::vector<std::int32_t>{nachfolger} : std::vector<std::int32_t>{});
         EXPECT_EQ(spieler.GetVertragHauptId(), nachfolger);
+    }
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+}
+
+// A main contract that has gone missing is made anew by the game at its work, and the lookup that finds it gone still
+// answers none. A look finds none and changes nothing: the front end's, a save's or a load's, and a client's, whose
+// contracts the server makes and sends.
+TEST_F(Laufbahn, OnlyTheGameAtItsWorkMakesAMainContractThatHasGoneMissingAnew) {
+    CKader* profis = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    enum class Wer {
+        Spiel,
+        Blick,
+        Client
+    };
+    const struct {
+        const char* was;
+        Wer wer;
+    } faelle[] = {{"the game at its work", Wer::Spiel}, {"a look", Wer::Blick}, {"a client at its work", Wer::Client}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        CSpieler& spieler = Neu();
+        spieler.SetTeamId(profis->GetId());
+        constexpr std::int32_t kVerschwunden = 987654321;
+        spieler.SetVertragHauptId(kVerschwunden);
+        const int vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+        {
+            std::optional<CSpielArbeit> arbeit;
+            std::optional<CSpielArbeit::CBlick> blick;
+            if (fall.wer == Wer::Blick)
+                blick.emplace();
+            else
+                arbeit.emplace();
+            g_Sync.client = fall.wer == Wer::Client;
+            EXPECT_EQ(spieler.GetHauptvertrag(), nullptr);
+            // A look asked again still finds none; the game finds the new one.
+            EXPECT_EQ(spieler.GetVertrag() == nullptr, fall.wer != Wer::Spiel);
+            g_Sync = {};
+        }
+        const bool neu = fall.wer == Wer::Spiel;
+        EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege + (neu ? 1 : 0));
+        if (neu) {
+            const CSpielerVertrag* vertrag = Finde<CSpielerVertrag>(spieler.GetVertragHauptId());
+            ASSERT_NE(vertrag, nullptr);
+            EXPECT_EQ(vertrag->GetSpielerId(), spieler.GetId());
+            EXPECT_EQ(vertrag->GetTeamId(), profis->GetId());
+        } else {
+            EXPECT_EQ(spieler.GetVertragHauptId(), kVerschwunden);
+        }
     }
     Verwaltung<CKader>().Clear();
     Verwaltung<CVerein>().Clear();
