@@ -13,19 +13,29 @@ using namespace NPokal;
 
 namespace {
 
-/// The champions of the leagues below or, without such leagues, teams that play in none.
+/// The champions of the leagues below or, without such leagues, teams that play in none. Each team is one opponent:
+/// with more play-off places than leagues below, the next places of those leagues follow their champions, as a
+/// champion taken twice would meet two of the league's teams at once and enter the play-off twice. A place that no
+/// team fills is none, and its tie is not played.
 Teams Herausforderer(CLiga& liga, CLand& land, int anzahl) {
     std::vector<CLiga*> untere;
     liga.GetUntereLigen(untere);
     Teams teams;
-    for (int i = 0; i < anzahl; ++i) {
-        if (untere.empty()) {
+    if (untere.empty()) {
+        for (int i = 0; i < anzahl; ++i) {
             teams.push_back(land.WaehleAufsteiger(&liga));
             if (teams.back()) teams.back()->SetFlagBit2(true);
-        } else {
-            teams.push_back(untere[i % untere.size()]->GetTeamAufPlatzierung(0));
+        }
+        return teams;
+    }
+    for (int i = 0; i < anzahl && i < std::ssize(untere); ++i) teams.push_back(untere[i]->GetTeamAufPlatzierung(0));
+    for (int platz = 1; std::ssize(teams) < anzahl && platz < CLiga::MAX_PLATZIERUNGEN; ++platz) {
+        for (const CLiga* untereLiga : untere) {
+            CTeam* const team = untereLiga->GetTeamAufPlatzierung(platz);
+            if (std::ssize(teams) < anzahl && team && !Enthaelt(teams, team)) teams.push_back(team);
         }
     }
+    teams.resize(static_cast<std::size_t>(std::max(anzahl, 0)), nullptr);
     return teams;
 }
 

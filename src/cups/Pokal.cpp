@@ -386,7 +386,8 @@ bool CPokal::SindTeamsMoeglich() const {
     const auto tabelle = [&](const CTabelle& t) {
         return IstTeamliste(t.GetSlotTeams()) && IstTeamliste(t.GetZeilenTeams());
     };
-    return std::ranges::all_of(m_vTeilnehmer, antretend) &&
+    // A team enters once.
+    return std::ranges::all_of(m_vTeilnehmer, antretend) && IstTeamliste(m_vTeilnehmer) &&
            std::ranges::all_of(m_vTeilnahmen, [&](const auto& teilnahme) { return antretend(teilnahme.first); }) &&
            IstTeamliste(gruppenteams) && std::ranges::all_of(m_vPaarungen, paarung) &&
            std::ranges::all_of(m_vGruppenPaarungen,
@@ -394,12 +395,23 @@ bool CPokal::SindTeamsMoeglich() const {
            std::ranges::all_of(m_vGruppenTabellen, tabelle);
 }
 
+// A team enters a competition once: entered twice it would be paid, televised and drawn twice.
 void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {
-    m_vTeilnehmer = std::move(ids);
+    std::vector<int> sortiert = ids;
+    std::ranges::sort(sortiert);
+    std::erase(sortiert, -1);
+    if (std::ranges::adjacent_find(sortiert) == sortiert.end()) {
+        m_vTeilnehmer = std::move(ids);
+    } else {
+        m_vTeilnehmer.clear();
+        for (const int id : ids)
+            if (id == -1 || !Enthaelt(m_vTeilnehmer, id)) m_vTeilnehmer.push_back(id);
+    }
     IndiziereTeilnehmer();
 }
 
 void CPokal::NimmTeilnehmerAuf(int teamId) {
+    if (teamId != -1 && IstTeilnehmer(teamId)) return;
     m_vTeilnehmer.push_back(teamId);
     IndiziereTeilnehmer();
 }

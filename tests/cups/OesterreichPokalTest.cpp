@@ -189,6 +189,55 @@ TEST_F(OesterreichPokalWelt, APlayOffsPlacesAreAmongTheLeaguesRankingSlotsWhatev
     land->AddLigaRegeln(liga.GetId(), vorher);
 }
 
+// A play-off against the league below meets its champion, and with more play-off places than leagues below, the
+// places after the champion: each team of the play-off plays one tie and enters once, where the champion met two of
+// the league's teams at once.
+TEST_F(OesterreichPokalWelt, APlayOffAgainstTheLeagueBelowMeetsEachOfItsTeamsOnce) {
+    ASSERT_TRUE(COesterreichischeSaison::Get().bereit);
+    CLand* const land = CLand::GetLandByTyp(LaenderTyp::AUT);
+    ASSERT_TRUE(land);
+    std::vector<CLiga*> ligen;
+    land->GetLigenDerStufe(ligen, 0);
+    ASSERT_FALSE(ligen.empty());
+    CLiga& liga = *ligen.front();
+    std::vector<CLiga*> untere;
+    liga.GetUntereLigen(untere);
+    ASSERT_EQ(untere.size(), 1u) << "one league below the top one";
+    const int s = liga.GetAnzahlPlatzierungen();
+    ASSERT_GE(s, 4);
+    const SLigaKonfig vorher = land->GetLigaRegeln(liga.GetId());
+    for (const int plaetze : {1, 2}) {
+        SCOPED_TRACE(plaetze);
+        SLigaKonfig regeln = vorher;
+        regeln.m_iRelegationsteams = plaetze;
+        regeln.m_iDirekteAbsteiger = 1;
+        regeln.m_bRelegationEinTeam = 1;
+        land->AddLigaRegeln(liga.GetId(), regeln);
+        auto* relegation =
+            static_cast<CLigaRelegation*>(Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>()));
+        relegation->Einrichten(liga, {});
+
+        // The play-off places lie just above the last place; the best of them meets the last of the opponents.
+        std::vector<std::pair<int, int>> erwartet;
+        for (int i = 0; i < plaetze; ++i)
+            erwartet.emplace_back(liga.GetTeamAufPlatzierung(s - 1 - plaetze + i)->GetId(),
+                                  untere[0]->GetTeamAufPlatzierung(plaetze - 1 - i)->GetId());
+        std::vector<std::pair<int, int>> gezogen;
+        for (int i = 0; relegation->GetPaarung(i); ++i)
+            gezogen.emplace_back(relegation->GetPaarung(i)->m_iHeimId, relegation->GetPaarung(i)->m_iGastId);
+        EXPECT_EQ(gezogen, erwartet);
+        std::vector<int> teilnehmer;
+        for (const auto& [heim, gast] : erwartet) teilnehmer.insert(teilnehmer.end(), {heim, gast});
+        EXPECT_EQ(relegation->GetTeilnehmerIds(), teilnehmer);
+        ASSERT_NE(relegation->GetTabelle(), nullptr);
+        EXPECT_EQ(relegation->GetTabelle()->GetAnzahlZeilen(), 2 * plaetze);
+
+        Verwaltung<CTabelle>().Remove(relegation->GetTabellenId());
+        Verwaltung<CPokal>().Remove(relegation->GetId());
+    }
+    land->AddLigaRegeln(liga.GetId(), vorher);
+}
+
 TEST(OesterreichPokal, ALoadRebuildsTheFieldsInTimeInProportionToTheLists) {
     constexpr int kAnzahl = 200'000;
     std::vector<std::pair<int, int>> teilnahmen, ausgeschieden;

@@ -711,6 +711,38 @@ TEST_F(PokalTest, TheUEFACupTakesEachClubOfTheListsItIsHandedOnceWhereItIsFirstN
     GetLogik()->Clear();
 }
 
+// A team enters a competition once, however often the draw that enters it names it: entered twice, it would be paid
+// and televised twice. A record that enters a team twice is one that no game writes, and is refused.
+TEST_F(PokalTest, ATeamEntersACompetitionOnceAndARecordThatEntersOneTwiceIsRefused) {
+    GetLogik()->Clear();
+    const std::vector<int> ids = Teams(2);
+    CTestPokal pokal(PokalTyp::NationalerPokal);
+    pokal.SetzeTeilnehmerIds({ids[0], ids[1], ids[0]});
+    EXPECT_EQ(pokal.GetTeilnehmerIds(), ids);
+    pokal.NimmTeilnehmerAuf(ids[1]);
+    EXPECT_EQ(pokal.GetTeilnehmerIds(), ids);
+    EXPECT_TRUE(pokal.SindTeamsMoeglich());
+
+    Bytes bytes = Gespeichert(pokal);
+    Bytes liste(4);
+    liste[0] = 2;
+    for (const int id : ids) {
+        const auto* roh = reinterpret_cast<const std::uint8_t*>(&id);
+        liste.insert(liste.end(), roh, roh + 4);
+    }
+    const auto stelle = std::search(bytes.begin(), bytes.end(), liste.begin(), liste.end());
+    ASSERT_NE(stelle, bytes.end());
+    for (const bool zweimal : {false, true}) {
+        Bytes satz = bytes;
+        if (zweimal) std::copy_n(liste.begin() + 4, 4, satz.begin() + (stelle - bytes.begin()) + 8);
+        CTestPokal geladen(PokalTyp::NationalerPokal);
+        CLesestrom strom(Bytes(satz.begin() + 4, satz.end()));
+        geladen.Load(&strom);
+        ASSERT_TRUE(strom.Ok()) << zweimal;
+        EXPECT_EQ(geladen.SindTeamsMoeglich(), !zweimal) << zweimal;
+    }
+}
+
 // A competition draws its groups from the teams of its kind and hands its qualified teams and its seeds on as they
 // stand. Loaded, its groups name teams of its kind by their IDs and each team once; a national tournament's qualified
 // teams and seeds name national squads by their IDs, and its seeds, which are drawn into groups, each team once. The
