@@ -219,7 +219,7 @@ std::unique_ptr<CEreignis> CEreignisWochenereignisseAnwerfen::GetFolgeEreignis()
 bool CEreignisWochenereignis::Execute() {
     // A script's event is the manager's for whom it was planned, in his own queue.
     if (!EreignisDesManagers(m_iNummer, *this)) return false;
-    CEreignisDarstellen::SetUser(m_iNummer);
+    const CEreignisDarstellen::CFuerAufruf fuer(m_iNummer);
     CPythonHandler::Instance()->CallFunction(Format("%s %i", m_strFunktion, m_iNummer));
     return false;
 }

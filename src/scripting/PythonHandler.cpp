@@ -751,7 +751,7 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
 }
 
 int CPythonHandler::CallEreignisFunction(int user, const std::string& ereignis) {
-    CEreignisDarstellen::SetUser(user);
+    const CEreignisDarstellen::CFuerAufruf fuer(user);
     CallFunction(Aufruftext(ereignis));
     return 0;
 }

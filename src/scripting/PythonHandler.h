@@ -27,6 +27,21 @@ public:
 /// The handler that shows scripted events to a manager.
 class CEreignisDarstellen {
 public:
-    /// The user (an index or a person ID) to whom the next event that a script displays goes.
-    static void SetUser(int user);
+    /// The user (an index or a person ID) to whom the next event that a script displays goes. Gives back the one set
+    /// before.
+    static int SetUser(int user);
+
+    /// Sets the user for one script call and takes him back when it ends: a later call for which the game set nobody,
+    /// another manager's weekly decision among them, shows nothing rather than show it to him. A call made inside it
+    /// gives the outer call its user back.
+    class CFuerAufruf {
+    public:
+        explicit CFuerAufruf(int user) : m_iVorher(SetUser(user)) {}
+        ~CFuerAufruf() { SetUser(m_iVorher); }
+        CFuerAufruf(const CFuerAufruf&) = delete;
+        CFuerAufruf& operator=(const CFuerAufruf&) = delete;
+
+    private:
+        int m_iVorher;
+    };
 };

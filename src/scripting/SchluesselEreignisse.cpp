@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace NSkript {
 namespace {
@@ -178,4 +179,4 @@ void RegistriereEreignisse(Schluessel& s) {
 
 } // namespace NSkript
 
-void CEreignisDarstellen::SetUser(int user) { NSkript::g_iDarstellungsUser = user; }
+int CEreignisDarstellen::SetUser(int user) { return std::exchange(NSkript::g_iDarstellungsUser, user); }

@@ -7,6 +7,7 @@
 #include "clubs/Fans.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
+#include "events/MeldungsEreignisse.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
@@ -16,6 +17,7 @@
 #include "people/SpielerSperre.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
+#include "scripting/PythonBasis.h"
 #include "scripting/PythonHandler.h"
 #include "stadium/Stadion.h"
 #include "teams/NationalTeam.h"
@@ -103,6 +105,12 @@ def Probe_Folge(user):
     gezeigt = PythonHandler.SetString("EREIGNISDARSTELLEN:7:SKRIPT_STREIT:Anna:Berg")
     with open("folge.txt", "a", encoding="utf-8") as datei:
         datei.write("%s %r\n" % (user, gezeigt))
+
+
+def Probe_Still(*argumente):
+    """An event that, this time, has nothing to show."""
+    with open("still.txt", "a", encoding="utf-8") as datei:
+        datei.write("%r\n" % (argumente,))
 )";
 
 /// The weekly decision, which notes each call and then fails.
@@ -936,6 +944,31 @@ TEST_F(SchluesselWelt, ALoadedGameShowsNothingToTheUserThatAScriptBeforeTheLoadW
     CEreignisDarstellen::SetUser(welt.userId);
     EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH:GELDWERT:5000"), I(0));
     EXPECT_EQ(welt.User()->GetAnzahlEMails(), mails + 1);
+}
+
+// The user that the game sets for a scripted event, run when it falls due or named by the front end, is that call's
+// alone: a call for which the game sets nobody, such as another manager's weekly decision, shows nothing to him.
+TEST_F(SchluesselWelt, AScriptedEventThatShowedNothingLeavesItsUserToNoLaterCall) {
+    const std::vector<std::pair<const char*, std::function<void()>>> aufrufe = {
+        {"due",
+         [&] {
+             auto ereignis = std::make_unique<CEreignisWochenereignis>(Heute() + 1, NSkript::Aufruftext("Probe_Still"),
+                                                                       welt.userId);
+             CEreignis& geplant = *ereignis;
+             user.AddEreignis(std::move(ereignis));
+             ASSERT_EQ(user.FindeEigenesEreignis(geplant.GetSerial()), &geplant);
+             geplant.Execute();
+             user.RemoveEreignis(geplant.GetSerial());
+         }},
+        {"named", [&] { CPythonHandler::Instance()->CallEreignisFunction(welt.userId, "Probe_Still"); }}};
+    for (const auto& [wie, aufruf] : aufrufe) {
+        const int mails = user.GetAnzahlEMails();
+        const std::size_t gelaufen = Zeilen("still.txt").size();
+        aufruf();
+        EXPECT_EQ(Zeilen("still.txt").size(), gelaufen + 1) << wie;
+        EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH"), I(-1)) << wie;
+        EXPECT_EQ(user.GetAnzahlEMails(), mails) << wie;
+    }
 }
 
 // A savegame keeps a mail's key of up to 255 bytes: a script's mail under a longer key is refused, as another text
