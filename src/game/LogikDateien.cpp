@@ -301,12 +301,14 @@ std::string KaderFehler(const CKader& kader) {
             return Format("team %d: last season's league %d, captain %d or sponsors", id, team->GetLigaIdVorsaison(),
                           team->GetKapitaenId());
     }
-    // A club team's captain and council are its own players, each on one seat: another club's player would be made
-    // captain again, promised to stay, and lose heart when replaced, and a seat held twice would stay held after he
-    // left. A national squad keeps its captain when he is not called up again.
+    // A club team's captain and council are its own players, named by their IDs, each on one seat: another club's
+    // player, or whoever stands at a place among the players, would be made captain again, promised to stay, and lose
+    // heart when replaced, and a seat held twice would stay held after he left. A national squad keeps its captain
+    // when he is not called up again.
     if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
         const auto fremd = [&kader](std::int32_t spielerId) {
-            return spielerId != -1 && PerId<CSpieler>(spielerId) && !kader.EnthaeltSpieler(spielerId);
+            return !NichtPerPlatz<CSpieler>(spielerId) ||
+                   (PerId<CSpieler>(spielerId) && !kader.EnthaeltSpieler(spielerId));
         };
         std::array<std::int32_t, 3> rat{};
         for (std::uint8_t sitz = 0; sitz < rat.size(); ++sitz) rat[sitz] = team->GetMannschaftsratId(sitz);

@@ -910,6 +910,8 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a team's captain plays for another club", [](SWelt& w) { w.team->SetKapitaen(w.anderer->GetId()); }},
         {"a seat of a team's council is held by another club's player",
          [&](SWelt& w) { setzeRat(*w.team, vollerRat(*w.team), 1, w.anderer->GetId()); }},
+        {"a seat of a team's council names a player by his place among the players",
+         [&](SWelt& w) { setzeRat(*w.team, vollerRat(*w.team), 0, PlatzEines<CSpieler>()); }},
         {"a player holds two seats of a team's council",
          [&](SWelt& w) {
              const auto rat = vollerRat(*w.team);
