@@ -414,7 +414,8 @@ int CRenomee::BewerteInternationalenPokal(const CTeam& team, std::span<const SHi
             punkte += AddGrund(regel.gruende[alter], anzahl[alter], regel.punkte[alter]);
     }
     for (const SHistorienEintrag& eintrag : titel) {
-        const CPokal* pokal = Finde<CPokal>(eintrag.WettbewerbId);
+        // By its ID alone: a title that named its cup by its place among the cups would be whichever cup stands there.
+        const CPokal* pokal = Verwaltung<CPokal>().MitId(eintrag.WettbewerbId);
         const std::size_t alter = Altersklasse(eintrag);
         if (!pokal || pokal->GetTyp() != regel.typ || (mitHistorie && alter < 2)) continue;
         punkte += alter == 0

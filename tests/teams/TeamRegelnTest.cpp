@@ -15,6 +15,8 @@
 #include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikVereinEwig.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Finanzlage.h"
@@ -1373,4 +1375,35 @@ TEST_F(TeamRegeln, AnImportedPlayerJoinsNextSeasonOnlyTheTeamThatTheDataGaveHisK
     GetLogik()->GetEreignisse().Clear();
     Verwaltung<CSpielerVertrag>().Clear();
     Verwaltung<CSpieler>().Clear();
+}
+
+// A club's titles name their competitions by ID. One that a savegame's club record names by its place among the
+// competitions counts for none: the renown would credit the club with whichever cup stands at that place.
+TEST_F(TeamRegeln, ARenownCountsAClubsTitleOnlyForTheCompetitionOfItsId) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 12, 24));
+    SDBLand europa;
+    europa.m_iKontinent = Zahl(Kontinent::Europa);
+    welt.land->InitAusWeltdaten(europa, 0);
+    const CPokal* weltpokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::Weltpokal));
+    auto* statistik = static_cast<CStatistikVereinEwig*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::VereinEwig, welt.verein->GetId()));
+    ASSERT_NE(statistik, nullptr);
+    CTeam* team = NeuesTeam();
+    team->SetVereinId(welt.verein->GetId());
+    team->Einrichten();
+    CRenomee* renomee = team->Renomee();
+    ASSERT_NE(renomee, nullptr);
+    ASSERT_EQ(Finde<CPokal>(0), weltpokal) << "the only competition stands at place 0";
+
+    // Won this season: 50 points for a world club cup.
+    statistik->AddLigaEintrag(0, GetSaisonjahr(), HistorienArt::InternationalerPokal);
+    renomee->Berechne();
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Weltpokal), 0);
+    statistik->AddLigaEintrag(weltpokal->GetId(), GetSaisonjahr(), HistorienArt::InternationalerPokal);
+    renomee->Berechne();
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Weltpokal), 50);
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    welt.Abbauen();
 }
