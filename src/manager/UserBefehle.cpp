@@ -8,6 +8,8 @@
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "training/Training.h"
 
+#include <algorithm>
+
 namespace {
 
 using B = UserBefehl;
@@ -285,6 +287,11 @@ void CUser::SetzeStandardSpieler(CBefehlsDaten daten) {
     if (!paket.Pop(liste) || !standard) return;
     const std::array listen = {&standard->m_viSchuetzen, &standard->m_viZiel1, &standard->m_viZiel2};
     if (liste >= listen.size()) return;
+    // A list names his first team's players, each once, as the game fills it and keeps it as players come and go:
+    // every set piece walks it, and a player of another team or one named again would only lengthen the walk.
+    const CTeam* const team = GetProfis();
+    for (auto id = ids.begin(); id != ids.end(); ++id)
+        if (!team || !team->EnthaeltSpieler(*id) || std::find(ids.begin(), id, *id) != id) return;
     *listen[liste] = std::move(ids);
     MarkChanged();
 }

@@ -41,6 +41,7 @@ struct SSpielKonstanten {
     float m_fAbwehrdeckel = 0.57f;
 };
 
+class CSpieler;
 class CTagesformMerker;
 template <bool Liest>
 class TArchiv;
@@ -109,6 +110,9 @@ public:
     bool SpieltFuer(int spielerId, int teamId) const;
     /// Only checks a substitution. -1 means that nobody leaves.
     WechselErgebnis Wechsel(int rausId, int reinId);
+    /// Whether a first team's eleven would hold more players on amateur contracts than its limit allows were `rein`
+    /// to come on for `rausId` (-1: for nobody). The limit holds for every change made to a first team in a match.
+    static bool ZuVieleAmateure(const CTeam& team, int rausId, const CSpieler& rein);
     /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was
     /// evaluated again, or -1 when nothing changed. Without `auswerten` the side is only named, and the caller
     /// evaluates it.

@@ -46,9 +46,11 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
     case SpielerBefehl::Abfinden: {
         // A negative severance would be booked as an expense of billions. A player on loan is under contract to the
         // club that lent him, and one who has signed his next contract is promised to it: the club may dismiss
-        // neither, and a severance would end the other club's contract or bring his move forward.
+        // neither, and a severance would end the other club's contract or bring his move forward. The club pays at
+        // least what his contract still owes him: less would release him for a song.
         const auto betrag = daten.Lies<std::int32_t>();
-        if (betrag && *betrag >= 0 && GetVertragLeiheId() == -1 && GetVertragNachfolgeId() == -1)
+        if (betrag && *betrag >= 0 && static_cast<std::uint32_t>(*betrag) >= BerechneAbfindung(false) &&
+            GetVertragLeiheId() == -1 && GetVertragNachfolgeId() == -1)
             Abfinden(static_cast<std::uint32_t>(*betrag));
         return 0;
     }

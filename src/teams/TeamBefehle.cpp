@@ -160,6 +160,8 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     // One who comes on for nobody fills a place that a player left hurt: never that of one sent off, as the side
     // plays on with as many as the referee left it.
     if (wechsel.m_iRausId == -1 && ImElf(aufstellung) >= ErlaubtAufDemPlatz(*spiel, team.GetId())) return;
+    // Nor does the change bring on an amateur beyond what the first team may field, as the match's own change refuses.
+    if (CSpielberechnungLogik::ZuVieleAmateure(team, wechsel.m_iRausId, *rein)) return;
     aufstellung.Austauschen(wechsel.m_iPlatz, wechsel.m_iRausId, rein->GetId(), MannschaftsteilTyp::Keiner);
     aufstellung.RemoveErsatzspieler(rein->GetId());
 

@@ -138,6 +138,11 @@ std::pair<std::set<int>, std::set<int>> Wechsel(const CSpielbericht& bericht, in
     return {raus, rein};
 }
 
+/// What the club pays to release the player: what his contract still owes him.
+std::int32_t Abfindung(int spielerId) {
+    return static_cast<std::int32_t>(Finde<CSpieler>(spielerId)->BerechneAbfindung(false));
+}
+
 } // namespace
 
 // A player on the pitch of a live match plays it out for the side he started with, whatever befalls his place in its
@@ -194,7 +199,8 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
 
         switch (fall.was) {
         case Was::Entlassen:
-            welt.Befehle().Sende(Adressat::Spieler, spieler->GetId(), SpielerBefehl::Abfinden, std::int32_t{0});
+            welt.Befehle().Sende(Adressat::Spieler, spieler->GetId(), SpielerBefehl::Abfinden,
+                                 Abfindung(spieler->GetId()));
             ASSERT_FALSE(profis->EnthaeltSpieler(spieler->GetId()));
             break;
         case Was::ZumGegner:
@@ -374,7 +380,7 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         SLiveFrontend frontend(welt);
         const auto [teamId, er, anderer] = frontend.NachMinute30();
         ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
-        welt.Befehle().Sende(Adressat::Spieler, er, SpielerBefehl::Abfinden, std::int32_t{0});
+        welt.Befehle().Sende(Adressat::Spieler, er, SpielerBefehl::Abfinden, Abfindung(er));
         ASSERT_FALSE(frontend.Profis()->EnthaeltSpieler(er));
         ASSERT_EQ(welt.Speichere(u"save\\livebefehle.sav"), 0u);
         ASSERT_EQ(welt.Lade(u"save\\livebefehle.sav"), 0);
@@ -546,7 +552,7 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
         case Weg::OhnePartner: ASSERT_EQ(live(-1, er, -1), 0); break;
         case Weg::ErsatzEntlassen:
             kommt = ersatz;
-            welt.Befehle().Sende(Adressat::Spieler, ersatz, SpielerBefehl::Abfinden, std::int32_t{0});
+            welt.Befehle().Sende(Adressat::Spieler, ersatz, SpielerBefehl::Abfinden, Abfindung(ersatz));
             ASSERT_FALSE(Finde<CTeam>(teamId)->EnthaeltSpieler(ersatz));
             break;
         case Weg::Unbekannt: kommt = 0x7ffffff0; break;

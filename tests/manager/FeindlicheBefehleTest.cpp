@@ -22,6 +22,7 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
+#include "match/Aufstellungsassistent.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -614,6 +615,51 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
     faelle.push_back(
         An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
+    // A player released owes him what his contract still runs: 365 days' basic salary, and a day's more for each day
+    // it runs beyond a year. Less, or nothing, is no release.
+    {
+        const CSpielerVertrag& vertrag = *ohneOption->GetAktuellerVertrag();
+        const std::int64_t gehalt = vertrag.GetGrundgehalt();
+        const std::int64_t tage = vertrag.GetDatumBis() - static_cast<std::int64_t>(Welt().Tag());
+        const std::int64_t schuld = tage > 365 ? gehalt + gehalt * (tage - 365) / 365 : gehalt;
+        ASSERT_GT(schuld, 0);
+        for (const std::int64_t betrag : {std::int64_t{0}, schuld - 1})
+            faelle.push_back(An("severance of " + std::to_string(betrag) + " for " + std::to_string(schuld),
+                                Ziel::Spieler, SB::Abfinden, Zahlen({static_cast<std::int32_t>(betrag)})));
+    }
+    // The set-piece lists name his first team's players, each once.
+    const auto standardliste = [&](std::string name, std::vector<std::int32_t> ids) {
+        CZornaPacket paket;
+        paket.Push(std::uint32_t{0}, static_cast<std::uint32_t>(ids.size()));
+        for (const std::int32_t id : ids) paket.Push(id);
+        paket.Push(std::uint32_t{0});
+        faelle.push_back(An("set-piece takers: " + std::move(name), Ziel::Manager, UB::StandardSpieler,
+                            Bytes(paket.GetDaten(), paket.GetDaten() + paket.GetGroesse()), std::nullopt));
+    };
+    const std::int32_t zweiterEigener = Finde<CKader>(verein.GetProfisId())->SpielerIds().back();
+    ASSERT_NE(zweiterEigener, eigenerSpieler);
+    standardliste("another club's player", {eigenerSpieler, fremderSpieler});
+    const CKader* const amateure = Finde<CKader>(verein.GetAmateureId());
+    ASSERT_TRUE(amateure && !amateure->SpielerIds().empty());
+    standardliste("his own amateur", {amateure->SpielerIds().front()});
+    standardliste("no player", {kGroesste});
+    standardliste("one player twice", {eigenerSpieler, zweiterEigener, eigenerSpieler});
+    standardliste("one player a thousand times", std::vector<std::int32_t>(1000, eigenerSpieler));
+    // A first team fields at most its limit of players on amateur contracts: with the limit among the eleven, a change
+    // for one of the others brings on no amateur.
+    std::vector<std::pair<CSpielerVertrag*, std::int32_t>> amateurvertraege;
+    const int amateurLimit = CAufstellungsassistent::GetAmateurLimit(&profis);
+    ASSERT_LT(amateurLimit, 10);
+    std::vector<std::int32_t> werdenAmateure = {aufstellung.GetErsatzspieler(1)};
+    for (int platz = 1; platz <= amateurLimit; ++platz) werdenAmateure.push_back(aufstellung.GetSpieler(platz));
+    for (const std::int32_t id : werdenAmateure)
+        if (CSpieler* spieler = Finde<CSpieler>(id); spieler && spieler->GetAktuellerVertrag())
+            amateurvertraege.emplace_back(spieler->GetAktuellerVertrag(), spieler->GetAktuellerVertrag()->GetTeamId());
+    ASSERT_EQ(amateurvertraege.size(), static_cast<std::size_t>(amateurLimit) + 1);
+    for (const auto& [vertrag, team] : amateurvertraege) vertrag->SetTeamId(verein.GetAmateureId());
+    ASSERT_TRUE(Finde<CSpieler>(aufstellung.GetErsatzspieler(1))->SpieltBeiAmateuren());
+    wechsel("bring on an amateur beyond the limit", aufstellung.GetSpieler(amateurLimit + 1),
+            aufstellung.GetErsatzspieler(1), -1);
     Bytes vorher = Abbild(user, verein, *fremder);
     for (const SFall& fall : faelle) {
         const std::int32_t id = fall.ziel == Ziel::Manager             ? user.GetId()
@@ -634,6 +680,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         EXPECT_TRUE(nachher == vorher) << fall.name;
         vorher = nachher;
     }
+    for (const auto& [vertrag, team] : amateurvertraege) vertrag->SetTeamId(team);
+    vorher = Abbild(user, verein, *fremder);
     // Without talks a contract is prolonged to at most three seasons after the running one, as long as the longest
     // contract that the talks give: to that 30 June it is made, a season more is refused, and so is a season again.
     {

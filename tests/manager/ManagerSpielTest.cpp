@@ -516,16 +516,20 @@ TEST_F(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
     EXPECT_EQ(standard.m_aiOptionen[1], 7);
     EXPECT_EQ(standard.m_aiOptionen[2], 9);
 
+    // Two players of his first team, in the order he names them.
+    const std::vector<std::int32_t> kader = user->GetProfis()->SpielerIds();
+    ASSERT_GE(kader.size(), 2u);
+    const std::vector<int> zwei = {kader[1], kader[0]};
     const auto liste = [&](std::uint32_t welche) {
         CZornaPacket paket;
-        paket.Push(std::uint32_t{0}, std::uint32_t{2}, std::int32_t{11}, std::int32_t{12}, welche);
+        paket.Push(std::uint32_t{0}, std::uint32_t{2}, zwei[0], zwei[1], welche);
         welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
                                                      static_cast<std::uint32_t>(UserBefehl::StandardSpieler),
                                                      const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse());
     };
     const std::vector<int> schuetzen = user->m_aStandardsituationen[0].m_viSchuetzen;
     liste(1);
-    EXPECT_EQ(user->m_aStandardsituationen[0].m_viZiel1, (std::vector<int>{11, 12}));
+    EXPECT_EQ(user->m_aStandardsituationen[0].m_viZiel1, zwei);
     EXPECT_EQ(user->m_aStandardsituationen[0].m_viSchuetzen, schuetzen);
     // A list number above 2 changes nothing.
     const std::vector<int> ziel2 = user->m_aStandardsituationen[0].m_viZiel2;

@@ -452,12 +452,15 @@ WechselErgebnis CSpielberechnungLogik::PruefeWechsel(int rausId, int reinId, Gew
     gewogen[1 - seite] = false;
     if (rausId == -1 && m_Daten.m_aTeam[seite].m_aiTeilAnzahl.Summe() >= SpielerAufDemPlatz(team))
         return WechselErgebnis::ZuVieleSpieler;
-    if (!team->IstProfiteam() || !rein->SpieltBeiAmateuren()) return WechselErgebnis::Erlaubt;
+    return ZuVieleAmateure(*team, rausId, *rein) ? WechselErgebnis::ZuVieleAmateure : WechselErgebnis::Erlaubt;
+}
+
+bool CSpielberechnungLogik::ZuVieleAmateure(const CTeam& team, int rausId, const CSpieler& rein) {
+    if (!team.IstProfiteam() || !rein.SpieltBeiAmateuren()) return false;
     int amateure = 1;
-    for (const CSpieler* spieler : team->GetAufstellungObjekt()->StartelfSpieler())
+    for (const CSpieler* spieler : team.GetAufstellungObjekt()->StartelfSpieler())
         amateure += spieler->GetId() != rausId && spieler->SpieltBeiAmateuren();
-    return amateure > CAufstellungsassistent::GetAmateurLimit(team) ? WechselErgebnis::ZuVieleAmateure
-                                                                    : WechselErgebnis::Erlaubt;
+    return amateure > CAufstellungsassistent::GetAmateurLimit(&team);
 }
 
 int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz, bool auswerten) {
