@@ -35,6 +35,11 @@ constexpr std::uint32_t kTageBisAbgang = 3;
 
 std::uint32_t HeuteTag() { return Heute().GetJulianisch(); }
 
+/// Whether a listed player is free for a club to take from the buckets: he has no team and is in no talks.
+bool IstFreiImBucket(const CSpieler* spieler) {
+    return spieler && spieler->GetTeamId() == -1 && spieler->GetVerhandlungsId() == -1;
+}
+
 /// Whether a free player is good enough for the lowest league of that country.
 bool PasstInLand(const CSpieler& spieler, const CLand* land) {
     if (!land) return false;
@@ -308,7 +313,7 @@ void CTransfermarkt::RebuildBuckets() {
     ClearBuckets();
     FuerAlleEintraege([this](std::int32_t id, const STransferEintrag&) {
         const CSpieler* const spieler = Finde<CSpieler>(id);
-        if (!spieler || spieler->GetTeamId() != -1 || spieler->GetVerhandlungsId() != -1) return;
+        if (!IstFreiImBucket(spieler)) return;
         const int teil = Zahl(spieler->GetMannschaftsteil());
         if (teil < 0 || teil >= kAnzahlMannschaftsteile) return;
         const int staerke = std::max(ZuInt(spieler->GetGrundStaerke()), 0);
@@ -328,11 +333,17 @@ CSpieler* CTransfermarkt::HoleSpielerAusBucket(int minStaerke, MannschaftsteilTy
     const int unten = std::max(std::min(minStaerke, kHoechsteKlasse), 0);
     for (int klasse = oben; klasse >= unten; --klasse) {
         auto& bucket = m_aBuckets[t][klasse];
-        for (auto it = bucket.begin(); it != bucket.end(); ++it) {
-            if (it->second < minStaerke || it->second > maxStaerke) continue;
-            const std::int32_t id = it->first;
-            bucket.erase(it);
-            return Finde<CSpieler>(id);
+        for (auto it = bucket.begin(); it != bucket.end();) {
+            if (it->second < minStaerke || it->second > maxStaerke) {
+                ++it;
+                continue;
+            }
+            // Since the buckets were filled he may have been signed, begun talks, left the list or the game: a club
+            // takes only one who is still free, or it would take another club's player from it.
+            CSpieler* const spieler = Finde<CSpieler>(it->first);
+            const bool frei = IstFreiImBucket(spieler) && IstGelistet(it->first);
+            it = bucket.erase(it);
+            if (frei) return spieler;
         }
     }
     return nullptr;

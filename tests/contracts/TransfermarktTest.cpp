@@ -327,3 +327,50 @@ TEST(TransfermarktWelt, TheClubsImpatienceStopsAtTheEndsOfItsSixteenBits) {
         EXPECT_EQ(markt.GetEintraege().at(id).m_i16Zaehler, fall.danach);
     }
 }
+
+// A club that fills its squad takes a free player from the buckets, which the list filled earlier. One who has since
+// been signed, begun talks, left the list or the game is free no more: he is passed over and the next one taken, and
+// he is not offered again.
+TEST_F(TransfermarktTest, ABucketHandsOutOnlyAPlayerWhoIsStillFree) {
+    enum class Seither {
+        Frei,
+        Verpflichtet,
+        InVerhandlung,
+        NichtGelistet,
+        Geloescht
+    };
+    for (const Seither seither :
+         {Seither::Frei, Seither::Verpflichtet, Seither::InVerhandlung, Seither::NichtGelistet, Seither::Geloescht}) {
+        SCOPED_TRACE(static_cast<int>(seither));
+        CSpieler* const erster = CSpieler::ErzeugeImRegister();
+        CSpieler* const zweiter = CSpieler::ErzeugeImRegister();
+        const std::int32_t ersterId = erster->GetId();
+        for (CSpieler* spieler : {erster, zweiter}) spieler->SetMannschaftsteil(MannschaftsteilTyp::Abwehr);
+        Bytes section = {14};
+        Wort(section, 2);
+        Eintrag(section, ersterId, heute, 1, 0);
+        Eintrag(section, zweiter->GetId(), heute, 1, 0);
+        Wort(section, 0);
+        CLesestrom strom(section);
+        liste.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        liste.RebuildBuckets();
+        switch (seither) {
+        case Seither::Frei: break;
+        case Seither::Verpflichtet: erster->SetzeTeamIdDirekt(zweiter->GetId()); break;
+        case Seither::InVerhandlung: erster->SetVerhandlungsId(7); break;
+        case Seither::NichtGelistet: ASSERT_TRUE(liste.RemoveSpieler(ersterId, false)); break;
+        case Seither::Geloescht: Verwaltung<CSpieler>().Remove(ersterId); break;
+        }
+        const CSpieler* const genommen = liste.HoleSpielerAusBucket(0, MannschaftsteilTyp::Abwehr, 13);
+        const CSpieler* const danach = liste.HoleSpielerAusBucket(0, MannschaftsteilTyp::Abwehr, 13);
+        if (seither == Seither::Frei) {
+            EXPECT_EQ(genommen, erster);
+            EXPECT_EQ(danach, zweiter);
+        } else {
+            EXPECT_EQ(genommen, zweiter);
+            EXPECT_EQ(danach, nullptr);
+        }
+        liste.ClearBuckets();
+    }
+}
