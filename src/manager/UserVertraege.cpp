@@ -43,13 +43,18 @@ std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32
     if (!spieler) return 0;
     // Another club's player is not his to keep.
     if (!SpieltFuer(*spieler, GetVereinId())) return 5;
+    // What is prolonged is his main contract, and that is the club's that holds it: one who has him on loan prolongs
+    // another club's contract no more than he prolongs his own loan.
+    CSpielerVertrag* const haupt = spieler->GetHauptvertragObjekt();
+    if (haupt && haupt->GetVereinsId() != GetVereinId()) return 5;
     // Prolonged without talks, and again as often as he likes, a contract would bind the player for good.
-    const CSpielerVertrag* const haupt = spieler->GetHauptvertragObjekt();
     const std::optional<std::uint32_t> ende =
         haupt ? haupt->VerlaengertesEnde(nurEineSaison ? 1 : saisons) : std::nullopt;
     if (haupt && (!ende || *ende > CSpielerVertrag::SpaetestesEndeOhneVerhandlung(Heute().GetJulianisch()))) return 5;
     if (!spieler->VerlaengereVertrag(saisons, nurEineSaison)) return 5;
-    if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->SetVereinOption(false);
+    // The prolonged contract's option is spent; the option of the club that has him on loan, to buy him, is that
+    // club's and stays.
+    if (CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt()) vertrag->SetVereinOption(false);
     return 1;
 }
 

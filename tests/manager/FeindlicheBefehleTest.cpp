@@ -708,6 +708,56 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         vertrag.SetDatumBis(ende);
         vorher = Abbild(user, verein, *fremder);
     }
+    // A prolongation prolongs a player's main contract, which is the club's that lent him: the club that has him on
+    // loan prolongs it not, and the club that lent him prolongs it and leaves the borrower his option to buy him.
+    {
+        const CDatum heute = CDatum::AusJulianisch(Welt().Tag());
+        const int laufende = heute.GetJahr() - (heute.GetMonat() < 7 ? 1 : 0);
+        const std::uint32_t saisonende = CDatum(laufende + 1, 6, 30).GetJulianisch();
+        const auto verlaengere = [&](std::int32_t spielerId) {
+            Bytes daten = Zahlen({spielerId, 1});
+            daten.push_back(0);
+            return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(),
+                                               static_cast<std::uint32_t>(UB::VertragVerlaengern), daten.data(),
+                                               static_cast<std::uint32_t>(daten.size()));
+        };
+        CSpieler& geliehen = *Finde<CSpieler>(fremdeProfis->SpielerIds().back());
+        ASSERT_NE(geliehen.GetId(), fremderSpieler);
+        struct SFall {
+            CSpieler* spieler;
+            std::int32_t an; ///< The team that has him on loan.
+            std::int32_t antwort;
+            std::uint32_t ende; ///< His main contract's end after the command.
+        };
+        for (const SFall fall :
+             {SFall{&geliehen, profis.GetId(), 5, saisonende},
+              SFall{ohneOption, fremder->GetProfisId(), 1, CDatum(laufende + 2, 6, 30).GetJulianisch()}}) {
+            CSpieler& spieler = *fall.spieler;
+            SCOPED_TRACE(spieler.GetId());
+            CSpielerVertrag& haupt = *spieler.GetHauptvertragObjekt();
+            const std::uint32_t bis = haupt.GetDatumBis();
+            const std::int32_t team = spieler.GetTeamId();
+            haupt.SetDatumBis(saisonende);
+            SVertragsdaten daten;
+            daten.spielerId = spieler.GetId();
+            daten.teamId = fall.an;
+            daten.datumBis = saisonende;
+            daten.vereinOption = true;
+            daten.istLeihe = true;
+            CSpielerVertrag* const leihe = CSpielerVertrag::Create();
+            leihe->SetVertragsdaten(daten, -1);
+            spieler.SetVertragLeiheId(leihe->GetId());
+            spieler.SetzeTeamIdDirekt(fall.an);
+            EXPECT_EQ(verlaengere(spieler.GetId()), fall.antwort);
+            EXPECT_EQ(haupt.GetDatumBis(), fall.ende);
+            EXPECT_TRUE(leihe->GetVereinOption());
+            spieler.SetzeTeamIdDirekt(team);
+            spieler.SetVertragLeiheId(-1);
+            Verwaltung<CSpielerVertrag>().Remove(leihe->GetId());
+            haupt.SetDatumBis(bis);
+        }
+        vorher = Abbild(user, verein, *fremder);
+    }
     // An agent is paid by the club that sends him: a fee below nothing is no order.
     for (const std::int32_t honorar : {-1, kKleinste}) {
         user.BeauftrageSpielervermittler(SVermittlerAuftrag{honorar, 1, {fremderSpieler, -1, -1}});
