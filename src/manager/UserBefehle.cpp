@@ -593,11 +593,13 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
             eigener.AufstellungVorschlagen(v->elf, v->bank, v->system, v->wert1, v->wert2);
         return 0;
     }
+    // Both lists name players of the game: an entry for an ID that no player has would stay for good, and the watch
+    // list draws for each of its open entries every week.
     case B::Beobachten:
-        if (const auto d = daten.Lies<SBeobachtung>()) eigener.AddBeobachtung(*d);
+        if (const auto d = daten.Lies<SBeobachtung>(); d && Finde<CSpieler>(d->iSpielerId)) eigener.AddBeobachtung(*d);
         return 0;
     case B::SpielerVormerken:
-        if (d0) eigener.AddSpielerId(*d0);
+        if (d0 && Finde<CSpieler>(*d0)) eigener.AddSpielerId(*d0);
         return 0;
     case B::BesitzName:
         if (!daten.Leer()) besitz->SetName(BreiterText(daten));

@@ -1051,6 +1051,13 @@ TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
     EXPECT_EQ(eigener.GetPraemie(), 0);
     EXPECT_TRUE(eigener.GetBeobachtungsliste().empty());
     EXPECT_TRUE(eigener.GetSpielerIds().empty());
+    // Nor does he watch or note a player whom the game does not have.
+    for (const std::int32_t id : {-1, kGroesste, 1'999'999'999}) {
+        sende(UserBefehl::Beobachten, Roh(SBeobachtung{id, 0, 0}));
+        sende(UserBefehl::SpielerVormerken, Zahlen({id}));
+    }
+    EXPECT_TRUE(eigener.GetBeobachtungsliste().empty());
+    EXPECT_TRUE(eigener.GetSpielerIds().empty());
     // The places are the new club's alone: its history begins once with the starting order.
     const auto verlauf = eigener.GetPlatzierungsverlauf();
     ASSERT_FALSE(verlauf.empty());
