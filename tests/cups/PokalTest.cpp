@@ -1451,45 +1451,94 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
     }
 }
 
-// Austria's cup draws its second round from the first round's winners, the first division from its fifth place down and
-// the second division. A savegame's ranking may name a team that is among the winners: it is drawn once, and meets
-// another team.
-TEST_F(PokalTest, TheAustrianCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
-    const std::vector<int> ids = Teams(3);
-    const int sieger = ids[0];
-    const int verlierer = ids[1];
-    const int fuenfter = ids[2];
-    const Bytes bytes = Geschrieben([&](CSpielstand* s) {
-        CSchreiber a(s);
-        a.Tag(SpielstandTag::Pokal);
-        CWettbewerbGelbeKarten(static_cast<CPokal*>(nullptr)).Save(s);
-        a(std::int32_t{1'000'000'000}, PokalTyp::MemphisCup, std::int32_t{-1}, std::uint32_t{0});
-        // One leg, first season, seven rounds, the first under way.
-        a(false, true, std::uint8_t{7}, std::uint8_t{0}, false);
-        a(std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1});
-        a(false, false, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}, false);
-        // The two entrants of the first round, and no dates, pairings, groups, group tables or group pairings.
-        a(std::vector<int>{sieger, verlierer}, std::vector<std::pair<int, int>>{{sieger, 1}, {verlierer, 1}},
-          std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
-        // No knock-outs, matches, matchdays, premiums or places of last season; the ranking names the winner fifth.
-        a(std::vector<std::pair<int, int>>{}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
-        a(std::map<int, int>{{4, sieger}, {5, fuenfter}});
-    });
-    CMemphisCup cup;
-    CLesestrom strom(bytes);
-    cup.Load(&strom);
-    ASSERT_TRUE(strom.Ok());
+// A national cup draws a round from the last round's winners and the teams that join in it: Austria's second round
+// the first division from its fifth place down and the second division, France's third round the first division's
+// first eight. A savegame's ranking may name a team that is among the winners: it is drawn once, and meets another
+// team.
+TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
+    const struct {
+        const char* name;
+        PokalTyp typ;
+        std::uint8_t runden;
+        std::uint8_t runde; // the round whose winners are drawn with those joining
+        int platz;          // the first place of the ranking that joins then
+        std::function<std::unique_ptr<CPokal>()> erzeuge;
+    } faelle[] = {
+        {"Austria", PokalTyp::MemphisCup, 7, 0, 4, [] { return std::make_unique<CMemphisCup>(); }},
+        {"France", PokalTyp::FrankreichPokal, 6, 1, 0, [] { return std::make_unique<CFrankreichPokal>(); }},
+    };
+    // France's cup keeps its rules while the country has a first and a second division of twenty each.
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::FRA);
+    landdaten.m_iKontinent = Zahl(Kontinent::Europa);
+    CLand* const frankreich = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    frankreich->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    const std::vector<int> franzosen = Teams(40);
+    for (int stufe = 0; stufe < 2; ++stufe) {
+        SDBLiga ligadaten;
+        ligadaten.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(landdaten.m_iLaenderTyp);
+        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(ligadaten);
+        for (int i = 0; i < 20; ++i) {
+            CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(franzosen[stufe * 20 + i]));
+            team->GetVereinObjekt()->SetLandId(frankreich->GetId());
+            frankreich->AddTeam(team);
+            liga->AddTeam(team);
+        }
+    }
 
-    // A level tie goes to the home side.
-    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
-    spiel->SetTeam1Id(sieger);
-    spiel->SetTeam2Id(verlierer);
-    cup.RundeBeendet({spiel});
-    EXPECT_EQ(cup.GetAktuelleRunde(), 1);
-    EXPECT_EQ(cup.GetTeilnehmerIds(), (std::vector<int>{sieger, fuenfter}));
-    ASSERT_EQ(cup.GetAnzahlPaarungen(), 1);
-    EXPECT_NE(cup.GetPaarung(0)->m_iHeimId, cup.GetPaarung(0)->m_iGastId);
-    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool inFrankreich = fall.typ == PokalTyp::FrankreichPokal;
+        const std::vector<int> ids =
+            inFrankreich ? std::vector<int>{franzosen[20], franzosen[21], franzosen[0]} : Teams(3);
+        const int sieger = ids[0];
+        const int verlierer = ids[1];
+        const int neuer = ids[2];
+        const Bytes bytes = Geschrieben([&](CSpielstand* s) {
+            CSchreiber a(s);
+            a.Tag(SpielstandTag::Pokal);
+            CWettbewerbGelbeKarten(static_cast<CPokal*>(nullptr)).Save(s);
+            a(std::int32_t{1'000'000'000}, fall.typ, std::int32_t{inFrankreich ? frankreich->GetId() : -1},
+              std::uint32_t{0});
+            // One leg, first season, the round under way.
+            a(false, true, fall.runden, fall.runde, false);
+            a(std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1});
+            a(false, false, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}, false);
+            // The round's two entrants, and no dates, pairings, groups, group tables or group pairings.
+            a(std::vector<int>{sieger, verlierer}, std::vector<std::pair<int, int>>{{sieger, 1}, {verlierer, 1}},
+              std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+            // No knock-outs, matches, matchdays, premiums or places of last season; the ranking names the winner
+            // first among those who join.
+            a(std::vector<std::pair<int, int>>{}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0},
+              std::uint32_t{0});
+            a(std::map<int, int>{{fall.platz, sieger}, {fall.platz + 1, neuer}});
+        });
+        // Whatever the draw's lots, the winner meets the team that joins.
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            const std::unique_ptr<CPokal> cup = fall.erzeuge();
+            CLesestrom strom(bytes);
+            cup->Load(&strom);
+            ASSERT_TRUE(strom.Ok());
+
+            // A level tie goes to the home side.
+            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+            spiel->SetTeam1Id(sieger);
+            spiel->SetTeam2Id(verlierer);
+            GetRandom()->Seed(seed);
+            cup->RundeBeendet({spiel});
+            GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+            EXPECT_EQ(cup->GetAktuelleRunde(), fall.runde + 1);
+            EXPECT_EQ(cup->GetTeilnehmerIds(), (std::vector<int>{sieger, neuer}));
+            ASSERT_EQ(cup->GetAnzahlPaarungen(), 1);
+            EXPECT_EQ(std::minmax(cup->GetPaarung(0)->m_iHeimId, cup->GetPaarung(0)->m_iGastId),
+                      std::minmax(sieger, neuer))
+                << "seed " << seed;
+        }
+    }
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CLand>().Clear();
 }
 
 // A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both

@@ -38,7 +38,9 @@ void CFrankreichPokal::ErmittleTeilnehmer(Teams& teams) const {
 }
 
 void CFrankreichPokal::ErgaenzeRunde3(Teams& teams) const {
-    if (PruefeLigastruktur()) HaengeAn(teams, AusRangliste(m_mapRanglistenTeams, 0, GESETZTE_TEAMS));
+    // A ranking that a savegame hands in may name a team of the field: it is drawn once.
+    if (PruefeLigastruktur())
+        for (CTeam* team : AusRangliste(m_mapRanglistenTeams, 0, GESETZTE_TEAMS)) NimmAuf(teams, team);
 }
 
 void CFrankreichPokal::RichteEin() {
