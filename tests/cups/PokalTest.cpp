@@ -1541,6 +1541,91 @@ TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
     Verwaltung<CLand>().Clear();
 }
 
+// A world holds the finals of each type for the kinds of squad that play them, each with the groups its rules draw:
+// the European Championship of the seniors in four groups and of the juniors in none, the World Cup in eight and six,
+// the African Cup of Nations in four, the Copa America and the Asian Cup in three, the Gold Cup and the Confederations
+// Cup in two, and the qualifiers of the seniors and the juniors, each continent's World Cup qualifier and the two
+// play-offs between continents. A record of any other form is refused.
+TEST_F(PokalTest, ANationalTeamCompetitionsRecordOfAFormTheWorldNeverHoldsIsRefused) {
+    using enum Kontinent;
+    const auto geladen = [](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        return CPokal::LiesPokal(&strom) != nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CMeisterschaft>()> erzeuge;
+        KaderTyp kader;
+        int gruppen;
+    } endrunden[] = {
+        {"European Championship", [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::Nationalteam); },
+         KaderTyp::Nationalteam, 4},
+        {"junior European Championship", [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::U21); },
+         KaderTyp::U21, 0},
+        {"World Cup", [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::Nationalteam); },
+         KaderTyp::Nationalteam, 8},
+        {"junior World Cup", [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::U21); }, KaderTyp::U21, 6},
+        {"African Cup of Nations", [] { return std::make_unique<CAfricanCupOfNations>(); }, KaderTyp::Nationalteam, 4},
+        {"Copa America", [] { return std::make_unique<CCopaAmerica>(); }, KaderTyp::Nationalteam, 3},
+        {"Asian Cup", [] { return std::make_unique<CAsiencup>(); }, KaderTyp::Nationalteam, 3},
+        {"Gold Cup", [] { return std::make_unique<CGoldCup>(); }, KaderTyp::Nationalteam, 2},
+        {"Confederations Cup", [] { return std::make_unique<CConfederationscup>(); }, KaderTyp::Nationalteam, 2},
+    };
+    for (const auto& endrunde : endrunden) {
+        SCOPED_TRACE(endrunde.name);
+        const std::unique_ptr<CMeisterschaft> turnier = endrunde.erzeuge();
+        const Bytes bytes = Gespeichert(*turnier);
+        // After the competition's record: the host, the start, a reserved block, the runner-up and the holder, then
+        // the kind, the venues' flag and the number of groups.
+        const std::size_t kind = Geschrieben([&](CSpielstand* s) { turnier->CPokal::Save(s); }).size() + 44;
+        ASSERT_LT(kind + 6, bytes.size());
+        ASSERT_EQ(bytes[kind], Zahl(endrunde.kader));
+        ASSERT_EQ(bytes[kind + 5], endrunde.gruppen);
+        EXPECT_TRUE(geladen(bytes));
+        const KaderTyp andere = endrunde.kader == KaderTyp::U21 ? KaderTyp::Nationalteam : KaderTyp::U21;
+        for (const int wert : {Zahl(KaderTyp::Profis), Zahl(andere), 99}) {
+            Bytes falsch = bytes;
+            falsch[kind] = static_cast<std::uint8_t>(wert);
+            EXPECT_FALSE(geladen(falsch)) << "kind " << wert;
+        }
+        for (const int gruppen : {endrunde.gruppen + 1, endrunde.gruppen == 0 ? 4 : 0}) {
+            Bytes falsch = bytes;
+            falsch[kind + 5] = static_cast<std::uint8_t>(gruppen);
+            EXPECT_FALSE(geladen(falsch)) << gruppen << " groups";
+        }
+    }
+
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CPokal>()> erzeuge;
+        bool ok;
+    } qualifikationen[] = {
+        {"European qualifier", [] { return std::make_unique<CEuroQuali>(KaderTyp::Nationalteam); }, true},
+        {"junior European qualifier", [] { return std::make_unique<CEuroQuali>(KaderTyp::U21); }, true},
+        {"European qualifier of clubs", [] { return std::make_unique<CEuroQuali>(KaderTyp::Profis); }, false},
+        {"European qualifier of youths", [] { return std::make_unique<CEuroQuali>(KaderTyp::AJugend); }, false},
+        {"Oceania's junior qualifier", [] { return std::make_unique<CWMQuali>(Ozeanien, KaderTyp::U21); }, true},
+        {"Africa's qualifier", [] { return std::make_unique<CWMQuali>(Afrika, KaderTyp::Nationalteam); }, true},
+        {"a qualifier of no continent", [] { return std::make_unique<CWMQuali>(Keiner, KaderTyp::Nationalteam); },
+         false},
+        {"Europe's qualifier of clubs", [] { return std::make_unique<CWMQuali>(Europa, KaderTyp::Amateure); }, false},
+        {"North America and Asia",
+         [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Nordamerika, Asien); }, true},
+        {"Oceania and South America, juniors",
+         [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::U21, Ozeanien, Suedamerika); }, true},
+        {"Europe and Asia", [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Europa, Asien); },
+         false},
+        {"Asia and North America",
+         [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Asien, Nordamerika); }, false},
+        {"North America and Asia, clubs",
+         [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Profis, Nordamerika, Asien); }, false},
+    };
+    for (const auto& quali : qualifikationen) {
+        const std::unique_ptr<CPokal> pokal = quali.erzeuge();
+        EXPECT_EQ(geladen(Gespeichert(*pokal)), quali.ok) << quali.name;
+    }
+}
+
 // A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both
 // continents' team for the intercontinental play-off, or as the winner of two of the day's matches. No draw puts it
 // against itself, which would play it twice in one match, and a game that did could not be loaded again.

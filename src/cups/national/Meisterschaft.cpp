@@ -40,6 +40,33 @@ constexpr STurnier TURNIERE[] = {
     {PokalTyp::Confederationscup, InWoche(23, MI), 4, {2, 1, 1}},
 };
 
+/// The finals that a world holds: each type for the kinds of squad that play it, with the groups that its rules draw.
+/// A record of any other is none the game writes: a kind without its finals would play them with other squads, or
+/// leave them unplayed, and a count of groups of another edition would draw a field its rounds cannot take.
+struct SEndrundenform {
+    PokalTyp typ;
+    KaderTyp kader;
+    int gruppen;
+};
+
+constexpr SEndrundenform ENDRUNDENFORMEN[] = {
+    {PokalTyp::Europameisterschaft, KaderTyp::Nationalteam, 4},
+    {PokalTyp::Europameisterschaft, KaderTyp::U21, 0},
+    {PokalTyp::Weltmeisterschaft, KaderTyp::Nationalteam, 8},
+    {PokalTyp::Weltmeisterschaft, KaderTyp::U21, 6},
+    {PokalTyp::AfricanCupOfNations, KaderTyp::Nationalteam, 4},
+    {PokalTyp::CopaAmerica, KaderTyp::Nationalteam, 3},
+    {PokalTyp::Asiencup, KaderTyp::Nationalteam, 3},
+    {PokalTyp::GoldCup, KaderTyp::Nationalteam, 2},
+    {PokalTyp::Confederationscup, KaderTyp::Nationalteam, 2},
+};
+
+bool IstEndrundenform(PokalTyp typ, KaderTyp kader, int gruppen) {
+    return std::ranges::any_of(ENDRUNDENFORMEN, [&](const SEndrundenform& form) {
+        return form.typ == typ && form.kader == kader && form.gruppen == gruppen;
+    });
+}
+
 const STurnier& Turnier(PokalTyp typ) {
     for (const STurnier& turnier : TURNIERE)
         if (turnier.typ == typ) return turnier;
@@ -95,6 +122,7 @@ void CMeisterschaft::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
     CLeser a(spielstand);
     EigeneFelder(a);
+    a.Pruefe(IstEndrundenform(m_eTyp, m_iNationalteamTyp, m_u8AnzahlGruppen));
 }
 
 bool CMeisterschaft::SindTeamsMoeglich() const {

@@ -211,6 +211,8 @@ void CEuroQuali::Save(CSpielstand* spielstand) {
 void CEuroQuali::Load(CSpielstand* spielstand) {
     CQualifikation::Load(spielstand);
     Lies(spielstand, Als<std::int32_t>(m_iNationalteamTyp));
+    // The senior and the junior squads qualify for their own finals; no other kind has any.
+    if (!IstEinsVon(m_iNationalteamTyp, KaderTyp::Nationalteam, KaderTyp::U21)) spielstand->Beschaedigt();
 }
 
 void CEuroQuali::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {

@@ -60,6 +60,10 @@ void CWMQuali::Save(CSpielstand* spielstand) {
 void CWMQuali::Load(CSpielstand* spielstand) {
     CQualifikation::Load(spielstand);
     Lies(spielstand, m_iKontinent, Als<std::int32_t>(m_iNationalteamTyp), m_iRelegationsTeam, m_iRelegationsTeam2);
+    // Each continent qualifies its senior and its junior squads for their World Cup; a qualifier of another kind, or
+    // of no continent with a format, would play no round or other squads.
+    if (!FormatVon(m_iKontinent) || !IstEinsVon(m_iNationalteamTyp, KaderTyp::Nationalteam, KaderTyp::U21))
+        spielstand->Beschaedigt();
 }
 
 bool CWMQuali::SindTeamsMoeglich() const {
@@ -238,6 +242,12 @@ void CWMQualiRelegation::Save(CSpielstand* spielstand) {
 void CWMQualiRelegation::Load(CSpielstand* spielstand) {
     CQualifikation::Load(spielstand);
     Lies(spielstand, m_iKontinent1, m_iKontinent2, Als<std::int32_t>(m_iNationalteamTyp));
+    // The play-offs between continents join North America with Asia and Oceania with South America, for the senior
+    // and for the junior squads.
+    using enum Kontinent;
+    const bool paar = (m_iKontinent1 == Nordamerika && m_iKontinent2 == Asien) ||
+                      (m_iKontinent1 == Ozeanien && m_iKontinent2 == Suedamerika);
+    if (!paar || !IstEinsVon(m_iNationalteamTyp, KaderTyp::Nationalteam, KaderTyp::U21)) spielstand->Beschaedigt();
 }
 
 void CWMQualiRelegation::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {
