@@ -49,6 +49,7 @@
 #include <mutex>
 #include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -538,6 +539,20 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
         if (!PerId<CTeam>(teilnahme.first)) return Format("cup %d: entry %d", pokal.GetId(), teilnahme.first);
     }
     if (!pokal.SindTeamsMoeglich()) return Format("cup %d: its teams", pokal.GetId());
+    // The world holds one national-team competition of each type for each kind of squad and continent: a second
+    // would run beside it and call up and schedule the same squads on the same days.
+    if (!pokal.IstVereinswettbewerb()) {
+        const auto art = [](const CPokal& wettbewerb) {
+            int kader = -1;
+            int kontinent = 0;
+            int zweiterKontinent = 0;
+            wettbewerb.GetQualifikationsDaten(kader, kontinent, zweiterKontinent);
+            return std::tuple(wettbewerb.GetTyp(), kader, kontinent, zweiterKontinent);
+        };
+        for (const CPokal* anderer : Verwaltung<CPokal>())
+            if (anderer->GetId() != pokal.GetId() && !anderer->IstVereinswettbewerb() && art(*anderer) == art(pokal))
+                return Format("cup %d: of the kind of cup %d", pokal.GetId(), anderer->GetId());
+    }
     // A national cup plays, seeds and pays by the country that it names: found by its place among the countries, it
     // would be another's.
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());

@@ -1626,6 +1626,58 @@ TEST_F(PokalTest, ANationalTeamCompetitionsRecordOfAFormTheWorldNeverHoldsIsRefu
     }
 }
 
+// A world holds one national-team competition of each type for each kind of squad and continent. A second would run
+// beside the first, call up the same squads and schedule them on the same days: a savegame or a server that holds
+// one is refused.
+TEST_F(PokalTest, AWorldWithTwoNationalTeamCompetitionsOfOneKindIsRefused) {
+    using enum Kontinent;
+    using Erzeuger = std::function<std::unique_ptr<CPokal>()>;
+    const Erzeuger welt[] = {
+        [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::Nationalteam); },
+        [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::U21); },
+        [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::Nationalteam); },
+        [] { return std::make_unique<CEuroQuali>(KaderTyp::Nationalteam); },
+        [] { return std::make_unique<CWMQuali>(Europa, KaderTyp::Nationalteam); },
+        [] { return std::make_unique<CWMQuali>(Afrika, KaderTyp::U21); },
+        [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Nordamerika, Asien); },
+        [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Ozeanien, Suedamerika); },
+        [] { return std::make_unique<CAsiencup>(); },
+        [] { return std::make_unique<CAsienQuali>(); },
+    };
+    const struct {
+        const char* fall;
+        Erzeuger zweiter;
+        bool doppelt;
+    } faelle[] = {
+        {"the junior World Cup", [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::U21); }, false},
+        {"a second World Cup", [] { return std::make_unique<CWeltmeisterschaft>(KaderTyp::Nationalteam); }, true},
+        {"a second junior European Championship", [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::U21); },
+         true},
+        {"Africa's senior qualifier", [] { return std::make_unique<CWMQuali>(Afrika, KaderTyp::Nationalteam); }, false},
+        {"a second qualifier of Europe", [] { return std::make_unique<CWMQuali>(Europa, KaderTyp::Nationalteam); },
+         true},
+        {"a second European qualifier", [] { return std::make_unique<CEuroQuali>(KaderTyp::Nationalteam); }, true},
+        {"the junior play-off", [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::U21, Nordamerika, Asien); },
+         false},
+        {"a second play-off",
+         [] { return std::make_unique<CWMQualiRelegation>(KaderTyp::Nationalteam, Ozeanien, Suedamerika); }, true},
+        {"the Gold Cup", [] { return std::make_unique<CGoldCup>(); }, false},
+        {"a second Asian Cup", [] { return std::make_unique<CAsiencup>(); }, true},
+        {"a second Asian qualifier", [] { return std::make_unique<CAsienQuali>(); }, true},
+    };
+    for (const auto& fall : faelle) {
+        Verwaltung<CPokal>().Clear();
+        for (const Erzeuger& erzeuge : welt) Verwaltung<CPokal>().AddNew(erzeuge());
+        for (const CPokal* pokal : Verwaltung<CPokal>()) ASSERT_EQ(FalscherPokalverweis(*pokal), "") << fall.fall;
+        const CPokal* const zweiter = Verwaltung<CPokal>().AddNew(fall.zweiter());
+        EXPECT_EQ(FalscherPokalverweis(*zweiter).empty(), !fall.doppelt) << fall.fall;
+        int gemeldet = 0;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) gemeldet += FalscherPokalverweis(*pokal).empty() ? 0 : 1;
+        EXPECT_EQ(gemeldet, fall.doppelt ? 2 : 0) << fall.fall;
+    }
+    Verwaltung<CPokal>().Clear();
+}
+
 // A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both
 // continents' team for the intercontinental play-off, or as the winner of two of the day's matches. No draw puts it
 // against itself, which would play it twice in one match, and a game that did could not be loaded again.
