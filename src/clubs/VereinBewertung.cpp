@@ -129,8 +129,10 @@ std::int32_t CVerein::SchaetzeVermoegen() const {
         vermoegen = (finanzstufe * 0.3 + 0.4) * schwierigkeit *
                     VermoegenAusserhalbEuropas(land ? land->GetKontinent() : Kontinent::Keiner);
     }
-    return static_cast<std::int32_t>(ZuInt<std::int64_t>(vermoegen + (0.8 + 0.1 * (m_iId % 5)) * 50000) +
-                                     m_iTransferBilanz);
+    // The estimate is a 32-bit amount: a transfer balance near the top of its type, or a turnout that a savegame set
+    // high, takes it to the largest amount there is and never round to a debt.
+    return Begrenzt<std::int32_t>(ZuInt<std::int64_t>(vermoegen + (0.8 + 0.1 * (m_iId % 5)) * 50000) +
+                                  m_iTransferBilanz);
 }
 
 std::int32_t CVerein::GetFirmenwert() const {

@@ -1133,3 +1133,21 @@ TEST(FanbetreuungSumme, TheSeasonsFanCareTakingsStopAtTheLargestSumTheRecordCarr
         EXPECT_EQ(teile.GetFanbetreuungSumme(), fall.summe) << fall.betrag;
     }
 }
+
+TEST_F(VereinTest, AClubsEstimatedAssetsStopAtTheLimitsOfTheirTypeWhateverItsTransferBalance) {
+    // A club without a league and a country is worth its ground share alone, (0.8 + 0.1 x (ID mod 5)) x 50000,
+    // besides its transfer balance.
+    const std::int64_t anteil = 40'000 + 5'000 * (verein->GetId() % 5);
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t bilanz;
+        std::int64_t erwartet;
+    } faelle[] = {
+        {0, anteil}, {-1'000'000, anteil - 1'000'000}, {kMax, kMax}, {kMax - 10'000, kMax}, {kMin, kMin + anteil}};
+    for (const auto& fall : faelle) {
+        verein->SetTransferBilanz(fall.bilanz);
+        EXPECT_EQ(verein->SchaetzeVermoegen(), fall.erwartet) << fall.bilanz;
+        EXPECT_EQ(verein->Vereinskapital(), fall.erwartet) << fall.bilanz;
+    }
+}
