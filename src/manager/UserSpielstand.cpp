@@ -193,6 +193,10 @@ void CUser::Spieltagsstand(Archiv& a) {
     }));
 
     a(m_mSkriptzaehlerWoche, m_mSkriptzaehlerSaison, m_mSkriptzaehlerGesamt);
+    // A count is how often an event was scheduled, never below 0: the week's would keep the event from being scheduled,
+    // and a script would read the season's and the game's as scheduled before.
+    for (const auto* zaehler : {&m_mSkriptzaehlerWoche, &m_mSkriptzaehlerSaison, &m_mSkriptzaehlerGesamt})
+        a.Pruefe(std::ranges::all_of(*zaehler, [](const auto& eintrag) { return eintrag.second >= 0; }));
 }
 
 void CUser::NachDemLesen() {

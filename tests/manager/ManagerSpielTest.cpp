@@ -1470,6 +1470,30 @@ TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMea
     EXPECT_FALSE(laedt(Gespeichert(*user)));
 }
 
+// A scripted event's count is how often it was scheduled: a manager's record with a count below 0 fails the load as
+// damaged, in the week's, the season's and the game's counts alike.
+TEST_F(ManagerSpiel, AManagersRecordWithAScriptedEventCountBelowZeroIsRefused) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto laedt = [&user](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        UeberliesAngestelltenKopf(&strom);
+        user->Load(&strom);
+        return strom.Ok();
+    };
+    const std::string key = "TEST_SKRIPTEREIGNIS_UNTEN";
+    for (auto* zaehler : {&user->m_mSkriptzaehlerWoche, &user->m_mSkriptzaehlerSaison, &user->m_mSkriptzaehlerGesamt}) {
+        for (const auto& [wert, geladen] :
+             {std::pair{INT_MAX, true}, {1, true}, {0, true}, {-1, false}, {INT_MIN, false}}) {
+            (*zaehler)[key] = wert;
+            EXPECT_EQ(laedt(Gespeichert(*user)), geladen) << wert;
+        }
+        zaehler->erase(key);
+    }
+    EXPECT_TRUE(laedt(Gespeichert(*user)));
+}
+
 // A lifestyle level is one of 0 to 4, each with its monthly cost, and each month adds it to the season's lifestyle
 // points, a byte. Another level neither comes from the front end nor passes a load, and the points stop at the top
 // of their byte.
