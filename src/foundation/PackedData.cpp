@@ -215,8 +215,10 @@ void CPackedData::Load(CSpielstand* spielstand) {
                  (spielstand->IsNetworkPackage() || !GetById(id)));
         if (a.Ok()) Insert(std::move(bericht));
     }
-    // The next report takes the next ID, and the game must have room to count on from it.
-    a.Pruefe(CRegisterKern::LaesstRaum(m_Berichte.GetNaechsteId()));
+    // The next report takes the next ID, which names a match only from the first ID on, and the game must have room
+    // to count on from it.
+    a.Pruefe(m_Berichte.GetNaechsteId() >= CRegisterKern::ERSTE_ID &&
+             CRegisterKern::LaesstRaum(m_Berichte.GetNaechsteId()));
     // A server that loads a game in its session still owes its clients the removal of the game before's records.
     // The loaded game holds some of their IDs and hands out the others from its next ID on: the full records that
     // come under those IDs take the old records' places on the clients, and only the rest are removed there.

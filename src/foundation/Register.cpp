@@ -206,7 +206,7 @@ int CRegisterKern::LiesKopf(CSpielstand* spielstand) {
 }
 
 void CRegisterKern::PruefeNaechsteId(CSpielstand* spielstand) const {
-    if (!LaesstRaum(m_iNaechsteId) && !IstPaket(spielstand)) spielstand->Beschaedigt();
+    if ((m_iNaechsteId < ERSTE_ID || !LaesstRaum(m_iNaechsteId)) && !IstPaket(spielstand)) spielstand->Beschaedigt();
 }
 
 bool CRegisterKern::LiestWeiter(const CSpielstand* spielstand) { return spielstand->Ok(); }

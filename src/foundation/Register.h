@@ -106,7 +106,9 @@ protected:
     void TrageEin(int id, void* objekt, Loescher loescher);
     static bool IstPaket(const CSpielstand* spielstand);
     /// A savegame whose IDs leave too little room to hand out is damaged: new objects would count past what 32 bits
-    /// hold. A network package is not refused for it: a client hands out no IDs of its own.
+    /// hold. So is one whose next ID lies below the first: the IDs handed out from it would be taken for places in
+    /// the registry, and -1 for no object. A network package is not refused for it: a client hands out no IDs of its
+    /// own.
     void PruefeNaechsteId(CSpielstand* spielstand) const;
     int FreieId() const;
     /// Keeps an object that a savegame gave under an ID that was taken already, and marks the stream damaged.

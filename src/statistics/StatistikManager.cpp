@@ -176,8 +176,9 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::StatistikManager);
     a(m_iNaechsteId);
-    // The next statistic takes this ID, and the game must have room to count on from it.
-    a.Pruefe(CRegisterKern::LaesstRaum(m_iNaechsteId));
+    // The next statistic takes this ID, which the game counts from the first ID on (-1 would be a statistic that no
+    // client is told of), and the game must have room to count on from it.
+    a.Pruefe(m_iNaechsteId >= CRegisterKern::ERSTE_ID && CRegisterKern::LaesstRaum(m_iNaechsteId));
     for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
         StatistikTyp typ{};
         // The owner (4 bytes) and kind (8) in front of the record; its own head repeats them.

@@ -1,5 +1,7 @@
 #include "foundation/Archiv.h"
+#include "foundation/PackedData.h"
 #include "foundation/Register.h"
+#include "statistics/StatistikManager.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +148,50 @@ TEST(Register, ACounterAtTheMostALoadAcceptsGivesTheLowestFreeIdAndNoLiveOne) {
     }
     for (SObjekt* alt : alte) EXPECT_EQ(register_.MitId(alt->GetId()), alt);
     EXPECT_EQ(register_.GetAnzahl(), 7);
+}
+
+// The game hands out IDs from the first on and never writes a next ID below it. A savegame whose registry, match
+// store or statistics would count on from below it is damaged: the IDs it gave would be read as places in the registry
+// (a player under ID 5 found as the sixth), the store would make matches that no match ID names, -1 would be a match,
+// and a statistic under -1 would never reach a client. A server's package is read as it comes, as its counters are: a
+// client hands out no IDs.
+TEST(Register, ASavegameWhoseNextIdLiesBelowTheFirstIsDamaged) {
+    struct SFall {
+        int naechste;
+        bool ok;
+    };
+    const SFall faelle[] = {{ERSTE, true}, {ERSTE + 7, true}, {ERSTE - 1, false}, {5, false},
+                            {0, false},    {-1, false},       {INT32_MIN, false}};
+    for (const SFall fall : faelle) {
+        const Bytes register_ = Geschrieben([&](CSpielstand* strom) {
+            strom->WriteTag(SpielstandTag::Datenverwaltung);
+            Schreibe(strom, fall.naechste, 0);
+        });
+        const Bytes spiele = Geschrieben([&](CSpielstand* strom) {
+            strom->WriteTag(SpielstandTag::PackedData);
+            Schreibe(strom, fall.naechste, 0u);
+        });
+        TRegister<SVerknuepft> verwaltung;
+        CDateistrom datei(register_);
+        verwaltung.Load(&datei);
+        EXPECT_EQ(datei.Ok(), fall.ok) << "registry " << fall.naechste;
+
+        CPackedData daten;
+        CDateistrom spielstand(spiele);
+        daten.Load(&spielstand);
+        EXPECT_EQ(spielstand.Ok(), fall.ok) << "match store " << fall.naechste;
+
+        CDateistrom statistiken(Geschrieben([&](CSpielstand* strom) {
+            strom->WriteTag(SpielstandTag::StatistikManager);
+            Schreibe(strom, fall.naechste, 0u);
+        }));
+        CStatistikManager::Instance()->Load(&statistiken);
+        CStatistikManager::Release();
+        EXPECT_EQ(statistiken.Ok(), fall.ok) << "statistics " << fall.naechste;
+
+        CLesestrom paket(register_);
+        TRegister<SVerknuepft> beimClient;
+        beimClient.Load(&paket);
+        EXPECT_TRUE(paket.Ok()) << "package " << fall.naechste;
+    }
 }
