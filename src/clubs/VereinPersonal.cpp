@@ -120,7 +120,8 @@ std::int32_t CVerein::GetGehaltssumme(const std::vector<AufgabenTyp>& typen) con
     for (AufgabenTyp typ : typen) {
         if (const CAngestellte* const angestellter = FindAngestellter(typ)) summe += angestellter->GetGehalt();
     }
-    return static_cast<std::int32_t>(summe);
+    // Every salary is a whole 32-bit amount, and a sum of them stops at the largest one there is.
+    return Begrenzt<std::int32_t>(summe);
 }
 
 IAngestellter* CVerein::GetPerson(ArztTyp arzt) const {

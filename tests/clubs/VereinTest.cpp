@@ -1151,3 +1151,29 @@ TEST_F(VereinTest, AClubsEstimatedAssetsStopAtTheLimitsOfTheirTypeWhateverItsTra
         EXPECT_EQ(verein->Vereinskapital(), fall.erwartet) << fall.bilanz;
     }
 }
+
+TEST_F(VereinTest, TheSalarySumOfAClubsStaffStopsAtTheLargest32BitAmount) {
+    using enum AufgabenTyp;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t trainer;
+        std::int32_t cotrainer;
+        std::vector<AufgabenTyp> typen;
+        std::int64_t erwartet;
+    } faelle[] = {
+        {1'000, 2'000, {Trainer, Cotrainer}, 3'000},
+        {1'000, 2'000, {Trainer, Torwarttrainer}, 1'000},
+        {kMax, 1, {Trainer, Cotrainer}, kMax},
+        {kMax, kMax, {Trainer, Cotrainer, Trainer}, kMax},
+    };
+    CAngestellte* const trainer = ErzeugeAngestellten(Trainer, nullptr, 6);
+    CAngestellte* const cotrainer = ErzeugeAngestellten(Cotrainer, nullptr, 6);
+    verein->AddAngestellten(trainer);
+    verein->AddAngestellten(cotrainer);
+    for (const auto& fall : faelle) {
+        trainer->SetGehalt(fall.trainer);
+        cotrainer->SetGehalt(fall.cotrainer);
+        EXPECT_EQ(verein->GetGehaltssumme(fall.typen), fall.erwartet) << fall.trainer << " + " << fall.cotrainer;
+    }
+    Verwaltung<CAngestellte>().Clear();
+}
