@@ -167,6 +167,9 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iLigaId, m_u32Index, m_Anfrage, m_vKandidaten);
+        // The home club pays its guest, as the request's fee says: a fee the other way round is none that a search
+        // ever asks, and an agreed friendly would book it as the guest's payment to its host.
+        if constexpr (Archiv::LIEST) a.Pruefe(m_Anfrage.m_iGage >= 0);
     }
 
 private:
@@ -200,6 +203,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iHeimId, m_iGastId, m_iGage);
+        // The fee goes from the home club to its guest; no friendly is agreed with one that goes the other way.
+        if constexpr (Archiv::LIEST) a.Pruefe(m_iGage >= 0);
     }
 
 private:

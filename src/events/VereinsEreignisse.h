@@ -4,6 +4,8 @@
 #include "spielkern/TerminArt.h"
 #include "spielkern/signale/VereinsSignale.h"
 
+#include <limits>
+
 /// A club event that the manager has arranged: an outing, a party, a fan day ...
 class CEreignisVeranstaltungen final
     : public TEreignis<CEreignisVeranstaltungen, EreignisTyp::Veranstaltungen, SpielstandTag::EreignisVeranstaltungen> {
@@ -163,7 +165,12 @@ public:
         // The votes counted before the manager is asked: a loaded meeting that counted again would draw them anew.
         if (!MitFragestand(a)) return;
         a(m_bGefragt, m_bWartet, m_iAnteilHerausforderer);
-        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
+        // The challenger's share is his competence, a byte, with at most 30 drawn on top, and never below 0: the
+        // manager's weight and the tie's point are added to it, and the president's share is what remains of 100.
+        if constexpr (Archiv::LIEST) {
+            m_bErneutFragen = m_bWartet;
+            a.Pruefe(m_iAnteilHerausforderer >= 0 && m_iAnteilHerausforderer <= kHoechsterAnteil);
+        }
     }
 
 private:
@@ -179,4 +186,5 @@ private:
     bool m_bErneutFragen = false;
     /// The challenger's share of the votes; the president has the rest of 100.
     std::int32_t m_iAnteilHerausforderer = 0;
+    static constexpr std::int32_t kHoechsterAnteil = std::numeric_limits<std::uint8_t>::max() + 30;
 };

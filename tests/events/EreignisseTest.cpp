@@ -43,6 +43,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -183,6 +184,50 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
 }
 
+// A friendly's fee is paid by the home club to its guest, never the other way; a general meeting's challenger holds
+// his competence, a byte, with at most 30 drawn on top, and never less than nothing. A savegame's search, friendly or
+// meeting that holds another value is refused at its load; every value the game can hold reads back as it was.
+TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad) {
+    constexpr std::int32_t kOben = std::numeric_limits<std::int32_t>::max();
+    const CEreignisFreundschaftsspiel spiel(kTag, -1, -1, 0);
+    const CEreignisFreundschaftsspieleSuchen suche(kTag, 1000000043);
+    const CEreignisJahreshauptversammlung versammlung(kTag, 1000000046);
+    const struct {
+        const CEreignis& ereignis;
+        std::size_t vonHinten; ///< where the value lies, in bytes before the record's end
+        std::int32_t wert;
+        bool laedt;
+    } faelle[] = {
+        {spiel, 4, 0, true},
+        {spiel, 4, 5000, true},
+        {spiel, 4, -1, false},
+        {spiel, 4, -kOben, false},
+        {suche, 16, 0, true},
+        {suche, 16, 20000, true},
+        {suche, 16, -1, false},
+        {versammlung, 4, 0, true},
+        {versammlung, 4, 130, true},
+        {versammlung, 4, 285, true},
+        {versammlung, 4, 286, false},
+        {versammlung, 4, -1, false},
+        {versammlung, 4, kOben, false},
+        {versammlung, 4, -kOben - 1, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "type " << Zahl(fall.ereignis.GetTyp()) << ": " << fall.wert);
+        Bytes bytes = Record(fall.ereignis);
+        ASSERT_GE(bytes.size(), fall.vonHinten);
+        std::memcpy(bytes.data() + bytes.size() - fall.vonHinten, &fall.wert, sizeof fall.wert);
+        CLesestrom strom(bytes);
+        const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, fall.ereignis.GetTyp());
+        const bool ganz = gelesen && strom.Ok() && strom.AmEnde();
+        EXPECT_EQ(ganz, fall.laedt);
+        if (ganz) {
+            EXPECT_EQ(Record(*gelesen), bytes);
+        }
+    }
+}
+
 // A planned signal goes to the front end with the event's bytes as its data: a savegame's event loads only when they
 // are the packet that its signal is read as, with the values that the signal names, as a server's packet must be.
 // So the empty record, of no signal, loads as damaged, while the classes' others read back below.
@@ -280,7 +325,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisFanClubTreffen>(true, {0});
     PruefeLeer<CEreignisJohnDoe>();
     PruefeLeer<CEreignisVerbandstagung>();
-    PruefeLeer<CEreignisJahreshauptversammlung>();
+    PruefeLeer<CEreignisJahreshauptversammlung>(false);
     PruefeLeer<CEreignisBudgetaenderung>();
     PruefeLeer<CEreignisBoersengangBudgetaufstockung>();
     PruefeLeer<NSpielkern_dll::CEreignisBoerse>();
