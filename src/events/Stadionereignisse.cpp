@@ -109,7 +109,8 @@ int Basiswert(int landklasse) {
 } // namespace
 
 bool CEreignisStadionneubauAngebote::Execute() {
-    CUser* const user = GetUser(m_iUserId);
+    // The offers are for the manager who asked for them, in his own queue.
+    CUser* const user = EreignisDesManagers(m_iUserId, *this);
     CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     const CStadion* const stadion = verein ? verein->GetStadionFuer(true) : nullptr;
     const CAngestellte* const praesident = verein ? verein->FindAngestellter(AufgabenTyp::Praesident) : nullptr;

@@ -752,6 +752,35 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     fall(EreignisTyp::StadionneubauAngebote, "constructor, as a request for offers",
          user->Plane<CEreignisStadionneubauAngebote>(tag(4, 10), userId, NeubauGroesse::Groesser), userId,
          [&welt, heute] { EXPECT_TRUE(HatEMail(*welt.User(), "EMAIL_STADIONNAUBAU_ANGEBOTE", heute)); });
+    {
+        // Offers for another manager whose club could build, asked in this manager's queue or in the main queue,
+        // reach the other manager neither as offers nor as mail: he asked for none.
+        CUser* bauherr = nullptr;
+        for (CUser* u : AlleUser()) {
+            const CVerein* v = u->GetVereinObjekt();
+            const CTeam* t = v ? GetTeam(v->GetProfisId()) : nullptr;
+            if (!bauherr && u->GetId() != userId && u->GetId() != entlassenerId && v && v->GetStadionFuer(true) &&
+                v->FindAngestellter(AufgabenTyp::Praesident) && t && t->GetLigaObjekt())
+                bauherr = u;
+        }
+        if (bauherr) {
+            const std::int32_t bauherrId = bauherr->GetId();
+            const auto unangetastet = [bauherrId, heute, angebote = bauherr->m_aiStadionangebote] {
+                const CUser* const u = GetUser(bauherrId);
+                ASSERT_NE(u, nullptr);
+                EXPECT_FALSE(HatEMail(*u, "EMAIL_STADIONNAUBAU_ANGEBOTE", heute));
+                EXPECT_EQ(u->m_aiStadionangebote, angebote);
+            };
+            fall(EreignisTyp::StadionneubauAngebote, "constructor, as another manager's request in this one's queue",
+                 user->Plane<CEreignisStadionneubauAngebote>(tag(4, 10), bauherrId, NeubauGroesse::Groesser), userId,
+                 unangetastet);
+            fall(EreignisTyp::StadionneubauAngebote, "constructor, as another manager's request in the main queue",
+                 PlaneEreignis<CEreignisStadionneubauAngebote>(tag(4, 10), bauherrId, NeubauGroesse::Groesser), -1,
+                 unangetastet);
+        } else {
+            ADD_FAILURE() << "no other manager's club could build";
+        }
+    }
     fall(EreignisTyp::UserStadionneubauFertigstellung, "constructor",
          user->Plane<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), userId);
     fall(EreignisTyp::EintrittspreiseFestlegen, "constructor, as a cup draw",
