@@ -132,8 +132,12 @@ void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {
 
 bool CEreignisAngestellteFortbildung::Execute() {
     // Only a course that runs can end: one who is on none has nothing to learn, and no second end of the same course
-    // gives him a second chance to improve.
+    // gives him a second chance to improve. A course ends on the day it was booked to end, not before: the end sits in
+    // the queue of the manager who sent him, which need not be his club's manager once he has moved, so the day he
+    // carries is what tells an end from one that would cut his course short.
     CAngestellte* const angestellter = Finde<CAngestellte>(m_iAngestellterId);
-    if (angestellter && angestellter->IstInFortbildung()) angestellter->BeendeFortbildung();
+    if (angestellter && angestellter->IstInFortbildung() &&
+        static_cast<std::int64_t>(Heute().GetJulianisch()) >= angestellter->GetFortbildungsEnde())
+        angestellter->BeendeFortbildung();
     return false;
 }

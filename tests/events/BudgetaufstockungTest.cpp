@@ -235,10 +235,10 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
                                                                              SponsorenterminArt::Besuch)));
         return vertrag->HatSaisonaktion();
     };
-    // A staff member of no competence learns on any course.
-    const auto fortbildung = [&](bool aufKurs) {
+    // A staff member of no competence learns on any course; the course runs for 32 days and ends `rest` days on.
+    const auto fortbildung = [&](bool aufKurs, int rest) {
         CAngestellte* const angestellter = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
-        if (aufKurs) angestellter->StarteFortbildung(Heute(), Heute() + 32);
+        if (aufKurs) angestellter->StarteFortbildung(Heute() + rest - 32, Heute() + rest);
         laufe(inSchlange(user, user->Plane<CEreignisAngestellteFortbildung>(Heute(), angestellter->GetId())));
         return angestellter->GetKompetenz() == 1;
     };
@@ -650,8 +650,10 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return besuche(user, false); }},
         {"a sponsor visit queued with another manager", 0, [&] { return besuche(user, true); },
          [&] { return besuche(anderer, true); }},
-        {"the end of a course for one on no course", 0, [&] { return fortbildung(true); },
-         [&] { return fortbildung(false); }},
+        {"the end of a course for one on no course", 0, [&] { return fortbildung(true, 0); },
+         [&] { return fortbildung(false, 0); }},
+        {"the end of a course before the day it ends", 0, [&] { return fortbildung(true, 0); },
+         [&] { return fortbildung(true, 1); }},
         {"the bonus talk of another club's team", 0, [&] { return praemien(user, team); },
          [&] { return praemien(user, fremdesTeam); }},
         {"the bonus talk in the main queue", 0, [&] { return praemien(user, team); },
