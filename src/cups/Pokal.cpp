@@ -327,6 +327,14 @@ void CPokal::PruefeRunden(Archiv& a) const {
         return paarung.m_iHeimId != -1 && paarung.m_iHeimId == paarung.m_iGastId;
     };
     a.Pruefe(std::ranges::none_of(m_vPaarungen, gegenSich));
+    // The ties of a round are played on one day, each team in one: a team in two would play twice and go on twice.
+    std::vector<int> koTeams;
+    koTeams.reserve(2 * m_vPaarungen.size());
+    for (const SPaarung& paarung : m_vPaarungen)
+        for (const int id : {paarung.m_iHeimId, paarung.m_iGastId})
+            if (id != -1) koTeams.push_back(id);
+    std::ranges::sort(koTeams);
+    a.Pruefe(std::ranges::adjacent_find(koTeams) == koTeams.end());
     for (const Paarungen& gruppe : m_vGruppenPaarungen) a.Pruefe(std::ranges::none_of(gruppe, gegenSich));
 }
 

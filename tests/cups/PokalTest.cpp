@@ -1409,6 +1409,8 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
     } paarungsfaelle[] = {
         {"two teams meet", {{0, ids[0], ids[1]}}, {{{1, ids[1], ids[2]}}}, true},
         {"a knock-out tie of one team", {{0, ids[0], ids[0]}}, {}, false},
+        {"a team in two knock-out ties", {{0, ids[0], ids[1]}, {0, ids[2], ids[0]}}, {}, false},
+        {"two knock-out ties of missing teams", {{0, ids[0], -1}, {0, -1, ids[1]}}, {}, true},
         {"a group match of one team", {}, {{{1, ids[0], ids[1]}, {2, ids[2], ids[2]}}}, false},
     };
     for (const auto& fall : paarungsfaelle) {
@@ -1539,6 +1541,43 @@ TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
     }
     Verwaltung<CLiga>().Clear();
     Verwaltung<CLand>().Clear();
+}
+
+// Italy's cup draws the group winners against the first division's places 16 down to 9 of its seeding list, group 0's
+// winner against place 16. A savegame's seeding list may name that winner there: it meets no one rather than itself.
+TEST_F(PokalTest, ItalysCupPairsNoWinnerWithItselfWhereASavegamesSeedsNameIt) {
+    const std::vector<int> setzliste = Teams(16);
+    const int sieger = setzliste[15];
+    const int verlierer = Teams(1).front();
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) {
+        CSchreiber a(s);
+        a.Tag(SpielstandTag::Pokal);
+        CWettbewerbGelbeKarten(static_cast<CPokal*>(nullptr)).Save(s);
+        a(std::int32_t{1'000'000'000}, PokalTyp::ItalienPokal, std::int32_t{-1}, std::uint32_t{0});
+        // One leg, first season, six rounds, the second under way.
+        a(false, true, std::uint8_t{6}, std::uint8_t{1}, false);
+        a(std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1});
+        a(false, false, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}, false);
+        a(std::vector<int>{sieger, verlierer}, std::vector<std::pair<int, int>>{{sieger, 0}, {verlierer, 0}},
+          std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+        a(std::vector<std::pair<int, int>>{}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+        a(setzliste);
+    });
+    CItalienPokal cup;
+    CLesestrom strom(bytes);
+    cup.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+
+    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetTeam1Id(sieger);
+    spiel->SetTeam2Id(verlierer);
+    cup.RundeBeendet({spiel});
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    EXPECT_EQ(cup.GetAktuelleRunde(), 2);
+    std::vector<int> gelost;
+    for (int i = 0; i < cup.GetAnzahlPaarungen(); ++i)
+        for (const int id : {cup.GetPaarung(i)->m_iHeimId, cup.GetPaarung(i)->m_iGastId}) gelost.push_back(id);
+    EXPECT_EQ(std::ranges::count(gelost, sieger), 0);
 }
 
 // A world holds the finals of each type for the kinds of squad that play them, each with the groups its rules draw:

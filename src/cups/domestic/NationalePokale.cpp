@@ -314,12 +314,17 @@ void CItalienPokal::LoseAus(Teams& teams) {
             m_vPaarungen.push_back(Paarung(teams[i], teams[anzahl - 1 - anzahl % 2 - i]));
         return;
     }
-    // The group winners meet the places 16 down to 9; the next round's winners the places 1 to 8.
+    // The group winners meet the places 16 down to 9; the next round's winners the places 1 to 8. A seed that a
+    // savegame's groups or ties have taken on already is one of the winners and plays as one: its place's tie is not
+    // played, where a winner would meet itself, or the seed two winners.
     for (int i = 0; i < anzahl; ++i) {
         const int position = m_iLetzteRunde == 0 ? 15 - i : i;
         if (position < 0 || position >= std::ssize(m_vSetzliste)) continue;
-        m_vPaarungen.push_back(Paarung(IdVon(teams[i]), m_vSetzliste[position]));
-        NimmAuf(teams, Vereinsteam(m_vSetzliste[position]));
+        const int gesetzt = m_vSetzliste[position];
+        if (gesetzt != -1 && std::ranges::any_of(teams, [&](const CTeam* team) { return IdVon(team) == gesetzt; }))
+            continue;
+        m_vPaarungen.push_back(Paarung(IdVon(teams[i]), gesetzt));
+        NimmAuf(teams, Vereinsteam(gesetzt));
     }
 }
 
