@@ -180,6 +180,15 @@ T* Finde(int id) {
         return AlsKlasse<T>(Finde<CWerbepartner>(id));
 }
 
+/// The object that `id` names by its ID. A registry also finds an object by its place among the others, which a
+/// stored or sent ID never means: named so, it would be whatever object stands there, and another once the registry
+/// changes.
+template <class T>
+T* PerId(int id) {
+    T* const objekt = id == -1 ? nullptr : Finde<T>(id);
+    return objekt && objekt->GetId() == id ? objekt : nullptr;
+}
+
 /// A stored reference to a registered object. It is looked up on each use, so it cannot dangle.
 template <class T>
 class CIdObjekt {

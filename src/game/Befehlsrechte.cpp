@@ -317,11 +317,12 @@ const std::vector<SBefehlsrecht>& Tabelle() {
     return tabelle;
 }
 
-/// What the sender's manager may call his.
+/// What the sender's manager may call his. A command names each object by its ID: a number that finds one only by its
+/// place among its kind names nothing of his, for the command would keep or pass on that number, which is another
+/// object's once the registry changes.
 class CEigentum {
 public:
-    explicit CEigentum(std::int32_t userId)
-        : m_iUserId(userId), m_pUser(userId == -1 ? nullptr : Finde<CUser>(userId)) {}
+    explicit CEigentum(std::int32_t userId) : m_iUserId(userId), m_pUser(PerId<CUser>(userId)) {}
 
     bool Gehoert(Bezug bezug, std::int32_t id) const {
         switch (bezug) {
@@ -330,58 +331,58 @@ public:
         case Bezug::Verein: return Verein(id);
         case Bezug::Team: return Team(id);
         case Bezug::Spieler: {
-            const CSpieler* const spieler = Finde<CSpieler>(id);
+            const CSpieler* const spieler = PerId<CSpieler>(id);
             return spieler && Verein(spieler->GetVereinId());
         }
         case Bezug::Aufgebot: {
             // A national coach lines up and talks to the players whom his country calls up; what their clubs do
             // with them stays their clubs' own.
-            const CSpieler* const spieler = Finde<CSpieler>(id);
+            const CSpieler* const spieler = PerId<CSpieler>(id);
             return spieler && (Verein(spieler->GetVereinId()) || Team(spieler->GetNationalteamId()));
         }
         case Bezug::Person: {
-            const CAngestellte* const person = Finde<CAngestellte>(id);
+            const CAngestellte* const person = PerId<CAngestellte>(id);
             return m_pUser && person && (id == m_iUserId || Verein(person->GetVereinId()));
         }
         case Bezug::Teile: {
-            const CVereinsbestandteileUser* const teile = Finde<CVereinsbestandteileUser>(id);
+            const CVereinsbestandteileUser* const teile = PerId<CVereinsbestandteileUser>(id);
             return teile && Verein(teile->GetVereinId());
         }
         case Bezug::Verhandlung: {
-            const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+            const NVerhandlung::CVerhandlung* const verhandlung = PerId<NVerhandlung::CVerhandlung>(id);
             return verhandlung &&
                    (Team(verhandlung->GetDaten()->abgebendesTeam) || Team(verhandlung->GetDaten()->aufnehmendesTeam));
         }
         case Bezug::Spielbericht: {
-            const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+            const CSpielbericht* const spiel = PerId<CSpielbericht>(id);
             return spiel && (Team(spiel->GetTeam1Id()) || Team(spiel->GetTeam2Id()));
         }
         case Bezug::Werbeangebot: {
-            const CWerbeangebot* const angebot = Finde<CWerbeangebot>(id);
+            const CWerbeangebot* const angebot = PerId<CWerbeangebot>(id);
             return angebot && Team(angebot->GetTeamId());
         }
-        case Bezug::FreierVerein: return m_pUser && Finde<CVerein>(id) && !FremderManagerVon(id);
+        case Bezug::FreierVerein: return m_pUser && PerId<CVerein>(id) && !FremderManagerVon(id);
         case Bezug::FreiesTeam: {
-            const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+            const CKader* const kader = PerId<CKader>(id);
             return m_pUser && kader && (kader->GetVereinId() == -1 || !FremderManagerVon(kader->GetVereinId()));
         }
         case Bezug::FreiesPersonal: {
-            const CAngestellte* const person = Finde<CAngestellte>(id);
+            const CAngestellte* const person = PerId<CAngestellte>(id);
             return m_pUser && person && person->GetVereinId() == -1 && !Finde<CUser>(id);
         }
         case Bezug::Trainervertrag: {
-            const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(id);
+            const CTrainerVertrag* const vertrag = PerId<CTrainerVertrag>(id);
             const CTrainer* const trainer = m_pUser ? m_pUser->GetTrainerObjekt() : nullptr;
             return vertrag && m_pUser &&
                    ((trainer && vertrag->GetTrainerId() == trainer->GetId()) || id == m_pUser->m_iTrainerVertragId ||
                     Team(vertrag->GetTeamId()));
         }
         case Bezug::Kaeuferseite: {
-            const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+            const NVerhandlung::CVerhandlung* const verhandlung = PerId<NVerhandlung::CVerhandlung>(id);
             return verhandlung && Team(verhandlung->GetDaten()->aufnehmendesTeam);
         }
         case Bezug::Unterschrift: {
-            const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+            const NVerhandlung::CVerhandlung* const verhandlung = PerId<NVerhandlung::CVerhandlung>(id);
             if (!verhandlung) return false;
             const std::int32_t kaeufer = verhandlung->GetDaten()->aufnehmendesTeam;
             return Team(kaeufer) || (Team(verhandlung->GetDaten()->abgebendesTeam) && !HatManager(kaeufer));
@@ -430,7 +431,7 @@ private:
     }
 
     bool Team(std::int32_t id) const {
-        const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+        const CKader* const kader = PerId<CKader>(id);
         if (!m_pUser || !kader) return false;
         const CTeam* const team = GetTeam(id);
         return Verein(kader->GetVereinId()) || (team && team->GetManager() == m_pUser);
@@ -503,11 +504,15 @@ bool DatenPassen(const CEigentum& eigentum, Datenpruefung pruefung, std::int32_t
     case Datenpruefung::Keine: return true;
     case Datenpruefung::Verhandlungsbeginn: {
         // Talks are for a team of his; the side that gives the player up is named by the front end, and may be
-        // another human manager's team only where the player is that club's.
+        // another human manager's team only where the player is that club's. The talks keep the player's and the
+        // giving team's numbers: each names its object by its ID, or nothing at all.
         const auto beginn = daten.Lies<SVerhandlungsBeginn>();
         if (!beginn) return true;
-        const CSpieler* const spieler = Finde<CSpieler>(beginn->spielerId);
-        const CKader* const geber = beginn->abgebendesTeam == -1 ? nullptr : Finde<CKader>(beginn->abgebendesTeam);
+        const CSpieler* const spieler = PerId<CSpieler>(beginn->spielerId);
+        const CKader* const geber = PerId<CKader>(beginn->abgebendesTeam);
+        const bool nurAmPlatz = (!spieler && beginn->spielerId != -1 && Finde<CSpieler>(beginn->spielerId)) ||
+                                (!geber && beginn->abgebendesTeam != -1 && Finde<CKader>(beginn->abgebendesTeam));
+        if (nurAmPlatz) return false;
         const bool fremderGeber =
             geber && geber->GetVereinId() != -1 && eigentum.FremderManagerVon(geber->GetVereinId());
         return eigentum.Gehoert(Bezug::Team, beginn->aufnehmendesTeam) &&

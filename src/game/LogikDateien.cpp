@@ -118,14 +118,6 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
 /// Every game is played in a world of clubs: without one there is no game, and a savegame of it none that loads.
 bool IstEinSpiel() { return Verwaltung<CVerein>().GetAnzahl() > 0; }
 
-/// The object that `id` names by its ID. A registry also finds an object by its place among the others, which a
-/// record never means: named so, it would be whatever object stands there, and another once the registry changes.
-template <class Klasse>
-Klasse* PerId(std::int32_t id) {
-    Klasse* const objekt = id == -1 ? nullptr : Finde<Klasse>(id);
-    return objekt && objekt->GetId() == id ? objekt : nullptr;
-}
-
 /// Whether `id`, where the record names one, is an object of the registry.
 template <class Klasse>
 bool Loest(std::int32_t id) {

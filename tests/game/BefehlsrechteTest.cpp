@@ -40,6 +40,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -775,4 +776,126 @@ TEST_F(Fremdbefehle, ACalledUpPlayerIsHisCoachsToLineUpButNeverToActForHisClub) 
               BEFEHL_ABGELEHNT);
     EXPECT_EQ(gerufen->GetVereinId(), seinVerein);
     logik.SetNationalteamDesSpielers(id, vorher);
+}
+
+namespace {
+
+/// The object's place among its kind, the number by which the registry also finds it.
+template <class T>
+std::int32_t Platz(std::int32_t id) {
+    std::int32_t platz = 0;
+    for (const T* objekt : Verwaltung<T>()) {
+        if (objekt->GetId() == id) return platz;
+        ++platz;
+    }
+    return -1;
+}
+
+} // namespace
+
+// A command names an object by its ID: a small number that finds one of his own objects by its place among its kind
+// names nothing of his, for the handler would keep or act on that number, another object's once the registry
+// changes. Each kind of object that the rights look up is named once by its place and once by its ID.
+TEST_F(Fremdbefehle, AnObjectIsHisByItsIdNeverByItsPlace) {
+    CUser& angreifer = Angreifer();
+    CVerein& eigener = *angreifer.GetVereinObjekt();
+    const std::int32_t profis = eigener.GetProfisId();
+    const CVerein* dritter = nullptr;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (!verein->GetUserObjekt() && Spieler(*verein) != -1 && Finde<CTeam>(verein->GetProfisId())) dritter = verein;
+    ASSERT_NE(dritter, nullptr);
+    const std::int32_t dritteProfis = dritter->GetProfisId();
+    const std::int32_t kauf = Verhandlung(Spieler(*dritter), dritteProfis, profis);
+    const CAngestellte* frei = nullptr;
+    for (const CAngestellte* person : Verwaltung<CAngestellte>())
+        if (person->GetVereinId() == -1 && !Finde<CUser>(person->GetId())) frei = person;
+    ASSERT_NE(frei, nullptr);
+    CWerbeangebot* const angebot =
+        CWerbeangebot::ErstelleAngebot(profis, WerbevertragArt::HAUPTSPONSOR, angreifer.GetId());
+    const std::int32_t vertrag = angreifer.GetTrainerObjekt() ? angreifer.GetTrainerObjekt()->GetVertragId() : -1;
+    ASSERT_NE(vertrag, -1);
+
+    struct SFall {
+        const char* was;
+        Adressat adressat;
+        std::uint32_t code;
+        std::int32_t id;
+        std::int32_t platz;
+        /// The addressee and the data of the command that names `nummer`.
+        std::function<std::pair<std::int32_t, std::vector<std::uint8_t>>(std::int32_t nummer)> befehl;
+    };
+    const auto code = [](auto c) { return static_cast<std::uint32_t>(c); };
+    const auto alsAdressat = [](std::int32_t nummer) {
+        return std::pair(nummer, std::vector<std::uint8_t>(600, 0xFF));
+    };
+    const auto inDaten = [](std::int32_t adressat, std::size_t stelle) {
+        return [=](std::int32_t nummer) {
+            std::vector<std::uint8_t> daten(600, 0xFF);
+            std::memcpy(daten.data() + stelle, &nummer, sizeof nummer);
+            return std::pair(adressat, daten);
+        };
+    };
+    const std::int32_t spieler = Spieler(eigener), person = Personal(eigener)->GetId();
+    const std::int32_t teile = GetVereinsbestandteileUser(&eigener)->GetId(), ich = angreifer.GetId();
+    const auto beginn = [&](std::size_t stelle) {
+        return [=](std::int32_t nummer) {
+            SVerhandlungsBeginn daten;
+            daten.spielerId = Spieler(*dritter);
+            daten.abgebendesTeam = dritteProfis;
+            daten.aufnehmendesTeam = profis;
+            std::memcpy(reinterpret_cast<std::uint8_t*>(&daten) + stelle, &nummer, sizeof nummer);
+            return std::pair(-1, Bytes(daten));
+        };
+    };
+    const std::vector<SFall> faelle = {
+        {"team", Adressat::Team, code(TeamBefehl::TaktikEinsatz), profis, Platz<CKader>(profis), alsAdressat},
+        {"player", Adressat::Spieler, code(SpielerBefehl::SetzeRueckennummer), spieler, Platz<CSpieler>(spieler),
+         alsAdressat},
+        {"squad player", Adressat::Team, code(TeamBefehl::NimmAusElf), spieler, Platz<CSpieler>(spieler),
+         inDaten(profis, 0)},
+        {"club's player", Adressat::Verein, code(VereinBefehl::PhysioReha), spieler, Platz<CSpieler>(spieler),
+         inDaten(eigener.GetId(), 0)},
+        {"staff", Adressat::Angestellter, code(AngestelltenBefehl::SetzeVorname), person, Platz<CAngestellte>(person),
+         alsAdressat},
+        {"scout", Adressat::Verein, code(VereinBefehl::ScoutZurueckrufen), person, Platz<CAngestellte>(person),
+         inDaten(eigener.GetId(), offsetof(SSpielerAuftrag, m_iScoutId))},
+        {"club parts", Adressat::VereinsbestandteileUser, code(VereinsbestandteileBefehl::PreisLoge), teile,
+         Platz<CVereinsbestandteileUser>(teile), alsAdressat},
+        {"negotiation", Adressat::Verhandlung, code(VerhandlungsBefehl::Abbrechen), kauf,
+         Platz<NVerhandlung::CVerhandlung>(kauf), inDaten(-1, 0)},
+        {"buyer's negotiation", Adressat::Verhandlung, code(VerhandlungsBefehl::SendeTransferangebot), kauf,
+         Platz<NVerhandlung::CVerhandlung>(kauf), alsAdressat},
+        {"signing", Adressat::Verhandlung, code(VerhandlungsBefehl::PlaneAbloesegespraech), kauf,
+         Platz<NVerhandlung::CVerhandlung>(kauf), alsAdressat},
+        {"ad offer", Adressat::System, code(LogikBefehl::WerbeangebotAuswerten), angebot->GetId(),
+         Platz<CWerbeangebot>(angebot->GetId()), inDaten(0, 0)},
+        {"coach contract", Adressat::User, code(UserBefehl::TrainervertragAnnehmen), vertrag,
+         Platz<CTrainerVertrag>(vertrag), inDaten(ich, 0)},
+        {"team to line up", Adressat::User, code(UserBefehl::TeamAufstellen), profis, Platz<CKader>(profis),
+         inDaten(ich, 0)},
+        {"club to take over", Adressat::User, code(UserBefehl::VereinUebernehmen), dritter->GetId(),
+         Platz<CVerein>(dritter->GetId()), inDaten(ich, 0)},
+        {"friendly's opponent", Adressat::Team, code(TeamBefehl::VereinbareFreundschaftsspiel), dritteProfis,
+         Platz<CKader>(dritteProfis), inDaten(profis, offsetof(SFreundschaftsspielAnfrage, m_iGegnerId))},
+        {"free staff", Adressat::User, code(UserBefehl::PersonalSofortEinstellen), frei->GetId(),
+         Platz<CAngestellte>(frei->GetId()), inDaten(ich, 0)},
+        {"talks' buying team", Adressat::Verhandlung, code(VerhandlungsBefehl::Beginne), profis, Platz<CKader>(profis),
+         beginn(offsetof(SVerhandlungsBeginn, aufnehmendesTeam))},
+        {"talks' giving team", Adressat::Verhandlung, code(VerhandlungsBefehl::Beginne), dritteProfis,
+         Platz<CKader>(dritteProfis), beginn(offsetof(SVerhandlungsBeginn, abgebendesTeam))},
+        {"talks' player", Adressat::Verhandlung, code(VerhandlungsBefehl::Beginne), Spieler(*dritter),
+         Platz<CSpieler>(Spieler(*dritter)), beginn(offsetof(SVerhandlungsBeginn, spielerId))},
+    };
+    for (const SFall& fall : faelle) {
+        ASSERT_NE(fall.platz, -1) << fall.was;
+        ASSERT_NE(fall.platz, fall.id) << fall.was;
+        const auto darf = [&](std::int32_t nummer) {
+            const auto [adressat, daten] = fall.befehl(nummer);
+            return DarfBefehlGeben(s_iAngreifer, fall.adressat, adressat, fall.code,
+                                   CBefehlsDaten(daten.data(), daten.size()));
+        };
+        EXPECT_TRUE(darf(fall.id)) << fall.was << " by its ID";
+        EXPECT_FALSE(darf(fall.platz)) << fall.was << " by its place " << fall.platz;
+    }
+    Verwaltung<CWerbeangebot>().Remove(angebot->GetId());
 }
