@@ -169,11 +169,11 @@ std::vector<SBefehlsrecht> BaueTabelle() {
                   LeereBankplatz, TaktikAngriffsgewicht2, TaktikAngriffsgewicht1, TaktikAngriffsgewicht0, TaktikEinsatz,
                   TaktikGrundausrichtung, TaktikSpielweise, TaktikAngriffsgewicht3, TaktikSchalter0, TaktikDrangphase,
                   TaktikSchalter1, TaktikAbseitsfalle, TaktikRaumaufteilung, TaktikZusatzwert, SetzeAufstellungsvorgabe,
-                  SetzeGruppentraining, KopierePlanInGruppe, SetzeTorwartSchwerpunkt, ImportiereTrainingsplan,
-                  NeuerTrainingsplan, SetzeTrainingsplan, EntferneTrainingsplan, LoescheManndeckungen, LadeSystemDatei,
-                  FordereFormSchub, LadeTrainingsplaene, LeereTrainingsgruppen, BestimmeKapitaen,
-                  BestimmeKapitaenMitGrund, VorabendTaktikbesprechung, VorabendFormanalyse, VorabendGegneranalyse,
-                  VorabendGenaueGegneranalyse, BenenneTrainingsplan, BucheTrainingslager);
+                  SetzeGruppentraining, KopierePlanInGruppe, SetzeTorwartSchwerpunkt, NeuerTrainingsplan,
+                  SetzeTrainingsplan, EntferneTrainingsplan, LoescheManndeckungen, FordereFormSchub,
+                  LeereTrainingsgruppen, BestimmeKapitaen, BestimmeKapitaenMitGrund, VorabendTaktikbesprechung,
+                  VorabendFormanalyse, VorabendGegneranalyse, VorabendGenaueGegneranalyse, BenenneTrainingsplan,
+                  BucheTrainingslager);
         // A team lines up, rests, marks with and talks to its own players in its own matches.
         for (const TeamBefehl code :
              {StelleSpielerAuf, NimmAusElf, SetzeAufBank, SetzeElfplatz, SetzeBankplatz, NimmVonBank, SetzeKapitaen,
@@ -192,9 +192,11 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         t.push_back(Eigen(VereinbareFreundschaftsspiel,
                           An(Bezug::Team, offsetof(SFreundschaftsspielAnfrage, m_iTeamId)),
                           An(Bezug::FreiesTeam, offsetof(SFreundschaftsspielAnfrage, m_iGegnerId))));
-        // They write files of the instance that gives them.
-        t.push_back(Server(SpeichereSystemDatei));
-        t.push_back(Server(SpeichereTrainingsplaene));
+        // They read or write files of the instance that gives them: a peer's file name never chooses a file of the
+        // server.
+        for (const TeamBefehl code : {ImportiereTrainingsplan, LadeSystemDatei, LadeTrainingsplaene,
+                                      SpeichereSystemDatei, SpeichereTrainingsplaene})
+            t.push_back(Server(code));
     }
     t.push_back(Frei(TransfermarktBefehl::EntferneSpieler, spieler0));
     {

@@ -253,11 +253,13 @@ std::map<std::uint32_t, SZeile> Zeilen() {
              TaktikEinsatz, TaktikGrundausrichtung, TaktikSpielweise, TaktikAngriffsgewicht3, TaktikSchalter0,
              TaktikDrangphase, TaktikSchalter1, TaktikAbseitsfalle, TaktikRaumaufteilung, TaktikZusatzwert,
              SetzeAufstellungsvorgabe, SetzeGruppentraining, KopierePlanInGruppe, SetzeTorwartSchwerpunkt,
-             ImportiereTrainingsplan, NeuerTrainingsplan, SetzeTrainingsplan, EntferneTrainingsplan,
-             LoescheManndeckungen, LadeSystemDatei, FordereFormSchub, LadeTrainingsplaene, LeereTrainingsgruppen,
-             BestimmeKapitaen, BestimmeKapitaenMitGrund, VorabendTaktikbesprechung, VorabendFormanalyse,
-             VorabendGegneranalyse, VorabendGenaueGegneranalyse, BenenneTrainingsplan, BucheTrainingslager);
-        server(SpeichereSystemDatei, SpeichereTrainingsplaene);
+             NeuerTrainingsplan, SetzeTrainingsplan, EntferneTrainingsplan, LoescheManndeckungen, FordereFormSchub,
+             LeereTrainingsgruppen, BestimmeKapitaen, BestimmeKapitaenMitGrund, VorabendTaktikbesprechung,
+             VorabendFormanalyse, VorabendGegneranalyse, VorabendGenaueGegneranalyse, BenenneTrainingsplan,
+             BucheTrainingslager);
+        // They name a file of the instance that runs them.
+        server(ImportiereTrainingsplan, LadeSystemDatei, LadeTrainingsplaene, SpeichereSystemDatei,
+               SpeichereTrainingsplaene);
         for (const TeamBefehl code :
              {NimmAusElf, NimmVonBank, SetzeKapitaen, TaktikGeschonterSpieler, TaktikSpielmacher})
             zeile(code, {Art::Team, {daten0}});
@@ -898,4 +900,36 @@ TEST_F(Fremdbefehle, AnObjectIsHisByItsIdNeverByItsPlace) {
         EXPECT_FALSE(darf(fall.platz)) << fall.was << " by its place " << fall.platz;
     }
     Verwaltung<CWerbeangebot>().Remove(angebot->GetId());
+}
+
+// The commands that read or write a file by the name in their data run only where they are given: from a peer, even
+// for his own team or himself, the server runs none of them.
+TEST_F(Fremdbefehle, APeersFileNameChoosesNoFileOfTheServer) {
+    const std::int32_t team = Angreifer().GetVereinObjekt()->GetProfisId();
+    std::vector<std::uint8_t> datei(300, 0);
+    const std::string name = "plan.xml";
+    std::memcpy(datei.data(), name.data(), name.size());
+    std::vector<std::uint8_t> planDatei = datei;
+    std::memcpy(planDatei.data() + offsetof(SPlanDateiBefehl, m_acDatei), name.data(), name.size());
+    struct SFall {
+        Adressat adressat;
+        std::uint32_t code;
+        std::int32_t id;
+        const std::vector<std::uint8_t>& daten;
+    };
+    const auto code = [](auto c) { return static_cast<std::uint32_t>(c); };
+    for (const SFall& fall : {SFall{Adressat::Team, code(TeamBefehl::ImportiereTrainingsplan), team, planDatei},
+                              {Adressat::Team, code(TeamBefehl::LadeSystemDatei), team, datei},
+                              {Adressat::Team, code(TeamBefehl::LadeTrainingsplaene), team, datei},
+                              {Adressat::Team, code(TeamBefehl::SpeichereSystemDatei), team, datei},
+                              {Adressat::Team, code(TeamBefehl::SpeichereTrainingsplaene), team, datei},
+                              {Adressat::User, code(UserBefehl::TrainingsplanImportieren), s_iAngreifer, datei},
+                              {Adressat::User, code(UserBefehl::TrainingsplanExportieren), s_iAngreifer, datei},
+                              {Adressat::System, code(LogikBefehl::SpielLaden), 0, datei},
+                              {Adressat::System, code(LogikBefehl::SpielSpeichern), 0, datei}}) {
+        EXPECT_FALSE(DarfBefehlGeben(s_iAngreifer, fall.adressat, fall.id, fall.code,
+                                     CBefehlsDaten(fall.daten.data(), fall.daten.size())))
+            << std::hex << fall.code;
+        EXPECT_EQ(FindeBefehlsrecht(fall.code)->recht, Befehlsrecht::NurServer) << std::hex << fall.code;
+    }
 }

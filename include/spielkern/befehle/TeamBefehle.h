@@ -53,7 +53,7 @@ enum class TeamBefehl : std::uint32_t {
     SetzeGruppentraining = 0x50000B0,         ///< u8
     KopierePlanInGruppe = 0x50000B1,          ///< SGruppenplanBefehl
     SetzeTorwartSchwerpunkt = 0x50000B2,      ///< i32
-    ImportiereTrainingsplan = 0x50000B3,      ///< SPlanDateiBefehl
+    ImportiereTrainingsplan = 0x50000B3,      ///< SPlanDateiBefehl; never passed to or taken from a peer.
     NeuerTrainingsplan = 0x50000B4,           ///< u8 calendar week
     SetzeTrainingsplan = 0x50000B5,           ///< SPlanBefehl
     EntferneTrainingsplan = 0x50000B6,        ///< u8 calendar week
@@ -61,10 +61,10 @@ enum class TeamBefehl : std::uint32_t {
     AddManndeckung = 0x50000B8,               ///< SWertepaarBefehl: marker, marked player
     EntferneManndeckung = 0x50000B9,          ///< SWertepaarBefehl
     LoescheManndeckungen = 0x50000BA,
-    LadeSystemDatei = 0x50000BB,          ///< Zero-terminated file name
+    LadeSystemDatei = 0x50000BB,          ///< Zero-terminated file name; never passed to or taken from a peer.
     SpeichereSystemDatei = 0x50000BC,     ///< Zero-terminated file name; never passed to or taken from a peer.
     FordereFormSchub = 0x50000BD,         ///< u8
-    LadeTrainingsplaene = 0x50000BE,      ///< Zero-terminated file name
+    LadeTrainingsplaene = 0x50000BE,      ///< Zero-terminated file name; never passed to or taken from a peer.
     SpeichereTrainingsplaene = 0x50000BF, ///< Zero-terminated file name; never passed to or taken from a peer.
     LeereTrainingsgruppen = 0x50000C0,
     Auswechseln = 0x50000C1, ///< SAuswechslungBefehl
