@@ -197,6 +197,16 @@ void CPokal::KoRundeNachGruppen(Teams teams) {
         CPokal::LoseAus(teams);
     } else {
         ErgaenzeTeilnehmer(teams);
+        // Those who join are drawn with the winners, each team once: a savegame's ties or lists may have taken one of
+        // them on already, which would meet itself or two others. A winner who cannot be found keeps his place.
+        std::vector<int> gesehen;
+        gesehen.reserve(teams.size());
+        std::erase_if(teams, [&](const CTeam* team) {
+            if (!team) return false;
+            if (Enthaelt(gesehen, team->GetId())) return true;
+            gesehen.push_back(team->GetId());
+            return false;
+        });
         LoseAus(teams);
     }
     SetzeTeilnehmer(teams);

@@ -1455,21 +1455,23 @@ TEST_F(PokalTest, ACupRecordThatWouldDrawATeamAgainstItselfOrTwiceIsRefused) {
 
 // A national cup draws a round from the last round's winners and the teams that join in it: Austria's second round
 // the first division from its fifth place down and the second division, France's third round the first division's
-// first eight. A savegame's ranking may name a team that is among the winners: it is drawn once, and meets another
-// team.
+// first eight, France's league cup's second round the whole first division. A savegame's ranking may name a team that
+// is among the winners, or its ties one of those who join later: it is drawn once, and meets another team.
 TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
     const struct {
         const char* name;
         PokalTyp typ;
         std::uint8_t runden;
         std::uint8_t runde; // the round whose winners are drawn with those joining
-        int platz;          // the first place of the ranking that joins then
+        int platz;          // the first place of the ranking that joins then, or -1 where none does
         std::function<std::unique_ptr<CPokal>()> erzeuge;
     } faelle[] = {
         {"Austria", PokalTyp::MemphisCup, 7, 0, 4, [] { return std::make_unique<CMemphisCup>(); }},
         {"France", PokalTyp::FrankreichPokal, 6, 1, 0, [] { return std::make_unique<CFrankreichPokal>(); }},
+        {"France's league cup", PokalTyp::FrankreichLigaPokal, 6, 0, -1,
+         [] { return std::make_unique<CFrankreichLigaPokal>(); }},
     };
-    // France's cup keeps its rules while the country has a first and a second division of twenty each.
+    // France's cups keep their rules while the country has a first and a second division of twenty each.
     SDBLand landdaten;
     landdaten.m_iLaenderTyp = Zahl(LaenderTyp::FRA);
     landdaten.m_iKontinent = Zahl(Kontinent::Europa);
@@ -1489,15 +1491,20 @@ TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
             liga->AddTeam(team);
         }
     }
+    const std::vector<int> ersteLiga(franzosen.begin(), franzosen.begin() + 20);
 
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const bool inFrankreich = fall.typ == PokalTyp::FrankreichPokal;
-        const std::vector<int> ids =
-            inFrankreich ? std::vector<int>{franzosen[20], franzosen[21], franzosen[0]} : Teams(3);
+        const bool inFrankreich = fall.typ != PokalTyp::MemphisCup;
+        const bool ligapokal = fall.platz == -1;
+        // The league cup's first round is the second division's: a savegame names a first division team there.
+        const std::vector<int> ids = ligapokal      ? std::vector<int>{franzosen[0], franzosen[20], -1}
+                                     : inFrankreich ? std::vector<int>{franzosen[20], franzosen[21], franzosen[0]}
+                                                    : Teams(3);
         const int sieger = ids[0];
         const int verlierer = ids[1];
         const int neuer = ids[2];
+        const std::vector<int> feld = ligapokal ? ersteLiga : std::vector<int>{sieger, neuer};
         const Bytes bytes = Geschrieben([&](CSpielstand* s) {
             CSchreiber a(s);
             a.Tag(SpielstandTag::Pokal);
@@ -1512,12 +1519,15 @@ TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
             a(std::vector<int>{sieger, verlierer}, std::vector<std::pair<int, int>>{{sieger, 1}, {verlierer, 1}},
               std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
             // No knock-outs, matches, matchdays, premiums or places of last season; the ranking names the winner
-            // first among those who join.
+            // first among those who join, and the league cup keeps two empty lists.
             a(std::vector<std::pair<int, int>>{}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0},
               std::uint32_t{0});
-            a(std::map<int, int>{{fall.platz, sieger}, {fall.platz + 1, neuer}});
+            if (ligapokal)
+                a(std::map<int, int>{}, std::map<int, int>{});
+            else
+                a(std::map<int, int>{{fall.platz, sieger}, {fall.platz + 1, neuer}});
         });
-        // Whatever the draw's lots, the winner meets the team that joins.
+        // Whatever the draw's lots, the winner meets one other team.
         for (std::uint32_t seed = 1; seed <= 12; ++seed) {
             const std::unique_ptr<CPokal> cup = fall.erzeuge();
             CLesestrom strom(bytes);
@@ -1532,11 +1542,16 @@ TEST_F(PokalTest, ANationalCupDrawsATeamOfItsRankingThatIsAmongTheWinnersOnce) {
             cup->RundeBeendet({spiel});
             GetSpielberichte().RemoveSpielbericht(spiel->GetId());
             EXPECT_EQ(cup->GetAktuelleRunde(), fall.runde + 1);
-            EXPECT_EQ(cup->GetTeilnehmerIds(), (std::vector<int>{sieger, neuer}));
-            ASSERT_EQ(cup->GetAnzahlPaarungen(), 1);
-            EXPECT_EQ(std::minmax(cup->GetPaarung(0)->m_iHeimId, cup->GetPaarung(0)->m_iGastId),
-                      std::minmax(sieger, neuer))
-                << "seed " << seed;
+            EXPECT_EQ(cup->GetTeilnehmerIds(), feld);
+            ASSERT_EQ(cup->GetAnzahlPaarungen(), std::ssize(feld) / 2);
+            std::vector<int> gelost;
+            for (int i = 0; i < cup->GetAnzahlPaarungen(); ++i)
+                for (const int id : {cup->GetPaarung(i)->m_iHeimId, cup->GetPaarung(i)->m_iGastId})
+                    gelost.push_back(id);
+            std::ranges::sort(gelost);
+            std::vector<int> erwartet = feld;
+            std::ranges::sort(erwartet);
+            EXPECT_EQ(gelost, erwartet) << "seed " << seed;
         }
     }
     Verwaltung<CLiga>().Clear();
