@@ -22,10 +22,20 @@ struct SGebot {
 };
 static_assert(sizeof(SGebot) == 20);
 
+/// The terms that a contract of a tender can carry: it runs one to five years, with a factor of 0.5 to 2.
+constexpr std::uint8_t kMinGebotLaufzeit = 1;
+constexpr std::uint8_t kMaxGebotLaufzeit = 5;
+constexpr float kMinGebotFaktor = 0.5f;
+constexpr float kMaxGebotFaktor = 2.0f;
+
 /// Both amounts of a bid are money the agency pays the club, held unsigned once the tender is won: a bid that asks
-/// for less than nothing is no bid.
+/// for less than nothing is no bid. Nor is one whose contract would run longer or shorter than a contract runs, with a
+/// factor no tender has, or whose chance is no percentage.
 constexpr bool IstGueltigesGebot(const SGebot& gebot) {
-    return gebot.m_iFestbetrag >= 0 && gebot.m_iBeteiligungsbasis >= 0;
+    // Written so that a factor that is no number fails too.
+    const bool faktor = gebot.m_fFaktor >= kMinGebotFaktor && gebot.m_fFaktor <= kMaxGebotFaktor;
+    return gebot.m_iFestbetrag >= 0 && gebot.m_iBeteiligungsbasis >= 0 && gebot.m_u8Laufzeit >= kMinGebotLaufzeit &&
+           gebot.m_u8Laufzeit <= kMaxGebotLaufzeit && faktor && gebot.m_i16Chance >= 0 && gebot.m_i16Chance <= 100;
 }
 
 /// An agency's offer for a club's merchandise rights and, once won, the running contract.

@@ -260,6 +260,9 @@ void CAusschreibung::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Ausschreibung);
     a(m_iId, m_iAgenturId, m_u32Festbetrag, m_u32Beteiligungsbasis, m_fFaktor, m_u8Laufzeit, m_u8Gewicht,
       m_stBedingung.m_u32Art, m_stBedingung.m_u32Wert);
+    // A won tender carries the terms of its bid, and a contract that has run out keeps them with no years left.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(m_u8Laufzeit <= kMaxGebotLaufzeit && m_fFaktor >= kMinGebotFaktor && m_fFaktor <= kMaxGebotFaktor);
 }
 
 void CAusschreibung::Save(CSpielstand* spielstand) {

@@ -133,7 +133,8 @@ Bytes Ausschreibungsabschnitt(const std::vector<SEintrag>& bereich, const std::v
     const auto satz = [&b](std::uint32_t id) {
         b.push_back(202);
         Wort(b, id);
-        for (int i = 0; i < 4; ++i) Wort(b, 0); // agency, fixed payment, share base, factor
+        for (int i = 0; i < 3; ++i) Wort(b, 0); // agency, fixed payment, share base
+        Wort(b, 0x3f800000);                    // factor 1.0
         b.push_back(1);
         b.push_back(4);
         Wort(b, 0);
@@ -235,36 +236,83 @@ TEST_F(AusschreibungTest, ATenderCanBeWonOnlyOnce) {
 }
 
 // Both amounts of a bid are what the agency pays the club; a negative one would come back from the unsigned tender as
-// billions. The club's command takes no such bid, and a savegame whose pending decision carries one is damaged.
-TEST_F(AusschreibungTest, ABidThatAsksForLessThanNothingIsNoBid) {
+// billions. A contract runs one to five years at a factor of 0.5 to 2, and the chance is a percentage: a bid beyond
+// them would have the agency pay for seasons on end, or accept for sure. The club's command takes no such bid, and a
+// savegame whose pending decision carries one is damaged.
+TEST_F(AusschreibungTest, ABidBeyondTheTermsOfAContractIsNoBid) {
     SManagerverein club;
     club.Erzeuge(CDatum(2007, 8, 1));
     CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
     struct SFall {
-        std::int32_t festbetrag;
-        std::int32_t beteiligungsbasis;
+        const char* name;
+        std::function<void(SGebot&)> setze;
         bool gueltig;
     };
-    for (const SFall& fall : {SFall{2000, 5200, true}, SFall{0, 0, true}, SFall{-1, 5200, false},
-                              SFall{2000, -52, false}, SFall{INT32_MIN, INT32_MIN, false}}) {
+    const SFall faelle[] = {
+        {"a fair bid", [](SGebot&) {}, true},
+        {"nothing at all asked", [](SGebot& g) { g.m_iFestbetrag = g.m_iBeteiligungsbasis = 0; }, true},
+        {"a negative payment", [](SGebot& g) { g.m_iFestbetrag = -1; }, false},
+        {"a negative share", [](SGebot& g) { g.m_iBeteiligungsbasis = -52; }, false},
+        {"both the least", [](SGebot& g) { g.m_iFestbetrag = g.m_iBeteiligungsbasis = INT32_MIN; }, false},
+        {"one year", [](SGebot& g) { g.m_u8Laufzeit = 1; }, true},
+        {"five years", [](SGebot& g) { g.m_u8Laufzeit = 5; }, true},
+        {"no year", [](SGebot& g) { g.m_u8Laufzeit = 0; }, false},
+        {"six years", [](SGebot& g) { g.m_u8Laufzeit = 6; }, false},
+        {"255 years", [](SGebot& g) { g.m_u8Laufzeit = 255; }, false},
+        {"factor 0.5", [](SGebot& g) { g.m_fFaktor = 0.5f; }, true},
+        {"factor 2", [](SGebot& g) { g.m_fFaktor = 2.0f; }, true},
+        {"factor below 0.5", [](SGebot& g) { g.m_fFaktor = 0.49f; }, false},
+        {"factor above 2", [](SGebot& g) { g.m_fFaktor = 2.01f; }, false},
+        {"factor 0", [](SGebot& g) { g.m_fFaktor = 0; }, false},
+        {"factor no number", [](SGebot& g) { g.m_fFaktor = std::nanf(""); }, false},
+        {"factor infinite", [](SGebot& g) { g.m_fFaktor = INFINITY; }, false},
+        {"chance 0", [](SGebot& g) { g.m_i16Chance = 0; }, true},
+        {"chance 100", [](SGebot& g) { g.m_i16Chance = 100; }, true},
+        {"chance 101", [](SGebot& g) { g.m_i16Chance = 101; }, false},
+        {"chance the most", [](SGebot& g) { g.m_i16Chance = INT16_MAX; }, false},
+        {"chance below 0", [](SGebot& g) { g.m_i16Chance = -1; }, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         SGebot gebot = Gebot(2);
-        gebot.m_iFestbetrag = fall.festbetrag;
-        gebot.m_iBeteiligungsbasis = fall.beteiligungsbasis;
+        fall.setze(gebot);
         const std::size_t vorher = ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size();
         CAusschreibung::Biete(club.verein, gebot);
         EXPECT_EQ(ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size(),
-                  vorher + (fall.gueltig ? 1 : 0))
-            << fall.festbetrag << " " << fall.beteiligungsbasis;
-        EXPECT_EQ(CAusschreibung::IstBeworben(0), fall.gueltig) << fall.festbetrag << " " << fall.beteiligungsbasis;
+                  vorher + (fall.gueltig ? 1 : 0));
+        EXPECT_EQ(CAusschreibung::IstBeworben(0), fall.gueltig);
         CAusschreibung::GetGebote(club.verein->GetId()).clear();
 
         const CEreignisAusschreibungEntscheidung entscheidung(CDatum(2007, 8, 5), club.verein->GetId(), gebot);
         CLesestrom strom(Gespeichert(entscheidung));
         CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::AusschreibungEntscheidung);
-        EXPECT_EQ(strom.Ok(), fall.gueltig) << fall.festbetrag << " " << fall.beteiligungsbasis;
+        EXPECT_EQ(strom.Ok(), fall.gueltig);
     }
     ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntscheidung);
     club.Abbauen();
+}
+
+// A tender in a savegame carries the terms that its creation or a bid gave it: up to five years (none left once its
+// contract has run out) and a factor of 0.5 to 2. One beyond them is damaged.
+TEST_F(AusschreibungTest, ASavedTenderBeyondTheTermsOfAContractIsRefused) {
+    // The years and the factor of tender 0 in the section.
+    constexpr std::size_t kFaktor = 1 + 4 + 16 + 4 + 4 + 4 + 4 + 1 + 1 + 4 * 4;
+    constexpr std::size_t kJahre = kFaktor + 4;
+    ASSERT_EQ(section[kJahre], 2);
+    const struct {
+        std::uint8_t jahre;
+        float faktor;
+        bool gueltig;
+    } faelle[] = {{0, 1.0f, true}, {5, 1.0f, true},   {6, 1.0f, false},  {255, 1.0f, false}, {2, 0.5f, true},
+                  {2, 2.0f, true}, {2, 0.49f, false}, {2, 2.01f, false}, {2, 0.0f, false},   {2, std::nanf(""), false}};
+    for (const auto& fall : faelle) {
+        Bytes b = section;
+        b[kJahre] = fall.jahre;
+        std::memcpy(&b[kFaktor], &fall.faktor, sizeof fall.faktor);
+        CLesestrom strom(b);
+        CAusschreibung::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.gueltig) << int{fall.jahre} << " " << fall.faktor;
+    }
 }
 
 // The agency answers the bids that clubs make. A decision that a savegame or a peer brings for a tender the club never
@@ -979,7 +1027,9 @@ TEST_F(AusschreibungUserTest, APoolOfMoreTendersThanACountHoldsStaysFull) {
         b.push_back(202);
         Wort(b, id);
         Wort(b, static_cast<std::uint32_t>(agenturen.front()->GetId()));
-        for (int i = 0; i < 3; ++i) Wort(b, 0); // fixed payment, share base, factor
+        Wort(b, 0);          // fixed payment
+        Wort(b, 0);          // share base
+        Wort(b, 0x3f800000); // factor 1.0
         b.push_back(1);
         b.push_back(5);
         Wort(b, 0);

@@ -181,6 +181,14 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     const std::int32_t signalDaten = 1000000045;
     ereignisse.push_back(
         std::make_unique<CEreignisSignalSenden>(kTag, Signal::Vertrauensfrage, &signalDaten, sizeof signalDaten));
+    // A decision carries a bid that the club can make: the bytes of an empty one are none.
+    const SGebot gebot{.m_iAusschreibungId = 1000000046,
+                       .m_iFestbetrag = 1000000047,
+                       .m_iBeteiligungsbasis = 1000000048,
+                       .m_u8Laufzeit = 3,
+                       .m_i16Chance = 57,
+                       .m_fFaktor = 1.5f};
+    ereignisse.push_back(std::make_unique<CEreignisAusschreibungEntscheidung>(kTag, 1000000049, gebot));
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
 }
 
@@ -335,7 +343,6 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisAusschreibungStart>();
     PruefeLeer<CEreignisAusschreibung>();
     PruefeLeer<CEreignisAusschreibungEntwicklung>();
-    PruefeLeer<CEreignisAusschreibungEntscheidung>();
     PruefeLeer<CEreignisUserKartenverkaeufeBerechnen>();
     PruefeLeer<CEreignisEintrittspreiseFestlegen>();
     PruefeLeer<CEreignisStadionneubauAngebote>();

@@ -832,6 +832,8 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
     }
     {
         SGebot gebot;
+        gebot.m_u8Laufzeit = 1;
+        gebot.m_fFaktor = 1.0f;
         gebot.m_i16Chance = 0;
         // The agency answers the bid that the club has made on one of the tenders offered to its manager.
         const std::vector<std::int32_t> angebote = CAusschreibung::GetFuerUser(userId);

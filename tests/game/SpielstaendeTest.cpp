@@ -901,6 +901,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt&) {
              SGebot gebot;
              gebot.m_u8Laufzeit = 1;
+             gebot.m_fFaktor = 1.0f;
              PlaneEreignis<CEreignisAusschreibungEntscheidung>(*GetLogik()->GetDatum() + 3, INT32_MAX - 7, gebot);
          }},
         {"a team names last season's league by its place among the leagues",

@@ -584,6 +584,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::int32_t ausschreibung : {-1, kGroesste}) {
         SGebot gebot;
         gebot.m_iAusschreibungId = ausschreibung;
+        gebot.m_u8Laufzeit = 1;
+        gebot.m_fFaktor = 1.0f;
         gebot.m_i16Chance = 100;
         CZornaPacket paket;
         paket.Push(gebot);
