@@ -17,6 +17,9 @@
 #include "teams/Team.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace NVerhandlung;
 
 struct CEreignisVerhandlung::SReaktion {
@@ -31,6 +34,30 @@ CTeam* Bieter(CVerhandlung& v) { return GetTeam(v.GetDaten()->aufnehmendesTeam);
 CTeam* Abgeber(CVerhandlung& v) { return GetTeam(v.GetDaten()->abgebendesTeam); }
 CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 CUser* UserVon(const CTeam* team) { return VereinVon(team) ? VereinVon(team)->GetUserObjekt() : nullptr; }
+
+/// The manager in whose queue the event sits; null in the main queue.
+const CUser* SchlangeVon(const CEreignis& ereignis) {
+    for (const CUser* user : AlleUser())
+        if (EreignisDesManagers(user->GetId(), ereignis)) return user;
+    return nullptr;
+}
+
+/// The club's answer and the player's decision are the game's own, planned in the main queue; the appointments and
+/// the haggling are the managers', planned in the queue of the manager of one of the two clubs. A step that a
+/// savegame or a peer put in any other queue was never planned there, and speaks for nobody.
+bool AmPlatzDesSchritts(const CEreignis& ereignis, VerhandlungsSchritt schritt, CVerhandlung& v) {
+    const CUser* const besitzer = SchlangeVon(ereignis);
+    switch (schritt) {
+    case VerhandlungsSchritt::Vereinsantwort:
+    case VerhandlungsSchritt::Spielerentscheidung: return !besitzer;
+    case VerhandlungsSchritt::Termin:
+    case VerhandlungsSchritt::Gehaltstermin:
+    case VerhandlungsSchritt::Abloese:
+        if (GetLogik()->GetEreignisse().FindeMitSerial(ereignis.GetSerial()) == &ereignis) return false;
+        return !besitzer || besitzer == UserVon(Bieter(v)) || besitzer == UserVon(Abgeber(v));
+    }
+    return true;
+}
 
 void MerkeAbsage(CVerhandlung& v) {
     if (auto* teile = Bieter(v) ? Bieter(v)->GetUserBestandteile() : nullptr)
@@ -354,6 +381,7 @@ bool CEreignisVerhandlung::Execute() {
         return m_bWartet;
     }
     CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);
+    if (v && !AmPlatzDesSchritts(*this, m_eSchritt, *v)) return false;
     CSpieler* const spieler = v ? SpielerVon(*v) : nullptr;
     if (!spieler) BeendeVerhandlung(m_iVerhandlungId);
     CVerein* const verein = spieler ? VereinVon(Bieter(*v)) : nullptr;

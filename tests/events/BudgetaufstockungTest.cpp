@@ -1,5 +1,6 @@
 #include "clubs/Fans.h"
 #include "contracts/TrainerVertrag.h"
+#include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
@@ -604,6 +605,39 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         return std::int64_t{signale[Zahl(Signal::Silvester)] - vorher};
     };
 
+    // A step of his club's talks about a computer club's player, due today: what the step tells him.
+    const auto verhandlung = [&](CUser* besitzer, VerhandlungsSchritt schritt, std::vector<Signal> meldungen) {
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        fremdesTeam->AddSpieler(spieler);
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = fremdesTeam->GetId();
+        daten.aufnehmendesTeam = team->GetId();
+        const std::int32_t id = NVerhandlung::CreateVerhandlung(daten)->GetId();
+        const auto gemeldet = [&] {
+            std::int64_t n = 0;
+            for (const Signal signal : meldungen) n += signale[Zahl(signal)];
+            return n;
+        };
+        const std::int64_t vorher = gemeldet();
+        CEreignisVerwaltung& schlange = besitzer ? besitzer->m_Ereignisse : GetLogik()->GetEreignisse();
+        CEreignis* const ereignis =
+            schlange.FindeMitSerial(besitzer ? besitzer->Plane<CEreignisVerhandlung>(Heute(), id, schritt)
+                                             : PlaneEreignis<CEreignisVerhandlung>(Heute(), id, schritt));
+        laufe(ereignis);
+        if (ereignis) schlange.EntferneEreignis(ereignis);
+        // The fee talks that a yes plans.
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Verhandlung);
+        return gemeldet() - vorher;
+    };
+    const std::vector<Signal> vereinsantwort{Signal::TransferanfrageZugestimmt, Signal::TransferanfrageAbgelehnt};
+    const auto verhandlungstermin = [&](CUser* besitzer) {
+        return verhandlung(besitzer, VerhandlungsSchritt::Termin, {Signal::Verhandlungstermin});
+    };
+    const auto feilschen = [&](CUser* besitzer) {
+        return verhandlung(besitzer, VerhandlungsSchritt::Abloese, {Signal::Abloeseverhandlung});
+    };
+
     const struct {
         const char* name;
         /// The salary budget, or whether the event did its work, when it changes nothing.
@@ -733,6 +767,16 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return skriptwoche(anderer); }},
         {"New Year's Eve queued with another manager", 0, [&] { return silvester(user); },
          [&] { return silvester(anderer); }},
+        {"his club's answer to talks queued with him", 0,
+         [&] { return verhandlung(nullptr, VerhandlungsSchritt::Vereinsantwort, vereinsantwort); },
+         [&] { return verhandlung(user, VerhandlungsSchritt::Vereinsantwort, vereinsantwort); }},
+        {"an appointment on talks in the main queue", 0, [&] { return verhandlungstermin(user); },
+         [&] { return verhandlungstermin(nullptr); }},
+        {"an appointment on talks queued with another manager", 0, [&] { return verhandlungstermin(user); },
+         [&] { return verhandlungstermin(anderer); }},
+        {"fee talks in the main queue", 0, [&] { return feilschen(user); }, [&] { return feilschen(nullptr); }},
+        {"fee talks queued with another manager", 0, [&] { return feilschen(user); },
+         [&] { return feilschen(anderer); }},
         {"the keepers' session queued with another manager", 0, [&] { return torwarttraining(user); },
          [&] { return torwarttraining(anderer); }},
         {"a reminder of a player's contract queued with another manager", 0, [&] { return erinnerung(user); },
@@ -752,5 +796,6 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
     Verwaltung<CTrainingslager>().Clear();
     Verwaltung<CTrainerVertrag>().Clear();
     Verwaltung<CStadion>().Clear();
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
     EntferneUserId(anderer->GetId());
 }

@@ -519,7 +519,8 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
         // The seller's price is drawn when the fee talks open; his bid below it is haggled over.
         {"abloese", Signal::Abloeseverhandlung, false,
          [](CTestwelt& welt, IVerein&) {
-             PlaneEreignis<CEreignisVerhandlung>(MorgenUm(10), Verhandle(welt), VerhandlungsSchritt::Abloese);
+             // The fee talks of the club that buys sit in its manager's queue.
+             Manager(welt).Plane<CEreignisVerhandlung>(MorgenUm(10), Verhandle(welt), VerhandlungsSchritt::Abloese);
          },
          BieteWeniger},
         // He answers that the team goes for promotion; the board confirms the budgets that he was shown.
