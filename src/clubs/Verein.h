@@ -267,6 +267,9 @@ public:
     void AddRatenzahlung(const SRatenzahlung& rate);
     const std::vector<SRatenzahlung>& GetRatenzahlungen() const { return m_vRatenzahlungen; }
     const std::vector<std::int32_t>& GetVerhandlungen() const { return m_viVerhandlungen; }
+    /// The staff on the club's posts of one, by post, and on its lists of several.
+    const std::map<AufgabenTyp, std::int32_t>& GetAngestelltenposten() const { return m_mapAngestellte; }
+    const std::array<std::vector<std::int32_t>, 5>& GetAngestelltenlisten() const { return m_aviAngestelltenListen; }
     void AddVerhandlung(std::int32_t verhandlungId);
     void EntferneVerhandlung(std::int32_t verhandlungId);
     void AddVereinsperson(const SDBVereinsperson& person);

@@ -32,10 +32,16 @@ class CPokal;
 class CPraesident;
 class CSpielbericht;
 class CSpieler;
+class CSpielplan;
+class CStadion;
+class CStadionnamevertrag;
 class CTrainer;
 class CTrainingslager;
 class CTransfermarkt;
 class CVerein;
+class CVerletzung;
+class CWerbeangebot;
+class CWerbevertrag;
 class CZorna;
 class spielstart_user;
 struct SDatumseintrag;
@@ -718,6 +724,15 @@ std::string FalscherSatzverweis(const CAngestellte& angestellter);
 std::string FalscherSatzverweis(const CLiga& liga);
 std::string FalscherSatzverweis(const CVerein& verein);
 std::string FalscherSatzverweis(const CLand& land);
+std::string FalscherSatzverweis(const CStadion& stadion);
+std::string FalscherSatzverweis(const CStadionnamevertrag& vertrag);
+std::string FalscherSatzverweis(const CWerbevertrag& vertrag);
+std::string FalscherSatzverweis(const CWerbeangebot& angebot);
+std::string FalscherSatzverweis(const CVerletzung& verletzung);
+std::string FalscherSatzverweis(const CSpielplan& plan);
+/// Names the first manager whose trainer record is not his alone, not named by its ID, or another club's coach, as
+/// ToterVerweis does. Empty if none.
+std::string FalscherTrainerrecordVerweis();
 /// Reads the cups that a server sends a client, a count and then the cups, and registers each one through
 /// CPokal::LoadPokal, or reads it into the client's copy under its ID. A cup that names a team that is not there, or
 /// not the cup's to play, or that is of another class than that copy, is logged and left out; the others still come.

@@ -1,5 +1,6 @@
 // Savegame files: loading, their header, the save thread and the autosave.
 
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
@@ -38,6 +39,7 @@
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
+#include "world/City.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
@@ -437,6 +439,27 @@ std::string VereinsFehler(const CVerein& verein) {
     if (verein.GetUserId() != -1 &&
         (!user || user->GetId() != verein.GetUserId() || user->GetVereinId() != verein.GetId()))
         return Format("club %d: manager %d", verein.GetId(), verein.GetUserId());
+    // The club pays, and is run by, the staff on its posts and lists; its fans hold a grudge against the rival and
+    // keep friends with the club that it names; its name is its city's: found by its place among the others, each
+    // would be another club's or another's.
+    const auto& listen = verein.GetAngestelltenlisten();
+    const bool personalPerId =
+        std::ranges::all_of(verein.GetAngestelltenposten(),
+                            [](const auto& posten) { return NichtPerPlatz<CAngestellte>(posten.second); }) &&
+        std::ranges::all_of(listen, [](const std::vector<std::int32_t>& liste) {
+            return std::ranges::all_of(liste, [](std::int32_t id) { return NichtPerPlatz<CAngestellte>(id); });
+        });
+    const IFans* const fans = verein.GetFans();
+    if (!personalPerId ||
+        (fans &&
+         (!NichtPerPlatz<CVerein>(fans->GetErzRivale()) || !NichtPerPlatz<CVerein>(fans->GetFanFreundschaft()))) ||
+        !NichtPerPlatz<CCity>(verein.GetCityId()))
+        return Format("club %d: staff, rival, friends or city", verein.GetId());
+    // The club's owner is a manager, named by his ID: found by his place among the managers, he would be another,
+    // who would be told of the club's coach and run it as his own.
+    const std::int32_t besitzerId = verein.GetVereinsBesitzer();
+    const CUser* const besitzer = besitzerId == -1 ? nullptr : GetUser(besitzerId);
+    if (besitzer && besitzer->GetId() != besitzerId) return Format("club %d: owner %d", verein.GetId(), besitzerId);
     // The parts a club has for its manager are its own: another club's would keep both clubs' books in one, and
     // leave with the first of them that went back to the computer.
     const CVereinsbestandteileUser* const teile =
@@ -467,27 +490,51 @@ std::string UserFehler(const CUser& user) {
 /// A stadium, its naming contract and the sponsors' contracts and offers pay, and are paid by, the club, the team and
 /// the sponsor that they name: found by its place among the others, each would be another's, which would book the
 /// money.
+std::string StadionFehler(const CStadion& stadion) {
+    if (!NichtPerPlatz<CVerein>(stadion.GetVereinsId()) ||
+        !NichtPerPlatz<CStadionnamevertrag>(stadion.GetNamensvertragId()))
+        return Format("stadium %d: club %d, naming contract %d", stadion.GetId(), stadion.GetVereinsId(),
+                      stadion.GetNamensvertragId());
+    return {};
+}
+
+std::string NamensvertragsFehler(const CStadionnamevertrag& vertrag) {
+    if (!NichtPerPlatz<CVerein>(vertrag.GetVereinsId()))
+        return Format("naming contract %d: club %d", vertrag.GetId(), vertrag.GetVereinsId());
+    return {};
+}
+
+std::string WerbevertragsFehler(const CWerbevertrag& vertrag) {
+    if (!NichtPerPlatz<CTeam>(vertrag.GetTeamId()) || !NichtPerPlatz<CWerbepartner>(vertrag.GetWerbepartnerId()))
+        return Format("sponsor's contract %d: team %d, sponsor %d", vertrag.GetId(), vertrag.GetTeamId(),
+                      vertrag.GetWerbepartnerId());
+    return {};
+}
+
+std::string WerbeangebotsFehler(const CWerbeangebot& angebot) {
+    if (!NichtPerPlatz<CTeam>(angebot.GetTeamId()) || !NichtPerPlatz<CWerbepartner>(angebot.GetWerbepartnerId()))
+        return Format("sponsor's offer %d: team %d, sponsor %d", angebot.GetId(), angebot.GetTeamId(),
+                      angebot.GetWerbepartnerId());
+    return {};
+}
+
 std::string FalscherVermarktungsverweis() {
-    for (const CStadion* stadion : Verwaltung<CStadion>()) {
-        if (!NichtPerPlatz<CVerein>(stadion->GetVereinsId()) ||
-            !NichtPerPlatz<CStadionnamevertrag>(stadion->GetNamensvertragId()))
-            return Format("stadium %d: club %d, naming contract %d", stadion->GetId(), stadion->GetVereinsId(),
-                          stadion->GetNamensvertragId());
-    }
-    for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
-        if (!NichtPerPlatz<CVerein>(vertrag->GetVereinsId()))
-            return Format("naming contract %d: club %d", vertrag->GetId(), vertrag->GetVereinsId());
-    }
-    for (const CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) {
-        if (!NichtPerPlatz<CTeam>(vertrag->GetTeamId()) || !NichtPerPlatz<CWerbepartner>(vertrag->GetWerbepartnerId()))
-            return Format("sponsor's contract %d: team %d, sponsor %d", vertrag->GetId(), vertrag->GetTeamId(),
-                          vertrag->GetWerbepartnerId());
-    }
-    for (const CWerbeangebot* angebot : Verwaltung<CWerbeangebot>()) {
-        if (!NichtPerPlatz<CTeam>(angebot->GetTeamId()) || !NichtPerPlatz<CWerbepartner>(angebot->GetWerbepartnerId()))
-            return Format("sponsor's offer %d: team %d, sponsor %d", angebot->GetId(), angebot->GetTeamId(),
-                          angebot->GetWerbepartnerId());
-    }
+    for (const CStadion* stadion : Verwaltung<CStadion>())
+        if (std::string verweis = StadionFehler(*stadion); !verweis.empty()) return verweis;
+    for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>())
+        if (std::string verweis = NamensvertragsFehler(*vertrag); !verweis.empty()) return verweis;
+    for (const CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>())
+        if (std::string verweis = WerbevertragsFehler(*vertrag); !verweis.empty()) return verweis;
+    for (const CWerbeangebot* angebot : Verwaltung<CWerbeangebot>())
+        if (std::string verweis = WerbeangebotsFehler(*angebot); !verweis.empty()) return verweis;
+    return {};
+}
+
+/// An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
+/// passed from that day.
+std::string VerletzungsFehler(const CVerletzung& verletzung) {
+    if (verletzung.GetBeginn().GetJulianisch() > Heute().GetJulianisch())
+        return Format("injury %d: begins after today", verletzung.GetId());
     return {};
 }
 
@@ -645,6 +692,37 @@ std::string FalscherSatzverweis(const CLand& land) {
     return Erster([&] { return NationalteamsFehler(land); }, [&] { return LandFehler(land); });
 }
 
+std::string FalscherSatzverweis(const CStadion& stadion) { return StadionFehler(stadion); }
+
+std::string FalscherSatzverweis(const CStadionnamevertrag& vertrag) { return NamensvertragsFehler(vertrag); }
+
+std::string FalscherSatzverweis(const CWerbevertrag& vertrag) { return WerbevertragsFehler(vertrag); }
+
+std::string FalscherSatzverweis(const CWerbeangebot& angebot) { return WerbeangebotsFehler(angebot); }
+
+std::string FalscherSatzverweis(const CVerletzung& verletzung) { return VerletzungsFehler(verletzung); }
+
+std::string FalscherSatzverweis(const CSpielplan& plan) {
+    // A plan is one league's, which names it: found through the leagues, as a whole game's load checks each league.
+    for (const CLiga* liga : Verwaltung<CLiga>())
+        if (liga->GetSpielplanId() == plan.GetId())
+            if (std::string verweis = LigaFehler(*liga); !verweis.empty()) return verweis;
+    return {};
+}
+
+/// The trainer record that stands for a manager on the bench is his alone, named by its ID, and works for his club or
+/// for none: shared, or another club's coach, it would make that one's contract, post and dismissal his.
+std::string FalscherTrainerrecordVerweis() {
+    std::set<std::int32_t> trainerDerUser;
+    for (const CUser* user : AlleUser()) {
+        const CTrainer* const trainer = user->GetTrainerObjekt();
+        if (trainer && (trainer->GetId() != user->m_iTrainerId || !trainerDerUser.insert(trainer->GetId()).second ||
+                        !IstEinsVon(trainer->GetVereinId(), -1, user->GetVereinId())))
+            return Format("manager %d: trainer record %d", user->GetId(), user->m_iTrainerId);
+    }
+    return {};
+}
+
 void LiesPokaleVomServer(CSpielstand* paket) {
     // Each cup is checked against the world as it stands before it is registered, so a refused one leaves nothing of
     // itself behind, and the client's copy under its ID stays.
@@ -678,26 +756,14 @@ std::string ToterVerweis() {
         if (!NichtPerPlatz<CTeam>(lager->GetTeamId()))
             return Format("training camp %d: team %d", lager->GetId(), lager->GetTeamId());
     }
-    // The trainer record that stands for a manager on the bench is his alone, named by its ID, and works for his club
-    // or for none: shared, or another club's coach, it would make that one's contract, post and dismissal his.
-    std::set<std::int32_t> trainerDerUser;
-    for (const CUser* user : AlleUser()) {
-        const CTrainer* const trainer = user->GetTrainerObjekt();
-        if (trainer && (trainer->GetId() != user->m_iTrainerId || !trainerDerUser.insert(trainer->GetId()).second ||
-                        !IstEinsVon(trainer->GetVereinId(), -1, user->GetVereinId())))
-            return Format("manager %d: trainer record %d", user->GetId(), user->m_iTrainerId);
-    }
+    if (std::string verweis = FalscherTrainerrecordVerweis(); !verweis.empty()) return verweis;
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
         if (std::string verweis = FalscherSpielverweis(*spiel); !verweis.empty()) return verweis;
-    // An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
-    // passed from that day.
-    for (const CVerletzung* verletzung : Verwaltung<CVerletzung>()) {
-        if (verletzung->GetBeginn().GetJulianisch() > Heute().GetJulianisch())
-            return Format("injury %d: begins after today", verletzung->GetId());
-    }
+    for (const CVerletzung* verletzung : Verwaltung<CVerletzung>())
+        if (std::string verweis = VerletzungsFehler(*verletzung); !verweis.empty()) return verweis;
     return CAusschreibung::FalscherVerweis();
 }
 

@@ -270,10 +270,20 @@ std::string FalscherVerweisIm(SyncKlasse klasse, int id) {
     case SyncKlasse::Spieler: return pruefe(Verwaltung<CSpieler>().MitId(id));
     case SyncKlasse::Verhandlung: return pruefe(Verwaltung<CVerhandlung>().MitId(id));
     case SyncKlasse::Kader: return pruefe(Verwaltung<CKader>().MitId(id));
-    case SyncKlasse::Angestellte: return pruefe(Verwaltung<CAngestellte>().MitId(id));
+    case SyncKlasse::Angestellte: {
+        // A coach's record can make him another manager's trainer record, or another club's coach.
+        std::string verweis = pruefe(Verwaltung<CAngestellte>().MitId(id));
+        return verweis.empty() ? FalscherTrainerrecordVerweis() : verweis;
+    }
     case SyncKlasse::Verein: return pruefe(Verwaltung<CVerein>().MitId(id));
     case SyncKlasse::Liga: return pruefe(Verwaltung<CLiga>().MitId(id));
     case SyncKlasse::Land: return pruefe(Verwaltung<CLand>().MitId(id));
+    case SyncKlasse::Stadion: return pruefe(Verwaltung<CStadion>().MitId(id));
+    case SyncKlasse::Stadionnamevertrag: return pruefe(Verwaltung<CStadionnamevertrag>().MitId(id));
+    case SyncKlasse::Werbevertrag: return pruefe(Verwaltung<CWerbevertrag>().MitId(id));
+    case SyncKlasse::Werbeangebot: return pruefe(Verwaltung<CWerbeangebot>().MitId(id));
+    case SyncKlasse::Verletzung: return pruefe(Verwaltung<CVerletzung>().MitId(id));
+    case SyncKlasse::Spielplan: return pruefe(Verwaltung<CSpielplan>().MitId(id));
     case SyncKlasse::Termine:
     case SyncKlasse::VereinsbestandteileUser:
         for (const CUser* user : AlleUser()) {

@@ -1,3 +1,4 @@
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
@@ -823,6 +824,10 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              w.vereinOhneManager->SetVereinsbestandteileUserId(
                  w.user->GetVereinObjekt()->GetVereinsbestandteileUserId());
          }},
+        {"a club's fans name their rival by its place among the clubs",
+         [](SWelt& w) { static_cast<CFans*>(w.vereinOhneManager->GetFans())->SetErzRivale(PlatzEines<CVerein>()); }},
+        {"a club names its owner by his place among the managers",
+         [](SWelt& w) { w.vereinOhneManager->SetVereinsBesitzer(0); }},
         {"a manager's calendar names another person",
          [](SWelt& w) { w.user->GetTermineObjekt()->SetUserId(w.anderesTeam->GetTrainerId()); }},
         {"a manager names his calendar by its place among the calendars",

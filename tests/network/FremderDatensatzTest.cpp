@@ -1,9 +1,12 @@
 // A server's record names the class of what it describes; a client holds one object under the ID, and a record of
 // another class cannot be read into it: the package is refused as a damaged one is, and the object stays as it was.
 
+#include "clubs/Fans.h"
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
 #include "economy/Boerse.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbevertrag.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -14,12 +17,15 @@
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "people/Trainer.h"
+#include "people/Verletzung.h"
 #include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
 #include "statistics/StatistikManager.h"
 #include "support/Managerverein.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "world/Spielplan.h"
 #include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +34,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -735,6 +742,173 @@ TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) 
         EXPECT_EQ(Lies(fall.klasse, fall.id, fall.voll, fall.satz), fall.gelesen) << fall.was;
         EXPECT_TRUE(fall.unveraendert()) << fall.was;
     }
+}
+
+/// The record's bytes with the first run of `alt` replaced by `neu`, as 32-bit fields.
+CZorna::Bytes Ersetzt(CZorna::Bytes satz, std::initializer_list<std::int32_t> alt,
+                      std::initializer_list<std::int32_t> neu) {
+    const auto bytes = [](std::initializer_list<std::int32_t> felder) {
+        std::vector<std::uint8_t> b(felder.size() * 4);
+        std::memcpy(b.data(), std::data(felder), b.size());
+        return b;
+    };
+    const std::vector<std::uint8_t> von = bytes(alt), zu = bytes(neu);
+    const auto stelle = std::search(satz.begin(), satz.end(), von.begin(), von.end());
+    EXPECT_NE(stelle, satz.end());
+    if (stelle != satz.end()) std::copy(zu.begin(), zu.end(), stelle);
+    return satz;
+}
+
+/// The first place among the objects of the class at which one stands, whose ID is never that place.
+template <class Klasse>
+std::int32_t PlatzEines() {
+    std::int32_t platz = 0;
+    while (!Finde<Klasse>(platz)) ++platz;
+    EXPECT_NE(Finde<Klasse>(platz)->GetId(), platz);
+    return platz;
+}
+
+// A stadium's, a naming contract's, a sponsor's contract's and offer's, an injury's, a plan's, a coach's and a club's
+// records are held to the rules of a whole game as the others are: what each names by its place among its kind, an
+// injury that begins after the server's day, a plan that another league names, a manager's trainer record that
+// coaches for another club, and a club's owner named by his place among the managers are refused.
+TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
+    teile->SetVereinId(verein->GetId());
+    CKader* const kader = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    const int andererVerein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+    CStadion* const stadion = Verwaltung<CStadion>().AddNew(std::make_unique<CStadion>());
+    // The naming contract's ID is not its club's, which its record is searched for.
+    Verwaltung<CStadionnamevertrag>().AddNew(std::make_unique<CStadionnamevertrag>());
+    CStadionnamevertrag* const namensvertrag =
+        Verwaltung<CStadionnamevertrag>().AddNew(std::make_unique<CStadionnamevertrag>());
+    ASSERT_NE(namensvertrag->GetId(), verein->GetId());
+    namensvertrag->Abschliessen(verein, 100, 10, -1, u"Arena", 3);
+    CWerbevertrag* const werbevertrag = Verwaltung<CWerbevertrag>().AddNew(std::make_unique<CWerbevertrag>());
+    CWerbeangebot* const angebot = Verwaltung<CWerbeangebot>().AddNew(std::make_unique<CWerbeangebot>());
+    CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    CVerletzung* const verletzung = Verwaltung<CVerletzung>().AddNew(std::make_unique<CVerletzung>());
+    const CDatum heute = Heute();
+    verletzung->Beginne(*spieler, 1, 0);
+    CSpielplan* const plan = Verwaltung<CSpielplan>().AddNew(std::make_unique<CSpielplan>());
+    CSpielplan* const andererPlan = Verwaltung<CSpielplan>().AddNew(std::make_unique<CSpielplan>());
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    CLiga* const andereLiga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    plan->SetLigaId(liga->GetId());
+    andererPlan->SetLigaId(andereLiga->GetId());
+    // The league names its plan as a season set-up has it name the plan that it makes.
+    {
+        const CZorna::Bytes satz = Ersetzt(Satz([&](CSpielstand* s) { liga->Save(s); }), {-1, liga->GetStufe()},
+                                           {plan->GetId(), liga->GetStufe()});
+        NNetz::CPaketleser strom(
+            NNetz::Paket([&](CSpielstand* s) { s->Write(satz.data(), static_cast<std::uint32_t>(satz.size())); }));
+        liga->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(liga->GetSpielplanId(), plan->GetId());
+    }
+    CTrainer* const trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+    trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
+    user->m_iTrainerId = trainer->GetId();
+    // A coach on the club's post, whose ID its record holds once.
+    CTrainer* const vereinstrainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+    vereinstrainer->SetAngestellterTyp(AufgabenTyp::Trainer);
+    verein->AddAngestellten(vereinstrainer, CVerein::Gehaltswahl::WieGezeigt);
+    ASSERT_EQ(verein->GetAngestellterId(AufgabenTyp::Trainer), vereinstrainer->GetId());
+    // A club read from a record has fans of that record.
+    const auto fans = [&] { return static_cast<CFans*>(verein->GetFans()); };
+    const auto ganz = [](auto* objekt) { return [objekt](CSpielstand* s) { objekt->Save(s); }; };
+    const auto gleich = [](const CZorna::Bytes& satz) { return satz; };
+    const struct {
+        const char* was;
+        SyncKlasse klasse;
+        int id;
+        std::function<void(CSpielstand*)> schreibe;
+        /// Changes the object as the server's record has it, and changes it back.
+        std::function<void(bool)> aendere;
+        /// The server's record as it has it.
+        std::function<CZorna::Bytes(const CZorna::Bytes&)> satz;
+        bool gelesen;
+    } faelle[] = {
+        {"a stadium of a club", SyncKlasse::Stadion, stadion->GetId(), ganz(stadion),
+         [&](bool hin) { stadion->SetVerein(hin ? verein->GetId() : -1); }, gleich, true},
+        {"a stadium of a club named by its place", SyncKlasse::Stadion, stadion->GetId(), ganz(stadion),
+         [&](bool hin) { stadion->SetVerein(hin ? PlatzEines<CVerein>() : -1); }, gleich, false},
+        {"a stadium whose naming contract is named by its place", SyncKlasse::Stadion, stadion->GetId(), ganz(stadion),
+         [&](bool hin) { stadion->SetNamensvertragId(hin ? PlatzEines<CStadionnamevertrag>() : -1); }, gleich, false},
+        {"a naming contract of a club", SyncKlasse::Stadionnamevertrag, namensvertrag->GetId(), ganz(namensvertrag),
+         [](bool) {}, gleich, true},
+        {"a naming contract of a club named by its place", SyncKlasse::Stadionnamevertrag, namensvertrag->GetId(),
+         ganz(namensvertrag), [](bool) {},
+         [&](const CZorna::Bytes& satz) { return Ersetzt(satz, {verein->GetId()}, {PlatzEines<CVerein>()}); }, false},
+        {"a sponsor's contract of a team", SyncKlasse::Werbevertrag, werbevertrag->GetId(), ganz(werbevertrag),
+         [&](bool hin) { werbevertrag->SetTeamId(hin ? kader->GetId() : -1); }, gleich, true},
+        {"a sponsor's contract of a team named by its place", SyncKlasse::Werbevertrag, werbevertrag->GetId(),
+         ganz(werbevertrag), [&](bool hin) { werbevertrag->SetTeamId(hin ? PlatzEines<CTeam>() : -1); }, gleich, false},
+        {"a sponsor's offer of no team", SyncKlasse::Werbeangebot, angebot->GetId(), ganz(angebot), [](bool) {}, gleich,
+         true},
+        // The offer's ID is followed by its sponsor, its manager and its team.
+        {"a sponsor's offer to a team named by its place", SyncKlasse::Werbeangebot, angebot->GetId(), ganz(angebot),
+         [](bool) {},
+         [&](const CZorna::Bytes& satz) {
+             return Ersetzt(satz, {angebot->GetId(), -1, -1, -1}, {angebot->GetId(), -1, -1, PlatzEines<CTeam>()});
+         },
+         false},
+        {"an injury that begins today", SyncKlasse::Verletzung, verletzung->GetId(), ganz(verletzung), [](bool) {},
+         gleich, true},
+        {"an injury that begins after today", SyncKlasse::Verletzung, verletzung->GetId(), ganz(verletzung),
+         [&](bool hin) {
+             GetLogik()->SetDatum(hin ? heute + 3 : heute);
+             verletzung->Beginne(*spieler, 1, 0);
+             GetLogik()->SetDatum(heute);
+         },
+         gleich, false},
+        {"a plan of the league that names it", SyncKlasse::Spielplan, plan->GetId(), ganz(plan), [](bool) {}, gleich,
+         true},
+        {"a plan of another league than the one that names it", SyncKlasse::Spielplan, plan->GetId(), ganz(plan),
+         [&](bool hin) { plan->SetLigaId(hin ? andereLiga->GetId() : liga->GetId()); }, gleich, false},
+        {"a plan of no league that names it", SyncKlasse::Spielplan, andererPlan->GetId(), ganz(andererPlan),
+         [&](bool hin) { andererPlan->SetLigaId(hin ? liga->GetId() : andereLiga->GetId()); }, gleich, true},
+        {"a manager's trainer record of his club", SyncKlasse::Angestellte, trainer->GetId(), ganz(trainer),
+         [&](bool hin) { trainer->SetVereinId(hin ? verein->GetId() : -1); }, gleich, true},
+        {"a manager's trainer record of another club", SyncKlasse::Angestellte, trainer->GetId(), ganz(trainer),
+         [&](bool hin) { trainer->SetVereinId(hin ? andererVerein : -1); }, gleich, false},
+        {"a club owned by its manager", SyncKlasse::Verein, verein->GetId(), ganz(verein),
+         [&](bool hin) { verein->SetVereinsBesitzer(hin ? userId : -1); }, gleich, true},
+        {"a club of a rival", SyncKlasse::Verein, verein->GetId(), ganz(verein),
+         [&](bool hin) { fans()->SetErzRivale(hin ? andererVerein : -1); }, gleich, true},
+        {"a club of a rival named by his place among the clubs", SyncKlasse::Verein, verein->GetId(), ganz(verein),
+         [&](bool hin) { fans()->SetErzRivale(hin ? PlatzEines<CVerein>() : -1); }, gleich, false},
+        {"a club of friends named by their place among the clubs", SyncKlasse::Verein, verein->GetId(), ganz(verein),
+         [&](bool hin) { fans()->SetFanFreundschaft(hin ? PlatzEines<CVerein>() : -1); }, gleich, false},
+        {"a club whose owner is named by his place among the managers", SyncKlasse::Verein, verein->GetId(),
+         ganz(verein), [&](bool hin) { verein->SetVereinsBesitzer(hin ? 0 : -1); }, gleich, false},
+        // The last: a refused package leaves its records read, and the club keeps naming the post so.
+        {"a club whose coach's post is named by his place among the staff", SyncKlasse::Verein, verein->GetId(),
+         ganz(verein), [](bool) {},
+         [&](const CZorna::Bytes& satz) {
+             return Ersetzt(satz, {vereinstrainer->GetId()}, {PlatzEines<CAngestellte>()});
+         },
+         false},
+    };
+    ASSERT_EQ(GetUser(0), user);
+    for (const auto& fall : faelle) {
+        fall.aendere(true);
+        const CZorna::Bytes satz = fall.satz(Satz(fall.schreibe));
+        fall.aendere(false);
+        EXPECT_EQ(Lies(fall.klasse, fall.id, true,
+                       [&](CSpielstand* s) { s->Write(satz.data(), static_cast<std::uint32_t>(satz.size())); }),
+                  fall.gelesen)
+            << fall.was;
+        fall.aendere(false);
+    }
+    user->m_iTrainerId = -1;
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CSpielplan>().Clear();
+    Verwaltung<CVerletzung>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CWerbeangebot>().Clear();
+    Verwaltung<CWerbevertrag>().Clear();
+    Verwaltung<CStadionnamevertrag>().Clear();
+    Verwaltung<CStadion>().Clear();
 }
 
 } // namespace
