@@ -337,7 +337,13 @@ constexpr SAbschnitt ABSCHNITTE[] = {
 };
 static_assert(std::size(ABSCHNITTE) == Zahl(SyncKlasse::Keine));
 
+constexpr int ENTFERNTE_ANGESTELLTE = 0;
 constexpr int ENTFERNTE_BERICHTE = 8;
+constexpr int ENTFERNTE_SPIELER = 10;
+constexpr int ENTFERNTE_KALENDER = 13;
+constexpr int ENTFERNTE_KADER = 15;
+constexpr int ENTFERNTE_VEREINE = 17;
+constexpr int ENTFERNTE_VEREINSTEILE = 18;
 constexpr int ENTFERNTE_STATISTIKEN = 27;
 
 /// The registries by their bit in the removal mask. The statistics have a manager instead.
@@ -389,11 +395,49 @@ void WriteRemovedIds(CSpielstand* strom) {
     }
 }
 
-void ReadRemovedIds(CSpielstand* strom) {
+/// Whether the object under `id` of the registry at `bit` is one that the client's own manager stands on, as the
+/// package's records leave it: he himself, his calendar, his club, its parts for him and its squads, and the players
+/// whom these squads list. The server never takes one of them away while he plays: his club and squads would name
+/// what has gone, and the client's own save would not load again. A player who leaves the squad in the package, by a
+/// transfer or his retirement, is no longer listed by it and may go.
+bool TraegtEigenenManager(int bit, int id, const CUser* user) {
+    if (!user || id == -1) return false;
+    const CVerein* const verein = user->GetVereinObjekt();
+    const CVerein* const besitz = user->GetBesitzvereinObjekt();
+    const std::array vereine{verein, besitz};
+    switch (bit) {
+    case ENTFERNTE_ANGESTELLTE: return id == user->GetId();
+    case ENTFERNTE_KALENDER: return id == user->m_iTermineId;
+    case ENTFERNTE_VEREINE:
+        return std::ranges::any_of(vereine, [id](const CVerein* v) { return v && v->GetId() == id; });
+    case ENTFERNTE_VEREINSTEILE:
+        return std::ranges::any_of(vereine,
+                                   [id](const CVerein* v) { return v && v->GetVereinsbestandteileUserId() == id; });
+    case ENTFERNTE_KADER:
+    case ENTFERNTE_SPIELER:
+        for (const CVerein* v : vereine) {
+            if (!v) continue;
+            for (const std::int32_t kaderId :
+                 {v->GetProfisId(), v->GetAmateureId(), v->GetAJugendId(), v->GetBJugendId()}) {
+                const CKader* const kader = kaderId == -1 ? nullptr : Verwaltung<CKader>().MitId(kaderId);
+                if (bit == ENTFERNTE_KADER ? kaderId == id : kader && kader->EnthaeltSpieler(id)) return true;
+            }
+        }
+        return false;
+    default: return false;
+    }
+}
+
+/// A removal of what the client's own manager stands on is refused as a damaged record is: it is not carried out.
+void ReadRemovedIds(CSpielstand* strom, const CUser* eigener) {
     const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
     for (int bit = 0; maske >> bit; ++bit) {
         std::vector<int> ids;
         if (!(maske >> bit & 1) || !Lies(strom, ids)) continue;
+        if (std::erase_if(ids, [&](int id) { return TraegtEigenenManager(bit, id, eigener); }) != 0) {
+            DebugLog("network: removal of the own manager's objects refused");
+            strom->Beschaedigt();
+        }
         if (bit == ENTFERNTE_STATISTIKEN) {
             CStatistikManager::Instance()->RemoveStatistiken(ids);
         } else if (bit == ENTFERNTE_BERICHTE) {
@@ -482,7 +526,9 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
         Zaehle(u"CLogik", nachLogik - anfang, 1);
     }
     if (!a.Ok()) return false;
-    ReadRemovedIds(strom);
+    const SNetzwerkUser* const eigener = GetOwnUser();
+    CUser* const user = eigener && eigener->m_iUserId != -1 ? GetUser(eigener->m_iUserId) : nullptr;
+    ReadRemovedIds(strom, user && user->GetId() == eigener->m_iUserId ? user : nullptr);
     Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
     for (const auto& [klasse, id] : gelesene) {
         if (!a.Ok()) break;

@@ -911,4 +911,75 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
     Verwaltung<CStadion>().Clear();
 }
 
+// A server takes nothing away that the client's own manager stands on while the records of its package still name
+// it: he himself, his club, its parts for him, its squads and their players. The package is refused as a damaged one
+// is, and they stay. What else it takes away goes, and so does a player whom the package moves out of the squad.
+TEST_F(FremderDatensatz, APackageTakesNothingAwayThatTheClientsOwnManagerStandsOn) {
+    // The bits of the removal part: the staff, the players, the squads, the clubs and the clubs' parts.
+    constexpr int ANGESTELLTE = 0, SPIELER = 10, KADER = 15, VEREINE = 17, VEREINSTEILE = 18;
+    CZorna& zorna = *GetLogik()->GetZorna();
+    if (!zorna.GetOwnUser()) zorna.CreateOwnUser(u"selbst");
+    ASSERT_NE(zorna.GetOwnUser(), nullptr);
+    zorna.GetOwnUser()->m_iUserId = userId;
+    CKader* const ersteElf = verein->ErzeugeKader(KaderTyp::Profis);
+    const int andererVerein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+    const int trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>())->GetId();
+    const auto neuerSpieler = [] { return Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>()); };
+    CSpieler* const eigener = neuerSpieler();
+    CSpieler* const gehender = neuerSpieler();
+    ersteElf->AddSpieler(eigener);
+    ersteElf->AddSpieler(gehender);
+    const int eigenerId = eigener->GetId();
+    const int gehenderId = gehender->GetId();
+    const int freier = neuerSpieler()->GetId();
+    // The first team's record without the player who goes.
+    ersteElf->RemoveSpieler(gehender);
+    gehender->SetTeamId(-1);
+    const CZorna::Bytes ohneIhn = Satz([&](CSpielstand* s) { ersteElf->Save(s); });
+    ersteElf->AddSpieler(gehender);
+    ASSERT_TRUE(ersteElf->EnthaeltSpieler(gehenderId));
+    const struct {
+        const char* was;
+        int bit;
+        int id;
+        /// The first team's record that the package brings before it, if any.
+        const CZorna::Bytes* kadersatz;
+        bool gelesen;
+        std::function<bool()> da;
+    } faelle[] = {
+        {"the own manager", ANGESTELLTE, userId, nullptr, false, [&] { return Finde<CUser>(userId) == user; }},
+        {"the own club", VEREINE, verein->GetId(), nullptr, false,
+         [&] { return Verwaltung<CVerein>().MitId(verein->GetId()) == verein; }},
+        {"the own club's parts", VEREINSTEILE, teile->GetId(), nullptr, false,
+         [&] { return Verwaltung<CVereinsbestandteileUser>().MitId(teile->GetId()) == teile; }},
+        {"the own club's first team", KADER, ersteElf->GetId(), nullptr, false,
+         [&] { return Verwaltung<CKader>().MitId(ersteElf->GetId()) == ersteElf; }},
+        {"a player of the own first team", SPIELER, eigenerId, nullptr, false,
+         [&] { return Verwaltung<CSpieler>().MitId(eigenerId) == eigener; }},
+        {"a player whom the package takes out of the own first team", SPIELER, gehenderId, &ohneIhn, true,
+         [&] { return !Verwaltung<CSpieler>().MitId(gehenderId) && !ersteElf->EnthaeltSpieler(gehenderId); }},
+        {"a player of no squad", SPIELER, freier, nullptr, true, [&] { return !Verwaltung<CSpieler>().MitId(freier); }},
+        {"another club", VEREINE, andererVerein, nullptr, true,
+         [&] { return !Verwaltung<CVerein>().MitId(andererVerein); }},
+        {"a coach", ANGESTELLTE, trainer, nullptr, true, [&] { return !Verwaltung<CAngestellte>().MitId(trainer); }},
+    };
+    for (const auto& fall : faelle) {
+        const CZorna::Bytes paket = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(fall.kadersatz ? 1u << Zahl(SyncKlasse::Kader) : 0u);
+            GetLogik()->SaveLogik(strom);
+            if (fall.kadersatz) {
+                Schreibe(strom, std::uint32_t{1}, true, ersteElf->GetId());
+                strom->Write(fall.kadersatz->data(), static_cast<std::uint32_t>(fall.kadersatz->size()));
+            }
+            strom->WriteULong(1u << fall.bit);
+            Schreibe(strom, std::vector{fall.id});
+        });
+        NNetz::CPaketleser strom(paket);
+        EXPECT_EQ(zorna.ReadSyncPackage(&strom), fall.gelesen) << fall.was;
+        EXPECT_TRUE(fall.da()) << fall.was;
+    }
+    zorna.GetOwnUser()->m_iUserId = -1;
+    Verwaltung<CSpieler>().Clear();
+}
+
 } // namespace
