@@ -537,6 +537,11 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             strom->Beschaedigt();
         }
     }
+    // The facade's record comes in every package, and names its specialists, top players and agents by their IDs.
+    if (std::string verweis = a.Ok() ? GetLogik()->NenntPerPlatz() : std::string(); !verweis.empty()) {
+        DebugLog("network: %s not found", verweis);
+        strom->Beschaedigt();
+    }
     return a.Ok();
 }
 

@@ -890,6 +890,11 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
          false},
     };
     ASSERT_EQ(GetUser(0), user);
+    // The facade's record, which comes in every package, names a specialist by his place among the staff.
+    GetLogik()->SetSpezialistId(1, PlatzEines<CAngestellte>());
+    EXPECT_FALSE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "a specialist named by his place";
+    GetLogik()->SetSpezialistId(1, -1);
+    EXPECT_TRUE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "no specialist";
     for (const auto& fall : faelle) {
         fall.aendere(true);
         const CZorna::Bytes satz = fall.satz(Satz(fall.schreibe));
