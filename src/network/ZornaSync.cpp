@@ -4,6 +4,7 @@
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
+#include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbeangebot.h"
@@ -537,8 +538,11 @@ bool CZorna::ReadSyncPackage(CSpielstand* strom) {
             strom->Beschaedigt();
         }
     }
-    // The facade's record comes in every package, and names its specialists, top players and agents by their IDs.
-    if (std::string verweis = a.Ok() ? GetLogik()->NenntPerPlatz() : std::string(); !verweis.empty()) {
+    // The facade's record comes in every package: it names its specialists, top players and agents by their IDs, and
+    // brings the tenders, whose clubs' contracts and bids name a tender that is there.
+    std::string verweis = a.Ok() ? GetLogik()->NenntPerPlatz() : std::string();
+    if (verweis.empty() && a.Ok()) verweis = CAusschreibung::FalscherVerweis();
+    if (!verweis.empty()) {
         DebugLog("network: %s not found", verweis);
         strom->Beschaedigt();
     }

@@ -4,6 +4,7 @@
 #include "clubs/Fans.h"
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
+#include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
@@ -895,6 +896,11 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
     EXPECT_FALSE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "a specialist named by his place";
     GetLogik()->SetSpezialistId(1, -1);
     EXPECT_TRUE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "no specialist";
+    // And the tenders: a club's merchandise contract for a tender that is not there.
+    CAusschreibung::GetVertraege(verein->GetId()).push_back(INT32_MAX - 7);
+    EXPECT_FALSE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "a contract for no tender";
+    CAusschreibung::GetVertraege(verein->GetId()).clear();
+    EXPECT_TRUE(Lies(SyncKlasse::Spieler, spieler->GetId(), true, ganz(spieler))) << "no contract";
     for (const auto& fall : faelle) {
         fall.aendere(true);
         const CZorna::Bytes satz = fall.satz(Satz(fall.schreibe));
