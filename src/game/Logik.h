@@ -729,6 +729,7 @@ std::string FalscherSatzverweis(const CStadionnamevertrag& vertrag);
 std::string FalscherSatzverweis(const CWerbevertrag& vertrag);
 std::string FalscherSatzverweis(const CWerbeangebot& angebot);
 std::string FalscherSatzverweis(const CVerletzung& verletzung);
+std::string FalscherSatzverweis(const CTrainingslager& lager);
 std::string FalscherSatzverweis(const CSpielplan& plan);
 /// Names the first manager whose trainer record is not his alone, not named by its ID, or another club's coach, as
 /// ToterVerweis does. Empty if none.

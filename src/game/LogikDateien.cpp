@@ -530,6 +530,14 @@ std::string FalscherVermarktungsverweis() {
     return {};
 }
 
+/// A training camp is the stay of the team that it names: found by its place among the squads, its start and end
+/// would mail that team's manager and change that team's mood, form and fitness.
+std::string TrainingslagerFehler(const CTrainingslager& lager) {
+    if (!NichtPerPlatz<CTeam>(lager.GetTeamId()))
+        return Format("training camp %d: team %d", lager.GetId(), lager.GetTeamId());
+    return {};
+}
+
 /// An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
 /// passed from that day.
 std::string VerletzungsFehler(const CVerletzung& verletzung) {
@@ -702,6 +710,8 @@ std::string FalscherSatzverweis(const CWerbeangebot& angebot) { return Werbeange
 
 std::string FalscherSatzverweis(const CVerletzung& verletzung) { return VerletzungsFehler(verletzung); }
 
+std::string FalscherSatzverweis(const CTrainingslager& lager) { return TrainingslagerFehler(lager); }
+
 std::string FalscherSatzverweis(const CSpielplan& plan) {
     // A plan is one league's, which names it: found through the leagues, as a whole game's load checks each league.
     for (const CLiga* liga : Verwaltung<CLiga>())
@@ -750,12 +760,8 @@ std::string ToterVerweis() {
     for (const CUser* user : AlleUser())
         if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherVermarktungsverweis(); !verweis.empty()) return verweis;
-    // A training camp is the stay of the team that it names: found by its place among the squads, its start and end
-    // would mail that team's manager and change that team's mood, form and fitness.
-    for (const CTrainingslager* lager : Verwaltung<CTrainingslager>()) {
-        if (!NichtPerPlatz<CTeam>(lager->GetTeamId()))
-            return Format("training camp %d: team %d", lager->GetId(), lager->GetTeamId());
-    }
+    for (const CTrainingslager* lager : Verwaltung<CTrainingslager>())
+        if (std::string verweis = TrainingslagerFehler(*lager); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherTrainerrecordVerweis(); !verweis.empty()) return verweis;
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())

@@ -25,6 +25,7 @@
 #include "support/Managerverein.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "training/Trainingslager.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 #include "world/Tabelle.h"
@@ -806,6 +807,7 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
         ASSERT_TRUE(strom.Ok());
         ASSERT_EQ(liga->GetSpielplanId(), plan->GetId());
     }
+    CTrainingslager* const lager = Verwaltung<CTrainingslager>().AddNew(std::make_unique<CTrainingslager>());
     CTrainer* const trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
     trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
     user->m_iTrainerId = trainer->GetId();
@@ -868,6 +870,15 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
          [&](bool hin) { plan->SetLigaId(hin ? andereLiga->GetId() : liga->GetId()); }, gleich, false},
         {"a plan of no league that names it", SyncKlasse::Spielplan, andererPlan->GetId(), ganz(andererPlan),
          [&](bool hin) { andererPlan->SetLigaId(hin ? liga->GetId() : andereLiga->GetId()); }, gleich, true},
+        {"a training camp of no team", SyncKlasse::Trainingslager, lager->GetId(), ganz(lager), [](bool) {}, gleich,
+         true},
+        // The camp's ID is followed by its team.
+        {"a training camp of a team named by its place", SyncKlasse::Trainingslager, lager->GetId(), ganz(lager),
+         [](bool) {},
+         [&](const CZorna::Bytes& satz) {
+             return Ersetzt(satz, {lager->GetId(), -1}, {lager->GetId(), PlatzEines<CTeam>()});
+         },
+         false},
         {"a manager's trainer record of his club", SyncKlasse::Angestellte, trainer->GetId(), ganz(trainer),
          [&](bool hin) { trainer->SetVereinId(hin ? verein->GetId() : -1); }, gleich, true},
         {"a manager's trainer record of another club", SyncKlasse::Angestellte, trainer->GetId(), ganz(trainer),
@@ -912,6 +923,7 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
         fall.aendere(false);
     }
     user->m_iTrainerId = -1;
+    Verwaltung<CTrainingslager>().Clear();
     Verwaltung<CLiga>().Clear();
     Verwaltung<CSpielplan>().Clear();
     Verwaltung<CVerletzung>().Clear();
