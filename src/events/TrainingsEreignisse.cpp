@@ -30,11 +30,6 @@ bool MatchImKalender(const CTermine& termine) {
            IstEinsVon(termin->m_iArt, TerminArt::Ligaspiel, TerminArt::Pokalspiel, TerminArt::Freundschaftsspiel);
 }
 
-CUser* UserVon(const CKader* kader) {
-    const CVerein* const verein = kader ? kader->GetVereinObjekt() : nullptr;
-    return verein ? verein->GetUserObjekt() : nullptr;
-}
-
 std::vector<CSpieler*> Verfuegbare(const CTeam& team) {
     std::vector<CSpieler*> spieler;
     team.GetVerfuegbareSpieler(spieler, true);
@@ -188,26 +183,34 @@ bool CEreignisTorwarttraining::Execute() {
 }
 
 bool CEreignisTrainingslager::Execute() {
-    CTrainingslager* const lager = Finde<CTrainingslager>(m_iLagerId);
-    // A camp begins and ends in the queue of the manager of its team's club, who booked it: another manager's queue
-    // neither begins it, nor ends it, nor waits for his word to close it.
-    const CTeam* const team = lager ? GetTeam(lager->GetTeamId()) : nullptr;
-    const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
-    if (lager && (!verein || !VereinDesManagers(*verein, *this))) return m_bWartet = false;
     if (m_bGelaufen) return m_bWartet;
     m_bGelaufen = true;
-    if (!lager) return m_bWartet;
+    CTrainingslager* const lager = Finde<CTrainingslager>(m_iLagerId);
+    if (!lager) return m_bWartet = false;
+    // A camp begins and ends on the days it was booked for, whoever runs its team's club by then: the record sits in
+    // the queue of the manager who booked it, who may have left the club meanwhile, so the camp's own dates tell a
+    // start or an end from one that would take stock in the middle of the stay or close it early.
+    const std::int64_t heute = Heute().GetJulianisch();
+    const std::int64_t beginn = lager->GetBeginn().GetJulianisch();
+    const std::int64_t ende = lager->GetEnde().GetJulianisch();
+    // Only the club's current manager hears of it, and only from his own queue.
+    const CTeam* const team = GetTeam(lager->GetTeamId());
+    const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+    CUser* const manager = verein ? VereinDesManagers(*verein, *this) : nullptr;
     if (!m_bEnde) {
-        lager->Beginn();
-        m_bWartet = false;
-        return false;
+        if (beginn <= heute && heute <= ende) lager->Beginn(manager != nullptr);
+        return m_bWartet = false;
     }
-    lager->Ende();
+    if (heute < ende) return m_bWartet = false;
+    lager->Ende(manager != nullptr);
+    if (!manager) {
+        // Nobody is asked to read the report, so nobody's word would close the camp: it closes now.
+        Verwaltung<CTrainingslager>().Remove(m_iLagerId);
+        return m_bWartet = false;
+    }
     m_bWartet = true;
-    if (CUser* user = UserVon(team)) {
-        FrageAn(user->GetId());
-        SendeAnUser(Signal::TrainingslagerEnde, user->GetId(), m_iLagerId);
-    }
+    FrageAn(manager->GetId());
+    SendeAnUser(Signal::TrainingslagerEnde, manager->GetId(), m_iLagerId);
     return m_bWartet;
 }
 

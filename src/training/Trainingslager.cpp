@@ -221,10 +221,10 @@ CTrainingslager* CTrainingslager::Buchen(int teamId, const CDatum& beginn, const
     return lager;
 }
 
-void CTrainingslager::Beginn() {
+void CTrainingslager::Beginn(bool melden) {
     const CTeam* team = GetTeam(m_iTeamId);
     if (!team) return;
-    if (CUser* user = team->GetManager()) {
+    if (CUser* user = melden ? team->GetManager() : nullptr) {
         const int cotrainer = GetRollenId18(team->GetVereinObjekt());
         user->AddEMail("EMAIL_TRAININGSLAGER_BEGINN", cotrainer, 0)
             ->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot)
@@ -243,12 +243,13 @@ void CTrainingslager::Beginn() {
     MarkChanged();
 }
 
-void CTrainingslager::Ende() {
+void CTrainingslager::Ende(bool melden) {
     WendeEffekteAn();
     const CTeam* team = GetTeam(m_iTeamId);
     CUser* user = team ? team->GetManager() : nullptr;
     if (!user) return;
     VermerkeBeimManager(*team, true);
+    if (!melden) return;
     const int cotrainer = GetRollenId18(team->GetVereinObjekt());
     user->AddEMail("EMAIL_TRAININGSLAGER_ENDE", cotrainer, 0)
         ->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot)

@@ -79,8 +79,10 @@ public:
     /// Books this offer and returns the new camp. Null, with nothing changed, for a team without a human
     /// manager or a stay that does not end after the day it begins.
     CTrainingslager* Buchen(int teamId, const CDatum& beginn, const CDatum& ende) const;
-    void Beginn();
-    void Ende();
+    /// The stay begins: the camp takes stock of its team; `melden` mails its club's manager.
+    void Beginn(bool melden = true);
+    /// The stay ends: its effects apply; `melden` mails its club's manager.
+    void Ende(bool melden = true);
     void WendeEffekteAn() const;
     /// The form boost before a match, which wears off with every use in a season.
     static void FormSchub(CTeam* team);

@@ -526,28 +526,51 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::ProbetrainingComputer);
         return std::int64_t{gebucht};
     };
-    // A camp that he booked for his first team: its start takes stock of the team, its end waits for his word and
-    // his word closes it.
-    const auto gebuchtesLager = [&]() -> CTrainingslager* {
-        CTrainingslager* const lager = CTrainingslager().Buchen(team->GetId(), Heute(), Heute() + 7);
+    // A camp that he booked for his first team, for the week from `ab` days on: its start on its first day takes stock
+    // of the team and mails him, its end on its last day mails him and waits for his word, and his word closes it.
+    const auto gebuchtesLager = [&](int ab) -> CTrainingslager* {
+        CTrainingslager* const lager = CTrainingslager().Buchen(team->GetId(), Heute() + ab, Heute() + ab + 7);
         EXPECT_NE(lager, nullptr);
         user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Trainingslager);
         return lager;
     };
-    const auto lagerbeginn = [&](CUser* besitzer) {
-        CTrainingslager* const lager = gebuchtesLager();
+    const auto lagerbeginn = [&](CUser* besitzer, int ab) {
+        CTrainingslager* const lager = gebuchtesLager(ab);
         if (!lager) return std::int64_t{0};
         laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), lager->GetId(), false)));
         return std::int64_t{lager->GetMomentaufnahme() != nullptr};
     };
-    const auto lagerende = [&](CUser* besitzer) {
-        const CTrainingslager* const lager = gebuchtesLager();
+    const auto lagerbeginnMail = [&](CUser* besitzer) {
+        CTrainingslager* const lager = gebuchtesLager(0);
+        if (!lager) return std::int64_t{0};
+        const int vorher = user->GetAnzahlEMails();
+        laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), lager->GetId(), false)));
+        return std::int64_t{user->GetAnzahlEMails() - vorher};
+    };
+    // The end runs `rest` days before the camp's last day; true when the camp is gone after his word.
+    const auto lagerende = [&](CUser* besitzer, int rest) {
+        const CTrainingslager* const lager = gebuchtesLager(0);
         if (!lager) return std::int64_t{0};
         const std::int32_t id = lager->GetId();
+        const CDatum heute = Heute();
+        GetLogik()->SetDatum(lager->GetEnde() - rest);
         CEreignis* const ende = inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), id, true));
         laufe(ende);
         if (ende) ende->VerarbeiteAntwort(CBefehlsDaten::Aus(std::uint32_t{0}));
+        GetLogik()->SetDatum(heute);
         return std::int64_t{Finde<CTrainingslager>(id) == nullptr};
+    };
+    // The end on the camp's last day: his mail and whether it waits for his word.
+    const auto lagerendeMeldung = [&](CUser* besitzer) {
+        const CTrainingslager* const lager = gebuchtesLager(0);
+        if (!lager) return std::int64_t{0};
+        const CDatum heute = Heute();
+        GetLogik()->SetDatum(lager->GetEnde());
+        const int vorher = user->GetAnzahlEMails();
+        const bool wartet =
+            laufe(inSchlange(besitzer, besitzer->Plane<CEreignisTrainingslager>(Heute(), lager->GetId(), true)));
+        GetLogik()->SetDatum(heute);
+        return std::int64_t{wartet} + user->GetAnzahlEMails() - vorher;
     };
     // The week's script holds a team evening, which costs his club 2,000; the week's start draws for his week.
     CPythonHandler::Instance()->Init();
@@ -757,10 +780,18 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
          [&] { return spielerzusage(anderer); }},
         {"a club's consent to a trial queued with another manager", 0, [&] { return vereinszusage(user); },
          [&] { return vereinszusage(anderer); }},
-        {"the start of a camp queued with another manager", 0, [&] { return lagerbeginn(user); },
-         [&] { return lagerbeginn(anderer); }},
-        {"the end of a camp queued with another manager", 0, [&] { return lagerende(user); },
-         [&] { return lagerende(anderer); }},
+        {"the start of a camp before its first day", 0, [&] { return lagerbeginn(user, 0); },
+         [&] { return lagerbeginn(user, 1); }},
+        {"the start of a camp queued with another manager before its first day", 0,
+         [&] { return lagerbeginn(user, 0); }, [&] { return lagerbeginn(anderer, 1); }},
+        {"the mail of a camp's start queued with another manager", 0, [&] { return lagerbeginnMail(user); },
+         [&] { return lagerbeginnMail(anderer); }},
+        {"the end of a camp before its last day", 0, [&] { return lagerende(user, 0); },
+         [&] { return lagerende(user, 1); }},
+        {"the end of a camp queued with another manager before its last day", 0, [&] { return lagerende(user, 0); },
+         [&] { return lagerende(anderer, 1); }},
+        {"the mail and the question of a camp's end queued with another manager", 0,
+         [&] { return lagerendeMeldung(user); }, [&] { return lagerendeMeldung(anderer); }},
         {"a script's event queued with another manager", 0, [&] { return skript(user); },
          [&] { return skript(anderer); }},
         {"the scripts' week queued with another manager", 0, [&] { return skriptwoche(user); },
@@ -786,6 +817,37 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         SCOPED_TRACE(fall.name);
         EXPECT_NE(fall.wieDasSpiel(), fall.nichts) << "as the game queues it, the event acts";
         EXPECT_EQ(fall.anders(), fall.nichts);
+    }
+    // He books a camp and leaves his club while it runs: the start and the end that his queue holds still begin and
+    // end the camp on its days, and with nobody to read its report the end closes it; he hears of it no more.
+    {
+        CTrainingslager* const lager = CTrainingslager().Buchen(team->GetId(), Heute(), Heute() + 7);
+        ASSERT_NE(lager, nullptr);
+        const std::int32_t id = lager->GetId();
+        const CDatum heute = Heute();
+        const auto lagerEreignis = [&](bool ende) {
+            for (CEreignis* ereignis : user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::Trainingslager))
+                if (static_cast<CEreignisTrainingslager*>(ereignis)->GetDatum() == (ende ? lager->GetEnde() : heute))
+                    return ereignis;
+            return static_cast<CEreignis*>(nullptr);
+        };
+        CEreignis* const beginn = lagerEreignis(false);
+        CEreignis* const ende = lagerEreignis(true);
+        ASSERT_NE(beginn, nullptr);
+        ASSERT_NE(ende, nullptr);
+        user->SetVereinId(-1);
+        verein->SetUser(-1);
+        const int vorher = user->GetAnzahlEMails();
+        EXPECT_FALSE(beginn->Execute());
+        EXPECT_NE(lager->GetMomentaufnahme(), nullptr) << "the camp takes stock of the team on its first day";
+        GetLogik()->SetDatum(lager->GetEnde());
+        EXPECT_FALSE(ende->Execute()) << "nobody is asked";
+        EXPECT_EQ(Finde<CTrainingslager>(id), nullptr) << "the camp ends and closes";
+        EXPECT_EQ(user->GetAnzahlEMails(), vorher);
+        GetLogik()->SetDatum(heute);
+        user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Trainingslager);
+        user->SetVereinId(verein->GetId());
+        verein->SetUser(userId);
     }
     verbindung.disconnect();
     g_aktuellesEreignis = nullptr;
