@@ -28,6 +28,9 @@
 #include "spielkern/IZeitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "statistics/StatistikLand.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikManager.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -999,4 +1002,110 @@ TEST_F(ZeitungEinerWelt, LeagueNewsAfterTheSeasonAsksForASeasonEndedBeforeToday)
     CLesestrom strom(vorher);
     liga->Load(&strom);
     EXPECT_TRUE(strom.Ok());
+}
+
+namespace {
+
+/// The statistic as a savegame gives it back with each of those IDs written as the other number.
+template <class T>
+void LadeMitIds(T& statistik, const std::vector<std::pair<std::int32_t, std::int32_t>>& ersetzt) {
+    Bytes bytes = Gespeichert(statistik);
+    for (const auto& [id, zahl] : ersetzt) {
+        const auto* alt = reinterpret_cast<const std::uint8_t*>(&id);
+        for (auto stelle = std::search(bytes.begin(), bytes.end(), alt, alt + 4); stelle != bytes.end();
+             stelle = std::search(stelle + 4, bytes.end(), alt, alt + 4))
+            std::memcpy(&*stelle, &zahl, 4);
+    }
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    statistik.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+}
+
+/// The league's place among the leagues.
+std::int32_t PlatzVon(const CLiga* liga) {
+    std::int32_t platz = 0;
+    for (const CLiga* andere : Verwaltung<CLiga>()) {
+        if (andere == liga) return platz;
+        ++platz;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The records that the newspaper reads name players, teams and leagues by their IDs. A savegame that gives a small
+// number in their place names nobody: the registry would take it for a place among the others, and the paper would
+// name whoever stands there as the player of the week, as the clubs of the record transfer or as the league of the
+// new faces.
+TEST_F(ZeitungEinerWelt, AStoredRecordThatNamesAPlayerTeamOrLeagueByAPlaceNamesNobody) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.User());
+    CLiga* const liga = Finde<CLiga>(welt.User()->GetLiga()->GetId());
+    ASSERT_NE(liga, nullptr);
+    const CRandom zufall = g_Random;
+    const auto waehle = [](const char* creator, const Paare& bedingungen) {
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator(creator);
+        daten.m_Bedingungen = bedingungen;
+        daten.ReadConditions();
+        const bool gewaehlt = daten.m_pCreator->SelectSubject(daten);
+        return std::pair(gewaehlt, std::move(daten));
+    };
+
+    // The eleven of the league's last matchday, each player of it named by a place among the players.
+    SElfDesSpieltags elf;
+    const auto elfGespeichert = [&] {
+        const IStatistikLigaSaison* statistik = liga->GetStatistikSaison();
+        return liga->GetAktuellerSpieltag() > 0 && statistik &&
+               statistik->GetElfDesSpieltags(liga->GetAktuellerSpieltag() - 1, elf);
+    };
+    ASSERT_TRUE(welt.SpieleBis(elfGespeichert, 60));
+    CStatistikLigaSaison& saison = *Konkret(liga->GetStatistikSaison());
+    EXPECT_TRUE(waehle("spieler_der_woche", {{"liga", "user"}}).first);
+    const Bytes saisonVorher = Gespeichert(saison);
+    std::vector<std::pair<std::int32_t, std::int32_t>> elfPerPlatz;
+    for (const SElfPosition& position : elf) {
+        ASSERT_NE(Finde<CSpieler>(position.Spieler), nullptr);
+        elfPerPlatz.emplace_back(position.Spieler, static_cast<std::int32_t>(elfPerPlatz.size()) + 1);
+    }
+    LadeMitIds(saison, elfPerPlatz);
+    const bool spielerDerWoche = waehle("spieler_der_woche", {{"liga", "user"}}).first;
+    CLesestrom saisonStrom(saisonVorher);
+    CStatistik::LiesVorspann(&saisonStrom);
+    saison.Load(&saisonStrom);
+    ASSERT_TRUE(saisonStrom.Ok());
+    EXPECT_FALSE(spielerDerWoche);
+
+    // The world's record transfer, whose player and two teams a savegame names by their places.
+    const CTeam* alter = liga->GetTeamAufPlatzierung(0);
+    const CTeam* neuer = liga->GetTeamAufPlatzierung(1);
+    const CSpieler* spieler = alter ? NZeitung::StaerksterSpieler(alter) : nullptr;
+    ASSERT_TRUE(alter && neuer && spieler);
+    CStatistikLand& land = *FindeStatistik<CStatistikLand>(liga->GetLandId());
+    const Bytes landVorher = Gespeichert(land);
+    land.AddLandTransfer(UINT32_MAX, spieler->GetId(), alter->GetId(), neuer->GetId(), Heute());
+    for (const bool perPlatz : {false, true}) {
+        SCOPED_TRACE(perPlatz ? "named by places" : "named by IDs");
+        if (perPlatz) LadeMitIds(land, {{spieler->GetId(), 3}, {alter->GetId(), 1}, {neuer->GetId(), 2}});
+        auto [gewaehlt, daten] = waehle("ranking_teuerste_transfers", {});
+        CMeldung meldung;
+        ASSERT_TRUE(gewaehlt && daten.m_pCreator->FillMeldung(meldung, daten));
+        const auto idVon = [](const auto* objekt) { return objekt ? objekt->GetId() : -1; };
+        EXPECT_EQ(idVon(meldung.GetSpieler(0)), perPlatz ? -1 : spieler->GetId());
+        EXPECT_EQ(idVon(meldung.GetVerein(0)), perPlatz ? -1 : neuer->GetVereinId());
+        EXPECT_EQ(idVon(meldung.GetVerein(1)), perPlatz ? -1 : alter->GetVereinId());
+        EXPECT_EQ(meldung.GetWert(0), UINT32_MAX);
+    }
+    CLesestrom landStrom(landVorher);
+    CStatistik::LiesVorspann(&landStrom);
+    land.Load(&landStrom);
+    ASSERT_TRUE(landStrom.Ok());
+
+    // The new faces of a league that a definition names by the league's ID, or by its place among the leagues: a
+    // place is another league's as soon as the registry changes.
+    EXPECT_TRUE(waehle("headline_neuegesichter", {{"ligaid", std::to_string(liga->GetId())}}).first);
+    EXPECT_FALSE(waehle("headline_neuegesichter", {{"ligaid", std::to_string(PlatzVon(liga))}}).first);
+    g_Random = zufall;
 }

@@ -219,8 +219,9 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
             if (spiel == spiele.end() ||
                 !ErgebnisPasst(m_eVerloren, m_eGewonnen, GetErgebnisFuer(*spiel, position.TeamId)))
                 continue;
-            const SKandidat neu{Finde<CSpieler>(position.Spieler), position.Wert, liga, *spiel,
-                                GetTeam(position.TeamId)};
+            // The record names its player by his ID: a small number would find whoever stands at that place.
+            const SKandidat neu{PerId<CSpieler>(position.Spieler), position.Wert, liga, *spiel,
+                                PerId<CTeam>(position.TeamId)};
             // A better grade takes every place that it beats, and so improves its chance in the draw.
             if (beste.size() < KANDIDATEN_JE_LIGA)
                 beste.push_back(neu);

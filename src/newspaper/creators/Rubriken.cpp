@@ -231,9 +231,10 @@ class CMeldungCreatorRankingTeuersteTransfers final : public CMeldungCreator {
         if (const auto* statistik = GetStatistikInternational()) statistik->GetTeuersteTransfersWeltweit(transfers);
         if (!transfers.empty()) {
             const SLandTransfer& rekord = transfers.front();
-            meldung.AddSpielerId(rekord.Spieler);
-            meldung.AddVerein(VereinVon(GetTeam(rekord.NeuerTeamId)));
-            meldung.AddVerein(VereinVon(GetTeam(rekord.AlterTeamId)));
+            // The record names the player and the two teams by their IDs, never by their places among the others.
+            meldung.AddSpieler(PerId<CSpieler>(rekord.Spieler));
+            meldung.AddVerein(VereinVon(PerId<CTeam>(rekord.NeuerTeamId)));
+            meldung.AddVerein(VereinVon(PerId<CTeam>(rekord.AlterTeamId)));
             meldung.AddWert(rekord.Abloese);
         }
         meldung.SetText(SetzeRangliste(daten, {"Name", "ABLOESE", "VORHER"}));

@@ -442,7 +442,8 @@ class CMeldungCreatorHeadlineNeueGesichter final : public CMeldungCreator {
     }
 
     bool SelectSubject(SMeldungData&) override {
-        m_pLiga = Finde<CLiga>(m_iLigaId);
+        // A definition names its league by the ID; a small number would be whichever league stands at that place.
+        m_pLiga = PerId<CLiga>(m_iLigaId);
         m_pVerein = nullptr;
         std::vector<CSpieler*> neue;
         for (const CTeam* team : TeamsVon(m_pLiga)) {
