@@ -1109,3 +1109,64 @@ TEST_F(ZeitungEinerWelt, AStoredRecordThatNamesAPlayerTeamOrLeagueByAPlaceNamesN
     EXPECT_FALSE(waehle("headline_neuegesichter", {{"ligaid", std::to_string(PlatzVon(liga))}}).first);
     g_Random = zufall;
 }
+
+// The player of the week's story tells of his move at the season's end when his next contract begins on the day after
+// his league's last matchday or later, the day on which the league's season ends; one that begins on the last
+// matchday itself is told as any other.
+TEST_F(ZeitungEinerWelt, ThePlayerOfTheWeekMovesAtTheSeasonsEndWhenHisNextContractBeginsAfterTheLastMatchday) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.User());
+    const CLiga* const liga = welt.User()->GetLiga();
+    ASSERT_NE(liga, nullptr);
+    SElfDesSpieltags elf;
+    ASSERT_TRUE(welt.SpieleBis(
+        [&] {
+            const IStatistikLigaSaison* statistik = liga->GetStatistikSaison();
+            return liga->GetAktuellerSpieltag() > 0 && statistik &&
+                   statistik->GetElfDesSpieltags(liga->GetAktuellerSpieltag() - 1, elf);
+        },
+        60));
+    const CRandom zufall = g_Random;
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator("spieler_der_woche");
+    daten.m_Bedingungen = {{"liga", "user"}};
+    daten.m_TextIds["beschreibung_wechsel_saisonende"] = {"WECHSEL"};
+    daten.m_TextIds["beschreibung_allgemein"] = {"ALLGEMEIN"};
+    daten.m_TextIds["template_beschreibung"] = {"%2"};
+    daten.m_TextIds["template"] = {"%2"};
+    daten.ReadConditions();
+    const auto schreibe = [&] {
+        g_Random = zufall;
+        auto meldung = std::make_unique<CMeldung>();
+        if (!daten.m_pCreator->SelectSubject(daten) || !daten.m_pCreator->FillMeldung(*meldung, daten)) meldung.reset();
+        return meldung;
+    };
+    const std::unique_ptr<CMeldung> ohne = schreibe();
+    ASSERT_NE(ohne, nullptr);
+    CSpieler* const spieler = Finde<CSpieler>(ohne->GetSpieler(0)->GetId());
+    const std::int32_t seinNaechster = spieler->GetVertragNachfolgeId();
+    const CTeam* const kaeufer = liga->GetTeamAufPlatzierung(0) != spieler->GetTeamObjekt()
+                                     ? liga->GetTeamAufPlatzierung(0)
+                                     : liga->GetTeamAufPlatzierung(1);
+    ASSERT_NE(kaeufer, nullptr);
+    CSpielerVertrag* const folgt = CSpielerVertrag::Create();
+    folgt->SetTeamId(kaeufer->GetId());
+    spieler->SetVertragNachfolgeId(folgt->GetId());
+    const std::uint32_t saisonende = liga->GetSaisonende().GetJulianisch();
+    for (const auto& [beginn, text, verein] :
+         {std::tuple(saisonende + 1, "WECHSEL", kaeufer->GetVereinId()),
+          std::tuple(saisonende, "WECHSEL", kaeufer->GetVereinId()), std::tuple(saisonende - 1, "ALLGEMEIN", -1)}) {
+        SCOPED_TRACE(static_cast<int>(beginn - saisonende));
+        folgt->SetDatumAb(beginn);
+        const std::unique_ptr<CMeldung> meldung = schreibe();
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_EQ(meldung->GetSpieler(0), ohne->GetSpieler(0));
+        EXPECT_EQ(ZuUtf8(meldung->GetText()), text);
+        // The club that he joins follows the clubs of his team and of the opponent.
+        EXPECT_EQ(meldung->GetVerein(2) ? meldung->GetVerein(2)->GetId() : -1, verein);
+    }
+    spieler->SetVertragNachfolgeId(seinNaechster);
+    Verwaltung<CSpielerVertrag>().Remove(folgt->GetId());
+    g_Random = zufall;
+}

@@ -276,9 +276,9 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
 
         const std::u16string abschnitt = LoseText(daten, ErsterAbschnitt(tore));
         const CSpielerVertrag* vertrag = m_Wahl.spieler->GetNachfolgevertragObjekt();
-        // The league's season ends on the day after its last matchday.
-        const std::uint32_t letzterSpieltag = m_Wahl.liga->GetSaisonende().GetJulianisch() - 1;
-        const bool wechselt = vertrag && vertrag->GetDatumAb() >= letzterSpieltag;
+        // He moves at the season's end when his next contract begins on the day after the league's last matchday
+        // or later; one that begins on the last matchday itself is a move in the season.
+        const bool wechselt = vertrag && vertrag->GetDatumAb() >= m_Wahl.liga->GetSaisonende().GetJulianisch();
         if (wechselt) meldung.AddVerein(vertrag->GetVerein());
         const std::u16string zukunft =
             LoseText(daten, wechselt ? "beschreibung_wechsel_saisonende" : "beschreibung_allgemein");
