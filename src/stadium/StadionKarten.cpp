@@ -344,8 +344,10 @@ void CStadion::BerechneSpielEinnahmen(const ISpielbericht* bericht, float& einna
         einnahmen += teil;
         if (geteilt) gastanteil += teil;
     }
-    // Staging a match costs 11 to 20 percent of its gate, always the same for the same pair.
-    kosten = ((G(einnahmen) + gastanteil) * (20 - (heim->GetId() + gast->GetId()) % 10) * PROZENT).Ganzzahl();
+    // Staging a match costs 11 to 20 percent of its gate, always the same for the same pair. Two IDs that a savegame
+    // may carry add up to more than 32 bits hold.
+    const auto rest = static_cast<int>((std::int64_t{heim->GetId()} + gast->GetId()) % 10);
+    kosten = ((G(einnahmen) + gastanteil) * (20 - rest) * PROZENT).Ganzzahl();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "match/Spielbericht.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -407,6 +408,44 @@ TEST(Stadion, ACrowdGoesToTheBlocksByWeightTheThreeSpecialBlocksCountingThreeAnd
         stadion.SetZuschauer(15000);
         stadion.VerteileZuschauerAufBloecke(10, PlatzKategorie::StehOffen);
         for (const int block : fall.bloecke) EXPECT_EQ(stadion.GetBlockZuschauer(block, false), 5000) << block;
+    }
+}
+
+// Staging a match costs 20 percent of its gate less the last digit of the two teams' IDs added up: 1,001 open seats
+// at 4 (a team without a league) take 4,004, and 4,004 x 13 x 0.01 is 520.52. IDs that a savegame carries may add up
+// beyond 32 bits, and still their sum's last digit counts.
+TEST(Stadion, StagingAMatchCostsAShareOfItsGateThatTheLastDigitOfTheTwoTeamsIdsSumDecides) {
+    struct SFall {
+        std::int32_t heimId;
+        std::int32_t gastId;
+        int kosten;
+    };
+    constexpr SFall kFaelle[] = {
+        {1'000'000'003, 1'000'000'004, 520}, // sum ...007: 13 percent
+        {1'000'000'005, 1'000'000'005, 800}, // sum ...010: 20 percent
+        {1'200'000'003, 1'200'000'004, 520}, // 2,400,000,007: 13 percent
+        {1'600'000'000, 1'600'000'009, 440}, // 3,200,000,009: 11 percent
+    };
+    for (const SFall& fall : kFaelle) {
+        for (const std::int32_t id : {fall.heimId, fall.gastId}) {
+            auto team = std::make_unique<CTeam>(KaderTyp::Profis);
+            team->SetId(id);
+            Verwaltung<CKader>().Insert(std::move(team));
+        }
+        CSpielbericht bericht;
+        bericht.SetArt(SpielTyp::Freundschaft);
+        bericht.SetTeam1Id(fall.heimId);
+        bericht.SetTeam2Id(fall.gastId);
+        bericht.SetZuschauer1(1001);
+        CStadion stadion;
+        float einnahmen = 0;
+        float gastanteil = 0;
+        int kosten = 0;
+        stadion.BerechneSpielEinnahmen(&bericht, einnahmen, gastanteil, kosten);
+        EXPECT_EQ(einnahmen, 4004.0f) << fall.heimId;
+        EXPECT_EQ(gastanteil, 0.0f) << fall.heimId;
+        EXPECT_EQ(kosten, fall.kosten) << fall.heimId << " " << fall.gastId;
+        Verwaltung<CKader>().Clear();
     }
 }
 
