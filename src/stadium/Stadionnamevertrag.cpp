@@ -33,7 +33,12 @@ void CStadionnamevertrag::Abschliessen(const IVerein* verein, int jahresbetrag, 
     m_bAngebotErstellt = false;
     m_bNeu = true;
     m_strNeuerName = name;
-    if (const CStadion* stadion = GetStadion()) m_strAlterName = stadion->GetName();
+    // The name that comes back is the stadium's own: signed while another sponsor's contract still names it, this
+    // one would hand the stadium that sponsor's name again when it ends, seasons after his contract ran out.
+    if (const CStadion* stadion = GetStadion()) {
+        const CStadionnamevertrag* laufend = Verwaltung<CStadionnamevertrag>().MitId(stadion->GetNamensvertragId());
+        m_strAlterName = laufend ? laufend->m_strAlterName : stadion->GetName();
+    }
     MarkChanged();
 }
 

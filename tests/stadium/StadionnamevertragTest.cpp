@@ -49,3 +49,42 @@ TEST(Stadionnamevertrag, ASoldNamePaysEverySeasonStartAndGoesBackWhenItsSeasonsA
     Verwaltung<CStadion>().Clear();
     club.Abbauen();
 }
+
+// A manager who turns down the renewal signs another sponsor in the last season of the first: the first gives the
+// stadium its own name back at that season's end, the second names it from the next season start, and when the
+// second has run out the stadium takes its own name again, not the first sponsor's.
+TEST(Stadionnamevertrag, ANameSoldWhileAnotherStillRunsGivesBackTheStadiumsOwnName) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2006, 10, 1));
+    CStadion* stadion = CStadion::Create();
+    stadion->SetVerein(club.verein->GetId());
+    club.verein->SetStadionId(stadion->GetId());
+    stadion->SetName(u"Waldstadion");
+
+    CStadionnamevertrag* erster = CStadionnamevertrag::Create();
+    erster->Abschliessen(club.verein, 500000, 0, -1, u"Sparkassen-Arena", 1);
+    erster->Saisonende();
+    erster->Saisonstart();
+    ASSERT_EQ(stadion->GetName(), u"Sparkassen-Arena");
+
+    CStadionnamevertrag* zweiter = CStadionnamevertrag::Create();
+    zweiter->Abschliessen(club.verein, 400000, 0, -1, u"Brauerei-Park", 1);
+    EXPECT_EQ(zweiter->GetAlterName(), u"Waldstadion");
+    const std::int32_t zweiterId = zweiter->GetId();
+    for (CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
+        vertrag->Saisonende();
+        if (vertrag->GetRestlaufzeit() == 0) Verwaltung<CStadionnamevertrag>().Remove(vertrag->GetId());
+    }
+    EXPECT_EQ(stadion->GetName(), u"Waldstadion");
+    ASSERT_EQ(Verwaltung<CStadionnamevertrag>().GetAnzahl(), 1);
+    zweiter->Saisonstart();
+    EXPECT_EQ(stadion->GetName(), u"Brauerei-Park");
+    EXPECT_EQ(stadion->GetNamensvertragId(), zweiterId);
+    zweiter->Saisonende();
+    EXPECT_EQ(stadion->GetName(), u"Waldstadion");
+    EXPECT_EQ(stadion->GetNamensvertragId(), -1);
+
+    Verwaltung<CStadionnamevertrag>().Clear();
+    Verwaltung<CStadion>().Clear();
+    club.Abbauen();
+}
