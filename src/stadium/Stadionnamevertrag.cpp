@@ -9,6 +9,17 @@
 #include "stadium/Stadion.h"
 #include "world/Saisonkalender.h"
 
+namespace {
+
+/// The name that a stadium has of its own. One that another sponsor's contract still names would get that sponsor's
+/// name back from a later contract, seasons after his own ran out: his contract keeps the stadium's own.
+std::u16string EigenerName(const CStadion& stadion) {
+    const CStadionnamevertrag* laufend = Verwaltung<CStadionnamevertrag>().MitId(stadion.GetNamensvertragId());
+    return laufend ? laufend->GetAlterName() : stadion.GetName();
+}
+
+} // namespace
+
 CStadionnamevertrag* CStadionnamevertrag::Create() {
     CStadionnamevertrag* vertrag = Verwaltung<CStadionnamevertrag>().AddNew(std::make_unique<CStadionnamevertrag>());
     vertrag->MarkChanged();
@@ -33,12 +44,7 @@ void CStadionnamevertrag::Abschliessen(const IVerein* verein, int jahresbetrag, 
     m_bAngebotErstellt = false;
     m_bNeu = true;
     m_strNeuerName = name;
-    // The name that comes back is the stadium's own: signed while another sponsor's contract still names it, this
-    // one would hand the stadium that sponsor's name again when it ends, seasons after his contract ran out.
-    if (const CStadion* stadion = GetStadion()) {
-        const CStadionnamevertrag* laufend = Verwaltung<CStadionnamevertrag>().MitId(stadion->GetNamensvertragId());
-        m_strAlterName = laufend ? laufend->m_strAlterName : stadion->GetName();
-    }
+    if (const CStadion* stadion = GetStadion()) m_strAlterName = EigenerName(*stadion);
     MarkChanged();
 }
 
@@ -57,6 +63,9 @@ void CStadionnamevertrag::Saisonstart() {
                           betrag);
     };
     if (m_bNeu) {
+        // The club may have moved into a new stadium since the signing: the name to give back is the one of the
+        // stadium that this contract now names.
+        if (stadion->GetNamensvertragId() != m_iId) m_strAlterName = EigenerName(*stadion);
         stadion->SetName(m_strNeuerName);
         stadion->SetNamensvertragId(m_iId);
         Setze(m_bNeu, false);

@@ -88,3 +88,33 @@ TEST(Stadionnamevertrag, ANameSoldWhileAnotherStillRunsGivesBackTheStadiumsOwnNa
     Verwaltung<CStadion>().Clear();
     club.Abbauen();
 }
+
+// A club that moves into its new stadium while a sold name waits for the season start gives that name to the new
+// stadium, and when the contract has run out the new stadium takes its own name, not the old one's.
+TEST(Stadionnamevertrag, ANameThatWaitsWhileTheClubMovesGivesBackTheNewStadiumsOwnName) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2006, 10, 1));
+    CStadion* alt = CStadion::Create();
+    alt->SetVerein(club.verein->GetId());
+    club.verein->SetStadionId(alt->GetId());
+    alt->SetName(u"Waldstadion");
+
+    CStadionnamevertrag* vertrag = CStadionnamevertrag::Create();
+    vertrag->Abschliessen(club.verein, 500000, 0, -1, u"Sparkassen-Arena", 1);
+    CStadion* neu = CStadion::Create();
+    neu->SetVerein(club.verein->GetId());
+    neu->SetName(u"Neues Stadion am Wald");
+    club.verein->SetStadionId(neu->GetId());
+    Verwaltung<CStadion>().Remove(alt->GetId());
+
+    vertrag->Saisonende();
+    vertrag->Saisonstart();
+    EXPECT_EQ(neu->GetName(), u"Sparkassen-Arena");
+    vertrag->Saisonende();
+    EXPECT_EQ(neu->GetName(), u"Neues Stadion am Wald");
+    EXPECT_EQ(neu->GetNamensvertragId(), -1);
+
+    Verwaltung<CStadionnamevertrag>().Clear();
+    Verwaltung<CStadion>().Clear();
+    club.Abbauen();
+}
