@@ -301,7 +301,8 @@ void CPackedData::GetFormTabelle(int form[6], int team, bool nurHeim, std::optio
 }
 
 int CPackedData::GetLigaDurchschnittsnote(int spieler, int team) {
-    int summe = 0;
+    // A grade is up to 16 bits, and a savegame may hold any number of a team's matches.
+    std::int64_t summe = 0;
     int anzahl = 0;
     for (const CSpielbericht* bericht : Waehle(m_NachTeam, team, IstLigaspiel)) {
         const int note = bericht->GetNoteRoh(spieler);
@@ -309,7 +310,7 @@ int CPackedData::GetLigaDurchschnittsnote(int spieler, int team) {
         summe += note;
         ++anzahl;
     }
-    return anzahl ? summe / anzahl : 0;
+    return anzahl ? static_cast<int>(summe / anzahl) : 0;
 }
 
 int CPackedData::GetPokalSiege(int team, int wettbewerb) {

@@ -2,10 +2,12 @@
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
 #include "spielkern/Datum.h"
+#include "support/Benotet.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -101,6 +103,35 @@ TEST(Spielberichte, ASecondReportUnderATakenIdDamagesASavegameAndReplacesInAPack
         EXPECT_EQ(daten.GetBerichte().GetAnzahl(), 1) << fall.paket;
         ASSERT_NE(daten.GetById(ERSTE), nullptr) << fall.paket;
         EXPECT_EQ(daten.GetById(ERSTE)->GetTeam1Id(), fall.heim) << fall.paket;
+        daten.Clear();
+    }
+}
+
+// A player's league average is the mean of his grades in the team's league matches. A grade holds 16 bits and a
+// savegame may bring any number of matches: 32,769 of them at the top grade sum to more than an int holds.
+TEST(Spielberichte, ALeagueAverageOfMoreTopGradesThanAnIntSumsIsTheirGrade) {
+    constexpr int kTeam = ERSTE + 5, kGegner = ERSTE + 6, kSpieler = ERSTE + 40;
+    CSpielbericht vorbild;
+    vorbild.SetArt(SpielTyp::Liga);
+    vorbild.SetTeam1Id(kTeam);
+    vorbild.SetTeam2Id(kGegner);
+    struct SFall {
+        int spiele;
+        std::uint16_t note;
+        int schnitt;
+    };
+    for (const SFall fall : {SFall{3, 250, 250}, SFall{32769, 65535, 65535}, SFall{40000, 60000, 60000}}) {
+        CPackedData& daten = GetSpielberichte();
+        daten.Clear();
+        const Bytes satz = SatzMitNote(vorbild, kSpieler, fall.note);
+        for (int i = 0; i < fall.spiele; ++i) daten.Insert(Gelesen(satz, ERSTE + 100 + i));
+        // A friendly counts for nothing.
+        vorbild.SetArt(SpielTyp::Freundschaft);
+        daten.Insert(Gelesen(SatzMitNote(vorbild, kSpieler, 100), ERSTE + 99));
+        vorbild.SetArt(SpielTyp::Liga);
+        EXPECT_EQ(daten.GetLigaDurchschnittsnote(kSpieler, kTeam), fall.schnitt) << fall.spiele;
+        EXPECT_EQ(daten.GetLigaDurchschnittsnote(kSpieler, kGegner), fall.schnitt) << fall.spiele;
+        EXPECT_EQ(daten.GetLigaDurchschnittsnote(kSpieler + 1, kTeam), 0) << fall.spiele;
         daten.Clear();
     }
 }
