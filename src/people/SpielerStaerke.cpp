@@ -480,8 +480,11 @@ bool CSpieler::Ueberragend(const ITeam* team, float abstand) const {
 }
 
 std::uint8_t CSpieler::GeschaetztesTalent(std::int32_t spielerId, int talent, std::int32_t beobachterId) {
-    // A negative sum leaves a byte of 156 or more, which the last row takes.
-    const auto rest = static_cast<std::uint8_t>((spielerId + beobachterId) % 100);
+    // A negative sum leaves a byte of 156 or more, which the last row takes. The sum of two IDs is taken in 32 bits,
+    // wrapping past the top, as their own width holds it.
+    const auto summe =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(spielerId) + static_cast<std::uint32_t>(beobachterId));
+    const auto rest = static_cast<std::uint8_t>(summe % 100);
     if (rest < 50) return static_cast<std::uint8_t>(talent);
     if (rest < 67) return static_cast<std::uint8_t>(talent + 1);
     if (rest < 85) return static_cast<std::uint8_t>(std::max(talent - 1, 1));

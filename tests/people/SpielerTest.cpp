@@ -28,8 +28,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -1004,6 +1006,27 @@ TEST_F(SpielerTest, AnObserverAlwaysMisjudgesTheSamePlayerTheSameWay) {
     EXPECT_EQ(spieler.GetStaerkeKlasse(11.95f), 5);
     EXPECT_EQ(spieler.GetStaerkeKlasse(12.0f), 6);
     EXPECT_EQ(spieler.GetStaerkeKlasse(10.2f), 17);
+}
+
+// The estimate goes by the last two digits of the sum of the player's and the observer's IDs, taken in 32 bits as the
+// IDs are: a sum past the top wraps round below nought, whose remainder, as a byte, falls in the last row.
+TEST(Spieler, AnEstimateTakesTheSumOfTwoIdsIn32BitsHoweverHighTheyLie) {
+    constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t spieler, beobachter;
+        int schaetzung;
+    } faelle[] = {
+        {1000000005, 1000000040, 6},    // 45
+        {1000000005, 1000000060, 7},    // 65
+        {kGroesste, kGroesste, 4},      // -2
+        {1600000000, 1600000070, 4},    // 3,200,000,070 wraps to -1,094,967,226
+        {kKleinste, kKleinste + 60, 7}, // wraps to 60
+        {-1, -1, 4},                    // -2
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(CSpieler::GeschaetztesTalent(fall.spieler, 6, fall.beobachter), fall.schaetzung)
+            << fall.spieler << " " << fall.beobachter;
 }
 
 TEST_F(SpielerTest, YoungPlayersMayLieBelowAWantedStrength) {
