@@ -148,10 +148,12 @@ private:
                HatLaune() && m_Team.GetAnzahlSpieler() >= 4;
     }
 
-    int Zuschauerschnitt() const {
+    /// Taken from the whole unsigned total: one past what an int holds, cast, made a negative average that was
+    /// always below the stadium's capacity.
+    std::int64_t Zuschauerschnitt() const {
         const CLiga* vorher = Finde<CLiga>(m_Team.GetLigaIdVorsaison());
         if (!vorher) return 0;
-        return static_cast<int>(m_UserStatistik.GetLigaZuschauerVorsaison()) /
+        return std::int64_t{m_UserStatistik.GetLigaZuschauerVorsaison()} /
                std::max(1, vorher->GetAnzahlSpieltage(false));
     }
 

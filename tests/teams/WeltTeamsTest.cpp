@@ -16,6 +16,8 @@
 #include "stadium/Stadion.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikUserEwig.h"
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Finanzlage.h"
 #include "teams/NationalTeam.h"
@@ -842,5 +844,84 @@ TEST(WeltTeams, ABoardsDebtTargetBeyondThirtyTwoBitsIsTheNearestItCanHold) {
         team.SetzeVorstandsziel();
     }
     finanzen->SetVermoegen(vermoegen);
+    GetLogik()->SetErsteSaison(ersteSaison);
+}
+
+// A board asks a manager's first team to save when, among more, last season's league attendance per matchday stays
+// below 85 % of the stadium's places. The attendance is a count of 32 bits that a savegame may bring at any value: one
+// past what an int holds is a great attendance, not one below none.
+TEST(WeltTeams, ABoardAsksForSavingsOnlyWhereLastSeasonsAttendanceLeftThePlacesEmpty) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    IVerein* const verein = w.welt.BesterVerein(0, CTestwelt::Wahl::Renommee);
+    ASSERT_NE(verein, nullptr);
+    const std::int32_t userId = w.welt.NeuerManager(*verein, u"Sparsam");
+    ASSERT_NE(userId, -1);
+    CTeam& team = *Finde<CTeam>(verein->GetProfis()->GetId());
+    CVereinskapital* finanzen = GetFinanzen(team.GetVereinObjekt());
+    CStadion* stadion = Konkret(team.GetVereinObjekt()->GetStadionObjekt());
+    auto* statistik = FindeStatistik<CStatistikUserEwig>(userId);
+    ASSERT_TRUE(finanzen && stadion && statistik);
+    const CLiga& liga = *team.GetLigaObjekt();
+
+    // Savings fit the club but for the attendance: cash between ten and thirty million, a stadium of sections twenty
+    // years old, income well above the expenses in the forecast.
+    const std::int64_t vermoegen = finanzen->GetVermoegen();
+    const bool ersteSaison = GetLogik()->IstErsteSaison();
+    const int ligaVorsaison = team.GetLigaIdVorsaison();
+    std::array<SStadionBlock, STADION_BLOECKE> bloecke{};
+    for (int block = 0; block < STADION_BLOECKE; ++block) bloecke[block] = stadion->GetBlock(block);
+    GetLogik()->SetErsteSaison(false);
+    finanzen->SetVermoegen(20'000'000);
+    constexpr std::int64_t kErtrag = 200'000'000, kAufwand = 100'000'000;
+    finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -1, kErtrag);
+    finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, kAufwand);
+    for (int block = 0; block < STADION_BLOECKE; ++block)
+        for (std::uint8_t& alter : stadion->GetBlock(block).m_au8Alter) alter = 20;
+    ASSERT_EQ(stadion->GetZustand(), 2);
+    team.SetLigaIdVorsaison(liga.GetId());
+    // A league without matchdays on record divides by one.
+    const std::int64_t plaetze = stadion->GetKapazitaet(true), spieltage = std::max(liga.GetAnzahlSpieltage(false), 1);
+    ASSERT_GT(plaetze, 0);
+
+    const auto mitZuschauern = [&](std::uint32_t zuschauer) {
+        Bytes bytes = Gespeichert(*statistik);
+        // After the tag: the season's home attendance, its league attendance, then last season's.
+        for (int i = 0; i < 4; ++i) bytes[38 + i] = static_cast<std::uint8_t>(zuschauer >> (8 * i));
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        statistik->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(statistik->GetLigaZuschauerVorsaison(), zuschauer);
+    };
+    const auto sparenGefordert = [&] {
+        for (int versuch = 0; versuch < 20; ++versuch) {
+            while (team.GetByte136() > 0) team.Jahresbeginn(false);
+            team.SetzeVorstandsziel();
+            if (team.GetVorstandsziel() == VorstandszielTyp::Ruecklagen) return true;
+        }
+        return false;
+    };
+    // The goal that was set last is not set again at once: the case that asks for savings comes last.
+    const struct {
+        std::uint32_t zuschauer;
+        bool sparen;
+    } faelle[] = {
+        {static_cast<std::uint32_t>(plaetze * spieltage), false},
+        {0x80000000u, false},
+        {0xFFFFFFFFu, false},
+        {static_cast<std::uint32_t>(plaetze * spieltage * 8 / 10), true},
+    };
+    for (const auto& fall : faelle) {
+        mitZuschauern(fall.zuschauer);
+        EXPECT_EQ(sparenGefordert(), fall.sparen) << fall.zuschauer;
+    }
+
+    finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -1, -kErtrag);
+    finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, -kAufwand);
+    finanzen->SetVermoegen(vermoegen);
+    for (int block = 0; block < STADION_BLOECKE; ++block) stadion->GetBlock(block) = bloecke[block];
+    team.SetLigaIdVorsaison(ligaVorsaison);
+    mitZuschauern(0);
     GetLogik()->SetErsteSaison(ersteSaison);
 }
