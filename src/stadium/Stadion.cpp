@@ -431,7 +431,7 @@ int CStadion::GetAusbauwert() const {
 
 int CStadion::GetZuschauerKat(PlatzKategorie kategorie) const {
     const int index = KartenIndex(kategorie);
-    return index >= 0 ? static_cast<int>(m_au32ZuschauerKat[index]) : 0;
+    return index >= 0 ? Auf32(m_au32ZuschauerKat[index]) : 0;
 }
 
 int CStadion::GetZuschauerKategorien() const { return Summe(m_au32ZuschauerKat); }
@@ -442,7 +442,8 @@ int CStadion::GetBlockZuschauer(int block, bool sitzend) const {
 
 int CStadion::GetDauerkarten(PlatzKategorie kategorie) const {
     const int index = KartenIndex(kategorie);
-    return index >= 0 ? static_cast<int>(m_au32DauerkartenKat[index]) : 0;
+    // Beyond what an int holds, the most it holds: a negative count took more seats than there are.
+    return index >= 0 ? Auf32(m_au32DauerkartenKat[index]) : 0;
 }
 
 void CStadion::SetDauerkarten(PlatzKategorie kategorie, std::uint32_t anzahl) {

@@ -322,6 +322,19 @@ TEST_F(Stadionbau, TotalsOfPlacesTicketsAndPricesStayWithinWhatTheyAreCountedIn)
              return Zahl(s.BaueDach(0, true));
          },
          Zahl(BauErgebnis::ZuVieleDauerkarten)},
+        // A category's count beyond what an int holds reads as the most it holds, never as fewer than none.
+        {"season tickets of one category",
+         [&](CStadion& s) {
+             s.SetDauerkarten(SitzOffen, HALB);
+             return s.GetDauerkarten(SitzOffen);
+         },
+         GROESSTE},
+        {"spectators of one category of a loaded record",
+         [&](CStadion& s) {
+             const std::unique_ptr<CStadion> kopie = MitZuschauernJeKategorie(s, 0xFFFFFFFFu);
+             return kopie ? kopie->GetZuschauerKat(SitzOffen) : 0;
+         },
+         GROESSTE},
         {"spectators of a loaded record", [&](CStadion& s) { return geladen(s, 0xFFFFFFFFu); }, GROESSTE},
         {"spectators of a loaded record, in range", [&](CStadion& s) { return geladen(s, 1000); }, 5000},
     };
