@@ -70,10 +70,11 @@ float GetFanFaktor(const CFans* fans) {
     return FAKTOR[aufkommen < std::size(FAKTOR) ? aufkommen : 0];
 }
 
-int GetSaisonzuschauer(const CVerein& verein) {
+/// The whole unsigned count: one past what an int holds, cast, turned a great season into fewer visitors than none.
+std::int64_t GetSaisonzuschauer(const CVerein& verein) {
     const CUser* user = verein.GetUserObjekt();
     const CStatistikUserEwig* statistik = user ? user->GetStatistikUserEwig() : nullptr;
-    return statistik ? static_cast<int>(statistik->GetZuschauerSaison()) : 0;
+    return statistik ? std::int64_t{statistik->GetZuschauerSaison()} : 0;
 }
 
 } // namespace
@@ -129,11 +130,14 @@ int CStadiongelaende::GetVerkehrswert() const {
     const CVerein* verein = GetOwner();
     if (!verein) return 0;
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
-    const int zuschauer = verein->IstEigenerVereinDesBesitzers() ? 2000 : teile ? GetSaisonzuschauer(*verein) : 0;
+    const std::int64_t zuschauer = verein->IstEigenerVereinDesBesitzers() ? 2000
+                                   : teile                                ? GetSaisonzuschauer(*verein)
+                                                                          : 0;
     int entlastung = teile && teile->GetGelaendeFlag() ? 15 : 0;
     if (m_eNahverkehr == Nahverkehr::Strassenbahn) entlastung += 35;
     if (m_eNahverkehr == Nahverkehr::Bushaltestelle) entlastung += 15;
-    return zuschauer / 5 * (100 - entlastung) / 100;
+    // A fifth of a 32-bit count times a hundred needs more than an int; the share of it fits again.
+    return static_cast<int>(zuschauer / 5 * (100 - entlastung) / 100);
 }
 
 std::int64_t CStadiongelaende::GetStatistikwert() const {

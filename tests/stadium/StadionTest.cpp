@@ -11,6 +11,8 @@
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikUserEwig.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -344,6 +346,41 @@ TEST_F(Stadionbau, TotalsOfPlacesTicketsAndPricesStayWithinWhatTheyAreCountedIn)
         CStadion* const neues = CStadion::Create();
         neues->SetVerein(club.verein->GetId());
         EXPECT_EQ(fall.wert(*neues), fall.erwartet) << fall.was;
+    }
+}
+
+// The traffic around the ground comes from the manager's season attendance, a count of 32 bits that a savegame may
+// bring at any value: a fifth of it, less the relief of the connections in percent.
+TEST_F(Stadionbau, TheTrafficOfAGreatSeasonsAttendanceIsAFifthOfItWhateverTheCount) {
+    const auto mitSaisonzuschauern = [this](std::uint32_t zuschauer) {
+        auto* statistik = static_cast<CStatistikUserEwig*>(
+            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserEwig, club.userId, true));
+        Bytes bytes = Gespeichert(*statistik);
+        // The season's home attendance follows the tag.
+        for (int i = 0; i < 4; ++i) bytes[30 + i] = static_cast<std::uint8_t>(zuschauer >> (8 * i));
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        statistik->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(club.user->GetStatistikUserEwig()->GetZuschauerSaison(), zuschauer);
+    };
+    const struct {
+        std::uint32_t zuschauer;
+        Nahverkehr anbindung;
+        int verkehr;
+    } faelle[] = {
+        {1000000, Nahverkehr::Keiner, 200000},
+        {1000000, Nahverkehr::Strassenbahn, 130000},
+        {0x80000000u, Nahverkehr::Keiner, 429496729},
+        // 858,993,459 x 65 / 100.
+        {0xFFFFFFFFu, Nahverkehr::Strassenbahn, 558345748},
+        {0xFFFFFFFFu, Nahverkehr::Bushaltestelle, 730144440},
+    };
+    for (const auto& fall : faelle) {
+        mitSaisonzuschauern(fall.zuschauer);
+        stadion->GetGelaende().SetNahverkehr(fall.anbindung);
+        EXPECT_EQ(stadion->GetGelaende().GetVerkehrswert(), fall.verkehr) << fall.zuschauer;
+        CStatistikManager::Release();
     }
 }
 
