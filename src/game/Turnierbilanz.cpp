@@ -12,7 +12,9 @@
 #include "world/Land.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
 
 using NSpielkern_dll::LaenderTyp;
 
@@ -27,7 +29,8 @@ using Zaehlung = std::map<std::int32_t, std::int32_t>;
 struct SAuswertung {
     Zaehlung tore;
     Zaehlung vorlagen;
-    Zaehlung notensumme;
+    /// Wide: a savegame may bring any number of a competition's matches.
+    std::map<std::int32_t, std::int64_t> notensumme;
     Zaehlung benoteteSpiele;
     /// The teams of the semi-finals and the final, with the last round that each reached.
     std::vector<std::pair<CTeam*, RundenTyp>> endrunde;
@@ -56,7 +59,10 @@ void ZaehleSpiel(CSpielbericht& spiel, RundenTyp runde, SAuswertung& auswertung,
     bilanz.zuschauer = static_cast<std::int32_t>(std::min<std::int64_t>(
         std::int64_t{bilanz.zuschauer} + spiel.GetZuschauer56(), std::numeric_limits<std::int32_t>::max()));
     bilanz.toreGesamt += spiel.GetAnzahlTore();
-    for (const auto& [spielerId, note] : spiel.Noten()) {
+    // The ratings as the match gives them, from 100 to 600 in steps of 50, whatever grade a savegame stored.
+    std::map<int, std::uint16_t> noten;
+    spiel.GetNoten(noten);
+    for (const auto& [spielerId, note] : noten) {
         auswertung.notensumme[spielerId] += note;
         ++auswertung.benoteteSpiele[spielerId];
     }
@@ -115,7 +121,7 @@ std::int32_t Nachwuchsspieler(const SAuswertung& auswertung) {
     Zaehlung schnitt;
     for (const auto& [spielerId, spiele] : auswertung.benoteteSpiele) {
         if (spiele >= kMindestspieleNachwuchs && IstNachwuchs(Finde<CSpieler>(spielerId)))
-            schnitt[spielerId] = auswertung.notensumme.at(spielerId) / spiele;
+            schnitt[spielerId] = static_cast<std::int32_t>(auswertung.notensumme.at(spielerId) / spiele);
     }
     return Hoechster(schnitt).first;
 }

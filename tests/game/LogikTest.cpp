@@ -19,6 +19,7 @@
 #include "people/Verletzung.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Benotet.h"
 #include "support/Managerverein.h"
 #include "support/Serials.h"
 #include "support/Strom.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -437,6 +439,48 @@ TEST(Logik, ATournamentReviewCountsTheCrowdsOfAllPlayedMatchesUpToTheLargestCoun
         const STurnierbilanz* const bilanz = GetLogik()->BerechneTurnierbilanz(pokal->GetId());
         ASSERT_NE(bilanz, nullptr);
         EXPECT_EQ(bilanz->zuschauer, fall.erwartet) << fall.spiele;
+    }
+    GetSpielberichte().Clear();
+    LeereWelt();
+}
+
+// The young player of a tournament has the best average of the ratings that its matches give, each from 100 to 600
+// in steps of 50, over more than three matches; of equal averages the lowest ID's. A savegame's grade beyond the
+// ratings counts as the rating it gives.
+TEST(Logik, ATournamentsYoungPlayerHasTheBestAverageOfTheMatchesRatings) {
+    constexpr int kErster = CRegisterKern::ERSTE_ID + 40, kZweiter = kErster + 1;
+    struct SNoten {
+        int spiele;
+        std::uint16_t note;
+    };
+    struct SFall {
+        SNoten erster, zweiter;
+        std::int32_t nachwuchs;
+    };
+    constexpr SFall kFaelle[] = {
+        {{4, 550}, {4, 600}, kZweiter},
+        {{4, 600}, {4, 65535}, kErster},
+        {{4, 560}, {4, 599}, kErster},
+        {{3, 600}, {4, 100}, kZweiter},
+    };
+    for (const SFall& fall : kFaelle) {
+        LeereWelt();
+        GetSpielberichte().Clear();
+        CPokal* const pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+        ASSERT_NE(pokal, nullptr);
+        CSpielbericht vorbild;
+        vorbild.SetArt(SpielTyp::Pokal);
+        vorbild.SetWettbewerbId(pokal->GetId());
+        vorbild.SetRunde(0);
+        vorbild.ErgebnisFestschreiben(true);
+        int id = CRegisterKern::ERSTE_ID + 1000;
+        for (const auto& [spieler, noten] : {std::pair(kErster, fall.erster), std::pair(kZweiter, fall.zweiter)}) {
+            const Bytes satz = SatzMitNote(vorbild, spieler, noten.note);
+            for (int i = 0; i < noten.spiele; ++i) GetSpielberichte().Insert(Gelesen(satz, ++id));
+        }
+        const STurnierbilanz* const bilanz = GetLogik()->BerechneTurnierbilanz(pokal->GetId());
+        ASSERT_NE(bilanz, nullptr);
+        EXPECT_EQ(bilanz->nachwuchsspielerId, fall.nachwuchs) << fall.erster.note << " " << fall.zweiter.note;
     }
     GetSpielberichte().Clear();
     LeereWelt();
