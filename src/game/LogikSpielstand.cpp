@@ -25,6 +25,7 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "match/Spielbericht.h"
 #include "newspaper/ZeitungVelka.h"
 #include "people/Berater.h"
 #include "people/Schiedsrichter.h"
@@ -127,6 +128,19 @@ bool JedesSpielEinmal(const std::vector<std::int32_t>& heutige,
     for (const auto& [tag, spiele] : vorgemerkte) alle.insert(alle.end(), spiele.begin(), spiele.end());
     std::ranges::sort(alle);
     return std::ranges::adjacent_find(alle) == alle.end();
+}
+
+/// A league notes the matches of its matchday for the days they are dated and leaves them to be prepared on that day,
+/// which gives each its referee: a match noted once it has been prepared, or one that no league notes (a cup's, which a
+/// cup computes itself), would be played again on the day it is noted for, and counted in its table once more.
+bool NurOffeneLigaspieleVorgemerkt(const std::map<std::uint32_t, std::vector<std::int32_t>>& vorgemerkte) {
+    return std::ranges::all_of(vorgemerkte, [](const auto& eintrag) {
+        return std::ranges::all_of(eintrag.second, [tag = eintrag.first](std::int32_t id) {
+            const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+            return spiel && spiel->GetArt() == SpielTyp::Liga && static_cast<std::uint32_t>(spiel->GetDatum()) == tag &&
+                   spiel->GetSchiedsrichterId() == -1;
+        });
+    });
 }
 
 /// The world's best in a skill: each of the eighteen skills has at most one, and a player is the best in at most one.
@@ -438,7 +452,8 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) TrageHeutigeBeobachterEin();
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
-    if (!JedesSpielEinmal(m_vHeutigeSpiele, m_VorgemerkteSpiele)) spielstand->Beschaedigt();
+    if (!JedesSpielEinmal(m_vHeutigeSpiele, m_VorgemerkteSpiele) || !NurOffeneLigaspieleVorgemerkt(m_VorgemerkteSpiele))
+        spielstand->Beschaedigt();
     if (!SpitzenspielerStimmen(m_Spitzenspieler)) spielstand->Beschaedigt();
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
 }

@@ -1188,8 +1188,16 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         }
     }
 
-    // The facade prepares each match once: the day's matches and those noted for their days name each match once.
+    // The facade prepares each match once: the day's matches and those noted for their days name each match once, and
+    // a league notes only its own matches, each for the day it is dated, until the day prepares it with its referee.
     {
+        const auto gespielt = [] {
+            CSpielbericht* gefunden = nullptr;
+            for (CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+                if (spiel->GetArt() == SpielTyp::Liga && spiel->GetSchiedsrichterId() != -1) gefunden = spiel;
+            }
+            return gefunden;
+        };
         const struct {
             const char* fall;
             bool beschaedigt;
@@ -1212,11 +1220,26 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
                  GetLogik()->SpielVorbereiten(&spiel);
                  GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
              }},
+            {"a match that has been played is noted for a day to come", true,
+             [&](CSpielbericht& spiel) {
+                 CSpielbericht* const alt = gespielt();
+                 alt->SetDatum(spiel.GetDatum());
+                 GetLogik()->SpielVormerken(alt, alt->GetDatum());
+             }},
+            {"a match is noted for another day than its own", true,
+             [](CSpielbericht& spiel) { GetLogik()->SpielVormerken(&spiel, spiel.GetDatum() + 1); }},
+            {"a cup's match is noted for its day", true,
+             [](CSpielbericht& spiel) {
+                 spiel.SetArt(SpielTyp::Pokal);
+                 spiel.SetWettbewerbId(Verwaltung<CPokal>().GetAt(0)->GetId());
+                 GetLogik()->SpielVormerken(&spiel, spiel.GetDatum());
+             }},
         };
         for (const auto& [fall, beschaedigt, stoere] : vormerkfaelle) {
             ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
             const CSpielbericht* const vorbild = ligaspiel();
             ASSERT_NE(vorbild, nullptr) << fall;
+            ASSERT_NE(gespielt(), nullptr) << fall;
             CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
             spiel->SetTeam1Id(vorbild->GetTeam1Id());
             spiel->SetTeam2Id(vorbild->GetTeam2Id());
