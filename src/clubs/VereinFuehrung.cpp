@@ -44,7 +44,11 @@ void VermieteBanden(CTeam* team) {
 
 void CVerein::SetComputer(bool istComputer) {
     for (const CTeam* team : GetTeams()) {
-        for (CSpieler* spieler : team->Spieler()) spieler->InitFaehigkeitFortschritt();
+        for (CSpieler* spieler : team->Spieler()) {
+            spieler->InitFaehigkeitFortschritt();
+            // The computer keeps no disciplinary list and suspends nobody within the club.
+            if (istComputer) spieler->BeendeVereinsstrafen();
+        }
     }
     const bool warUserverein = istComputer && UebergibAnComputer();
     // First of all, because the bookings of a computer club are not kept.

@@ -660,6 +660,10 @@ public:
     int VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe);
     std::uint8_t GetWochenInterneSperre() const { return m_u8WochenInterneSperre; }
     void SetWochenInterneSperre(int wochen) { Setze(m_u8WochenInterneSperre, wochen, Feld::WochenInterneSperre); }
+    /// Ends what his club holds against him: the open offence on its disciplinary list and his suspension within the
+    /// club. Another club has not suspended him, and only a manager's week lets an offence go and counts a suspension
+    /// down: kept at a club that no manager runs, they would stand for good.
+    void BeendeVereinsstrafen();
     /// The weeks to the season's end that his manager's last promise to the team gave him.
     std::uint8_t GetVersprechen() const { return m_u8Versprechen; }
     void SetVersprechen(int wochen) { Setze(m_u8Versprechen, wochen); }

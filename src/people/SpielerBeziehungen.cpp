@@ -156,8 +156,7 @@ void CSpieler::VergissStuermerDesKaders(std::int32_t teamId) {
 void CSpieler::ResetBeiVereinswechsel() {
     m_au8Einsatz.fill(0);
     MarkChanged(Feld::Einsatz);
-    m_stDisziplinarVerstoss.bIstAktuell = false;
-    MarkChanged(Feld::Verstoss);
+    BeendeVereinsstrafen();
     SetMotivation(100);
     SetWillBleiben(true);
     SetDarfWechseln(false);

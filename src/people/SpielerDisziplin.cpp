@@ -147,6 +147,12 @@ int CSpieler::VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe) {
     return urteil;
 }
 
+void CSpieler::BeendeVereinsstrafen() {
+    m_stDisziplinarVerstoss.bIstAktuell = false;
+    MarkChanged(Feld::Verstoss);
+    SetWochenInterneSperre(0);
+}
+
 IVerein* CSpieler::GetVereinInJahr(std::int32_t jahr) const {
     const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
     if (!statistik) return nullptr;

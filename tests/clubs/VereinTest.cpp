@@ -449,6 +449,45 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// An offence on the club's disciplinary list and a suspension within the club are the club's: a move to its other
+// team keeps them, a move to another club or the club passing to the computer, which keeps no list and counts no
+// manager's week, ends them.
+TEST_F(VereinTest, AClubsOffenceAndSuspensionOfAPlayerEndWhenHeLeavesItOrItPassesToTheComputer) {
+    enum class Weg {
+        ZuDenAmateuren,
+        ZuEinemAnderenVerein,
+        VereinAnDenComputer
+    };
+    for (const auto& [weg, bleibt] :
+         {std::pair{Weg::ZuDenAmateuren, 3}, {Weg::ZuEinemAnderenVerein, 0}, {Weg::VereinAnDenComputer, 0}}) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg));
+        CKader* const profis = verein->ErzeugeKader(KaderTyp::Profis);
+        CKader* const amateure = verein->ErzeugeKader(KaderTyp::Amateure);
+        CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CKader* const fremd = anderer->ErzeugeKader(KaderTyp::Profis);
+        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+        profis->AddSpieler(spieler);
+        spieler->Disziplinarstrafe(1, 5, 0);
+        spieler->SetWochenInterneSperre(3);
+
+        if (weg == Weg::ZuDenAmateuren) {
+            verein->VerschiebeSpieler(spieler, KaderTyp::Amateure);
+            ASSERT_TRUE(amateure->EnthaeltSpieler(spieler->GetId()));
+        } else if (weg == Weg::ZuEinemAnderenVerein) {
+            fremd->AddSpieler(spieler);
+        } else {
+            verein->SetComputer(true);
+        }
+        EXPECT_EQ(spieler->GetWochenInterneSperre(), bleibt);
+        EXPECT_EQ(spieler->GetSperrSpiele(-1, SpielTyp::Liga), bleibt);
+        EXPECT_EQ(spieler->GetDisziplinarVerstoss() != nullptr, bleibt != 0) << "the offence on the club's list";
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Remove(anderer->GetId());
+    }
+}
+
 TEST_F(VereinTest, TheGeneralMeetingFallsOnAMondayWednesdayOrFridayInMayOfTheSeason) {
     CTeam* const team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
     Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>())->AddTeam(team);
