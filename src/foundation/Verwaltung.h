@@ -189,6 +189,13 @@ T* PerId(int id) {
     return objekt && objekt->GetId() == id ? objekt : nullptr;
 }
 
+/// Whether `id` names the object of that ID or none at all. An object that has gone is the game's to handle where it
+/// is asked for; one found by its place among the others is never what the record meant.
+template <class T>
+bool NichtPerPlatz(int id) {
+    return id == -1 || !Finde<T>(id) || PerId<T>(id);
+}
+
 /// A stored reference to a registered object. It is looked up on each use, so it cannot dangle.
 template <class T>
 class CIdObjekt {

@@ -155,13 +155,6 @@ bool IstSeiner(const CSpieler& spieler, std::int32_t id) {
     return !vertrag || (vertrag->GetId() == id && IstEinsVon(vertrag->GetSpielerId(), -1, spieler.GetId()));
 }
 
-/// Whether `id` names the object of that ID or none at all. An object that has gone is the game's to handle where it
-/// is asked for; one found by its place among the others is never what the record meant.
-template <class Klasse>
-bool NichtPerPlatz(std::int32_t id) {
-    return id == -1 || !Finde<Klasse>(id) || PerId<Klasse>(id);
-}
-
 /// Whether the talks that the player names are about him. Talks that have ended may leave their ID behind, naming
 /// none; talks about another player would keep him in talks for good, as they end without knowing him.
 bool SeineVerhandlung(const CSpieler& spieler) {

@@ -4,6 +4,8 @@
 #include "foundation/Archiv.h"
 #include "game/Logik.h"
 #include "newspaper/Themen.h"
+#include "people/Berater.h"
+#include "people/Schiedsrichter.h"
 #include "world/Verband.h"
 
 namespace {
@@ -13,6 +15,28 @@ constexpr std::uint32_t ERSTE_VERSION_MIT_AUSGABETEXT = 6000023;
 template <class T>
 int IdVon(const T* objekt) {
     return objekt ? objekt->GetId() : -1;
+}
+
+template <class T>
+bool NurPerId(const std::vector<std::int32_t>& ids) {
+    return std::all_of(ids.begin(), ids.end(), [](std::int32_t id) { return NichtPerPlatz<T>(id); });
+}
+
+bool NurPerId(const SPersonDesc& person) {
+    using enum PersonenArt;
+    switch (person.m_ePersonTyp) {
+    case Spieler: return NichtPerPlatz<CSpieler>(person.m_iId);
+    case Angestellter: return NichtPerPlatz<CAngestellte>(person.m_iId);
+    case Schiedsrichter: return NichtPerPlatz<CSchiedsrichter>(person.m_iId);
+    case Berater: return NichtPerPlatz<CBerater>(person.m_iId);
+    // A person of no kind is looked for among every kind.
+    case Unbekannt:
+        return NichtPerPlatz<CSpieler>(person.m_iId) && NichtPerPlatz<CAngestellte>(person.m_iId) &&
+               NichtPerPlatz<CSchiedsrichter>(person.m_iId) && NichtPerPlatz<CBerater>(person.m_iId);
+    default:
+        // A country's public figure is known by his place in its list, and his country by its ID.
+        return person.m_ePersonTyp != SPersonDesc::LANDPERSON || NichtPerPlatz<CLand>(person.m_iLandId);
+    }
 }
 
 } // namespace
@@ -38,6 +62,15 @@ int CMeldung::FindeLandPerson(int personId, int landId) {
     for (int position = 0; land && position < land->GetAnzahlPersonen(); ++position)
         if (IdVon(land->GetPerson(position)) == personId) return position;
     return -1;
+}
+
+bool CMeldung::NenntPerPlatz() const {
+    // Match records are found by their IDs alone.
+    return !(
+        NurPerId<CVerein>(m_vecVereine) && NurPerId<CKader>(m_vecTeams) && NurPerId<CLand>(m_vecLaender) &&
+        std::all_of(m_vecPersonen.begin(), m_vecPersonen.end(), [](const SPersonDesc& p) { return NurPerId(p); }) &&
+        NurPerId<CLiga>(m_vecLigen) && NurPerId<CSpieler>(m_vecSpieler) && NurPerId<CVerband>(m_vecVerbaende) &&
+        NurPerId<CPokal>(m_vecPokale));
 }
 
 int CMeldung::AddLandPersonId(int personId, int landId) {

@@ -65,6 +65,9 @@ public:
     int AddPerson(const IPerson* person, PersonenArt art = PersonenArt::Angestellter);
     int AddLandPerson(const IPerson* person);
     static int FindeLandPerson(int personId, int landId);
+    /// Whether a list names a world object by its place among its kind, as the game never writes one: the object
+    /// there would be whichever stands at that place, and another once the world changes.
+    bool NenntPerPlatz() const;
 
     /// The team and its club, each in its own list.
     int AddTeamMitVerein(const CTeam* team);

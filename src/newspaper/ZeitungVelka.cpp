@@ -37,6 +37,12 @@ void SammleSpielerVon(const CTeam* team, SZeitungData& daten) {
     for (CSpieler* spieler : team->Spieler()) daten.m_AusgabeIds1.push_back(spieler);
 }
 
+bool NenntEineMeldungPerPlatz(const SZeitungData& daten) {
+    for (const std::vector<CMeldung>& rubrik : daten.m_Rubriken)
+        if (std::any_of(rubrik.begin(), rubrik.end(), [](const CMeldung& m) { return m.NenntPerPlatz(); })) return true;
+    return false;
+}
+
 template <class T>
 void EntferneWiederholungen(std::vector<T>& liste) {
     liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
@@ -123,8 +129,10 @@ void CZeitungVelka::Load(CSpielstand* spielstand) {
     Felder(a);
     // The game writes no more definitions than the files give, and an issue number that counts up from 0 and stays
     // at the largest that 32 bits hold: a record that holds more, or a negative number, is not one of its own. Under
-    // a negative number no definition would be available for two billion issues.
-    a.Pruefe(m_pDaten->HaeltDieGrenzenDerDateien() && m_pDaten->m_iAusgabe >= 0);
+    // a negative number no definition would be available for two billion issues. Its items name the world's objects
+    // by their IDs, never by their places among their kind.
+    a.Pruefe(m_pDaten->HaeltDieGrenzenDerDateien() && m_pDaten->m_iAusgabe >= 0 &&
+             !NenntEineMeldungPerPlatz(*m_pDaten));
     if (!a.Ok()) return Clear();
     ReadDefaults(VORGABEN);
     // The saved definitions, with their usage, stand as long as the files are the same.

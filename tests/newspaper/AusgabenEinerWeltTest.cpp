@@ -17,6 +17,8 @@
 #include "newspaper/Meldung.h"
 #include "newspaper/MeldungCreator.h"
 #include "newspaper/Themen.h"
+#include "people/Berater.h"
+#include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "platform/Dateien.h"
@@ -35,11 +37,13 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Verband.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -1032,6 +1036,15 @@ std::int32_t PlatzVon(const CLiga* liga) {
     return -1;
 }
 
+/// The place 0 among the objects of a kind and the ID of the object there.
+template <class T>
+std::pair<std::int32_t, std::int32_t> PlatzUndId() {
+    const T* erstes = Finde<T>(0);
+    EXPECT_NE(erstes, nullptr);
+    EXPECT_NE(erstes ? erstes->GetId() : 0, 0);
+    return {0, erstes ? erstes->GetId() : -1};
+}
+
 } // namespace
 
 // The records that the newspaper reads name players, teams and leagues by their IDs. A savegame that gives a small
@@ -1169,4 +1182,54 @@ TEST_F(ZeitungEinerWelt, ThePlayerOfTheWeekMovesAtTheSeasonsEndWhenHisNextContra
     spieler->SetVertragNachfolgeId(seinNaechster);
     Verwaltung<CSpielerVertrag>().Remove(folgt->GetId());
     g_Random = zufall;
+}
+
+// A savegame's issue names the world's clubs, teams, countries, persons, leagues, players, associations and cups by
+// their IDs, as the game writes them: an item that names one by its place among its kind would show whichever stands
+// there, and the newspaper that holds it is refused. An object that has gone since is named by an ID of nothing, and
+// is read.
+TEST_F(ZeitungEinerWelt, ASavegamesItemThatNamesAnObjectByItsPlaceAmongItsKindIsRefused) {
+    // A season played gives the world its referees.
+    Saison();
+    CZeitungVelka& zeitung = *CZeitungVelka::GetInstance();
+    const Bytes vorher = Gespeichert(zeitung);
+    const auto person = [](PersonenArt art) { return [art](CMeldung& m, std::int32_t id) { m.AddPersonId(id, art); }; };
+    struct SFall {
+        const char* liste;
+        std::pair<std::int32_t, std::int32_t> platzUndId;
+        std::function<void(CMeldung&, std::int32_t)> nenne;
+    };
+    const SFall faelle[] = {
+        {"club", PlatzUndId<CVerein>(), [](CMeldung& m, std::int32_t id) { m.AddVereinId(id); }},
+        {"team", PlatzUndId<CKader>(), [](CMeldung& m, std::int32_t id) { m.AddTeamId(id); }},
+        {"country", PlatzUndId<CLand>(), [](CMeldung& m, std::int32_t id) { m.AddLandId(id); }},
+        {"player as a person", PlatzUndId<CSpieler>(), person(PersonenArt::Spieler)},
+        {"staff member", PlatzUndId<CAngestellte>(), person(PersonenArt::Angestellter)},
+        {"referee", PlatzUndId<CSchiedsrichter>(), person(PersonenArt::Schiedsrichter)},
+        {"agent", PlatzUndId<CBerater>(), person(PersonenArt::Berater)},
+        {"person of no kind", PlatzUndId<CSpieler>(), person(PersonenArt::Unbekannt)},
+        {"country of a public figure", PlatzUndId<CLand>(),
+         [](CMeldung& m, std::int32_t id) { m.AddLandPersonId(-1, id); }},
+        {"league", PlatzUndId<CLiga>(), [](CMeldung& m, std::int32_t id) { m.AddLigaId(id); }},
+        {"player", PlatzUndId<CSpieler>(), [](CMeldung& m, std::int32_t id) { m.AddSpielerId(id); }},
+        {"association", PlatzUndId<CVerband>(), [](CMeldung& m, std::int32_t id) { m.AddVerbandId(id); }},
+        {"cup", PlatzUndId<CPokal>(), [](CMeldung& m, std::int32_t id) { m.AddPokalId(id); }},
+    };
+    constexpr std::int32_t VERGANGEN = 2'000'000'000;
+    for (const SFall& fall : faelle) {
+        const auto [platz, id] = fall.platzUndId;
+        for (const std::int32_t genannt : {id, platz, VERGANGEN, -1}) {
+            SCOPED_TRACE(testing::Message() << fall.liste << " " << genannt);
+            CMeldung meldung("typ", "gruppe");
+            fall.nenne(meldung, genannt);
+            ZeitungsDaten().m_Rubriken = {{meldung}};
+            CLesestrom strom(Gespeichert(zeitung));
+            zeitung.Load(&strom);
+            EXPECT_EQ(strom.Ok(), genannt != platz);
+            EXPECT_EQ(zeitung.GetAnzahlRubriken(), genannt != platz ? 1u : 0u);
+        }
+    }
+    CLesestrom strom(vorher);
+    zeitung.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
 }
