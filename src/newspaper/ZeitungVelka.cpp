@@ -68,6 +68,8 @@ void CZeitungVelka::ClearRubriken() { m_pDaten->m_Rubriken.clear(); }
 void CZeitungVelka::ClearGruppen() { m_pDaten->m_Gruppen.clear(); }
 
 bool CZeitungVelka::Init() {
+    // The definitions and the issue of an issue being built stay until it is done.
+    if (m_bBautAusgabe) return true;
     ClearRubriken();
     LiesDefinitionen();
     m_iSaisonDesInit = m_pDaten->m_iSaison = Saisonschluessel();
@@ -124,6 +126,9 @@ void CZeitungVelka::Save(CSpielstand* spielstand) {
 }
 
 void CZeitungVelka::Load(CSpielstand* spielstand) {
+    // A newspaper read while an issue is being built, from the front end's answer to one of its texts, would discard
+    // the items, definitions and creators that the building holds.
+    if (m_bBautAusgabe) return spielstand->Beschaedigt();
     Clear();
     CLeser a(spielstand);
     Felder(a);
@@ -290,8 +295,22 @@ void CZeitungVelka::BeginneAusgabe() {
 
 void CZeitungVelka::BuildAusgabe() {
     // An issue draws from the world's generator, which a save being written holds, and a server's save writes the
-    // host's newspaper: the front end's issue waits for the save to end.
-    if (!GetLogik()->WarteAufSpeichern()) return;
+    // host's newspaper: the front end's issue waits for the save to end. The front end is asked for every text of
+    // the issue, and its answer runs inside the building: an issue asked for there would discard the items and the
+    // subjects that the building holds.
+    if (m_bBautAusgabe || !GetLogik()->WarteAufSpeichern()) return;
+    {
+        // The creators hold the world's objects while they wait for the texts: the world is held as a command holds
+        // it, so that the answer neither ends, replaces nor runs on the game, and a server's peers wait.
+        const CLogik::CBefehlLaeuft haelt(*GetLogik());
+        m_bBautAusgabe = true;
+        SchreibeAusgabe();
+        m_bBautAusgabe = false;
+    }
+    GetSignal()->SendeSignal(Signal::ZeitungFertig);
+}
+
+void CZeitungVelka::SchreibeAusgabe() {
     BeginneAusgabe();
     SchreibeNachrichten();
     for (const char* gruppe : {"liga_tabelle", "liga_ergebnisse", "liga_torjaeger", "liga_topscorer"})
@@ -302,7 +321,6 @@ void CZeitungVelka::BuildAusgabe() {
     StelleLigaVor();
     RunGruppe(0, "fancorner_spielbericht");
     RunGruppe(0, "fancorner_allgemein");
-    GetSignal()->SendeSignal(Signal::ZeitungFertig);
 }
 
 void CZeitungVelka::SchreibeNachrichten() {

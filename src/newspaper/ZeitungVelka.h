@@ -68,6 +68,7 @@ private:
                     const Paare& ausschluss);
     std::unique_ptr<CMeldung> CreateMeldung(SGroupData& gruppe, const Paare& extra);
 
+    void SchreibeAusgabe();
     void SammleThemen();
     void SammleLiga(CLiga* liga);
     void SchreibeNachrichten();
@@ -90,5 +91,7 @@ private:
     std::size_t m_iGelesenePaare = 0;
     /// The season that Init took, once it has run.
     std::optional<std::int32_t> m_iSaisonDesInit;
+    /// While an issue is being built.
+    bool m_bBautAusgabe = false;
 };
 SPIELKERN_KONKRET(IZeitung, CZeitungVelka);

@@ -1233,3 +1233,67 @@ TEST_F(ZeitungEinerWelt, ASavegamesItemThatNamesAnObjectByItsPlaceAmongItsKindIs
     zeitung.Load(&strom);
     EXPECT_TRUE(strom.Ok());
 }
+
+// The front end is asked for each text of an issue while the issue is built, and its answer may call the library
+// back: the issue is finished as it was begun. Another issue and a newspaper read or set up there are refused, and the
+// game is neither ended nor run on meanwhile; every item of the issue counts one use of its definition.
+TEST_F(ZeitungEinerWelt, TheFrontEndsAnswerToATextOfAnIssueLeavesTheIssueAsItWasBegun) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_NE(welt.User(), nullptr);
+    CZeitungVelka& zeitung = *CZeitungVelka::GetInstance();
+    const Bytes gespeichert = Gespeichert(zeitung);
+    const auto nutzungen = [] {
+        std::int64_t summe = 0;
+        for (auto& [name, gruppe] : ZeitungsDaten().m_Gruppen)
+            for (const SMeldungData* daten : gruppe.Alle()) summe += daten->m_iAnzahlGesamt;
+        return summe;
+    };
+    bool geladen = false;
+    struct SFall {
+        const char* aufruf;
+        std::function<void()> rufe;
+    };
+    const SFall faelle[] = {
+        {"another issue", [&] { zeitung.BuildAusgabe(); }},
+        {"a newspaper read",
+         [&] {
+             CLesestrom strom(gespeichert);
+             zeitung.Load(&strom);
+             geladen = strom.Ok();
+         }},
+        {"the newspaper set up", [&] { zeitung.Init(); }},
+        {"the game cleared", [&] { welt.logik->Clear(); }},
+        {"the clock run on", [&] { welt.logik->Tick(welt.Zeit() + 10 * (welt.logik->GetWochendurchlauf() + 1)); }},
+    };
+    const auto texte = welt.Antwort;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.aufruf);
+        CLesestrom strom(gespeichert);
+        zeitung.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        bool gerufen = false;
+        welt.Antwort = [&](Signal signal, void* daten) {
+            if (signal == Signal::Textanfrage && !std::exchange(gerufen, true)) fall.rufe();
+            return texte && texte(signal, daten);
+        };
+        const std::int64_t vorher = nutzungen();
+        const int fertig = welt.anzahl[Signal::ZeitungFertig];
+        const CDatum uhr = GetLogik()->GetUhr();
+        zeitung.BuildAusgabe();
+        welt.Antwort = texte;
+        ASSERT_TRUE(gerufen);
+        ASSERT_NE(welt.User(), nullptr);
+        EXPECT_EQ(welt.anzahl[Signal::ZeitungFertig], fertig + 1);
+        EXPECT_GT(zeitung.GetAnzahlRubriken(), 0u);
+        const std::size_t meldungen = zeitung.GetAnzahlRubriken() ? ZeitungsDaten().m_Rubriken[0].size() : 0;
+        EXPECT_GT(meldungen, 0u);
+        EXPECT_EQ(nutzungen(), vorher + static_cast<std::int64_t>(meldungen));
+        EXPECT_EQ(GetLogik()->GetUhr().GetJulianisch(), uhr.GetJulianisch());
+        EXPECT_EQ(GetLogik()->GetUhr().GetOrdnung(), uhr.GetOrdnung());
+        EXPECT_FALSE(geladen);
+    }
+    CLesestrom strom(gespeichert);
+    zeitung.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+}
