@@ -383,12 +383,15 @@ void Saison::GetWackelkandidaten(std::vector<SWackelkandidat>& liste) const {
 }
 
 void Saison::GetSchiedsrichter(SSchiedsrichterListen& listen) const {
+    // The grades are summed in 64 bits and averaged from the whole sum: a grade holds 16 bits, and a savegame may
+    // bring any number of a referee's matches. The list's sum stops at the largest it can show.
     std::map<int, SSchiedsrichterwert> werte;
+    std::map<int, std::int64_t> notensummen;
     for (const CSpielbericht* spiel : Spiele()) {
         if (spiel->GetSchiedsrichterId() == -1) continue;
         auto& e = werte[spiel->GetSchiedsrichterId()];
         ++e.Spiele;
-        e.NotenSumme += spiel->GetSpielnote();
+        notensummen[spiel->GetSchiedsrichterId()] += spiel->GetSpielnote();
         spiel->FuerJedes<CSpielerKarte>([&](const CSpielerKarte& k) {
             int punkte = 0;
             struct {
@@ -404,7 +407,9 @@ void Saison::GetSchiedsrichter(SSchiedsrichterListen& listen) const {
     for (auto [id, e] : werte)
         if (CSchiedsrichter* schiri = Finde<CSchiedsrichter>(id)) {
             e.Schiedsrichter = schiri;
-            e.Notenschnitt = e.Spiele > 0 ? e.NotenSumme / e.Spiele : 0;
+            const std::int64_t summe = notensummen[id];
+            e.NotenSumme = Auf32(summe);
+            e.Notenschnitt = e.Spiele > 0 ? static_cast<int>(summe / e.Spiele) : 0;
             liste.push_back(e);
         }
     SortiereAbsteigend(liste, [](const SSchiedsrichterwert& e) {

@@ -2,6 +2,7 @@
 #include "cups/Pokal.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLigaEwig.h"
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -679,6 +682,36 @@ TEST(Zuschauerlisten, TheCrowdsOfARoundAndOfATeamsHomeMatchesStopAtTheLargestCou
         EXPECT_EQ(listen.Teams[1].Team, welt.teams[2]);
         EXPECT_EQ(listen.Teams[1].Zuschauer, 1000);
     }
+}
+
+// The referees rank by their average grade, the best first, from the whole sum of their grades: a grade holds 16 bits,
+// and a savegame's 32,769 matches of one referee at the top grade sum to more than the list's count holds, which
+// stops there.
+TEST(Schiedsrichterliste, ARefereesAverageOfMoreTopGradesThanAnIntSumsIsTheirGrade) {
+    constexpr std::int32_t kHoechstens = std::numeric_limits<std::int32_t>::max();
+    SKleineLiga welt;
+    CSchiedsrichter* streng = Verwaltung<CSchiedsrichter>().AddNew(std::make_unique<CSchiedsrichter>());
+    CSchiedsrichter* gut = Verwaltung<CSchiedsrichter>().AddNew(std::make_unique<CSchiedsrichter>());
+    const auto leite = [&](const CSchiedsrichter* schiedsrichter, int note) {
+        CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Ende();
+        spiel->SetSchiedsrichterId(schiedsrichter->GetId());
+        spiel->SetSpielnote(note);
+    };
+    for (int n = 0; n < 32769; ++n) leite(streng, 65535);
+    leite(gut, 100);
+    leite(gut, 300);
+
+    IStatistikLigaSaison::SSchiedsrichterListen listen;
+    welt.Saison().GetSchiedsrichter(listen);
+    ASSERT_EQ(listen.Beste.size(), 2u);
+    EXPECT_EQ(listen.Beste[0].Schiedsrichter, gut);
+    EXPECT_EQ(std::tuple(listen.Beste[0].NotenSumme, listen.Beste[0].Spiele, listen.Beste[0].Notenschnitt),
+              std::tuple(400, 2, 200));
+    EXPECT_EQ(listen.Beste[1].Schiedsrichter, streng);
+    EXPECT_EQ(std::tuple(listen.Beste[1].NotenSumme, listen.Beste[1].Spiele, listen.Beste[1].Notenschnitt),
+              std::tuple(kHoechstens, 32769, 65535));
+    ASSERT_EQ(listen.Schlechteste.size(), 2u);
+    EXPECT_EQ(listen.Schlechteste[0].Schiedsrichter, streng);
 }
 
 // A club's chronicle counts the season's home matches in a byte and their crowds in 32 bits, for the season's average
