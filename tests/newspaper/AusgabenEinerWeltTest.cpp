@@ -1297,3 +1297,83 @@ TEST_F(ZeitungEinerWelt, TheFrontEndsAnswerToATextOfAnIssueLeavesTheIssueAsItWas
     zeitung.Load(&strom);
     EXPECT_TRUE(strom.Ok());
 }
+
+// A league's record of a dismissed coach names his team and him by their IDs. A savegame that gives a small number in
+// the place of either names nobody: the story would be about whoever stands at that place among the squads or the
+// staff. The record is then left out, and a story that asks for a dismissed coach has none.
+TEST_F(ZeitungEinerWelt, ADismissalRecordThatNamesItsTeamOrCoachByAPlaceNamesNobody) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.User());
+    CLiga* const liga = Finde<CLiga>(welt.User()->GetLiga()->GetId());
+    ASSERT_NE(liga, nullptr);
+    const CRandom zufall = g_Random;
+    const auto platzUnter = [](const auto& verwaltung, const auto* objekt) {
+        std::int32_t platz = 0;
+        for (const auto* anderes : verwaltung) {
+            if (anderes == objekt) return platz;
+            ++platz;
+        }
+        return -1;
+    };
+    // This season's dismissals of every league stand aside for one of a coach of the user's league.
+    std::vector<std::pair<CStatistikLigaSaison*, Bytes>> vorher;
+    for (const CLiga* eine : Verwaltung<CLiga>()) {
+        if (auto* statistik = Konkret(eine->GetStatistikSaison())) {
+            vorher.emplace_back(statistik, Gespeichert(*statistik));
+            statistik->NeueSaison();
+        }
+    }
+    CTeam* team = nullptr;
+    for (CTeam* kandidat : NZeitung::TeamsVon(liga))
+        if (!team && kandidat->GetTrainerObjekt() && kandidat->GetVereinId() != welt.User()->GetVereinsId())
+            team = kandidat;
+    ASSERT_NE(team, nullptr);
+    CTrainer* const trainer = team->GetTrainerObjekt();
+    CStatistikLigaSaison& saison = *Konkret(liga->GetStatistikSaison());
+    saison.AddTrainerwechsel(trainer, team);
+    const Bytes mitIds = Gespeichert(saison);
+    // The countries of an issue, which the story's scope draws on.
+    CZeitungVelka::GetInstance()->BeginneAusgabe();
+    struct SFall {
+        const char* genannt;
+        std::vector<std::pair<std::int32_t, std::int32_t>> ersetzt;
+        bool gewaehlt;
+    };
+    const SFall faelle[] = {
+        {"both by their IDs", {}, true},
+        {"the team by its place",
+         {{team->GetId(), platzUnter(Verwaltung<CKader>(), static_cast<const CKader*>(team))}},
+         false},
+        {"the coach by his place",
+         {{trainer->GetId(), platzUnter(Verwaltung<CAngestellte>(), static_cast<const CAngestellte*>(trainer))}},
+         false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.genannt);
+        CLesestrom strom(mitIds);
+        CStatistik::LiesVorspann(&strom);
+        saison.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        for (const auto& [id, platz] : fall.ersetzt) ASSERT_GE(platz, 0);
+        LadeMitIds(saison, fall.ersetzt);
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("headline_trainer");
+        daten.m_Bedingungen = {{"entlassen", "ja"}, {"land", "egal"}};
+        daten.ReadConditions();
+        const bool gewaehlt = daten.m_pCreator->SelectSubject(daten);
+        EXPECT_EQ(gewaehlt, fall.gewaehlt);
+        if (!gewaehlt || !fall.gewaehlt) continue;
+        CMeldung meldung;
+        ASSERT_TRUE(daten.m_pCreator->FillMeldung(meldung, daten));
+        EXPECT_EQ(meldung.GetTeam(0), team);
+        EXPECT_EQ(meldung.GetPerson(0), static_cast<IPerson*>(trainer));
+    }
+    for (auto& [statistik, bytes] : vorher) {
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        statistik->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+    }
+    g_Random = zufall;
+}

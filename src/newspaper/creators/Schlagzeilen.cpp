@@ -197,8 +197,10 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
         for (const CLiga* liga : LigenDerAusgabe(scope)) {
             std::vector<STrainerwechsel> alle;
             if (const auto* statistik = liga->GetStatistikSaison()) statistik->GetTrainerwechsel(alle);
+            // A record names its team and its coach by their IDs: a small number would find whoever stands at that
+            // place among the squads or the staff.
             for (const STrainerwechsel& wechsel : alle)
-                if (PruefeTrainer(GetTeam(wechsel.TeamId)) &&
+                if (PruefeTrainer(PerId<CTeam>(wechsel.TeamId)) &&
                     m_EntlassenVor.Passt(liga->GetAktuellerSpieltag() - wechsel.Spieltag))
                     passende.push_back(wechsel);
         }
@@ -208,8 +210,8 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
     bool WaehleThema(const Laender& scope) override {
         const STrainerwechsel entlassung =
             m_eEntlassen == JaNein::Nein ? STrainerwechsel() : Lose(SammleEntlassungen(scope));
-        m_pTrainer = Finde<CTrainer>(entlassung.TrainerId);
-        m_pTeam = GetTeam(entlassung.TeamId);
+        m_pTrainer = PerId<CTrainer>(entlassung.TrainerId);
+        m_pTeam = PerId<CTeam>(entlassung.TeamId);
         if (!m_pTrainer && m_eEntlassen != JaNein::Ja) {
             m_pTeam = Lose(SammleTeams(scope));
             m_pTrainer = m_pTeam ? m_pTeam->GetTrainerObjekt() : nullptr;
