@@ -103,8 +103,9 @@ void CUser::VereinVerlassen(bool entlassen) {
 
 std::int32_t CUser::StelleVertrauensfrage() {
     const CVerein* verein = GetVereinObjekt();
-    const auto istAntwort = [](const CEreignisSignalSenden& ereignis) {
-        return ereignis.GetSignal() == Signal::Vertrauensfrage;
+    // His own answer still on its way stands for his asking; another manager's answer is that manager's.
+    const auto istAntwort = [this](const CEreignisSignalSenden& ereignis) {
+        return ereignis.GetSignal() == Signal::Vertrauensfrage && Enthaelt(ereignis.m_aiEmpfaenger, GetId());
     };
     if (!verein || GetLogik()->GetEreignisse().FindeVonTyp<CEreignisSignalSenden>(istAntwort)) return 0;
     // How touchy a president is follows from the last digit of his ID.

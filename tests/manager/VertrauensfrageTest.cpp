@@ -66,6 +66,21 @@ TEST_F(Vertrauensfrage, WithoutPresidentOnlyLowConfidenceDismissesAndAWaitingAns
     EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), wartend);
 }
 
+TEST_F(Vertrauensfrage, AnotherManagersAnswerOnItsWayDoesNotBlockHisVote) {
+    SManagerverein zweiter;
+    zweiter.Erzeuge(Heute());
+    zweiter.verein->SetVorstandsvertrauen(59);
+    EXPECT_EQ(Frage(80), 4);
+    // The first manager's answer waits; the second asks for the first time, and his board answers him.
+    EXPECT_EQ(zweiter.user->StelleVertrauensfrage(), 3);
+    EXPECT_EQ(Anzahl(EreignisTyp::Rausschmiss), 1u);
+    // Each now has his own answer on its way.
+    EXPECT_EQ(user->StelleVertrauensfrage(), 0);
+    EXPECT_EQ(zweiter.user->StelleVertrauensfrage(), 0);
+    EXPECT_EQ(Anzahl(EreignisTyp::SignalSenden), 2u);
+    EntferneUserId(zweiter.userId);
+}
+
 TEST_F(Vertrauensfrage, TheBoardAnswersOnAMondayOrTwoOrFourDaysLater) {
     const auto antworttage = [&](const CDatum& heute) {
         std::set<std::uint32_t> tage;
