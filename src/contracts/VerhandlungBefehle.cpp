@@ -174,15 +174,18 @@ void CVerhandlung::SchlageSchlussterminVor(const CDatum& datum) {
 }
 
 void CVerhandlung::PlaneAbloesegespraech() {
+    // The day is drawn before the manager is looked for: talks that have lost their managers draw it all the same,
+    // so that the draws after it do not depend on who still runs the clubs.
+    const int tage = m_stDaten.schnell ? 3 : GetRandom()->RandRange(7, 14);
     CUser* manager = ManagerVon(m_stDaten.aufnehmendesTeam);
     std::int32_t anderes = m_stDaten.abgebendesTeam;
     if (!manager) {
         manager = ManagerVon(m_stDaten.abgebendesTeam);
         anderes = m_stDaten.aufnehmendesTeam;
     }
-    // Talks without a manager on either side have nobody to sign: the day is not even drawn.
+    // Talks without a manager on either side have nobody to sign.
     if (!manager) return;
-    const CDatum datum = FreierTermin(*manager, HeuteTag() + (m_stDaten.schnell ? 3 : GetRandom()->RandRange(7, 14)));
+    const CDatum datum = FreierTermin(*manager, HeuteTag() + tage);
     PlaneFuerManager(*manager, datum, m_iId, VerhandlungsSchritt::Abloese, TerminArt::Abloeseverhandlung, anderes);
     m_stDaten.abschlusstermin = datum;
 }

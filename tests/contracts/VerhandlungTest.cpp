@@ -1,5 +1,6 @@
 #include "contracts/Verhandlung.h"
 #include "events/TransferEreignisse.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
@@ -109,6 +110,23 @@ TEST_F(VerhandlungTest, ASalaryOfferIsNeverAnsweredAtTheWeekend) {
     SGehaltsangebot angebot;
     Befehl(VerhandlungsBefehl::SendeGehaltsangebot, id, CBefehlsDaten::Aus(angebot));
     EXPECT_EQ(GetVerhandlung(id)->GetAntwortdatum(), Heute() + 40);
+}
+
+// The signing day is drawn before the managers are looked for: talks that no manager runs any longer take the same
+// draws as talks that one does, and schedule nothing.
+TEST_F(VerhandlungTest, TheSigningDayIsDrawnEvenWithoutAManager) {
+    for (const std::uint8_t schnell : {0, 1}) {
+        const std::int32_t id = Beginne();
+        GetVerhandlung(id)->GetDaten()->schnell = schnell;
+        const CDatum termin = GetVerhandlung(id)->GetDaten()->abschlusstermin;
+        GetRandom()->Seed(4711);
+        CRandom erwartet = *GetRandom();
+        // A closing window fixes the day at three days ahead; otherwise it is drawn from 7 to 14 days.
+        if (!schnell) erwartet.RandRange(7, 14);
+        Befehl(VerhandlungsBefehl::PlaneAbloesegespraech, id);
+        EXPECT_EQ(GetRandom()->Rand(), erwartet.Rand()) << "quick " << int{schnell};
+        EXPECT_EQ(GetVerhandlung(id)->GetDaten()->abschlusstermin, termin) << "nobody to sign";
+    }
 }
 
 TEST_F(VerhandlungTest, BreakingOffDeletesTheTalkAndUnknownIdsAreIgnored) {
