@@ -46,9 +46,10 @@ void Saison::AddVerletzung(int spielerId, int typ, std::uint8_t merker) {
 }
 
 void Saison::ZaehleVerletzungsausfaelle(const CTeam& team) {
+    // A count that a savegame brought to the top stays there instead of wrapping to fewer than none.
     for (const CSpieler* s : team.Spieler())
-        m_iVerletzungsausfaelle +=
-            s->IstVerletzt() && s->GetVerletzungObjekt() && s->GetVerletzungObjekt()->GetBeginn() - Heute() != 0;
+        AddiereBegrenzt(m_iVerletzungsausfaelle, s->IstVerletzt() && s->GetVerletzungObjekt() &&
+                                                     s->GetVerletzungObjekt()->GetBeginn() - Heute() != 0);
 }
 
 void Saison::NachLigaspiel() {

@@ -580,6 +580,35 @@ TEST_F(Ligasaison, TheFixtureListGroupsPlayedMatchesByCompetition) {
 
 // An early round of a domestic cup shares the gate wherever it is played, and is priced by the home side; a home side
 // that is gone since is priced as a team without a league.
+// A team's season counts the players missing injured at each league match, in an int that a savegame may bring at any
+// value: at the top it stays there instead of wrapping to fewer than none.
+TEST(Teamsaison, TheInjuryAbsencesStopAtTheTopOfTheirCount) {
+    constexpr std::int32_t kHoechstens = std::numeric_limits<std::int32_t>::max();
+    SKleineLiga welt;
+    CDatum tag(2007, 3, 15);
+    tag.Normalisiere();
+    GetLogik()->SetDatum(tag);
+    // Injured a week before the match, and so missing in it.
+    Finde<CSpieler>(welt.Id(0, 1))->Verletzen(12, 0, false);
+    GetLogik()->SetDatum(tag + 7);
+    CStatistikTeamSaison& saison = welt.TeamSaison(0);
+    for (const auto& [vorher, nachher] :
+         {std::pair(5, 6), std::pair(kHoechstens - 1, kHoechstens), std::pair(kHoechstens, kHoechstens)}) {
+        Bytes bytes = Gespeichert(saison);
+        // The counter follows the tag.
+        for (int i = 0; i < 4; ++i)
+            bytes[30 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(vorher) >> (8 * i));
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        saison.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        int anzahl = 0, ausfaelle = 0;
+        ASSERT_EQ(saison.GetVerletzungen(anzahl, ausfaelle), vorher);
+        saison.NachLigaspiel();
+        EXPECT_EQ(saison.GetVerletzungen(anzahl, ausfaelle), nachher) << vorher;
+    }
+}
+
 TEST(Teamsaison, ASharedCupGateWhoseHomeSideIsGoneIsPricedAsATeamWithoutALeague) {
     constexpr int kLand = 4711, kVerschwunden = 123456;
     CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
