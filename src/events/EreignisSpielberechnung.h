@@ -37,6 +37,8 @@ public:
 
     /// Whether the calculation's lists name only matches among `heutige`, the day's matches.
     bool NurSpieleVon(const std::vector<std::int32_t>& heutige) const;
+    /// Whether the day's calculation has begun: from then on the day's matches are played one after the other.
+    bool HatBegonnen() const { return m_eZustand != Zustand::Start; }
 
     template <class Archiv>
     void Felder(Archiv& a) {

@@ -143,6 +143,18 @@ bool NurOffeneLigaspieleVorgemerkt(const std::map<std::uint32_t, std::vector<std
     });
 }
 
+/// Until the day's calculation has begun, the day's matches wait for it: one of them that has been played already,
+/// whose minutes have run or whose result stands, would be played again and counted in its table once more.
+bool WartenAufDieBerechnung(const std::vector<std::int32_t>& heutige, const CEreignisVerwaltung& ereignisse) {
+    if (ereignisse.FindeVonTyp<CEreignisSpielberechnung>(
+            [](const auto& berechnung) { return berechnung.HatBegonnen(); }))
+        return true;
+    return std::ranges::all_of(heutige, [](std::int32_t id) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        return spiel && spiel->GetMinute() == 0 && !spiel->IsErgebnisFest() && !spiel->IsGewertet();
+    });
+}
+
 /// The world's best in a skill: each of the eighteen skills has at most one, and a player is the best in at most one.
 /// A skill outside them, or a player named twice, would keep him from every later drawing and from losing his title.
 bool SpitzenspielerStimmen(const CZuordnung& spitzenspieler) {
@@ -446,8 +458,11 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
     EntferneUnbekannteSpiele(m_vHeutigeSpiele);
-    // A calculation that stood in the middle of the day goes on with the day's matches, none other.
-    if (!SpielberechnungNurVon(m_vHeutigeSpiele)) spielstand->Beschaedigt();
+    // A calculation that stood in the middle of the day goes on with the day's matches, none other. Only the server
+    // runs the calculation, and a peer is not sent it.
+    if (!SpielberechnungNurVon(m_vHeutigeSpiele) ||
+        (!spielstand->IsNetworkPackage() && !WartenAufDieBerechnung(m_vHeutigeSpiele, m_Ereignisse)))
+        spielstand->Beschaedigt();
     // The day's matches are applied with the managers who watch them, whose scouts' orders are then carried out.
     if (!spielstand->IsNetworkPackage()) TrageHeutigeBeobachterEin();
     m_bHeutigeSpieleNachTeam = false;

@@ -1188,8 +1188,9 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         }
     }
 
-    // The facade prepares each match once: the day's matches and those noted for their days name each match once, and
-    // a league notes only its own matches, each for the day it is dated, until the day prepares it with its referee.
+    // The facade prepares each match once: the day's matches and those noted for their days name each match once, a
+    // league notes only its own matches, each for the day it is dated, until the day prepares it with its referee, and
+    // the day's matches wait for the day's calculation.
     {
         const auto gespielt = [] {
             CSpielbericht* gefunden = nullptr;
@@ -1228,6 +1229,10 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              }},
             {"a match is noted for another day than its own", true,
              [](CSpielbericht& spiel) { GetLogik()->SpielVormerken(&spiel, spiel.GetDatum() + 1); }},
+            {"a match is prepared for the day's calculation", false,
+             [](CSpielbericht& spiel) { GetLogik()->SpielVorbereiten(&spiel); }},
+            {"a match that has been played is among the day's matches", true,
+             [&](CSpielbericht&) { GetLogik()->SpielVorbereiten(gespielt()); }},
             {"a cup's match is noted for its day", true,
              [](CSpielbericht& spiel) {
                  spiel.SetArt(SpielTyp::Pokal);
