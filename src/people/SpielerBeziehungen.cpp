@@ -156,7 +156,8 @@ void CSpieler::VergissStuermerDesKaders(std::int32_t teamId) {
 void CSpieler::ResetBeiVereinswechsel() {
     m_au8Einsatz.fill(0);
     MarkChanged(Feld::Einsatz);
-    BeendeVereinsstrafen();
+    m_stDisziplinarVerstoss.bIstAktuell = false;
+    MarkChanged(Feld::Verstoss);
     SetMotivation(100);
     SetWillBleiben(true);
     SetDarfWechseln(false);

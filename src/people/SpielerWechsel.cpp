@@ -81,6 +81,8 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
         vereinswechsel = !altesTeam || !neuesTeam || altesTeam->GetVereinId() != neuesTeam->GetVereinId();
     }
     if (vereinswechsel && alt != -1) {
+        // What his club holds against him stays with the club he leaves.
+        BeendeVereinsstrafen();
         // A club that put a content player on the list owes him part of the rest of his contract when he goes.
         if (HatEntschaedigung()) {
             std::uint32_t entschaedigung = 0;

@@ -450,16 +450,21 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
 }
 
 // An offence on the club's disciplinary list and a suspension within the club are the club's: a move to its other
-// team keeps them, a move to another club or the club passing to the computer, which keeps no list and counts no
-// manager's week, ends them.
+// team keeps them; his release, a move to another club or the club passing to the computer, which keeps no list and
+// counts no manager's week, ends them.
 TEST_F(VereinTest, AClubsOffenceAndSuspensionOfAPlayerEndWhenHeLeavesItOrItPassesToTheComputer) {
     enum class Weg {
         ZuDenAmateuren,
+        PerBefehlZuDenAmateuren,
+        Freigegeben,
         ZuEinemAnderenVerein,
         VereinAnDenComputer
     };
-    for (const auto& [weg, bleibt] :
-         {std::pair{Weg::ZuDenAmateuren, 3}, {Weg::ZuEinemAnderenVerein, 0}, {Weg::VereinAnDenComputer, 0}}) {
+    for (const auto& [weg, bleibt] : {std::pair{Weg::ZuDenAmateuren, 3},
+                                      {Weg::PerBefehlZuDenAmateuren, 3},
+                                      {Weg::Freigegeben, 0},
+                                      {Weg::ZuEinemAnderenVerein, 0},
+                                      {Weg::VereinAnDenComputer, 0}}) {
         SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg));
         CKader* const profis = verein->ErzeugeKader(KaderTyp::Profis);
         CKader* const amateure = verein->ErzeugeKader(KaderTyp::Amateure);
@@ -471,17 +476,22 @@ TEST_F(VereinTest, AClubsOffenceAndSuspensionOfAPlayerEndWhenHeLeavesItOrItPasse
         spieler->Disziplinarstrafe(1, 5, 0);
         spieler->SetWochenInterneSperre(3);
 
-        if (weg == Weg::ZuDenAmateuren) {
-            verein->VerschiebeSpieler(spieler, KaderTyp::Amateure);
-            ASSERT_TRUE(amateure->EnthaeltSpieler(spieler->GetId()));
-        } else if (weg == Weg::ZuEinemAnderenVerein) {
-            fremd->AddSpieler(spieler);
-        } else {
-            verein->SetComputer(true);
+        std::int32_t id = spieler->GetId();
+        switch (weg) {
+        case Weg::ZuDenAmateuren: verein->VerschiebeSpieler(spieler, KaderTyp::Amateure); break;
+        case Weg::PerBefehlZuDenAmateuren: Befehl(B::SpielerZuAmateuren, id); break;
+        case Weg::Freigegeben: profis->RemoveSpieler(spieler); break;
+        case Weg::ZuEinemAnderenVerein: fremd->AddSpieler(spieler); break;
+        case Weg::VereinAnDenComputer: verein->SetComputer(true); break;
+        }
+        if (weg == Weg::ZuDenAmateuren || weg == Weg::PerBefehlZuDenAmateuren) {
+            ASSERT_TRUE(amateure->EnthaeltSpieler(id));
         }
         EXPECT_EQ(spieler->GetWochenInterneSperre(), bleibt);
         EXPECT_EQ(spieler->GetSperrSpiele(-1, SpielTyp::Liga), bleibt);
-        EXPECT_EQ(spieler->GetDisziplinarVerstoss() != nullptr, bleibt != 0) << "the offence on the club's list";
+        if (weg != Weg::PerBefehlZuDenAmateuren) {
+            EXPECT_EQ(spieler->GetDisziplinarVerstoss() != nullptr, bleibt != 0) << "the offence on the club's list";
+        }
         Verwaltung<CSpieler>().Clear();
         Verwaltung<CKader>().Clear();
         Verwaltung<CVerein>().Remove(anderer->GetId());
