@@ -108,10 +108,24 @@ void CFans::Felder(Archiv& a) {
     a(m_Fanclubs);
     if constexpr (Archiv::LIEST) {
         // A club founds its official fan club once, and the others under names of their own: a second official one,
-        // which the club events would draw past for ever, is no club's fans.
+        // which the club events would draw past for ever, is no club's fans. The front end shows a fan club by its
+        // name, one of the seventeen or the official one's: a name past them, or one that two fan clubs share, is
+        // none that a club founds.
         int offizielle = 0;
-        for (const CFanClub* fanclub : m_Fanclubs) offizielle += fanclub->IstOffiziell() ? 1 : 0;
-        a.Pruefe(offizielle <= 1);
+        std::array<bool, CFanClub::ANZAHL_NAMEN> vergeben{};
+        bool wieGegruendet = true;
+        for (const CFanClub* fanclub : m_Fanclubs) {
+            const std::int32_t name = fanclub->GetNamensIndex();
+            if (fanclub->IstOffiziell()) {
+                ++offizielle;
+                wieGegruendet = wieGegruendet && name == CFanClub::OFFIZIELLER_NAME;
+            } else if (name >= 0 && name < CFanClub::ANZAHL_NAMEN && !vergeben[static_cast<std::size_t>(name)]) {
+                vergeben[static_cast<std::size_t>(name)] = true;
+            } else {
+                wieGegruendet = false;
+            }
+        }
+        a.Pruefe(offizielle <= 1 && wieGegruendet);
     }
     if (Archiv::LIEST && a.Ok()) PropertySystem().Register(PROPERTY_NAME, this, m_iVereinsId);
 }

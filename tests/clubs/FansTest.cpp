@@ -31,35 +31,65 @@ TEST(Fanclubs, ANewFanClubDrawsItsNameUntilItFindsAFreeOneAndNoneWhenAllAreTaken
     EXPECT_EQ(fans.GruendeFanclub(), nullptr);
 }
 
-TEST(Fanclubs, FansWithASecondOfficialFanClubDoNotLoad) {
+TEST(Fanclubs, FansLoadOnlyTheFanClubsThatAClubFounds) {
     GetLogik()->SetDatum(CDatum(2006, 8, 14));
     CFans fans;
     fans.Initialisiere(-1);
-    fans.GruendeOffiziellenFanclub(u"Die Ersten");
+    const CFanClub* const offizieller = fans.GruendeOffiziellenFanclub(u"Die Ersten");
+    const CFanClub* const erster = fans.GruendeFanclub();
     const CFanClub* const zweiter = fans.GruendeFanclub();
-    ASSERT_NE(zweiter, nullptr);
+    ASSERT_TRUE(offizieller && erster && zweiter);
     const Bytes gespeichert = Gespeichert(fans);
-    // A fan club's record begins with its ID and the year of its founding, which its official flag follows.
-    const auto id = zweiter->GetId();
-    const std::uint16_t jahr = 2006;
-    Bytes kopf(6);
-    std::memcpy(kopf.data(), &id, 4);
-    std::memcpy(kopf.data() + 4, &jahr, 2);
-    const auto stelle = std::search(gespeichert.begin(), gespeichert.end(), kopf.begin(), kopf.end());
-    ASSERT_NE(stelle, gespeichert.end());
-    const std::size_t flagge = static_cast<std::size_t>(stelle - gespeichert.begin()) + kopf.size();
-    ASSERT_EQ(gespeichert[flagge], 0);
-
-    // The official flag of the second club as saved, and whether the fans load.
-    for (const auto& [offiziell, laedt] : std::vector<std::pair<std::uint8_t, bool>>{{0, true}, {1, false}}) {
+    // A fan club's record begins with its ID and the year of its founding, which its official flag and the index of
+    // its name follow.
+    const auto flaggeVon = [&](const CFanClub* fanclub) {
+        const auto id = fanclub->GetId();
+        const std::uint16_t jahr = 2006;
+        Bytes kopf(6);
+        std::memcpy(kopf.data(), &id, 4);
+        std::memcpy(kopf.data() + 4, &jahr, 2);
+        const auto stelle = std::search(gespeichert.begin(), gespeichert.end(), kopf.begin(), kopf.end());
+        EXPECT_NE(stelle, gespeichert.end());
+        return static_cast<std::size_t>(stelle - gespeichert.begin()) + kopf.size();
+    };
+    const std::int32_t frei = [&] {
+        std::int32_t name = 0;
+        while (name == erster->GetNamensIndex() || name == zweiter->GetNamensIndex()) ++name;
+        return name;
+    }();
+    struct SFall {
+        const CFanClub* fanclub;
+        std::uint8_t offiziell;
+        std::int32_t name;
+        bool laedt;
+    };
+    const SFall faelle[] = {
+        {zweiter, 0, zweiter->GetNamensIndex(), true},
+        {zweiter, 0, frei, true},
+        {offizieller, 1, CFanClub::OFFIZIELLER_NAME, true},
+        // A second official fan club.
+        {zweiter, 1, CFanClub::OFFIZIELLER_NAME, false},
+        {zweiter, 1, zweiter->GetNamensIndex(), false},
+        // The name of another fan club of the same fans.
+        {zweiter, 0, erster->GetNamensIndex(), false},
+        // Names that no fan club is founded with.
+        {zweiter, 0, CFanClub::ANZAHL_NAMEN, false},
+        {zweiter, 0, -1, false},
+        {zweiter, 0, CFanClub::OFFIZIELLER_NAME, false},
+        {offizieller, 1, frei, false},
+        {offizieller, 0, CFanClub::OFFIZIELLER_NAME, false},
+    };
+    for (const SFall& fall : faelle) {
         Bytes bytes = gespeichert;
-        bytes[flagge] = offiziell;
+        const std::size_t flagge = flaggeVon(fall.fanclub);
+        bytes[flagge] = fall.offiziell;
+        std::memcpy(bytes.data() + flagge + 1, &fall.name, 4);
         CLesestrom strom(bytes);
         CFans geladen;
         geladen.Load(&strom);
-        EXPECT_EQ(strom.Ok(), laedt) << int{offiziell};
-        if (laedt) {
-            EXPECT_EQ(geladen.GetAnzahlFanclubs(), 2);
+        EXPECT_EQ(strom.Ok(), fall.laedt) << "official " << int{fall.offiziell} << ", name " << fall.name;
+        if (fall.laedt) {
+            EXPECT_EQ(geladen.GetAnzahlFanclubs(), 3);
         }
     }
 }
