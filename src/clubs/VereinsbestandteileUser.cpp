@@ -148,6 +148,11 @@ void Teile::Felder(Archiv& a, bool voll) {
     a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
       m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,
       m_viEntlassungen, m_mapKartenpreise, m_mapTexte, m_mapKenntnisstufen, m_mapScoutberichte);
+    // What the club knows of a player is one of the four levels that its scouts and signings give: the front end
+    // reads the level as one of them.
+    a.Pruefe(std::ranges::all_of(m_mapKenntnisstufen, [](const auto& eintrag) {
+        return eintrag.second >= NKenntnis::GRUNDWISSEN && eintrag.second <= NKenntnis::GENAU;
+    }));
     a.Bytes(&m_stMarketingtour, sizeof m_stMarketingtour);
     a(m_mapVertragshistorie, m_mapVerhandlungstage, m_mapScoutauftraege);
     if (AbVersion(a, 6000005)) a(m_viGeschuetzteSpieler);

@@ -1169,6 +1169,30 @@ TEST_F(VereinTest, AManagersPartsRecordLoadsFanCareOnlyInTheUnitsThatCanBeBought
     }
 }
 
+TEST_F(VereinTest, AManagersPartsRecordLoadsOnlyTheFourLevelsOfKnowingAPlayer) {
+    CVereinsbestandteileUser teile;
+    constexpr std::int32_t spielerId = 0x5A5A1234;
+    teile.SetKenntnisstufe(spielerId, NKenntnis::BEOBACHTET);
+    const Bytes satz = Gespeichert(teile);
+    // The entry of the map of levels: the player's ID, then his level.
+    Bytes eintrag(5);
+    std::memcpy(eintrag.data(), &spielerId, 4);
+    eintrag[4] = NKenntnis::BEOBACHTET;
+    const auto gefunden = std::search(satz.begin(), satz.end(), eintrag.begin(), eintrag.end());
+    ASSERT_NE(gefunden, satz.end());
+    const std::size_t stufe = static_cast<std::size_t>(gefunden - satz.begin()) + 4;
+    for (const auto& [wert, ok] : {std::pair{1, true}, {2, true}, {4, true}, {0, false}, {5, false}, {255, false}}) {
+        Bytes gepatcht = satz;
+        gepatcht[stufe] = static_cast<std::uint8_t>(wert);
+        CLesestrom strom(gepatcht);
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << wert;
+        if (ok) {
+            EXPECT_EQ(geladen.GetGespeicherteKenntnisstufe(spielerId), wert);
+        }
+    }
+}
+
 TEST(FanbetreuungSumme, TheSeasonsFanCareTakingsStopAtTheLargestSumTheRecordCarries) {
     CVereinsbestandteileUser teile;
     struct SFall {
