@@ -9,6 +9,7 @@
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/Stichtage.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -77,6 +78,16 @@ void PlaneSaisontermine() {
 }
 
 } // namespace
+
+bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue) {
+    using enum EreignisTyp;
+    const std::size_t hoechstens = hauptqueue ? 1 : 0;
+    const auto anzahl = [&](EreignisTyp typ) { return ereignisse.GetEreignisseVonTyp(typ).size(); };
+    for (const EreignisTyp typ : {Tag, WochenablaufDatumsAenderung, Wochenwechsel, Halbjahrende}) {
+        if (anzahl(typ) > hoechstens) return false;
+    }
+    return anzahl(Saisonstart) + anzahl(Saisonende) <= hoechstens;
+}
 
 bool CEreignisTag::Execute() {
     for (CLand* land : Verwaltung<CLand>()) land->BestimmeWetter(GetDatum());

@@ -3,6 +3,14 @@
 #include "events/EreignisKlasse.h"
 #include "spielkern/TerminArt.h"
 
+class CEreignisVerwaltung;
+
+/// Whether a loaded queue keeps the world's calendar as the game keeps it: the main queue holds the day, the date
+/// step, the week change and the half-year end once at most, and the season's start or its end once at most, since
+/// each of them posts the next; a manager's queue holds none of them. A second one would run the world's day, week or
+/// season a second time over, for ever.
+bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue);
+
 /// Every day at hour 1: the weather, and the managers' daily mails.
 class CEreignisTag final : public TEreignis<CEreignisTag, EreignisTyp::Tag, kOhneTag> {
 public:

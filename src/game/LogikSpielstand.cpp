@@ -17,6 +17,7 @@
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/EreignisSpielberechnung.h"
+#include "events/KalenderEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -426,6 +427,7 @@ void CLogik::Felder(Archiv& a) {
         m_Ereignisse.SaveKomplett(strom);
     // The main queue is no manager's: one that named a manager would mark him changed with every event of the world.
     if constexpr (Archiv::LIEST) a.Pruefe(m_Ereignisse.GetUserId() == -1);
+    if constexpr (Archiv::LIEST) a.Pruefe(paket || KalenderWieImSpiel(m_Ereignisse, true));
 
     a(*CTransferLogik::Instance(), m_bTrainerTitelGeaendert);
     if (!paket || m_bTrainerTitelGeaendert) a(m_TrainerTitel);

@@ -1,5 +1,6 @@
 // How a manager is made, saved and sent.
 
+#include "events/KalenderEreignisse.h"
 #include "foundation/Archiv.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
@@ -92,6 +93,7 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     // The queue is the manager's own, named by him once his first events are planned: another's would mark that one
     // changed on a server whenever an event of this one's comes or goes.
     if constexpr (Archiv::LIEST) a.Pruefe(IstEinsVon(m_Ereignisse.GetUserId(), -1, GetId()));
+    if constexpr (Archiv::LIEST) a.Pruefe(!vollstaendig || KalenderWieImSpiel(m_Ereignisse, false));
     const auto stand = [&] {
         a(m_iImage, m_iVerdienstpunkte, m_datStationsbeginn, m_iVerdienstpunkteStationsbeginn,
           m_iStartpositionStationsbeginn);

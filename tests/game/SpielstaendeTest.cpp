@@ -10,6 +10,7 @@
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "events/KalenderEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
@@ -629,6 +630,50 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
     ASSERT_EQ(frontend.Speichere(u"save\\national.sav"), kGespeichert);
     EXPECT_EQ(frontend.Lade(u"save\\national.sav"), kBeschaedigt);
 
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+}
+
+TEST(Spielstaende, ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrInAManagersQueueLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    start.m_iVereinsId = -1;
+    ASSERT_NE(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
+
+    // Each of them posts the next of its kind: the world keeps one of each, and the season's start or its end.
+    const auto morgen = [] { return (Heute() + 1).MitOrdnung(1); };
+    const auto hauptqueue = [](auto ereignis) { GetLogik()->GetEreignisse().AddEreignis(std::move(ereignis)); };
+    const auto beimManager = [](auto ereignis) { GetUser(0)->m_Ereignisse.AddEreignis(std::move(ereignis)); };
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"second day", [&] { hauptqueue(std::make_unique<CEreignisTag>(morgen())); }},
+        {"second date step", [&] { hauptqueue(std::make_unique<CEreignisWochenablaufDatumsAenderung>(morgen())); }},
+        {"second week change", [&] { hauptqueue(std::make_unique<CEreignisWochenwechsel>(morgen())); }},
+        {"second half-year end", [&] { hauptqueue(std::make_unique<CEreignisHalbjahrende>(morgen(), false)); }},
+        {"season start beside the season's", [&] { hauptqueue(std::make_unique<CEreignisSaisonstart>(morgen())); }},
+        {"season end beside the season's", [&] { hauptqueue(std::make_unique<CEreignisSaisonende>(morgen())); }},
+        {"manager's day", [&] { beimManager(std::make_unique<CEreignisTag>(morgen())); }},
+        {"manager's week change", [&] { beimManager(std::make_unique<CEreignisWochenwechsel>(morgen())); }},
+        {"manager's season end", [&] { beimManager(std::make_unique<CEreignisSaisonende>(morgen())); }},
+    };
+    for (const auto& [fall, stoere] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+        ASSERT_NE(GetUser(0), nullptr);
+        for (const EreignisTyp typ : {EreignisTyp::Tag, EreignisTyp::WochenablaufDatumsAenderung,
+                                      EreignisTyp::Wochenwechsel, EreignisTyp::Halbjahrende})
+            ASSERT_EQ(GetLogik()->GetEreignisse().GetEreignisseVonTyp(typ).size(), 1u) << Zahl(typ);
+        ASSERT_EQ(GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::Saisonstart).size() +
+                      GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::Saisonende).size(),
+                  1u);
+        stoere();
+        ASSERT_EQ(frontend.Speichere(u"save\\kalender.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\kalender.sav"), kBeschaedigt) << fall;
+    }
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
