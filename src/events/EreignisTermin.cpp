@@ -97,10 +97,14 @@ void CEreignisTermin::FuehreAus() {
         for (CVerein* verein : Verwaltung<CVerein>()) verein->PruefeVertraege();
         break;
     case TerminArt::Ehrungen: PlaneEhrungen(); break;
-    case TerminArt::Neuzugang:
-        if (spieler && spieler->GetTeamObjekt())
+    case TerminArt::Neuzugang: {
+        // The squad of the manager whose newcomer he is takes him: one who plays for another manager's club is that
+        // manager's squad's business, whose mood, trust and fame the reaction would move.
+        const CUser* const seiner = spieler ? spieler->GetUserObjekt() : nullptr;
+        if (seiner && seiner->GetId() == m_iUserId && spieler->GetTeamObjekt())
             NVerhandlung::ReagiereAufNeuzugang(spieler, spieler->GetTeamObjekt(), spieler->GetVorherigerVerein());
         break;
+    }
     default:
         if (CUser* user = GetUser(m_iUserId)) UserTermin(*user, m_eArt, m_iReferenz);
     }

@@ -28,6 +28,7 @@
 #include "scripting/PythonBasis.h"
 #include "scripting/PythonHandler.h"
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
@@ -586,6 +587,24 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Wochenereignis);
         return std::int64_t{!(GetRandom()->GetPosition() == vorher)};
     };
+    // A newcomer moves the squad of the manager whose club he joins: alone in its first team and on the hardest
+    // setting he meets no countryman, and the squad draws for its reaction.
+    const auto neuzugang = [&](std::int32_t manager) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetUser(manager);
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis))->AddSpieler(spieler);
+        const std::int32_t einstellung = GetLogik()->GetEinstellung1();
+        const auto stelle = [](std::int32_t wert) {
+            GetLogik()->FuehreSystembefehlAus(Zahl(LogikBefehl::SetzeEinstellung1), &wert, sizeof wert);
+        };
+        stelle(3);
+        const auto vorher = GetRandom()->GetPosition();
+        laufe(inSchlange(user, user->Plane<CEreignisTermin>(Heute(), TerminArt::Neuzugang, userId, spieler->GetId())));
+        stelle(einstellung);
+        club->SetUser(-1);
+        return std::int64_t{!(GetRandom()->GetPosition() == vorher)};
+    };
     // A player of 22 whose contract runs out reminds him by mail to talk to him about it.
     const auto erinnerung = [&](CUser* besitzer) {
         CSpieler* const spieler = CSpieler::ErzeugeImRegister();
@@ -785,6 +804,8 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         beiAnderem("fee talks queued with another manager", 0, feilschen),
         beiAnderem("the keepers' session queued with another manager", 0, torwarttraining),
         beiAnderem("a reminder of a player's contract queued with another manager", 0, erinnerung),
+        {"the arrival of another manager's newcomer", 0, [&] { return neuzugang(userId); },
+         [&] { return neuzugang(anderer->GetId()); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
