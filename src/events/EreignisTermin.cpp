@@ -48,10 +48,12 @@ void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
 } // namespace
 
 bool CEreignisTermin::Execute() {
-    // The world's yearly jobs sit in the main queue; every other appointment is a manager's, kept in his own queue,
-    // and one that names him from another queue is not his.
-    if (!IstEinsVon(m_eArt, TerminArt::AufAbwertung, TerminArt::Vertragspruefung, TerminArt::Ehrungen) &&
-        !EreignisDesManagers(m_iUserId, *this))
+    // The world's yearly jobs sit in the main queue: one in a manager's queue would review the players, check the
+    // contracts or hold the galas once more. Every other appointment is a manager's, kept in his own queue, and one
+    // that names him from another queue is not his.
+    if (IstEinsVon(m_eArt, TerminArt::AufAbwertung, TerminArt::Vertragspruefung, TerminArt::Ehrungen)
+            ? GetLogik()->GetEreignisse().FindeMitSerial(GetSerial()) != this
+            : !EreignisDesManagers(m_iUserId, *this))
         return m_bWartet = false;
     if (!std::exchange(m_bGefragt, true))
         FuehreAus();

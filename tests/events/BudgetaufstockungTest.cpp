@@ -587,6 +587,17 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Wochenereignis);
         return std::int64_t{!(GetRandom()->GetPosition() == vorher)};
     };
+    // The awards of the year hold a gala in the country of each manager's club.
+    const auto ehrungen = [&](CUser* besitzer) {
+        CEreignisVerwaltung& hauptqueue = GetLogik()->GetEreignisse();
+        CEreignisVerwaltung& schlange = besitzer ? besitzer->m_Ereignisse : hauptqueue;
+        const std::int32_t serial = schlange.Plane<CEreignisTermin>(Heute(), TerminArt::Ehrungen);
+        laufe(schlange.FindeMitSerial(serial));
+        schlange.EntferneEreignisMitSerial(serial);
+        const auto galas = static_cast<std::int64_t>(hauptqueue.GetEreignisseVonTyp(EreignisTyp::Sportgala).size());
+        hauptqueue.EntferneEreignisseVomTyp(EreignisTyp::Sportgala);
+        return galas;
+    };
     // A newcomer moves the squad of the manager whose club he joins: alone in its first team and on the hardest
     // setting he meets no countryman, and the squad draws for its reaction.
     const auto neuzugang = [&](std::int32_t manager) {
@@ -804,6 +815,8 @@ TEST_F(BudgetaufstockungTest, AnEventActsOnlyForTheManagerInWhoseQueueItSitsAndO
         beiAnderem("fee talks queued with another manager", 0, feilschen),
         beiAnderem("the keepers' session queued with another manager", 0, torwarttraining),
         beiAnderem("a reminder of a player's contract queued with another manager", 0, erinnerung),
+        {"the awards of the year queued with a manager", 0, [&] { return ehrungen(nullptr); },
+         [&] { return ehrungen(user); }},
         {"the arrival of another manager's newcomer", 0, [&] { return neuzugang(userId); },
          [&] { return neuzugang(anderer->GetId()); }},
     };
