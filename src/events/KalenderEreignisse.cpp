@@ -81,12 +81,18 @@ void PlaneSaisontermine() {
 
 bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue) {
     using enum EreignisTyp;
-    const std::size_t hoechstens = hauptqueue ? 1 : 0;
     const auto anzahl = [&](EreignisTyp typ) { return ereignisse.GetEreignisseVonTyp(typ).size(); };
-    for (const EreignisTyp typ : {Tag, WochenablaufDatumsAenderung, Wochenwechsel, Halbjahrende}) {
-        if (anzahl(typ) > hoechstens) return false;
+    if (!hauptqueue) {
+        return std::ranges::none_of(std::initializer_list<EreignisTyp>{Tag, WochenablaufDatumsAenderung, Wochenwechsel,
+                                                                       Halbjahrende, Saisonstart, Saisonende, Spieltag,
+                                                                       NachSpieltag, Pokalstarten, Menuaufruf,
+                                                                       Nachricht},
+                                    [&](EreignisTyp typ) { return anzahl(typ) > 0; });
     }
-    return anzahl(Saisonstart) + anzahl(Saisonende) <= hoechstens;
+    for (const EreignisTyp typ : {Tag, WochenablaufDatumsAenderung, Wochenwechsel, Halbjahrende}) {
+        if (anzahl(typ) > 1) return false;
+    }
+    return anzahl(Saisonstart) + anzahl(Saisonende) <= 1;
 }
 
 bool CEreignisTag::Execute() {

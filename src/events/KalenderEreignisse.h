@@ -7,8 +7,9 @@ class CEreignisVerwaltung;
 
 /// Whether a loaded queue keeps the world's calendar as the game keeps it: the main queue holds the day, the date
 /// step, the week change and the half-year end once at most, and the season's start or its end once at most, since
-/// each of them posts the next; a manager's queue holds none of them. A second one would run the world's day, week or
-/// season a second time over, for ever.
+/// each of them posts the next; a second one would run the world's day, week or season a second time over, for ever.
+/// A manager's queue holds none of them, nor a matchday, a cup's start, a menu call or a message to the managers,
+/// which the game plans only in the main queue.
 bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue);
 
 /// Every day at hour 1: the weather, and the managers' daily mails.

@@ -11,6 +11,8 @@
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
+#include "events/MeldungsEreignisse.h"
+#include "events/SpieltagEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
@@ -634,7 +636,8 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
 
-TEST(Spielstaende, ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrInAManagersQueueLoadsAsDamaged) {
+TEST(Spielstaende,
+     ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrTheWorldsEventsInAManagersQueueLoadsAsDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
     ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
@@ -646,6 +649,10 @@ TEST(Spielstaende, ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrIn
     ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
     const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
 
+    ASSERT_FALSE(Verwaltung<CLiga>().Alle().empty());
+    ASSERT_FALSE(Verwaltung<CPokal>().Alle().empty());
+    const std::int32_t ligaId = Verwaltung<CLiga>().Alle().front()->GetId();
+    const std::int32_t pokalId = Verwaltung<CPokal>().Alle().front()->GetId();
     // Each of them posts the next of its kind: the world keeps one of each, and the season's start or its end.
     const auto morgen = [] { return (Heute() + 1).MitOrdnung(1); };
     const auto hauptqueue = [](auto ereignis) { GetLogik()->GetEreignisse().AddEreignis(std::move(ereignis)); };
@@ -660,6 +667,15 @@ TEST(Spielstaende, ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrIn
         {"manager's day", [&] { beimManager(std::make_unique<CEreignisTag>(morgen())); }},
         {"manager's week change", [&] { beimManager(std::make_unique<CEreignisWochenwechsel>(morgen())); }},
         {"manager's season end", [&] { beimManager(std::make_unique<CEreignisSaisonende>(morgen())); }},
+        {"manager's matchday", [&] { beimManager(std::make_unique<CEreignisSpieltag>(morgen(), ligaId, true)); }},
+        {"manager's evening of a matchday",
+         [&] { beimManager(std::make_unique<CEreignisNachSpieltag>(morgen(), ligaId, true)); }},
+        {"manager's start of a cup", [&] { beimManager(std::make_unique<CEreignisPokalstarten>(morgen(), pokalId)); }},
+        {"manager's menu call", [&] { beimManager(std::make_unique<CEreignisMenuaufruf>(morgen(), MenuArt::Woche)); }},
+        {"manager's message",
+         [&] {
+             beimManager(std::make_unique<CEreignisNachricht>(morgen(), NachrichtArt::TransferfensterSchliesst, -1));
+         }},
     };
     for (const auto& [fall, stoere] : faelle) {
         ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
