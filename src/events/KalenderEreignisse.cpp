@@ -249,9 +249,9 @@ bool CEreignisSaisonende::Execute() {
     GetLogik()->Transfermarkt().ClearBuckets();
     CStatistikManager::Instance()->SaisonAbschlussAlle();
 
-    // A coach uses this counter for his years in the job.
+    // A coach uses this counter for his years in the job; it stops at the most that its byte holds.
     for (CAngestellte* person : Verwaltung<CAngestellte>()) {
-        if (person->IstTrainer()) person->SetLaenderspiele(person->GetLaenderspiele() + 1);
+        if (person->IstTrainer()) person->SetLaenderspiele(std::min(person->GetLaenderspiele() + 1, UINT8_MAX));
     }
     for (CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
         vertrag->Saisonende();

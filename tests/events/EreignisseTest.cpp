@@ -396,6 +396,29 @@ TEST(Ereignisse, AManagersSeasonStartInAWorldWithoutManagersEndsAtOnce) {
     EXPECT_FALSE(start.Execute());
 }
 
+TEST(Ereignisse, ASeasonsEndCountsEveryCoachsYearsInTheJobUpToTheMostTheirByteHolds) {
+    const struct {
+        AufgabenTyp typ;
+        std::uint8_t vorher;
+        std::uint8_t nachher;
+    } faelle[] = {{AufgabenTyp::Trainer, 0, 1},
+                  {AufgabenTyp::Torwarttrainer, 3, 4},
+                  {AufgabenTyp::Trainer, 254, 255},
+                  {AufgabenTyp::Trainer, 255, 255},
+                  {AufgabenTyp::Spielerbeobachter, 3, 3}};
+    std::vector<CAngestellte*> personen;
+    for (const auto& fall : faelle) {
+        CAngestellte* const person = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+        person->SetAngestellterTyp(fall.typ);
+        person->SetLaenderspiele(fall.vorher);
+        personen.push_back(person);
+    }
+    CEreignisSaisonende(kTag).Execute();
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(personen[i]->GetLaenderspiele(), faelle[i].nachher) << int{faelle[i].vorher};
+    for (CAngestellte* person : personen) Verwaltung<CAngestellte>().Remove(person->GetId());
+}
+
 // The options file may give a new manager invented league titles, dated a year apart back from two years ago; as many
 // as it asks, up to the 255 that his station's count of titles can hold.
 TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatHisStationCounts) {
