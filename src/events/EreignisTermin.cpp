@@ -47,6 +47,17 @@ void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
 
 } // namespace
 
+bool CEreignisTermin::IstFragestandDesSpiels() const {
+    using enum TerminArt;
+    // Only a talk on his contract and a club's offer lay a contract before him, and only they and the catalogue of
+    // penalties ask him and wait for his answer, once asked; every other appointment has done its work when it is
+    // saved. Waiting as another kind, it would put a contract's question to every front end and hold up its queue.
+    const bool vertrag = IstEinsVon(m_eArt, Vertragsgespraech, Vereinsangebot);
+    if (!vertrag && m_iVertragId != -1) return false;
+    if (!vertrag && m_eArt != Strafenkatalog) return !m_bGefragt && !m_bWartet;
+    return !m_bWartet || (m_bGefragt && (!vertrag || m_iVertragId != -1));
+}
+
 bool CEreignisTermin::Execute() {
     // The world's yearly jobs sit in the main queue: one in a manager's queue would review the players, check the
     // contracts or hold the galas once more. Every other appointment is a manager's, kept in his own queue, and one

@@ -108,10 +108,15 @@ public:
         // The contract laid before the manager: a loaded talk that began again would draw up a second one.
         if (!MitFragestand(a)) return;
         a(m_bGefragt, m_bWartet, m_iVertragId);
-        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
+        if constexpr (Archiv::LIEST) {
+            a.Pruefe(IstFragestandDesSpiels());
+            m_bErneutFragen = m_bWartet;
+        }
     }
 
 private:
+    /// Whether the game could have saved the appointment asking and waiting as it stands.
+    bool IstFragestandDesSpiels() const;
     void FuehreAus();
     void BieteVerlaengerungAn();
     void BieteVereinAn();

@@ -136,6 +136,7 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     ereignisse.push_back(std::make_unique<CEreignisAmateurtrainer>(kTag, 1000000004, TrainingsTyp::Kopfball));
     ereignisse.push_back(std::make_unique<CEreignisImageBestimmen>(kTag, 1000000005));
     ereignisse.push_back(std::make_unique<CEreignisVeranstaltungen>(kTag, TerminArt{47}, 1000000006));
+    ereignisse.push_back(std::make_unique<CEreignisTermin>(kTag, TerminArt::Krankenbesuch, 1000000011, 1000000012));
     ereignisse.push_back(std::make_unique<CEreignisMarketingtour>(kTag, 1000000007));
     ereignisse.push_back(std::make_unique<CEreignisAutogrammstunde>(kTag, 1000000008));
     ereignisse.push_back(std::make_unique<CEreignisFanClubTreffen>(kTag, 1000000009));
@@ -236,6 +237,50 @@ TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad)
     }
 }
 
+// An appointment's record ends with whether it has asked, whether it waits for the answer, and the contract it lays
+// before the manager. Only a talk on his contract and a club's offer lay one before him; they and the catalogue of
+// penalties alone ask and wait, and only once they have asked.
+TEST(Ereignisse, AnAppointmentLoadsAskingOrWaitingOnlyAsTheKindsThatAskAndWait) {
+    using enum TerminArt;
+    constexpr std::int32_t kVertrag = 1000000007;
+    const struct {
+        TerminArt art;
+        std::uint8_t gefragt;
+        std::uint8_t wartet;
+        std::int32_t vertrag;
+        bool laedt;
+    } faelle[] = {
+        {Vertragsgespraech, 0, 0, -1, true},
+        {Vertragsgespraech, 1, 1, kVertrag, true},
+        {Vertragsgespraech, 1, 0, kVertrag, true},
+        {Vereinsangebot, 1, 1, kVertrag, true},
+        {Strafenkatalog, 1, 1, -1, true},
+        {AufAbwertung, 0, 0, -1, true},
+        {Krankenbesuch, 0, 0, -1, true},
+        {Vertragsgespraech, 0, 1, kVertrag, false},
+        {Vertragsgespraech, 1, 1, -1, false},
+        {Strafenkatalog, 0, 1, -1, false},
+        {Strafenkatalog, 1, 1, kVertrag, false},
+        {AufAbwertung, 1, 1, -1, false},
+        {Ehrungen, 1, 0, -1, false},
+        {Krankenbesuch, 0, 1, -1, false},
+        {Erinnerung, 0, 0, kVertrag, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "kind " << Zahl(fall.art) << ", asked " << int{fall.gefragt} << ", waiting "
+                                        << int{fall.wartet} << ", contract " << fall.vertrag);
+        Bytes bytes = Record(CEreignisTermin(kTag, fall.art, 1000000001, -1));
+        ASSERT_GE(bytes.size(), 6u);
+        const std::size_t stand = bytes.size() - 6;
+        bytes[stand] = fall.gefragt;
+        bytes[stand + 1] = fall.wartet;
+        std::memcpy(bytes.data() + stand + 2, &fall.vertrag, sizeof fall.vertrag);
+        CLesestrom strom(bytes);
+        const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::Termin);
+        EXPECT_EQ(gelesen && strom.Ok() && strom.AmEnde(), fall.laedt);
+    }
+}
+
 // A planned signal goes to the front end with the event's bytes as its data: a savegame's event loads only when they
 // are the packet that its signal is read as, with the values that the signal names, as a server's packet must be.
 // So the empty record, of no signal, loads as damaged, while the classes' others read back below.
@@ -264,7 +309,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisHalbjahrende>();
     PruefeLeer<CEreignisSaisonstart>();
     PruefeLeer<CEreignisSaisonende>();
-    PruefeLeer<CEreignisTermin>();
+    PruefeLeer<CEreignisTermin>(false);
     PruefeLeer<CEreignisSpieltag>();
     PruefeLeer<CEreignisNachSpieltag>();
     PruefeLeer<CEreignisPokalstarten>();
