@@ -6,8 +6,10 @@
 #include "cups/Pokal.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
+#include "events/EhrungsEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
+#include "events/SpieltagEreignisse.h"
 #include "events/Stichtage.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
@@ -27,6 +29,10 @@
 #include "world/Platzierung.h"
 #include "world/Saisonkalender.h"
 #include "worldgen/Weltimport.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -85,14 +91,31 @@ bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue) 
     if (!hauptqueue) {
         return std::ranges::none_of(std::initializer_list<EreignisTyp>{Tag, WochenablaufDatumsAenderung, Wochenwechsel,
                                                                        Halbjahrende, Saisonstart, Saisonende, Spieltag,
-                                                                       NachSpieltag, Pokalstarten, Menuaufruf,
-                                                                       Nachricht},
+                                                                       NachSpieltag, Pokalstarten, Sportgala,
+                                                                       Menuaufruf, Nachricht},
                                     [&](EreignisTyp typ) { return anzahl(typ) > 0; });
     }
     for (const EreignisTyp typ : {Tag, WochenablaufDatumsAenderung, Wochenwechsel, Halbjahrende}) {
         if (anzahl(typ) > 1) return false;
     }
-    return anzahl(Saisonstart) + anzahl(Saisonende) <= 1;
+    if (anzahl(Saisonstart) + anzahl(Saisonende) > 1) return false;
+    // A season plans the review of the players twice, and the review of the contracts and the awards once; the awards
+    // hold one gala in each country, and every competition waits for one start of its next edition.
+    std::map<TerminArt, int> termine;
+    for (const CEreignis* termin : ereignisse.GetEreignisseVonTyp(Termin))
+        ++termine[static_cast<const CEreignisTermin*>(termin)->GetArt()];
+    if (termine[TerminArt::AufAbwertung] > 2 || termine[TerminArt::Vertragspruefung] > 1 ||
+        termine[TerminArt::Ehrungen] > 1)
+        return false;
+    const auto einmalJe = [&](EreignisTyp typ, auto wofuer) {
+        std::set<std::int32_t> gesehen;
+        return std::ranges::all_of(ereignisse.GetEreignisseVonTyp(typ),
+                                   [&](const CEreignis* ereignis) { return gesehen.insert(wofuer(*ereignis)).second; });
+    };
+    return einmalJe(Sportgala, [](const CEreignis& gala) { return static_cast<std::int32_t>(gala.GetParameter(0)); }) &&
+           einmalJe(Pokalstarten, [](const CEreignis& start) {
+               return static_cast<const CEreignisPokalstarten&>(start).GetPokalId();
+           });
 }
 
 bool CEreignisTag::Execute() {

@@ -5,11 +5,13 @@
 
 class CEreignisVerwaltung;
 
-/// Whether a loaded queue keeps the world's calendar as the game keeps it: the main queue holds the day, the date
+/// Whether a loaded queue keeps the world's calendar as the game keeps it. The main queue holds the day, the date
 /// step, the week change and the half-year end once at most, and the season's start or its end once at most, since
-/// each of them posts the next; a second one would run the world's day, week or season a second time over, for ever.
-/// A manager's queue holds none of them, nor a matchday, a cup's start, a menu call or a message to the managers,
-/// which the game plans only in the main queue.
+/// each of them posts the next: a second one would run the world's day, week or season over again, for ever. It holds
+/// no more of the season's yearly jobs than the season plans, one gala of a country and one start of a competition's
+/// next edition, each of which a second would run once more. A manager's queue holds none of the day, week, half-year
+/// and season, nor a matchday, a cup's start, a gala, a menu call or a message to the managers, which the game plans
+/// only in the main queue.
 bool KalenderWieImSpiel(const CEreignisVerwaltung& ereignisse, bool hauptqueue);
 
 /// Every day at hour 1: the weather, and the managers' daily mails.

@@ -9,6 +9,7 @@
 #include "economy/Ausschreibung.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "events/EhrungsEreignisse.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/MeldungsEreignisse.h"
@@ -650,9 +651,11 @@ TEST(Spielstaende,
     const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
 
     ASSERT_FALSE(Verwaltung<CLiga>().Alle().empty());
-    ASSERT_FALSE(Verwaltung<CPokal>().Alle().empty());
+    const std::vector<CEreignis*> ausgaben = GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::Pokalstarten);
+    ASSERT_FALSE(ausgaben.empty());
     const std::int32_t ligaId = Verwaltung<CLiga>().Alle().front()->GetId();
-    const std::int32_t pokalId = Verwaltung<CPokal>().Alle().front()->GetId();
+    const std::int32_t pokalId = static_cast<const CEreignisPokalstarten*>(ausgaben.front())->GetPokalId();
+    const std::int32_t landId = Verwaltung<CLiga>().Alle().front()->GetLandId();
     // Each of them posts the next of its kind: the world keeps one of each, and the season's start or its end.
     const auto morgen = [] { return (Heute() + 1).MitOrdnung(1); };
     const auto hauptqueue = [](auto ereignis) { GetLogik()->GetEreignisse().AddEreignis(std::move(ereignis)); };
@@ -667,6 +670,30 @@ TEST(Spielstaende,
         {"manager's day", [&] { beimManager(std::make_unique<CEreignisTag>(morgen())); }},
         {"manager's week change", [&] { beimManager(std::make_unique<CEreignisWochenwechsel>(morgen())); }},
         {"manager's season end", [&] { beimManager(std::make_unique<CEreignisSaisonende>(morgen())); }},
+        {"third review of the players",
+         [&] {
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::AufAbwertung));
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::AufAbwertung));
+         }},
+        {"second review of the contracts",
+         [&] {
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::Vertragspruefung));
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::Vertragspruefung));
+         }},
+        {"second awards",
+         [&] {
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::Ehrungen));
+             hauptqueue(std::make_unique<CEreignisTermin>(morgen(), TerminArt::Ehrungen));
+         }},
+        {"second gala of a country",
+         [&] {
+             hauptqueue(std::make_unique<NSpielkern_dll::CEreignisSportgala>(morgen(), landId));
+             hauptqueue(std::make_unique<NSpielkern_dll::CEreignisSportgala>(morgen(), landId));
+         }},
+        {"second start of a competition",
+         [&] { hauptqueue(std::make_unique<CEreignisPokalstarten>(morgen(), pokalId)); }},
+        {"manager's gala",
+         [&] { beimManager(std::make_unique<NSpielkern_dll::CEreignisSportgala>(morgen(), landId)); }},
         {"manager's matchday", [&] { beimManager(std::make_unique<CEreignisSpieltag>(morgen(), ligaId, true)); }},
         {"manager's evening of a matchday",
          [&] { beimManager(std::make_unique<CEreignisNachSpieltag>(morgen(), ligaId, true)); }},
