@@ -218,7 +218,11 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         const bool profis = befehl == B::SpielerZuProfis;
         CKader* const kader = GetKader(profis ? KaderTyp::Profis : KaderTyp::Amateure);
         // Only a player of the club's own squads moves, and he leaves the one that held him.
+        const std::int32_t bisher = spieler ? spieler->GetTeamId() : -1;
         if (!spieler || !kader || kader->EnthaeltSpieler(spieler->GetId()) || !EntferneSpieler(spieler, true)) return 0;
+        // He joins the other squad from the one he has left: a move within the club, which his form follows and which
+        // starts nothing afresh as a new club would (his motivation, his offence and suspension, his career).
+        spieler->SetzeTeamIdDirekt(bisher);
         kader->AddSpieler(spieler, false);
         // Counts the players whose contract does not suit their team.
         if (teile && profis && spieler->SpieltBeiAmateuren()) teile->AendereAmateureImProfiteam(1);

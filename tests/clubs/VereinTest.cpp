@@ -434,11 +434,17 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
     CSpieler* const eigener = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
     CSpieler* const fremder = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
     amateure->AddSpieler(eigener, true);
+    eigener->SetMotivation(80);
+    eigener->SetForm(100);
     std::int32_t id = eigener->GetId();
     Befehl(B::SpielerZuProfis, id);
     EXPECT_TRUE(profis->EnthaeltSpieler(id));
     EXPECT_FALSE(amateure->EnthaeltSpieler(id));
     EXPECT_EQ(eigener->GetTeamId(), profis->GetId());
+    // A move within the club, not to a new one: his form follows his grades (none yet, which count as 350), and
+    // his motivation is his own still.
+    EXPECT_EQ(eigener->GetForm(), 90);
+    EXPECT_EQ(eigener->GetMotivation(), 80);
     Befehl(B::SpielerZuProfis, id);
     EXPECT_EQ(profis->GetAnzahlSpieler(), 1);
 
@@ -489,9 +495,7 @@ TEST_F(VereinTest, AClubsOffenceAndSuspensionOfAPlayerEndWhenHeLeavesItOrItPasse
         }
         EXPECT_EQ(spieler->GetWochenInterneSperre(), bleibt);
         EXPECT_EQ(spieler->GetSperrSpiele(-1, SpielTyp::Liga), bleibt);
-        if (weg != Weg::PerBefehlZuDenAmateuren) {
-            EXPECT_EQ(spieler->GetDisziplinarVerstoss() != nullptr, bleibt != 0) << "the offence on the club's list";
-        }
+        EXPECT_EQ(spieler->GetDisziplinarVerstoss() != nullptr, bleibt != 0) << "the offence on the club's list";
         Verwaltung<CSpieler>().Clear();
         Verwaltung<CKader>().Clear();
         Verwaltung<CVerein>().Remove(anderer->GetId());
