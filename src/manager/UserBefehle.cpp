@@ -133,6 +133,17 @@ bool BuchtNurDasSpiel(TerminArt art) {
            IstEinsVon(art, Vertragsgespraech, Krankenbesuch, Vereinsangebot);
 }
 
+/// What a manager enters by hand: an appointment that takes a place in his calendar and that the calendar lets him
+/// move. Its fixed days (the matches, which take the place of his team's training, the meetings, the exams, the
+/// stadium builders' and the bank's meetings) and the talks that he may only call off come with what the game sets
+/// up behind them; and a fan-club meeting is arranged with the fans, whose arrangement its calling off undoes.
+bool DarfEintragen(const CTermine& termine, TerminArt art) {
+    STermin termin;
+    termin.m_iArt = art;
+    return GetKalenderKategorie(art) > 0 && termine.IstVeraenderbar(termin, nullptr) && !BuchtNurDasSpiel(art) &&
+           art != TerminArt::Fanclubtreffen;
+}
+
 } // namespace
 
 std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
@@ -386,7 +397,8 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         const auto art = static_cast<TerminArt>(d ? d->wert : 0);
         // A taken slot keeps its appointment: the front end is told it is busy. Nor does he enter what the game books
         // itself, by its own rules, and carries out when its day comes.
-        if (!d || !termine || BuchtNurDasSpiel(art) || !termine->IstFrei(d->position, GetKalenderKategorie(art)))
+        if (!d || !termine || !DarfEintragen(*termine, art) ||
+            !termine->IstFrei(d->position, GetKalenderKategorie(art)))
             return 0;
         return termine->AddTermin(d->position, art, d->referenz) ? 1 : 0;
     }
@@ -398,10 +410,22 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         daten.Antworte(&beginn, sizeof beginn);
         return 0;
     }
-    case B::TerminEntfernen:
-        if (const auto d = daten.Lies<STerminPosition>(); d && GetTermineObjekt())
-            GetTermineObjekt()->EntferneTermin(*d);
+    case B::TerminEntfernen: {
+        const auto d = daten.Lies<STerminPosition>();
+        CTermine* const termine = GetTermineObjekt();
+        const STermin* const termin = d && termine ? termine->FindTermin(*d) : nullptr;
+        bool nurAbsagen = false;
+        if (!termin) return 0;
+        using enum TerminArt;
+        // A fixed day stays where the game set it. A meeting in transfer talks leaves his calendar, but its event
+        // carries the talks on for both clubs and stays queued: they are broken off through the talks themselves.
+        if (!termine->IstVeraenderbar(*termin, &nurAbsagen) && !nurAbsagen) return 0;
+        if (IstEinsVon(termin->m_iArt, Spielerverhandlung, Abloeseverhandlung, Verhandlung))
+            termine->LoescheEintrag(*d);
+        else
+            termine->EntferneTermin(*d);
         return 0;
+    }
     case B::Probetraining: return DatenWert(daten) ? BucheProbetraining(*DatenWert(daten)) : 0;
     case B::Einzelgespraech:
         if (const auto d = daten.Lies<SEinzelgespraechBefehl>()) return BucheEinzelgespraech(d->spielerId, d->datum);

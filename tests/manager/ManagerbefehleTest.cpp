@@ -9,6 +9,7 @@
 #include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
+#include "events/KalenderEreignisse.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
@@ -469,6 +470,56 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
 
 // A sponsor meets the manager once a season: after a visit, after a bonus he paid, and after a fee he was asked
 // for, a further appointment with him is refused with 3.
+TEST_F(Managerbefehle, HeEntersAndCallsOffByHandOnlyTheAppointmentsThatAreHisToMake) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CTermine* termine = user.GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    enum class Antwort {
+        Genommen,
+        Abgelehnt,
+        NurEintrag
+    };
+    using enum Antwort;
+    // Kind by kind: whether he may enter it by hand, and what calling it off does. Fixed days stay; a meeting in
+    // transfer talks leaves the calendar but keeps its event, which carries the talks on for both clubs; the other
+    // meetings that he may only call off go with their event. What the game books itself, with what stands behind
+    // it, he does not enter, nor the meetings that may only be called off.
+    const auto eintragen = [](int art) {
+        const bool fest = (art >= 2 && art <= 6) || art == 33 || (art >= 35 && art <= 37) || art == 68 || art == 69;
+        const bool nurAbsagen = (art >= 8 && art <= 10) || art == 17 || art == 18;
+        const bool vomSpiel = art == 12 || (art >= 24 && art <= 32) || art == 38 || art == 66 || art == 20;
+        const bool ohnePlatz = art < 2 || art == 7 || art == 40 || art == 67 || (art > 71 && art != 79);
+        return fest || nurAbsagen || vomSpiel || ohnePlatz ? Abgelehnt : Genommen;
+    };
+    const auto absagen = [](int art) {
+        if ((art >= 2 && art <= 6) || art == 33 || (art >= 35 && art <= 37) || art == 68 || art == 69) return Abgelehnt;
+        return art >= 8 && art <= 10 ? NurEintrag : Genommen;
+    };
+    int tag = 20;
+    for (int art = 0; art <= 83; ++art) {
+        const STerminPosition frei = FreierTermin(tag, 3);
+        tag = frei.datum - *Welt().logik->GetDatum() + 2;
+        const std::size_t ereignisse = user.m_Ereignisse.GetAnzahl();
+        const bool genommen = Sende(UserBefehl::TerminEintragen, STerminBefehl{frei, art}) == 1;
+        EXPECT_EQ(genommen, eintragen(art) == Genommen) << "enter kind " << art;
+        EXPECT_EQ(termine->FindTermin(frei) != nullptr, genommen) << "enter kind " << art;
+        if (!genommen) {
+            EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), ereignisse) << "enter kind " << art;
+        }
+        if (GetKalenderKategorie(static_cast<TerminArt>(art)) < 1) continue;
+        // As the game books it, with an event in his queue that carries it out.
+        const std::int32_t serial = user.Plane<CEreignisTermin>(
+            frei.datum.MitOrdnung(STerminPosition::Stunde(frei.teil)), TerminArt::Erinnerung, user.GetId());
+        termine->AddTermin(frei, static_cast<TerminArt>(art), -1, serial);
+        Sende(UserBefehl::TerminEntfernen, frei);
+        const Antwort erwartet = absagen(art);
+        EXPECT_EQ(termine->FindTermin(frei) != nullptr, erwartet == Abgelehnt) << "call off kind " << art;
+        EXPECT_EQ(user.FindeEigenesEreignis(serial) != nullptr, erwartet != Genommen) << "call off kind " << art;
+        if (termine->FindTermin(frei)) termine->EntferneTermin(frei);
+    }
+}
+
 TEST_F(Managerbefehle, ASponsorWhoWasVisitedPaidABonusOrAskedForAFeeGivesNoFurtherAppointment) {
     CTeam* profis = User().GetProfis();
     ASSERT_NE(profis, nullptr);
