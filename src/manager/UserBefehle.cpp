@@ -420,6 +420,8 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         // A fixed day stays where the game set it. A meeting in transfer talks leaves his calendar, but its event
         // carries the talks on for both clubs and stays queued: they are broken off through the talks themselves.
         if (!termine->IstVeraenderbar(*termin, &nurAbsagen) && !nurAbsagen) return 0;
+        // Nor does he watch a match himself on the day that he has given up for it.
+        if (termin->m_iArt == Spielbeobachtung) StreicheEigeneBeobachtung(m_vTerminEintraege, d->datum);
         if (IstEinsVon(termin->m_iArt, Spielerverhandlung, Abloeseverhandlung, Verhandlung))
             termine->LoescheEintrag(*d);
         else

@@ -127,10 +127,7 @@ void CUser::RaeumeTagFuerPokalspiel(std::int32_t pokalId, const CDatum& datum) {
         if (termin->m_iArt == TerminArt::Spielbeobachtung) {
             const int absender = GeschaeftsfuehrerVon(GetVereinObjekt());
             AddEMail("EMAIL_SPIELBEOBACHTUNG_ABSAGEN", absender, 0)->Wettbewerb(pokalId).Datum(datum).Name(absender);
-            const auto auftrag = std::ranges::find_if(m_vTerminEintraege, [&](const SDatumseintrag& e) {
-                return e.m_Datum - datum == 0 && e.m_u8Status == SDatumseintrag::kPersoenlich;
-            });
-            if (auftrag != m_vTerminEintraege.end()) m_vTerminEintraege.erase(auftrag);
+            StreicheEigeneBeobachtung(m_vTerminEintraege, datum);
             return;
         }
         if (termin->m_iArt == TerminArt::Pruefungsvorbereitung)

@@ -22,6 +22,9 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
+#include <vector>
+
 /// Whether the player is the club's, also while it has lent him out.
 bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId);
 /// Whether the team is the manager's: one of his club's or of the club he owns, or one that he coaches.
@@ -48,6 +51,14 @@ inline CDatum EndeVon(const CTrainerVertrag& vertrag) {
 inline int GeschaeftsfuehrerVon(CVerein* verein) {
     const CAngestellte* person = verein ? verein->GetGeschaeftsfuehrer() : nullptr;
     return person ? person->GetId() : -1;
+}
+
+/// Takes out his order to watch a match of that day himself: the day he kept for it is free again.
+inline void StreicheEigeneBeobachtung(std::vector<SDatumseintrag>& auftraege, const CDatum& tag) {
+    const auto auftrag = std::ranges::find_if(auftraege, [&](const SDatumseintrag& e) {
+        return e.m_Datum - tag == 0 && e.m_u8Status == SDatumseintrag::kPersoenlich;
+    });
+    if (auftrag != auftraege.end()) auftraege.erase(auftrag);
 }
 
 inline bool IstZielErreicht(CTeam* team, int bereich = 0) {

@@ -518,6 +518,17 @@ TEST_F(Managerbefehle, HeEntersAndCallsOffByHandOnlyTheAppointmentsThatAreHisToM
         EXPECT_EQ(user.FindeEigenesEreignis(serial) != nullptr, erwartet != Genommen) << "call off kind " << art;
         if (termine->FindTermin(frei)) termine->EntferneTermin(frei);
     }
+    // A match that he was to watch himself, called off at any part of its day: he no longer goes.
+    SDatumseintrag beobachtung;
+    beobachtung.m_Datum = FreierTermin(tag, 3).datum;
+    beobachtung.m_iWettbewerbId = 77;
+    beobachtung.m_u8Status = SDatumseintrag::kPersoenlich;
+    const std::size_t kommende = user.GetKommendeEintraege().size();
+    Sende(UserBefehl::Spielbeobachtung, beobachtung);
+    ASSERT_EQ(user.GetKommendeEintraege().size(), kommende + 1);
+    Sende(UserBefehl::TerminEntfernen, STerminPosition{beobachtung.m_Datum, STerminPosition::kAbend});
+    EXPECT_EQ(termine->FindTermin(beobachtung.m_Datum, 0), nullptr);
+    EXPECT_EQ(user.GetKommendeEintraege().size(), kommende);
 }
 
 TEST_F(Managerbefehle, ASponsorWhoWasVisitedPaidABonusOrAskedForAFeeGivesNoFurtherAppointment) {
