@@ -637,17 +637,26 @@ TEST(Spielstaende, ASavegameThatGivesAClubOrAPlayerANationalSquadAsItsOwnLoadsAs
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
 
+namespace {
+
+/// A new game with a manager who has no club yet, played for two days and saved as "heil"; false when a step fails.
+bool SpeichereSpielMitManager(CFrontend& frontend) {
+    if (frontend.NeuesSpiel() != kErfolg) return false;
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    start.m_iVereinsId = -1;
+    if (frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start) == -1) return false;
+    frontend.SpieleTage(2);
+    return frontend.Speichere(u"save\\heil.sav") == kGespeichert;
+}
+
+} // namespace
+
 TEST(Spielstaende,
      ASavegameThatKeepsADayWeekHalfYearOrSeasonOfTheWorldTwiceOrTheWorldsEventsInAManagersQueueLoadsAsDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
-    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
-    spielstart_user start;
-    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
-    start.m_iVereinsId = -1;
-    ASSERT_NE(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1);
-    frontend.SpieleTage(2);
-    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
     const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
 
     ASSERT_FALSE(Verwaltung<CLiga>().Alle().empty());
@@ -782,13 +791,7 @@ struct CPokalHeute : CPokal {
 TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
-    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
-    spielstart_user start;
-    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
-    start.m_iVereinsId = -1;
-    ASSERT_NE(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1);
-    frontend.SpieleTage(2);
-    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
     const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
 
     // What the cases take from the loaded world, found afresh after each load.
