@@ -838,6 +838,11 @@ void CLogik::FuelleSavegameHeader() {
     // The game's own readings sort a table in place (a team's place, or the kind of place of a match played today):
     // the header reads as a front end looks, so that a game saved plays on from the tables of the game never saved.
     const CSpielArbeit::CBlick blick;
+    // The front end is asked for the names of the managers' next opponents while the header holds their clubs and
+    // leagues: the world is held, so that its answer neither ends, replaces nor runs on the game, and a server's peers
+    // wait. What it asks for to be done once the world is free waits for the save's start.
+    ++m_iLaufendeBefehle;
+    const std::unique_ptr<CLogik, void (*)(CLogik*)> frei(this, [](CLogik* logik) { --logik->m_iLaufendeBefehle; });
     m_SavegameHeader.Reset();
     m_SavegameHeader.m_u32Datum = m_Datum.GetJulianisch();
     m_SavegameHeader.m_iEinstellung = GetEinstellung1();
@@ -944,6 +949,8 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
     FuelleSavegameHeader();
     m_bSpeichernOffen = true;
     if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);
+    // A save or a handover that the front end asked for while the header was filled.
+    ErledigeVorgemerktes();
 }
 
 bool CLogik::WarteAufSpeichern() {

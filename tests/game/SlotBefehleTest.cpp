@@ -311,3 +311,75 @@ TEST(SlotBefehle, ASaveFromASlotWhileACommandRunsWritesTheGameThatTheCommandLeav
         }
     }
 }
+
+// A save asks the front end for the name of each manager's next opponent while it fills its header with the managers,
+// their clubs and their leagues, outside any command or Tick: each command or call from that slot that would end the
+// game or put another in its place is refused, the clock does not run on, and the savegame holds the game as it is
+// written without them. Carried out there, they freed the managers and the teams that the header was reading.
+TEST(SlotBefehle, TheFrontEndsAnswerForAnOpponentsNameLeavesTheSaveAsItWasBegun) {
+    std::u16string pfad = u"save\\slot_gegner_vorher.sav";
+    std::vector<SWeltWeg> faelle = NimmtWeltWeg(pfad);
+    faelle.push_back({"run the clock on", [](CTestwelt& welt) {
+                          auto& logik = static_cast<CLogik&>(welt.Logik());
+                          const CDatum uhr = logik.GetUhr();
+                          logik.Tick(welt.Zeit() + 100 * (logik.GetWochendurchlauf() + 1));
+                          return logik.GetUhr() == uhr ? BEFEHL_ABGELEHNT : 0;
+                      }});
+    std::vector<char> ohne;
+    // First the save without a call from the slot, then one for each call.
+    for (std::size_t i = 0; i <= faelle.size(); ++i) {
+        const SWeltWeg* const fall = i > 0 ? &faelle[i - 1] : nullptr;
+        SCOPED_TRACE(fall ? fall->fall : "without a call from the slot");
+        CTestwelt welt({kOesterreich}, 0, "7");
+        ASSERT_TRUE(welt.bereit);
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+        welt.Spiele(3);
+        ASSERT_EQ(welt.Speichere(pfad), 0u);
+        int gefragt = 0;
+        std::vector<std::int32_t> ergebnisse;
+        welt.Antwort = [&](Signal signal, void*) {
+            if (signal != Signal::Gegnername) return false;
+            ++gefragt;
+            if (fall && ergebnisse.empty()) ergebnisse.push_back(fall->befehl(welt));
+            return false;
+        };
+        const std::uint32_t gespeichert = welt.Speichere(u"save\\slot_gegner.sav");
+        welt.Antwort = nullptr;
+        EXPECT_EQ(gespeichert, 0u) << welt.speichergrund;
+        EXPECT_GT(gefragt, 0);
+        EXPECT_EQ(ergebnisse, std::vector<std::int32_t>(fall ? 1 : 0, BEFEHL_ABGELEHNT));
+        ASSERT_NE(GetUser(welt.userId), nullptr);
+        if (!fall) {
+            ohne = Datei("save/slot_gegner.sav");
+            ASSERT_FALSE(ohne.empty());
+        } else {
+            EXPECT_TRUE(Datei("save/slot_gegner.sav") == ohne);
+        }
+    }
+
+    // A save asked for from that slot waits for the world and for the save that asked, and is written after it.
+    CTestwelt welt({kOesterreich}, 0, "7");
+    ASSERT_TRUE(welt.bereit);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true));
+    welt.Spiele(3);
+    ASSERT_EQ(welt.Speichere(pfad), 0u);
+    std::filesystem::remove("save/slot_gegner_danach.sav");
+    std::vector<std::uint32_t> berichte;
+    bool gefragt = false;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        if (signal == Signal::SpeichernFertig && daten) berichte.push_back(*static_cast<const std::uint32_t*>(daten));
+        if (signal == Signal::Gegnername && !std::exchange(gefragt, true)) {
+            std::u16string danach = u"save\\slot_gegner_danach.sav";
+            System(welt, LogikBefehl::SpielSpeichern, danach.data(),
+                   static_cast<std::uint32_t>(2 * (danach.size() + 1)));
+        }
+        return false;
+    };
+    EXPECT_EQ(welt.Speichere(u"save\\slot_gegner.sav"), 0u);
+    WarteAufSpeicherbericht(welt.Logik(), [&] { return berichte.size() >= 2; });
+    welt.Antwort = nullptr;
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(berichte, (std::vector<std::uint32_t>{SSpeicherErgebnis::GESPEICHERT, SSpeicherErgebnis::GESPEICHERT}));
+    EXPECT_TRUE(Datei("save/slot_gegner.sav") == ohne);
+    EXPECT_TRUE(Datei("save/slot_gegner_danach.sav") == ohne);
+}
