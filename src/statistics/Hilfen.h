@@ -27,6 +27,15 @@
 
 STATISTIK_FELDER(SElfPosition, e.Spieler, e.TeamId, e.Wert)
 
+/// Whether each place of the eleven names its player and his team by their IDs, or nobody. A record names them so: a
+/// small number would be whoever stands at that place among the players or squads, and be honoured as one of the
+/// eleven.
+inline bool NenntPerId(const SElfDesSpieltags& elf) {
+    return std::ranges::all_of(elf, [](const SElfPosition& platz) {
+        return NichtPerPlatz<CSpieler>(platz.Spieler) && NichtPerPlatz<CTeam>(platz.TeamId);
+    });
+}
+
 /// Sorts by a key, the greatest first, and keeps at most so many. Ties keep their order.
 template <class T, class Schluessel>
 void SortiereAbsteigend(std::vector<T>& liste, Schluessel schluessel, std::size_t hoechstens = SIZE_MAX) {
@@ -75,7 +84,7 @@ void Rangliste(std::vector<T>& liste, const std::map<int, T>& werte, Schluessel 
                std::size_t hoechstens = SIZE_MAX) {
     liste.clear();
     for (const auto& [id, wert] : werte)
-        if (CSpieler* spieler = id == -1 ? nullptr : Finde<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
+        if (CSpieler* spieler = id == -1 ? nullptr : PerId<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
     SortiereAbsteigend(liste, schluessel, hoechstens);
 }
 

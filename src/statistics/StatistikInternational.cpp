@@ -100,7 +100,7 @@ int GradImLand(const CTrainer& trainer, int trainerId, int platz) {
 /// included, or his own when he coaches none or a youth squad. A coach of another country's national team is listed
 /// under his own country and so is found in neither list.
 int LandDesKaders(const CTrainer& trainer) {
-    CKader* kader = trainer.GetTeamId() == -1 ? nullptr : Finde<CKader>(trainer.GetTeamId());
+    CKader* kader = trainer.GetTeamId() == -1 ? nullptr : PerId<CKader>(trainer.GetTeamId());
     const CTeam* team = kader ? CTeam::Aus(kader) : nullptr;
     return team ? team->GetLandId() : trainer.GetLandId();
 }
@@ -183,7 +183,7 @@ void Welt::BaueIndizes() {
 
 void Welt::SaisonAbschluss() {
     MarkChanged();
-    std::erase_if(TrainerBilanzen, [](const auto& e) { return !Finde<CTrainer>(e.TrainerId); });
+    std::erase_if(TrainerBilanzen, [](const auto& e) { return !PerId<CTrainer>(e.TrainerId); });
     TransfersSaison = std::exchange(TransfersNaechsteSaison, {});
     PokalStatistik1.Leeren();
     VereinsSaisonwerte.clear();
@@ -282,7 +282,7 @@ void Welt::SchliesseWertungsjahr() {
     for (auto& [landId, vereine] : std::exchange(VereinsPunkteProLand, {})) {
         const int index = GetWertungIndex(landId, true);
         if (index == -1) continue;
-        std::erase_if(vereine, [](const auto& v) { return !ZaehltFuerEuropa(Finde<CPokal>(v.WettbewerbId)); });
+        std::erase_if(vereine, [](const auto& v) { return !ZaehltFuerEuropa(PerId<CPokal>(v.WettbewerbId)); });
         float schnitt = 0;
         for (const auto& verein : vereine) schnitt += verein.Punkte;
         if (!vereine.empty()) schnitt /= static_cast<float>(vereine.size());
@@ -464,7 +464,7 @@ SVereinsSaisonwert& Welt::GetVereinsSaisonwert(int teamId) {
 
 float Welt::BerechneLigaWert(const SVereinsSaisonwert& e) {
     return e.AnzahlTabellenwerte
-               ? 5 * Landesgewicht(Finde<CTeam>(e.TeamId)) * e.LetzterTabellenwert / e.AnzahlTabellenwerte
+               ? 5 * Landesgewicht(PerId<CTeam>(e.TeamId)) * e.LetzterTabellenwert / e.AnzahlTabellenwerte
                : 0;
 }
 
@@ -522,13 +522,13 @@ void Welt::BucheTrainerSpiel(const CTeam* team, const CSpielbericht& spiel) {
 }
 
 void Welt::BucheTrainerTitel(int teamId) {
-    if (STrainerBilanz* e = GetTrainerBilanz(Finde<CTeam>(teamId))) AddiereBegrenzt(e->Titel, 1);
+    if (STrainerBilanz* e = GetTrainerBilanz(PerId<CTeam>(teamId))) AddiereBegrenzt(e->Titel, 1);
 }
 
 void Welt::ZaehleTrainerStation(int trainerId) {
     MarkChanged();
     auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
-    auto* const trainer = Finde<CAngestellte>(trainerId);
+    auto* const trainer = PerId<CAngestellte>(trainerId);
     if (e.Anzahl == 0 && trainer) e.VereinId = trainer->GetVereinId();
     AddiereBegrenzt(e.Anzahl, 1);
     std::size_t gezaehlt = static_cast<std::size_t>(&e - TrainerStationen.data());
@@ -551,7 +551,7 @@ void Welt::EntferneGegangeneTrainer(std::size_t& position) {
     for (const STrainerStation& s : TrainerStationen) angestellte.HoleEintragVor(s.TrainerId);
     std::size_t bleibt = 0;
     for (std::size_t i = 0; i < TrainerStationen.size(); ++i) {
-        CAngestellte* const trainer = Finde<CAngestellte>(TrainerStationen[i].TrainerId);
+        CAngestellte* const trainer = PerId<CAngestellte>(TrainerStationen[i].TrainerId);
         if (!trainer) {
             if (i == position) position = SIZE_MAX;
             continue;
@@ -580,7 +580,7 @@ CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {
 }
 
 void Welt::WettbewerbFortschreiben(int id) {
-    CPokal* p = Finde<CPokal>(id);
+    CPokal* p = PerId<CPokal>(id);
     CStatistikPokal* teil = GetPokalStatistik(p);
     if (!teil) return;
     if (teil != &PokalStatistik1 &&
@@ -590,7 +590,7 @@ void Welt::WettbewerbFortschreiben(int id) {
 }
 
 void Welt::SpieltagFortschreiben(int id, const std::vector<ISpielbericht*>& spiele) {
-    if (CStatistikPokal* teil = GetPokalStatistik(Finde<CPokal>(id))) teil->SpieltagFortschreiben(id, spiele);
+    if (CStatistikPokal* teil = GetPokalStatistik(PerId<CPokal>(id))) teil->SpieltagFortschreiben(id, spiele);
 }
 
 void Welt::AddTransfer(bool aktuelleSaison, int spielerId, int alterTeamId, int neuerTeamId, int abloese) {
@@ -637,7 +637,7 @@ void Welt::GetGroessteStadien(std::vector<SGrossesStadion>& stadien) const { Sam
 void Welt::GetTrainerBilanzen(std::vector<STrainerBilanz>& bilanzen) const {
     std::vector<STrainerBilanz> kandidaten;
     for (STrainerBilanz e : TrainerBilanzen)
-        if (const CTrainer* trainer = Finde<CTrainer>(e.TrainerId); trainer && e.Titel > 0) {
+        if (const CTrainer* trainer = PerId<CTrainer>(e.TrainerId); trainer && e.Titel > 0) {
             e.Trainerjahre = trainer->GetTrainerjahre();
             kandidaten.push_back(e);
         }
@@ -654,7 +654,7 @@ void Welt::GetTrainerBilanzen(std::vector<STrainerBilanz>& bilanzen) const {
 void Welt::GetTrainerMitMeistenStationen(std::vector<STrainerStation>& stationen) const {
     for (const auto& e : TrainerStationen) {
         if (stationen.size() >= 20) break;
-        if (e.Anzahl >= 2 && Finde<CTrainer>(e.TrainerId)) stationen.push_back(e);
+        if (e.Anzahl >= 2 && PerId<CTrainer>(e.TrainerId)) stationen.push_back(e);
     }
 }
 
@@ -677,13 +677,13 @@ void Welt::GetTopGehaelter(std::vector<SGehalt>& gehaelter) const {
         // Looked up without drawing one up: a missing main contract is replaced here once, and a valid one stays
         // when only the loan has gone missing.
         const std::int32_t hauptId = s->GetVertragHauptId();
-        const CSpielerVertrag* haupt = hauptId == -1 ? nullptr : Finde<CSpielerVertrag>(hauptId);
+        const CSpielerVertrag* haupt = hauptId == -1 ? nullptr : PerId<CSpielerVertrag>(hauptId);
         const CSpielerVertrag* vertrag = s->GetVertragLeiheId() != -1 ? s->GetLeihvertragObjekt() : haupt;
         if (!vertrag) {
             if (!haupt && hauptId != -1 && s->GetId() != -1) s->CreateHauptvertrag();
             continue;
         }
-        const CKader* team = s->GetTeamId() == -1 ? nullptr : Finde<CKader>(s->GetTeamId());
+        const CKader* team = s->GetTeamId() == -1 ? nullptr : PerId<CKader>(s->GetTeamId());
         werte.push_back({s->GetId(), team ? team->GetVereinId() : -1, vertrag->GetGrundgehalt()});
     }
     SortiereAbsteigend(
@@ -708,13 +708,13 @@ void Welt::GetWettbewerbeAmDatum(const CDatum& datum, std::vector<SWettbewerbAmT
         SWettbewerbAmTag e;
         if (spiel.GetArt() == SpielTyp::Freundschaft) {
             const CTeam *a = spiel.GetTeam1(), *b = spiel.GetTeam2();
-            if (a && b && a->GetLandId() == b->GetLandId()) e.Land = Finde<CLand>(a->GetLandId());
+            if (a && b && a->GetLandId() == b->GetLandId()) e.Land = PerId<CLand>(a->GetLandId());
         } else if (spiel.GetArt() == SpielTyp::Liga) {
-            CLiga* liga = Finde<CLiga>(spiel.GetWettbewerbId());
+            CLiga* liga = PerId<CLiga>(spiel.GetWettbewerbId());
             if (!liga) continue;
             e = {liga->GetLand(), nullptr, liga};
         } else {
-            CPokal* pokal = Finde<CPokal>(spiel.GetWettbewerbId());
+            CPokal* pokal = PerId<CPokal>(spiel.GetWettbewerbId());
             if (!pokal) continue;
             e = {spiel.GetArt() == SpielTyp::Pokal ? pokal->GetLand() : nullptr, pokal, nullptr};
         }

@@ -25,11 +25,22 @@ void CStatistikLand::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(Endspiele));
+    // Qualifiers, coaches of the year and transfers name their teams, coaches, clubs and players by their IDs.
+    a.Pruefe(std::ranges::all_of(Qualifikanten, [](const SQualifikant& e) { return NichtPerPlatz<CTeam>(e.TeamId); }) &&
+             std::ranges::all_of(TrainerDesJahres,
+                                 [](const STrainerDesJahres& e) {
+                                     return NichtPerPlatz<CAngestellte>(e.TrainerId) &&
+                                            NichtPerPlatz<CVerein>(e.VereinId);
+                                 }) &&
+             std::ranges::all_of(Transfers, [](const SLandTransfer& e) {
+                 return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CTeam>(e.AlterTeamId) &&
+                        NichtPerPlatz<CTeam>(e.NeuerTeamId);
+             }));
 }
 
 void CStatistikLand::GetPokale(std::vector<int>& ids) const {
     for (const auto& [id, liste] : Endspiele)
-        if (Finde<CPokal>(id)) ids.push_back(id);
+        if (PerId<CPokal>(id)) ids.push_back(id);
 }
 
 IStatistikPokalendspiele* CStatistikLand::GetEndspiele(int id) {
@@ -70,7 +81,7 @@ void CStatistikLand::BucheQualifikanten(CLiga* liga) {
 
 void CStatistikLand::AddTrainerDesJahres(int id, std::uint8_t stimmen, std::uint8_t ligaTeams) {
     TrainerDesJahres.push_back({id, stimmen, ligaTeams, ligaTeams * 0.01f * stimmen,
-                                Finde<CAngestellte>(id) ? Finde<CAngestellte>(id)->GetVereinId() : -1,
+                                PerId<CAngestellte>(id) ? PerId<CAngestellte>(id)->GetVereinId() : -1,
                                 static_cast<std::uint16_t>(GetSaisonjahr())});
     MarkChanged();
 }
@@ -85,7 +96,7 @@ void CStatistikLand::AddLandTransfer(std::uint32_t abloese, int spielerId, int a
 }
 
 void CStatistikLand::SpieltagFortschreibenLand(int id, const std::vector<ISpielbericht*>& spiele) {
-    if (const CPokal* pokal = Finde<CPokal>(id); pokal && pokal->GetLandId() == GetBesitzerId())
+    if (const CPokal* pokal = PerId<CPokal>(id); pokal && pokal->GetLandId() == GetBesitzerId())
         PokalStatistik.SpieltagFortschreiben(id, spiele);
 }
 
@@ -93,7 +104,7 @@ void SammleGroessteStadien(std::vector<SGrossesStadion>& stadien, int landId) {
     std::vector<SGrossesStadion> kandidaten;
     for (const CStadion* stadion : Verwaltung<CStadion>()) {
         // A stadium lies in the country of the club that owns it.
-        const CVerein* verein = stadion->GetVereinsId() == -1 ? nullptr : Finde<CVerein>(stadion->GetVereinsId());
+        const CVerein* verein = stadion->GetVereinsId() == -1 ? nullptr : PerId<CVerein>(stadion->GetVereinsId());
         const int land = verein ? verein->GetLandId() : -1;
         if (verein && (landId == -1 || land == landId))
             kandidaten.push_back({stadion->GetId(), stadion->GetVereinsId(),

@@ -34,6 +34,10 @@ void Saison::SaveDaten(CSpielstand* spielstand) {
 void Saison::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    a.Pruefe(std::ranges::all_of(m_Elfen, NenntPerId) &&
+             std::ranges::all_of(m_Trainerwechsel, [](const STrainerwechsel& wechsel) {
+                 return NichtPerPlatz<CTeam>(wechsel.TeamId) && NichtPerPlatz<CAngestellte>(wechsel.TrainerId);
+             }));
 }
 
 void Saison::NeueSaison() {
@@ -74,7 +78,7 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     for (std::size_t i = 0; i < benotet.size(); ++i) {
         if (i + kVoraus < benotet.size()) alle.HoleEintragVor(benotet[i + kVoraus].id);
         const SBenotet eintrag = benotet[i];
-        if (const CSpieler* s = Finde<CSpieler>(eintrag.id)) {
+        if (const CSpieler* s = PerId<CSpieler>(eintrag.id)) {
             s->HoleStaerkeVor();
             s->HoleAufstellungVor();
             benotet[gefunden++] = {s, eintrag.id, eintrag.note, eintrag.teamId};
@@ -145,13 +149,13 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
 
 void Saison::AddElfDesSpieltags() {
     std::vector<ISpielbericht*> spiele;
-    if (const CLiga* liga = Finde<CLiga>(GetBesitzerId())) liga->GetSpiele(spiele);
+    if (const CLiga* liga = PerId<CLiga>(GetBesitzerId())) liga->GetSpiele(spiele);
     BildeElfDesSpieltags(m_Elfen.emplace_back(), spiele);
     MarkChanged();
 }
 
 void Saison::AddTrainerwechsel(CAngestellte* t, const CTeam* team) {
-    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    const CLiga* liga = PerId<CLiga>(GetBesitzerId());
     if (!liga || !team) return;
     m_Trainerwechsel.push_back({team->GetId(), t ? t->GetId() : -1, Heute(),
                                 static_cast<std::uint8_t>(liga->GetAktuellerSpieltag()),
@@ -187,7 +191,7 @@ std::vector<CSpielbericht*> Saison::Spiele(int teamId) const {
 
 std::vector<CTeam*> Saison::Teams() const {
     std::vector<CTeam*> teams;
-    if (const CLiga* liga = Finde<CLiga>(GetBesitzerId())) liga->GetTeams(teams);
+    if (const CLiga* liga = PerId<CLiga>(GetBesitzerId())) liga->GetTeams(teams);
     return teams;
 }
 
@@ -276,6 +280,10 @@ void Ewig::SaveDaten(CSpielstand* spielstand) {
 void Ewig::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // The all-time table and the leaderships count for the teams of their IDs.
+    const auto perId = [](const auto& eintrag) { return NichtPerPlatz<CTeam>(eintrag.first); };
+    a.Pruefe(std::ranges::all_of(m_ElfenDerSaison, [](const auto& elf) { return NenntPerId(elf.second); }) &&
+             std::ranges::all_of(m_EwigeTabelle, perId) && std::ranges::all_of(m_Fuehrungen, perId));
 }
 
 int Ewig::GetAnzahlSaisons() const { return std::max(static_cast<int>(m_ElfenDerSaison.size()), 1); }
@@ -347,7 +355,7 @@ void Ewig::ArchiviereSaison(int saison) {
     SpeichereTabelle(saison);
 }
 void Ewig::SpeichereTabelle(int saison) {
-    m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(Finde<CLiga>(GetBesitzerId()));
+    m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(PerId<CLiga>(GetBesitzerId()));
     MerkeErste();
     MarkChanged();
 }
@@ -364,7 +372,7 @@ void Ewig::AddTabellenwerte(int teamId, int spiele, int punkte, int tore, int ge
 }
 
 void Ewig::NachSpieltag() {
-    CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    CLiga* liga = PerId<CLiga>(GetBesitzerId());
     if (!liga) return;
     AddSpieltagTabelle(*liga);
     ZaehleTabellenfuehrung(*liga);
@@ -401,7 +409,7 @@ void Ewig::ZaehleTrainerwechsel(const CTeam* team) {
 void Ewig::GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const {
     tabelle.clear();
     for (const auto& [id, werte] : m_EwigeTabelle)
-        if (CTeam* team = Finde<CTeam>(id)) {
+        if (CTeam* team = PerId<CTeam>(id)) {
             SZeile& zeile = tabelle.emplace_back();
             static_cast<STabellenzeileEwig&>(zeile) = werte;
             zeile.Team = team;
@@ -420,7 +428,7 @@ void Ewig::GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const
 
 void Ewig::GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) const {
     wechsel.clear();
-    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    const CLiga* liga = PerId<CLiga>(GetBesitzerId());
     if (!liga) return;
     std::vector<CTeam*> teams;
     liga->GetTeams(teams);
@@ -432,5 +440,5 @@ void Ewig::GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) c
 
 void Ewig::GetTabellenfuehrungen(std::vector<STabellenfuehrung>& fuehrungen) const {
     fuehrungen.clear();
-    for (const auto& [id, f] : m_Fuehrungen) fuehrungen.push_back({Finde<CTeam>(id), f.Spieltage, f.Titel});
+    for (const auto& [id, f] : m_Fuehrungen) fuehrungen.push_back({PerId<CTeam>(id), f.Spieltage, f.Titel});
 }

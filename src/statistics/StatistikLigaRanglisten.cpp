@@ -173,7 +173,7 @@ void Saison::GetTorwartSerien(std::vector<SSpielerwert>& liste) const {
     }
     liste.clear();
     for (const auto& [id, s] : serien)
-        if (CSpieler* spieler = Finde<CSpieler>(id); spieler && std::max(s.Beste, s.Aktuell) >= 90 &&
+        if (CSpieler* spieler = PerId<CSpieler>(id); spieler && std::max(s.Beste, s.Aktuell) >= 90 &&
                                                      spieler->GetMannschaftsteil() == MannschaftsteilTyp::Torwart)
             liste.push_back({spieler, std::max(s.Beste, s.Aktuell)});
     SortiereAbsteigend(liste, [](const auto& e) { return std::pair(e.Wert, -e.Spieler->GetId()); });
@@ -183,7 +183,7 @@ void Saison::GetTopElf(std::vector<int>& spielerIds) const {
     // A 1-3-4-3: where each team part begins.
     constexpr int kBeginn[] = {0, 1, 4, 8, 11};
     spielerIds.clear();
-    if (!Finde<CLiga>(GetBesitzerId())) return;
+    if (!PerId<CLiga>(GetBesitzerId())) return;
     std::array<std::pair<int, int>, 11> elf;
     elf.fill({-1, -1});
     for (const CTeam* team : Teams())
@@ -222,7 +222,7 @@ std::vector<Saison::SHeimzuschauer> Saison::Heimzuschauer() const {
     std::vector<std::pair<SHeimzuschauer, std::int64_t>> liste;
     for (auto& [id, summe] : werte) {
         summe.eintrag.Zuschauer = Auf32(summe.zuschauer);
-        if ((summe.eintrag.Team = Finde<CTeam>(id))) liste.emplace_back(summe.eintrag, summe.zuschauer);
+        if ((summe.eintrag.Team = PerId<CTeam>(id))) liste.emplace_back(summe.eintrag, summe.zuschauer);
     }
     SortiereAbsteigend(liste, [](const std::pair<SHeimzuschauer, std::int64_t>& e) {
         return std::pair(e.first.Heimspiele > 0 ? e.second / e.first.Heimspiele : 0, -e.first.Team->GetId());
@@ -268,7 +268,7 @@ void Saison::GetBallbesitz(std::vector<STeamwert>& liste) const {
     }
     liste.clear();
     for (const auto& [id, s] : summen)
-        if (CTeam* team = Finde<CTeam>(id))
+        if (CTeam* team = PerId<CTeam>(id))
             liste.push_back({team, ZuInt(static_cast<double>(s.first) / s.second + 0.5)});
     SortiereAbsteigend(
         liste, [](const auto& e) { return std::pair(e.Wert, -e.Team->GetId()); }, 20);
@@ -282,7 +282,7 @@ void Saison::GetZuNullSpiele(std::vector<STeamwert>& liste) const {
     }
     liste.clear();
     for (const auto& [id, anzahl] : werte)
-        if (CTeam* team = Finde<CTeam>(id)) liste.push_back({team, anzahl});
+        if (CTeam* team = PerId<CTeam>(id)) liste.push_back({team, anzahl});
     SortiereAbsteigend(liste, [](const auto& e) { return std::pair(e.Wert, -e.Team->GetId()); });
 }
 
@@ -296,7 +296,7 @@ void Saison::GetChancenverwertung(std::vector<SChancenverwertung>& liste) const 
         }
     liste.clear();
     for (auto [id, e] : werte)
-        if ((e.Team = Finde<CTeam>(id))) liste.push_back(e);
+        if ((e.Team = PerId<CTeam>(id))) liste.push_back(e);
     SortiereAbsteigend(liste, [](const SChancenverwertung& e) {
         return std::tuple(e.Chancen > 0 ? e.Tore * 100.0 / e.Chancen : 0.0, e.Tore, -e.Team->GetId());
     });
@@ -307,7 +307,7 @@ void Saison::GetTorverteilung(std::vector<STorverteilung>& liste, int teamId) co
     const auto zeile = [&](int id) -> STorverteilung* {
         for (auto& z : liste)
             if (z.Team && z.Team->GetId() == id) return &z;
-        CTeam* team = Finde<CTeam>(id);
+        CTeam* team = PerId<CTeam>(id);
         return team ? &liste.emplace_back(STorverteilung{team}) : nullptr;
     };
     for (const CSpielbericht* spiel : Spiele(teamId))
@@ -336,7 +336,7 @@ void Saison::GetVerletzungen(std::vector<SVerletzungen>& liste) const {
 
 void Saison::GetKadervergleich(std::vector<SKadervergleich>& liste) const {
     liste.clear();
-    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    const CLiga* liga = PerId<CLiga>(GetBesitzerId());
     const CLand* land = liga ? liga->GetLand() : nullptr;
     const bool europa = land && land->GetKontinent() == Kontinent::Europa;
     const auto spiele = Spiele();
@@ -347,7 +347,7 @@ void Saison::GetKadervergleich(std::vector<SKadervergleich>& liste) const {
         for (const CSpieler* s : team->Spieler()) {
             e.StaerkeSumme = ZuInt(s->GetGrundStaerke() + static_cast<double>(e.StaerkeSumme));
             alter += static_cast<std::uint32_t>(s->GetAlter());
-            const CLand* heimat = Finde<CLand>(s->GetLandId());
+            const CLand* heimat = PerId<CLand>(s->GetLandId());
             e.EUSpieler += europa && heimat && heimat != land && Enthaelt(kEULaender, heimat->GetTyp());
             kader.push_back(s->GetId());
         }
@@ -373,7 +373,7 @@ void Saison::GetWackelkandidaten(std::vector<SWackelkandidat>& liste) const {
     // Below this the board is looking for a new coach.
     constexpr int kVertrauensgrenze = 65;
     liste.clear();
-    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    const CLiga* liga = PerId<CLiga>(GetBesitzerId());
     for (const CTeam* team : Teams())
         if (CVerein* verein = team->GetVereinObjekt();
             verein && !team->IstAmateurteam() && verein->GetVorstandsvertrauen() < kVertrauensgrenze)
@@ -405,7 +405,7 @@ void Saison::GetSchiedsrichter(SSchiedsrichterListen& listen) const {
     }
     std::vector<SSchiedsrichterwert> liste;
     for (auto [id, e] : werte)
-        if (CSchiedsrichter* schiri = Finde<CSchiedsrichter>(id)) {
+        if (CSchiedsrichter* schiri = PerId<CSchiedsrichter>(id)) {
             e.Schiedsrichter = schiri;
             const std::int64_t summe = notensummen[id];
             e.NotenSumme = Auf32(summe);

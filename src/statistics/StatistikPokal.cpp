@@ -44,7 +44,7 @@ int AustragungslandVon(const CSpielbericht& spiel) {
 }
 
 CPokal* Laufender(int id) {
-    CPokal* pokal = Finde<CPokal>(id);
+    CPokal* pokal = PerId<CPokal>(id);
     return pokal && !pokal->WartetAufStart() && pokal->GetTyp() != PokalTyp::LigaRelegation ? pokal : nullptr;
 }
 
@@ -82,7 +82,7 @@ int CStatistikPokal::GetAnzahlGruppenteams(int id, int runde, int gruppe) const 
 }
 int CStatistikPokal::GetAnzahlSpiele(int id, int runde) const { return static_cast<int>(Spiele(id, runde).size()); }
 void CStatistikPokal::GetTorjaeger(int id, std::vector<STorschuetze>& liste) const {
-    if (const CPokal* pokal = Finde<CPokal>(id)) pokal->GetTorschuetzenliste(liste);
+    if (const CPokal* pokal = PerId<CPokal>(id)) pokal->GetTorschuetzenliste(liste);
 }
 
 // Built anew for every look: the lot among equal grades draws, and gives its draws back, so that looking at the
@@ -90,13 +90,13 @@ void CStatistikPokal::GetTorjaeger(int id, std::vector<STorschuetze>& liste) con
 void CStatistikPokal::GetElfDerRunde(int id, SElfDesSpieltags& elf) const {
     const CZiehungenZurueck ziehungen;
     std::vector<ISpielbericht*> spiele;
-    if (const CPokal* pokal = Finde<CPokal>(id)) pokal->GetSpiele(spiele);
+    if (const CPokal* pokal = PerId<CPokal>(id)) pokal->GetSpiele(spiele);
     CStatistikLigaSaison::BildeElfDesSpieltags(elf, spiele);
 }
 
 bool CStatistikPokal::IstWeiter(int id, int runde, int teamId) const {
     using enum PokalTyp;
-    const CPokal* pokal = Finde<CPokal>(id);
+    const CPokal* pokal = PerId<CPokal>(id);
     if (!pokal) return false;
     const PokalTyp typ = pokal->GetTyp();
     // A tournament's round stands in its first entry: a team that won that match is through.
@@ -206,7 +206,7 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
     if (!pokal || pokal->GetId() != m_iPokalId || !pokal->IstFinale()) return;
     if (IstGrosserPokal(*pokal))
         for (int id : s->EingesetzteSpieler(s->GetVerliererId()))
-            if (CSpieler* spieler = Finde<CSpieler>(id); spieler && Zufall(100) < (spieler->GetKonstanz() == 3   ? 10
+            if (CSpieler* spieler = PerId<CSpieler>(id); spieler && Zufall(100) < (spieler->GetKonstanz() == 3   ? 10
                                                                                    : spieler->GetKonstanz() == 2 ? 3
                                                                                                                  : 0)) {
                 spieler->StarteFormkrise();

@@ -137,7 +137,7 @@ void Karriere::AddJahresEhrung(int jahr, JahresEhrung ehrung) {
 }
 
 void Karriere::AktualisiereStation() {
-    const CSpieler* spieler = Finde<CSpieler>(GetBesitzerId());
+    const CSpieler* spieler = PerId<CSpieler>(GetBesitzerId());
     const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
     const CSpielerVertrag* vertrag = spieler ? spieler->GetHauptvertragObjekt() : nullptr;
     m_Stationen.push_back({kader ? kader->GetVereinId() : -1,
@@ -220,16 +220,16 @@ void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     LiesEinsaetzeVoraus(eingesetzt);
     // A player's career is looked up once for each booking: a second lookup finds the one the first found or began.
     spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {
-        CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
+        CSpieler* s = PerId<CSpieler>(karte.m_iSpielerId);
         if (CStatistikSpielerEwig* karriere = s ? Von(*s) : nullptr;
             karriere && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
             karriere->BucheKarte(karte.KarteTyp(), k);
     });
     spiel->FuerJedesTor([&](const auto& tor) {
         if (tor.IstEigentor()) return;
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId))
+        if (CSpieler* s = PerId<CSpieler>(tor.m_iSchuetzeId))
             if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheTor(*s, *spiel, k);
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId))
+        if (CSpieler* s = PerId<CSpieler>(tor.m_iVorbereiterId))
             if (CStatistikSpielerEwig* karriere = Von(*s)) {
                 karriere->BucheVorlage(k);
                 if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
@@ -237,7 +237,7 @@ void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     });
     for (const auto& ids : eingesetzt)
         for (int id : ids)
-            if (CSpieler* s = Finde<CSpieler>(id))
+            if (CSpieler* s = PerId<CSpieler>(id))
                 if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheEinsatz(*s, *spiel, k);
 }
 

@@ -30,7 +30,7 @@ void Saison::LoadDaten(CSpielstand* spielstand) {
     Felder(a);
 }
 
-CTeam* Saison::GetTeam() const { return Finde<CTeam>(GetBesitzerId()); }
+CTeam* Saison::GetTeam() const { return PerId<CTeam>(GetBesitzerId()); }
 CStatistikLigaSaison* Saison::GetLigaStatistik() const {
     return GetTeam() ? FindeStatistik<CStatistikLigaSaison>(GetTeam()->GetLigaId()) : nullptr;
 }

@@ -89,7 +89,7 @@ std::vector<CSpielbericht*> Saison::Pflichtspiele() const {
 std::vector<CSpielbericht*> Saison::Ligaspiele() const {
     const CTeam* team = GetTeam();
     std::vector<ISpielbericht*> gefunden;
-    if (team && Finde<CLiga>(team->GetLigaId()))
+    if (team && PerId<CLiga>(team->GetLigaId()))
         GetSpielberichte().GetLigaSpieleVonTeam(team->GetLigaId(), GetBesitzerId(), gefunden);
     return Konkrete(gefunden);
 }
@@ -159,7 +159,7 @@ void Saison::ZaehleEinsaetze(std::map<int, SEinsatzEintrag>& einsaetze) const {
     for (const CSpielbericht* spiel : Ligaspiele()) {
         const int seite = Seite(*spiel, GetBesitzerId());
         for (int i = 0; i < spiel->GetAnzahlAufstellung(seite); ++i)
-            if (const int id = spiel->GetAufstellungsspielerId(seite, i); Finde<CSpieler>(id)) {
+            if (const int id = spiel->GetAufstellungsspielerId(seite, i); PerId<CSpieler>(id)) {
                 auto& e = eintrag(id);
                 ++e.Einsaetze;
                 ++e.Durchgespielt;
@@ -194,7 +194,7 @@ void Saison::GetEinsatzliste(std::vector<SEinsatzEintrag>& liste) const {
         liste.push_back(e);
     }
     const auto name = [](int id) {
-        const CSpieler* s = Finde<CSpieler>(id);
+        const CSpieler* s = PerId<CSpieler>(id);
         return s ? s->GetNachname() : std::u16string();
     };
     // A player who no longer exists sorts as a blank name; the ID keeps the order fixed.
@@ -237,7 +237,7 @@ void Saison::GetEinsatzserien(std::vector<SEinsatzserie>& serien) const {
             if (!gespielt) serie.Aktuell = 0;
         }
         for (int id : ids)
-            if (CSpieler* spieler = Finde<CSpieler>(id)) serien.push_back({spieler, 1, 1});
+            if (CSpieler* spieler = PerId<CSpieler>(id)) serien.push_back({spieler, 1, 1});
     }
 }
 
@@ -245,7 +245,7 @@ void Saison::GetTransfers(STransferListen& listen, int maximum) const {
     const CTeam* team = GetTeam();
     if (!team) return;
     const int saison = GetSaisonjahr();
-    const auto verein = [](int id) { return id == -1 ? nullptr : static_cast<IVerein*>(Finde<CVerein>(id)); };
+    const auto verein = [](int id) { return id == -1 ? nullptr : static_cast<IVerein*>(PerId<CVerein>(id)); };
     std::vector<STransferEintrag> zugaenge, abgaenge;
     for (CSpieler* spieler : team->Spieler()) {
         const CStatistikSpielerEwig* karriere = spieler->GetStatistikSpielerEwig();
@@ -257,7 +257,7 @@ void Saison::GetTransfers(STransferListen& listen, int maximum) const {
     const auto& nachVerein = AbgaengeNachVerein(saison);
     if (const auto gefunden = nachVerein.find(team->GetVereinId()); gefunden != nachVerein.end())
         for (int id : gefunden->second) {
-            CSpieler* spieler = Finde<CSpieler>(id);
+            CSpieler* spieler = PerId<CSpieler>(id);
             const CStatistikSpielerEwig* karriere = spieler ? spieler->GetStatistikSpielerEwig() : nullptr;
             if (const SSpielerStation* jetzt = karriere ? karriere->GetLetzteStation() : nullptr)
                 abgaenge.push_back({spieler, verein(jetzt->VereinId), spieler->GetAktuelleStaerke()});
@@ -306,7 +306,7 @@ SEintrittspreise Saison::GetPreise(const CSpielbericht& spiel) const {
         return gefunden->second;
     const CTeam* heim = spiel.GetTeam1();
     const auto byte = [](auto preis) { return static_cast<std::uint8_t>(preis); };
-    const int stufe = heim && Finde<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
+    const int stufe = heim && PerId<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
     const auto& p = kStandardpreise[static_cast<std::size_t>(std::clamp(stufe, 0, 3))];
     // A home side that is gone is priced as a team without a league: its roofed seats at the default of the last
     // column.
@@ -324,19 +324,19 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
     const CTeam* team = GetTeam();
     if (!team || !team->GetVereinObjekt()) return 0;
     int stadion = GetHeimstadionId();
-    if (team->IstAmateurteam() && !Finde<CStadion>(stadion)) stadion = team->GetVereinObjekt()->GetStadionId();
+    if (team->IstAmateurteam() && !PerId<CStadion>(stadion)) stadion = team->GetVereinObjekt()->GetStadionId();
     // Spectators up to the 24 bits a report holds, times a price of up to 255, pass what an int holds: the income of
     // a match and the season's total read as the most they hold beyond it.
     std::int64_t summe = 0;
     for (CSpielbericht* spiel : Pflichtspiele()) {
         if (!spiel->IsErgebnisFest()) continue;
-        const CPokal* pokal = spiel->GetArt() == SpielTyp::Pokal ? Finde<CPokal>(spiel->GetWettbewerbId()) : nullptr;
+        const CPokal* pokal = spiel->GetArt() == SpielTyp::Pokal ? PerId<CPokal>(spiel->GetWettbewerbId()) : nullptr;
         // Early rounds of a domestic cup share the gate wherever they are played.
         const bool geteilt = pokal && pokal->GetLandId() == team->GetLandId() && !pokal->IstHinUndRueckspiel() &&
                              !pokal->IstGruppenphase() && !pokal->IstFinale() &&
                              pokal->GetTyp() != PokalTyp::DeutschlandLigaPokal;
         if (!geteilt && (spiel->GetTeam1Id() != GetBesitzerId() || spiel->GetStadionId() != stadion)) continue;
-        const CStadion* ort = Finde<CStadion>(spiel->GetStadionId());
+        const CStadion* ort = PerId<CStadion>(spiel->GetStadionId());
         const CTeam* gegner = spiel->GetGegnerTeam(Seite(*spiel, GetBesitzerId()));
         // The spectators and prices by block category 4, 2, 5, 3 and 6.
         const std::array<int, 5> zuschauer{spiel->GetZuschauer1(), spiel->GetZuschauer3(), spiel->GetZuschauer0(),

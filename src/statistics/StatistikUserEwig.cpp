@@ -96,7 +96,7 @@ int Ewig::GetProfisId() const {
 }
 
 CSpieler* Ewig::EigenerSpieler(int spielerId) const {
-    CSpieler* spieler = spielerId == -1 ? nullptr : Finde<CSpieler>(spielerId);
+    CSpieler* spieler = spielerId == -1 ? nullptr : PerId<CSpieler>(spielerId);
     return spieler && spieler->GetTeamId() != -1 && spieler->GetTeamId() == GetProfisId() ? spieler : nullptr;
 }
 
@@ -144,9 +144,9 @@ std::uint32_t Ewig::GetLigaZuschauerVorsaison() const {
     if (!GetEntwicklerOptionen().m_bVollesHaus) return m_u32LigaZuschauerVorsaison;
     // A developer's full house: every seat sold at every home match of the league on record.
     const CVerein* verein = GetVerein();
-    const CTeam* team = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
+    const CTeam* team = verein ? PerId<CTeam>(verein->GetProfisId()) : nullptr;
     const IStadion* stadion = verein ? verein->GetStadionObjekt() : nullptr;
-    const CLiga* liga = team ? Finde<CLiga>(team->GetLigaIdVorsaison()) : nullptr;
+    const CLiga* liga = team ? PerId<CLiga>(team->GetLigaIdVorsaison()) : nullptr;
     if (!stadion || !liga) return m_u32LigaZuschauerVorsaison;
     return static_cast<std::uint32_t>(stadion->GetKapazitaet(true)) *
            static_cast<std::uint32_t>(liga->GetAnzahlSpieltage(false));
@@ -157,7 +157,7 @@ void Ewig::GetEhemaligeSpieler(std::vector<SEhemaligerSpieler>& spieler) const {
     if (!verein) return;
     const int kader[] = {verein->GetProfisId(), verein->GetAmateureId(), verein->GetAJugendId()};
     for (const auto& t : m_Transfers) {
-        const CSpieler* s = Finde<CSpieler>(t.Spieler);
+        const CSpieler* s = PerId<CSpieler>(t.Spieler);
         if (t.AlterTeamId == -1 || !Enthaelt(kader, t.AlterTeamId) || !s) continue;
         if (s->GetTeamId() != -1 && Enthaelt(kader, s->GetTeamId())) continue;
         SEhemaligerSpieler e{s->GetId(), s->GetTeamId(), static_cast<std::uint16_t>(t.Datum.GetJahr()), t.Abloese};
@@ -178,11 +178,11 @@ void Ewig::GetNationalspieler(std::vector<SNationalspieler>& spieler) const {
     if (const CVerein* verein = GetVerein())
         for (const int kaderId :
              {verein->GetProfisId(), verein->GetAmateureId(), verein->GetAJugendId(), verein->GetBJugendId()}) {
-            const CKader* kader = kaderId == -1 ? nullptr : Finde<CKader>(kaderId);
+            const CKader* kader = kaderId == -1 ? nullptr : PerId<CKader>(kaderId);
             if (!kader) continue;
             for (const CSpieler* s : kader->Spieler()) {
                 const int nationalteam = s->GetNationalteamId();
-                const CKader* auswahl = nationalteam == -1 ? nullptr : Finde<CKader>(nationalteam);
+                const CKader* auswahl = nationalteam == -1 ? nullptr : PerId<CKader>(nationalteam);
                 if (!auswahl || auswahl->GetKaderKlasse() != KaderKlasse::Nationalteam) continue;
                 const CStatistikSpielerEwig* karriere = s->GetStatistikSpielerEwig();
                 if (!karriere) continue;
@@ -204,8 +204,8 @@ void Ewig::SpielAuswerten(const CSpielbericht* spiel) {
     std::vector<CStatistikUserEwig*> betroffen;
     for (int seite : {0, 1})
         for (int id : spiel->EingesetzteSpieler(seite))
-            if (const CSpieler* s = Finde<CSpieler>(id))
-                if (CStatistikUserEwig* statistik = StatistikVon(Finde<CTeam>(s->GetTeamId()));
+            if (const CSpieler* s = PerId<CSpieler>(id))
+                if (CStatistikUserEwig* statistik = StatistikVon(PerId<CTeam>(s->GetTeamId()));
                     statistik && !Enthaelt(betroffen, statistik))
                     betroffen.push_back(statistik);
     for (CStatistikUserEwig* statistik : betroffen)
@@ -393,13 +393,13 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
     const CDatum datum = DatumVon(spiel);
     // Only a player who is in the world has a streak: a penalty against a side left without a keeper names none.
     const auto verlaengere = [&](SRekordSerien::Art art, int id, int um = 1) {
-        if (id != -1 && Finde<CSpieler>(id)) Verlaengere(art, id, datum, um);
+        if (id != -1 && PerId<CSpieler>(id)) Verlaengere(art, id, datum, um);
     };
 
     std::map<int, int> torschuetzen;
     spiel.FuerJedesTor(
         [&](const CSpielTorchance& tor) {
-            if (tor.m_iSchuetzeId != -1 && Finde<CSpieler>(tor.m_iSchuetzeId)) ++torschuetzen[tor.m_iSchuetzeId];
+            if (tor.m_iSchuetzeId != -1 && PerId<CSpieler>(tor.m_iSchuetzeId)) ++torschuetzen[tor.m_iSchuetzeId];
         },
         teamId);
     if (ToreVon(spiel, seite) > 0)
@@ -407,7 +407,7 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
 
     std::vector<const CSpieler*> dabei;
     for (int id : spiel.EingesetzteSpieler(teamId))
-        if (const CSpieler* s = Finde<CSpieler>(id)) dabei.push_back(s);
+        if (const CSpieler* s = PerId<CSpieler>(id)) dabei.push_back(s);
     if (ToreVon(spiel, 1 - seite) == 0)
         if (const auto torwart =
                 std::find_if(dabei.begin(), dabei.end(),
@@ -468,7 +468,7 @@ void Ewig::AddTransfer(int spielerId, int alterTeamId, int neuerTeamId, std::uin
     const int teams[] = {verein->GetProfisId(), verein->GetAmateureId()};
     const auto betrifft = [&](int id) { return id != -1 && Enthaelt(teams, id); };
     if (!betrifft(alterTeamId) && !betrifft(neuerTeamId)) return;
-    const CSpieler* spieler = Finde<CSpieler>(spielerId);
+    const CSpieler* spieler = PerId<CSpieler>(spielerId);
     m_Transfers.push_back({CSpielerReferenz(spielerId), neuerTeamId, alterTeamId,
                            static_cast<std::uint8_t>(spieler ? ZuInt(spieler->GetGrundStaerke()) : 0),
                            static_cast<std::uint8_t>(spieler ? Zahl(spieler->GetMannschaftsteil()) : 0), datum,

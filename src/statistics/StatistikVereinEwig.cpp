@@ -80,7 +80,7 @@ TitelKategorie Chronik::GetTitelKategorie(PokalTyp typ) {
 
 int Chronik::GetAnzahlTitel(HistorienArt art, int id) const {
     const auto kategorie = [](int pokalId) {
-        return Finde<CPokal>(pokalId) ? GetTitelKategorie(Finde<CPokal>(pokalId)->GetTyp()) : TitelKategorie::Keine;
+        return PerId<CPokal>(pokalId) ? GetTitelKategorie(PerId<CPokal>(pokalId)->GetTyp()) : TitelKategorie::Keine;
     };
     using enum TitelKategorie;
     const auto z = [&](TitelKategorie k) { return int{m_TitelZaehler[Zahl(k)]}; };
@@ -91,14 +91,14 @@ int Chronik::GetAnzahlTitel(HistorienArt art, int id) const {
     // A title that has a counter is in it already.
     const int ohneZaehler = static_cast<int>(std::count_if(
         eintraege.begin(), eintraege.end(), [&](const auto& e) { return kategorie(e.WettbewerbId) == Keine; }));
-    if (Finde<CPokal>(id)) return kategorie(id) == Keine ? ohneZaehler : z(kategorie(id));
+    if (PerId<CPokal>(id)) return kategorie(id) == Keine ? ohneZaehler : z(kategorie(id));
     return ohneZaehler + (art == HistorienArt::NationalerPokal
                               ? z(Pokal) + z(Ligapokal)
                               : z(Weltpokal) + z(UEFACup) + z(Landesmeisterpokal) + z(Supercup));
 }
 
 int Chronik::GetTeamId() const {
-    return Finde<CVerein>(GetBesitzerId()) ? Finde<CVerein>(GetBesitzerId())->GetProfisId() : -1;
+    return PerId<CVerein>(GetBesitzerId()) ? PerId<CVerein>(GetBesitzerId())->GetProfisId() : -1;
 }
 
 void Chronik::AddLigaEintrag(int id, int saison, HistorienArt art) {

@@ -1010,9 +1010,11 @@ TEST_F(ZeitungEinerWelt, LeagueNewsAfterTheSeasonAsksForASeasonEndedBeforeToday)
 
 namespace {
 
-/// The statistic as a savegame gives it back with each of those IDs written as the other number.
+/// The statistic as a savegame gives it back with each of those IDs written as the other number, and whether the load
+/// takes the record. A refused load leaves what it read in the statistic, for its readers, who name nobody by a place
+/// either.
 template <class T>
-void LadeMitIds(T& statistik, const std::vector<std::pair<std::int32_t, std::int32_t>>& ersetzt) {
+bool LadeMitIds(T& statistik, const std::vector<std::pair<std::int32_t, std::int32_t>>& ersetzt) {
     Bytes bytes = Gespeichert(statistik);
     for (const auto& [id, zahl] : ersetzt) {
         const auto* alt = reinterpret_cast<const std::uint8_t*>(&id);
@@ -1023,7 +1025,7 @@ void LadeMitIds(T& statistik, const std::vector<std::pair<std::int32_t, std::int
     CLesestrom strom(bytes);
     CStatistik::LiesVorspann(&strom);
     statistik.Load(&strom);
-    ASSERT_TRUE(strom.Ok());
+    return strom.Ok();
 }
 
 /// The league's place among the leagues.
@@ -1083,7 +1085,7 @@ TEST_F(ZeitungEinerWelt, AStoredRecordThatNamesAPlayerTeamOrLeagueByAPlaceNamesN
         ASSERT_NE(Finde<CSpieler>(position.Spieler), nullptr);
         elfPerPlatz.emplace_back(position.Spieler, static_cast<std::int32_t>(elfPerPlatz.size()) + 1);
     }
-    LadeMitIds(saison, elfPerPlatz);
+    EXPECT_FALSE(LadeMitIds(saison, elfPerPlatz));
     const bool spielerDerWoche = waehle("spieler_der_woche", {{"liga", "user"}}).first;
     CLesestrom saisonStrom(saisonVorher);
     CStatistik::LiesVorspann(&saisonStrom);
@@ -1101,7 +1103,9 @@ TEST_F(ZeitungEinerWelt, AStoredRecordThatNamesAPlayerTeamOrLeagueByAPlaceNamesN
     land.AddLandTransfer(UINT32_MAX, spieler->GetId(), alter->GetId(), neuer->GetId(), Heute());
     for (const bool perPlatz : {false, true}) {
         SCOPED_TRACE(perPlatz ? "named by places" : "named by IDs");
-        if (perPlatz) LadeMitIds(land, {{spieler->GetId(), 3}, {alter->GetId(), 1}, {neuer->GetId(), 2}});
+        if (perPlatz) {
+            EXPECT_FALSE(LadeMitIds(land, {{spieler->GetId(), 3}, {alter->GetId(), 1}, {neuer->GetId(), 2}}));
+        }
         auto [gewaehlt, daten] = waehle("ranking_teuerste_transfers", {});
         CMeldung meldung;
         ASSERT_TRUE(gewaehlt && daten.m_pCreator->FillMeldung(meldung, daten));
@@ -1299,8 +1303,8 @@ TEST_F(ZeitungEinerWelt, TheFrontEndsAnswerToATextOfAnIssueLeavesTheIssueAsItWas
 }
 
 // A league's record of a dismissed coach names his team and him by their IDs. A savegame that gives a small number in
-// the place of either names nobody: the story would be about whoever stands at that place among the squads or the
-// staff. The record is then left out, and a story that asks for a dismissed coach has none.
+// the place of either is refused, and names nobody: the story would be about whoever stands at that place among the
+// squads or the staff. What such a record has read is left out, and a story that asks for a dismissed coach has none.
 TEST_F(ZeitungEinerWelt, ADismissalRecordThatNamesItsTeamOrCoachByAPlaceNamesNobody) {
     Saison();
     CTestwelt& welt = Welt();
@@ -1356,7 +1360,7 @@ TEST_F(ZeitungEinerWelt, ADismissalRecordThatNamesItsTeamOrCoachByAPlaceNamesNob
         saison.Load(&strom);
         ASSERT_TRUE(strom.Ok());
         for (const auto& [id, platz] : fall.ersetzt) ASSERT_GE(platz, 0);
-        LadeMitIds(saison, fall.ersetzt);
+        EXPECT_EQ(LadeMitIds(saison, fall.ersetzt), fall.ersetzt.empty());
         SMeldungData daten;
         daten.m_pCreator = CreateCreator("headline_trainer");
         daten.m_Bedingungen = {{"entlassen", "ja"}, {"land", "egal"}};

@@ -1,4 +1,5 @@
 #include "statistics/StatistikManager.h"
+#include "clubs/Verein.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
@@ -6,6 +7,8 @@
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikInternational.h"
+#include "statistics/StatistikLand.h"
+#include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
@@ -525,4 +528,95 @@ TEST_F(Manager, AClubsTitlesFromTheWorldDatabaseStopAtTheTopOfTheirCount) {
     const auto& titel = chronik->GetTitelZaehler();
     EXPECT_EQ(titel[Zahl(TitelKategorie::Meisterschaft)], 65535) << "70000 titles wrapped to 4464";
     EXPECT_EQ(titel[Zahl(TitelKategorie::Pokal)], 12);
+}
+
+namespace {
+
+/// The object's place among those of its registry.
+template <class K>
+std::int32_t PlatzVon(std::int32_t id) {
+    std::int32_t platz = 0;
+    for (const auto* objekt : Verwaltung<K>()) {
+        if (objekt->GetId() == id) return platz;
+        ++platz;
+    }
+    return -1;
+}
+
+/// Whether the statistic reads back from its record with the ID written as the other number. Unless told otherwise, it
+/// is read back from its own record afterwards.
+bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zurueck = true) {
+    const Bytes vorher = Geschrieben([&](CSpielstand* s) { statistik.Save(s); });
+    Bytes bytes = vorher;
+    const auto* alt = reinterpret_cast<const std::uint8_t*>(&id);
+    for (auto stelle = std::search(bytes.begin(), bytes.end(), alt, alt + 4); stelle != bytes.end();
+         stelle = std::search(stelle + 4, bytes.end(), alt, alt + 4))
+        std::memcpy(&*stelle, &zahl, 4);
+    const auto lade = [&](const Bytes& satz) {
+        CLesestrom strom(satz);
+        CStatistik::LiesVorspann(&strom);
+        statistik.Load(&strom);
+        return strom.Ok();
+    };
+    const bool geladen = lade(bytes);
+    if (zurueck) {
+        EXPECT_TRUE(lade(vorher));
+    }
+    return geladen;
+}
+
+} // namespace
+
+// A country's coaches of the year and dearest transfers, and a league's all-time table, name their coaches, clubs,
+// players and teams by their IDs. A record that names one by a small number, which the registry takes for a place
+// among the others, is refused: the game never writes one, and whoever stands at that place would be taken for him.
+TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
+    std::vector<CVerein*> vereine;
+    std::vector<std::int32_t> teams, spieler, trainer;
+    for (int i = 0; i < 3; ++i) {
+        vereine.push_back(Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>()));
+        teams.push_back(vereine.back()->ErzeugeKader(KaderTyp::Profis)->GetId());
+        spieler.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+        CAngestellte* coach = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
+        coach->SetVereinId(vereine.back()->GetId());
+        trainer.push_back(coach->GetId());
+    }
+    auto& land = *static_cast<CStatistikLand*>(m.CreateStatistik(StatistikTyp::Land, 424242));
+    land.AddTrainerDesJahres(trainer[2], 10, 18);
+    land.AddLandTransfer(5'000'000, spieler[2], teams[1], teams[2], CDatum(2006, 8, 1));
+    auto& liga = *static_cast<CStatistikLigaEwig*>(m.CreateStatistik(StatistikTyp::LigaEwig, 434343));
+    liga.AddTabellenwerte(teams[0], 34, 70, 60, 30);
+
+    struct SFall {
+        const char* was;
+        CStatistik* statistik;
+        std::int32_t id, platz;
+    };
+    const SFall faelle[] = {
+        {"coach of the year", &land, trainer[2], PlatzVon<CAngestellte>(trainer[2])},
+        {"his club", &land, vereine[2]->GetId(), PlatzVon<CVerein>(vereine[2]->GetId())},
+        {"the transfer's player", &land, spieler[2], PlatzVon<CSpieler>(spieler[2])},
+        {"the team he left", &land, teams[1], PlatzVon<CKader>(teams[1])},
+        {"the team he joined", &land, teams[2], PlatzVon<CKader>(teams[2])},
+        {"a team of the all-time table", &liga, teams[0], PlatzVon<CKader>(teams[0])},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_NE(fall.platz, -1);
+        EXPECT_TRUE(LaedtMit(*fall.statistik, fall.id, fall.id));
+        EXPECT_FALSE(LaedtMit(*fall.statistik, fall.id, fall.platz));
+        // A number past every place names nobody, as the ID of an object that has gone does.
+        EXPECT_TRUE(LaedtMit(*fall.statistik, fall.id, 999'999'999));
+    }
+
+    // What a refused record has read is looked up by ID all the same: the team at that place gets no all-time row.
+    EXPECT_FALSE(LaedtMit(liga, teams[0], PlatzVon<CKader>(teams[0]), false));
+    std::vector<IStatistikLigaEwig::SZeile> tabelle;
+    liga.GetEwigeTabelle(true, tabelle);
+    EXPECT_TRUE(tabelle.empty());
+
+    for (std::int32_t id : spieler) Verwaltung<CSpieler>().Remove(id);
+    for (std::int32_t id : trainer) Verwaltung<CAngestellte>().Remove(id);
+    for (std::int32_t id : teams) Verwaltung<CKader>().Remove(id);
+    for (CVerein* verein : vereine) Verwaltung<CVerein>().Remove(verein->GetId());
 }
