@@ -58,7 +58,7 @@ int CMeldung::AddPokal(const IPokal* pokal) { return AddPokalId(IdVon(pokal)); }
 int CMeldung::AddPerson(const IPerson* person, PersonenArt art) { return AddPersonId(IdVon(person), art); }
 
 int CMeldung::FindeLandPerson(int personId, int landId) {
-    const CLand* land = personId == -1 ? nullptr : Finde<CLand>(landId);
+    const CLand* land = personId == -1 ? nullptr : PerId<CLand>(landId);
     for (int position = 0; land && position < land->GetAnzahlPersonen(); ++position)
         if (IdVon(land->GetPerson(position)) == personId) return position;
     return -1;
@@ -92,26 +92,31 @@ void CMeldung::AddAngestellte(const CVerein* verein, std::initializer_list<Aufga
     for (const AufgabenTyp aufgabe : aufgaben) AddPersonId(verein ? verein->GetAngestellterId(aufgabe) : -1);
 }
 
-IVerein* CMeldung::GetVerein(std::uint32_t index) const { return Finde<CVerein>(Eintrag(m_vecVereine, index, -1)); }
-ITeam* CMeldung::GetTeam(std::uint32_t index) const { return ::GetTeam(Eintrag(m_vecTeams, index, -1)); }
-ILand* CMeldung::GetLand(std::uint32_t index) const { return Finde<CLand>(Eintrag(m_vecLaender, index, -1)); }
-ISpieler* CMeldung::GetSpieler(std::uint32_t index) const { return Finde<CSpieler>(Eintrag(m_vecSpieler, index, -1)); }
-ILiga* CMeldung::GetLiga(std::uint32_t index) const { return Finde<CLiga>(Eintrag(m_vecLigen, index, -1)); }
+// An item names its objects by their IDs, also one that a savegame or a server gives back: a small number names
+// nobody, never whatever stands at that place among the others.
+IVerein* CMeldung::GetVerein(std::uint32_t index) const { return PerId<CVerein>(Eintrag(m_vecVereine, index, -1)); }
+ITeam* CMeldung::GetTeam(std::uint32_t index) const { return PerId<CTeam>(Eintrag(m_vecTeams, index, -1)); }
+ILand* CMeldung::GetLand(std::uint32_t index) const { return PerId<CLand>(Eintrag(m_vecLaender, index, -1)); }
+ISpieler* CMeldung::GetSpieler(std::uint32_t index) const { return PerId<CSpieler>(Eintrag(m_vecSpieler, index, -1)); }
+ILiga* CMeldung::GetLiga(std::uint32_t index) const { return PerId<CLiga>(Eintrag(m_vecLigen, index, -1)); }
 IVerband* CMeldung::GetVerband(std::uint32_t index) const {
-    return Finde<CVerband>(Eintrag(m_vecVerbaende, index, -1));
+    return PerId<CVerband>(Eintrag(m_vecVerbaende, index, -1));
 }
-IPokal* CMeldung::GetPokal(std::uint32_t index) const { return Finde<CPokal>(Eintrag(m_vecPokale, index, -1)); }
+IPokal* CMeldung::GetPokal(std::uint32_t index) const { return PerId<CPokal>(Eintrag(m_vecPokale, index, -1)); }
 
 ISpielbericht* CMeldung::GetSpielbericht(std::uint32_t index) const {
-    return Finde<CSpielbericht>(Eintrag(m_vecSpielberichte, index, -1));
+    return PerId<CSpielbericht>(Eintrag(m_vecSpielberichte, index, -1));
 }
 
 IPerson* CMeldung::GetPerson(std::uint32_t index) const {
     SPersonDesc person = Eintrag(m_vecPersonen, index, {});
     if (person.m_iId < 0) return nullptr;
-    if (person.m_ePersonTyp != SPersonDesc::LANDPERSON)
-        return GetLogik()->GetPerson(person.m_iId, &person.m_ePersonTyp);
-    const CLand* land = Finde<CLand>(person.m_iLandId);
+    if (person.m_ePersonTyp != SPersonDesc::LANDPERSON) {
+        IPerson* const gefunden = GetLogik()->GetPerson(person.m_iId, &person.m_ePersonTyp);
+        return gefunden && gefunden->GetId() == person.m_iId ? gefunden : nullptr;
+    }
+    // A country's own people are named by their place in its list.
+    const CLand* land = PerId<CLand>(person.m_iLandId);
     return land ? land->GetPerson(person.m_iId) : nullptr;
 }
 

@@ -73,7 +73,7 @@ void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) 
     const Spielerkreis anderswoEingesetzt = KreisAus(Seiten[1 - seite].Eingesetzt);
     const Spielerkreis verletztImSpiel = KreisAus(s.VerletztImSpiel);
     const Spielerkreis gesperrtImSpiel = KreisAus(s.GesperrtImSpiel);
-    for (CSpieler* spieler : SpielerVon(GetTeam(s.TeamId))) {
+    for (CSpieler* spieler : SpielerVon(PerId<CTeam>(s.TeamId))) {
         // One who played for the other side, and has joined this squad since, is none of this side's players in it.
         if (anderswoEingesetzt.contains(spieler)) continue;
         const float staerke = spieler->GetStaerke();
@@ -96,7 +96,7 @@ void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) 
 void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int seite) {
     SSeite& s = Seiten[seite];
     const auto setzeEin = [&](int spielerId, MannschaftsteilTyp teil, bool nurMitNote) {
-        CSpieler* const spieler = Finde<CSpieler>(spielerId);
+        CSpieler* const spieler = PerId<CSpieler>(spielerId);
         if (!spieler) return;
         s.Eingesetzt.push_back(spieler);
         const auto note = bericht.Noten().find(spielerId);
@@ -129,13 +129,13 @@ void SSpielberichtData::AusfaelleAuswerten(const CSpielbericht& bericht) {
         const int seite = GetSeite(ereignis.m_iTeamId);
         SSeite& s = Seiten[seite];
         if (ereignis.m_eTyp == CSpielerKarte::kTyp) {
-            CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerKarte&>(ereignis).m_iSpielerId);
+            CSpieler* const spieler = PerId<CSpieler>(static_cast<const CSpielerKarte&>(ereignis).m_iSpielerId);
             if (!spieler || gesperrt.contains(spieler) || !IstGesperrt(spieler, bericht)) continue;
             gesperrt.insert(spieler);
             GesperrtAlle.push_back({spieler, ereignis.m_u8Minute});
             s.GesperrtImSpiel.push_back(GesperrtAlle.back());
         } else if (ereignis.m_eTyp == CSpielerVerletzung::kTyp) {
-            CSpieler* const spieler = Finde<CSpieler>(
+            CSpieler* const spieler = PerId<CSpieler>(
                 static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[CSpielerVerletzung::Verletzter]);
             if (spieler && !verletzt[seite].contains(spieler) && spieler->IstVerletzt()) {
                 verletzt[seite].insert(spieler);
@@ -163,8 +163,8 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
         SSeite& s = Seiten[seite];
         if (chance.m_u8Wert1 == Chancenart::Elfmeter) {
             if (const CSpielerElfmeter* elfmeter = ersterElfmeter[seite][chance.m_u8Minute]) {
-                CSpieler* const schuetze = Finde<CSpieler>(elfmeter->m_iSchuetzeId);
-                CSpieler* const herausgeholt = Finde<CSpieler>(elfmeter->m_aiSchiessen[CSpielerElfmeter::Gefoulter]);
+                CSpieler* const schuetze = PerId<CSpieler>(elfmeter->m_iSchuetzeId);
+                CSpieler* const herausgeholt = PerId<CSpieler>(elfmeter->m_aiSchiessen[CSpielerElfmeter::Gefoulter]);
                 if (elfmeter->m_bTor) {
                     s.ElfmeterVerwandeltSpielerA = schuetze;
                     s.ElfmeterVerwandeltSpielerB = herausgeholt;
@@ -177,13 +177,13 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
             }
         }
         if (!chance.IstTor()) return;
-        s.Torschuetzen.push_back({Finde<CSpieler>(chance.m_iSchuetzeId), chance.m_u8Minute});
+        s.Torschuetzen.push_back({PerId<CSpieler>(chance.m_iSchuetzeId), chance.m_u8Minute});
         if (chance.IstEigentor()) {
             s.EigentorSpieler = s.Torschuetzen.back().spieler;
             s.EigentorMinute = chance.m_u8Minute;
         }
         ++s.ToreJeSpieler[chance.m_iSchuetzeId];
-        Seiten[1 - seite].LetzterTorwart = Finde<CSpieler>(chance.m_iTorwartId);
+        Seiten[1 - seite].LetzterTorwart = PerId<CSpieler>(chance.m_iTorwartId);
         if (Seiten[1 - seite].Torschuetzen.empty()) ++s.ToreVorGegentor;
 
         const int vorher = std::exchange(vorsprung, vorsprung + (seite == 0 ? 1 : -1));
@@ -194,7 +194,7 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
     for (SSeite& s : Seiten)
         for (const auto& [spielerId, tore] : s.ToreJeSpieler)
             if (!s.Torschuetzenkoenig || tore > s.TorschuetzenkoenigTore) {
-                s.Torschuetzenkoenig = Finde<CSpieler>(spielerId);
+                s.Torschuetzenkoenig = PerId<CSpieler>(spielerId);
                 s.TorschuetzenkoenigTore = tore;
             }
 }

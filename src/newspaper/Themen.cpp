@@ -13,7 +13,7 @@ CTeam* UserProfis() { return ProfisVon(UserVerein()); }
 
 CLand* UserHeimat() {
     const IPerson* person = LokalerUser();
-    return person ? Finde<CLand>(person->GetLandId()) : nullptr;
+    return person ? PerId<CLand>(person->GetLandId()) : nullptr;
 }
 
 bool IstVereinEinesUsers(const CVerein* verein) { return verein && verein->GetUserId() != -1; }
@@ -116,7 +116,7 @@ CSpieler* StaerksterSpieler(const CKader* kader) {
 }
 
 CSpieler* GetKapitaenOderStaerkster(const CTeam* team) {
-    CSpieler* const kapitaen = team ? Finde<CSpieler>(team->GetKapitaenId()) : nullptr;
+    CSpieler* const kapitaen = team ? PerId<CSpieler>(team->GetKapitaenId()) : nullptr;
     return kapitaen ? kapitaen : StaerksterSpieler(team);
 }
 

@@ -26,15 +26,15 @@ CTeam* UserProfis();
 CLand* UserHeimat();
 bool IstVereinEinesUsers(const CVerein* verein);
 
-inline CTeam* ProfisVon(const CVerein* verein) { return verein ? GetTeam(verein->GetProfisId()) : nullptr; }
+inline CTeam* ProfisVon(const CVerein* verein) { return verein ? PerId<CTeam>(verein->GetProfisId()) : nullptr; }
 /// The team when it is a club's; a national squad buys and signs nobody.
 inline CTeam* AlsVereinsteam(CTeam* team) {
     return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
 }
-inline CTeam* VereinsteamVon(int teamId) { return AlsVereinsteam(GetTeam(teamId)); }
+inline CTeam* VereinsteamVon(int teamId) { return AlsVereinsteam(PerId<CTeam>(teamId)); }
 inline CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 inline CLiga* LigaVon(const CTeam* team) { return team ? team->GetLigaObjekt() : nullptr; }
-inline CLand* LandVon(const CVerein* verein) { return verein ? Finde<CLand>(verein->GetLandId()) : nullptr; }
+inline CLand* LandVon(const CVerein* verein) { return verein ? PerId<CLand>(verein->GetLandId()) : nullptr; }
 inline std::vector<CSpieler*> SpielerVon(const CKader* kader) {
     return kader ? kader->Spieler() : std::vector<CSpieler*>();
 }

@@ -264,7 +264,7 @@ void CZeitungVelka::SammleThemen() {
     }
     d.m_Anfragen.clear();
     for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
-        CSpieler* const spieler = Finde<CSpieler>(spielerId);
+        CSpieler* const spieler = PerId<CSpieler>(spielerId);
         CTeam* const team = spieler ? AlsVereinsteam(spieler->GetTeamObjekt()) : nullptr;
         if (team) d.m_Anfragen.push_back({spieler, team, LandVon(VereinVon(team)), LigaVon(team), anfragen});
     }

@@ -1381,3 +1381,83 @@ TEST_F(ZeitungEinerWelt, ADismissalRecordThatNamesItsTeamOrCoachByAPlaceNamesNob
     }
     g_Random = zufall;
 }
+
+namespace {
+
+/// The first place among the objects of the registry of `R` at which a `K` stands, and the ID of that object.
+template <class K, class R = K>
+std::pair<std::int32_t, std::int32_t> ErsterPlatz() {
+    for (std::int32_t platz = 0; platz < static_cast<std::int32_t>(Verwaltung<R>().GetAnzahl()); ++platz)
+        if (const K* objekt = Finde<K>(platz)) return {platz, objekt->GetId()};
+    return {-1, -1};
+}
+
+} // namespace
+
+// What an item names and a definition's coach are named by their IDs: an item that a savegame or a server gives back
+// with a small number in one of its lists shows nobody there, not whatever stands at that place among the others, and
+// the portrait of a definition's coach portrays nobody.
+TEST_F(ZeitungEinerWelt, AnItemOrACoachsPortraitThatNamesAnObjectByItsPlaceNamesNobody) {
+    Saison();
+    struct SFall {
+        const char* was;
+        std::pair<std::int32_t, std::int32_t> platzUndId;
+        std::function<int(CMeldung&, std::int32_t)> nenne;
+        std::function<std::int32_t(const CMeldung&, int)> genannt;
+    };
+    const auto idVon = [](const auto* objekt) { return objekt ? static_cast<std::int32_t>(objekt->GetId()) : -1; };
+    const std::vector<SFall> faelle{
+        {"club", ErsterPlatz<CVerein>(), [](CMeldung& m, std::int32_t id) { return m.AddVereinId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetVerein(i)); }},
+        {"team", ErsterPlatz<CTeam, CKader>(), [](CMeldung& m, std::int32_t id) { return m.AddTeamId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetTeam(i)); }},
+        {"country", ErsterPlatz<CLand>(), [](CMeldung& m, std::int32_t id) { return m.AddLandId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetLand(i)); }},
+        {"player", ErsterPlatz<CSpieler>(), [](CMeldung& m, std::int32_t id) { return m.AddSpielerId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetSpieler(i)); }},
+        {"league", ErsterPlatz<CLiga>(), [](CMeldung& m, std::int32_t id) { return m.AddLigaId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetLiga(i)); }},
+        {"association", ErsterPlatz<CVerband>(), [](CMeldung& m, std::int32_t id) { return m.AddVerbandId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetVerband(i)); }},
+        {"cup", ErsterPlatz<CPokal>(), [](CMeldung& m, std::int32_t id) { return m.AddPokalId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetPokal(i)); }},
+        {"staff member", ErsterPlatz<CAngestellte>(), [](CMeldung& m, std::int32_t id) { return m.AddPersonId(id); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetPerson(i)); }},
+        {"player as person", ErsterPlatz<CSpieler>(),
+         [](CMeldung& m, std::int32_t id) { return m.AddPersonId(id, PersonenArt::Spieler); },
+         [&](const CMeldung& m, int i) { return idVon(m.GetPerson(i)); }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const auto [platz, id] = fall.platzUndId;
+        ASSERT_NE(platz, -1);
+        CMeldung meldung;
+        const int perPlatz = fall.nenne(meldung, platz);
+        const int perId = fall.nenne(meldung, id);
+        // The item as a savegame gives it back.
+        CLesestrom strom(Gespeichert(meldung));
+        CMeldung geladen;
+        geladen.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        EXPECT_EQ(fall.genannt(geladen, perPlatz), -1);
+        EXPECT_EQ(fall.genannt(geladen, perId), id);
+    }
+
+    // The portrait of the coach whom the definition names by his ID, or by his place among the staff.
+    std::pair<std::int32_t, std::int32_t> trainer{-1, -1};
+    for (std::int32_t platz = 0; platz < static_cast<std::int32_t>(Verwaltung<CAngestellte>().GetAnzahl()); ++platz)
+        if (const CTrainer* t = Finde<CTrainer>(platz); t && t->GetVereinId() != -1) {
+            trainer = {platz, t->GetId()};
+            break;
+        }
+    ASSERT_NE(trainer.first, -1);
+    const auto portraetiert = [](std::int32_t trainerId) {
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("portrait_trainer");
+        daten.m_Bedingungen = {{"trainerid", std::to_string(trainerId)}};
+        daten.ReadConditions();
+        return daten.m_pCreator->SelectSubject(daten);
+    };
+    EXPECT_TRUE(portraetiert(trainer.second));
+    EXPECT_FALSE(portraetiert(trainer.first));
+}

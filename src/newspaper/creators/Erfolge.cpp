@@ -48,8 +48,8 @@ class CMeldungCreatorHeadlineErfolg final : public CMeldungCreator {
     /// Until its final a cup still names last season's finalists.
     void SammleKandidaten(const CPokal* pokal, const Laender& scope, Erfolge& erfolge) const {
         if (!pokal || !pokal->IstBeendet()) return;
-        CTeam* const sieger = GetTeam(pokal->GetTitelverteidiger());
-        CTeam* const zweiter = GetTeam(pokal->GetVorjahresfinalist());
+        CTeam* const sieger = PerId<CTeam>(pokal->GetTitelverteidiger());
+        CTeam* const zweiter = PerId<CTeam>(pokal->GetVorjahresfinalist());
         if (!sieger || !zweiter || (!LandInScope(sieger->GetLand(), scope) && !LandInScope(zweiter->GetLand(), scope)))
             return;
         if (!ErfolgsAnzahlPasst(
@@ -139,10 +139,10 @@ class CMeldungCreatorFussballerDesJahres final : public CMeldungCreator {
                        land->GetTorschuetzenkoenig()))
             return false;
         return TitelPassen(m_TitelSpieler, m_eErneutSpielerDesJahres,
-                           EhrungenVon(Finde<CSpieler>(land->GetSpielerDesJahres()), JahresEhrung::SpielerDesJahres)) &&
+                           EhrungenVon(PerId<CSpieler>(land->GetSpielerDesJahres()), JahresEhrung::SpielerDesJahres)) &&
                TitelPassen(
                    m_TitelTorschuetzenkoenig, JaNein::Egal,
-                   EhrungenVon(Finde<CSpieler>(land->GetTorschuetzenkoenig()), JahresEhrung::Torschuetzenkoenig)) &&
+                   EhrungenVon(PerId<CSpieler>(land->GetTorschuetzenkoenig()), JahresEhrung::Torschuetzenkoenig)) &&
                TitelPassen(m_TitelTrainer, m_eErneutTrainerDesJahres, WahlenZumTrainerDesJahres(land));
     }
 
@@ -154,9 +154,9 @@ class CMeldungCreatorFussballerDesJahres final : public CMeldungCreator {
         std::erase_if(laender, [this](const CLand* land) { return !LandPasst(land); });
         m_pLand = Lose(laender);
         if (!m_pLand) return false;
-        m_pTrainer = Finde<CTrainer>(m_pLand->GetTrainerDesJahres());
-        m_pSpielerDesJahres = Finde<CSpieler>(m_pLand->GetSpielerDesJahres());
-        m_pTorschuetzenkoenig = Finde<CSpieler>(m_pLand->GetTorschuetzenkoenig());
+        m_pTrainer = PerId<CTrainer>(m_pLand->GetTrainerDesJahres());
+        m_pSpielerDesJahres = PerId<CSpieler>(m_pLand->GetSpielerDesJahres());
+        m_pTorschuetzenkoenig = PerId<CSpieler>(m_pLand->GetTorschuetzenkoenig());
         return m_pTrainer && m_pSpielerDesJahres && m_pTorschuetzenkoenig;
     }
 

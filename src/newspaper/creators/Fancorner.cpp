@@ -35,7 +35,7 @@ class CMeldungCreatorFancornerAllgemein final : public CMeldungCreator {
     static bool HatGetroffen(const CSpieler* spieler) {
         return spieler->GetStatistikDieseSaison()->m_ucToreDieseSaison > 0;
     }
-    static CKader* Jugend() { return Finde<CKader>(UserVerein()->GetAJugendId()); }
+    static CKader* Jugend() { return PerId<CKader>(UserVerein()->GetAJugendId()); }
 
     static CSpieler* Staerkster(MannschaftsteilTyp teil) {
         CSpieler* bester = nullptr;
@@ -112,7 +112,7 @@ struct SSerie {
 void FiltereLigaspiele(std::vector<ISpielbericht*>& spiele) {
     std::erase_if(spiele, [](const ISpielbericht* bericht) {
         const CSpielbericht* spiel = Konkret(bericht);
-        const CLiga* liga = spiel->GetArt() == SpielTyp::Liga ? Finde<CLiga>(spiel->GetWettbewerbId()) : nullptr;
+        const CLiga* liga = spiel->GetArt() == SpielTyp::Liga ? PerId<CLiga>(spiel->GetWettbewerbId()) : nullptr;
         // A matchday's first matches can come a day or two before its date.
         return !liga || CDatum::AusJulianisch(spiel->GetDatum()) - liga->GetErsterSpieltag() < -7;
     });
@@ -144,7 +144,7 @@ bool IstNational(const CSpielbericht* spiel) {
     case SpielTyp::Liga:
     case SpielTyp::Sonstiges: return true;
     case SpielTyp::Pokal: {
-        const CPokal* pokal = Finde<CPokal>(spiel->GetWettbewerbId());
+        const CPokal* pokal = PerId<CPokal>(spiel->GetWettbewerbId());
         return pokal && IstEinsVon(pokal->GetTyp(), PokalTyp::UEFACup, PokalTyp::ChampionsLeague, PokalTyp::Weltpokal);
     }
     }

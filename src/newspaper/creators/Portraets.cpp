@@ -54,7 +54,8 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         AUFSTIEG
     };
     bool SelectSubject(SMeldungData& daten) override {
-        m_pTrainer = Finde<CTrainer>(CBedingungen(daten).Ganzzahl("trainerid"));
+        // The definition names the coach by his ID: a small number names nobody, not the staff member at that place.
+        m_pTrainer = PerId<CTrainer>(CBedingungen(daten).Ganzzahl("trainerid"));
         return m_pTrainer && m_pTrainer->GetVereinId() != -1;
     }
 
@@ -66,7 +67,7 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         m_pTrainer->GetWichtigsterTitel(art, wettbewerbId, teamId, jahr);
         meldung.AddWert(jahr);
         meldung.AddTeamId(teamId);
-        meldung.AddVerein(VereinVon(GetTeam(teamId)));
+        meldung.AddVerein(VereinVon(PerId<CTeam>(teamId)));
         if (art == KEINER) return LoseText(daten, "erfolg_subtemplate_leer");
 
         const std::u16string rahmen = LoseText(daten, "erfolg_subtemplate");
@@ -74,10 +75,10 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
                                           LoseText(daten, "erfolg_verein_insert")};
         if (art == MEISTERSCHAFT || art == AUFSTIEG) {
             teile[0] = LoseText(daten, art == AUFSTIEG ? "erfolg_aufstieg_insert" : "erfolg_meisterschaft_insert");
-            meldung.AddLiga(Finde<CLiga>(wettbewerbId));
+            meldung.AddLiga(PerId<CLiga>(wettbewerbId));
         } else if (art == NATIONALER_POKAL || art == INTERNATIONALER_POKAL) {
             teile[0] = LoseText(daten, "erfolg_pokalsieg_insert");
-            meldung.AddPokal(Finde<CPokal>(wettbewerbId));
+            meldung.AddPokal(PerId<CPokal>(wettbewerbId));
         }
         return ReplacePlatzhalter(rahmen, teile);
     }
@@ -87,10 +88,10 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         const std::vector<STrainerStation>& stationen = m_pTrainer->GetStationen();
         std::u16string text;
         for (std::size_t i = 0; i < GEZEIGTE_STATIONEN && i < stationen.size(); ++i) {
-            const CVerein* verein = VereinVon(GetTeam(stationen[i].teamId));
+            const CVerein* verein = VereinVon(PerId<CTeam>(stationen[i].teamId));
             if (stationen[i].bisJahr == 0 || !verein) continue;
             text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddVerein(verein)),
-                                               ZahlAlsText(meldung.AddLiga(Finde<CLiga>(stationen[i].ligaIdBeginn)))});
+                                               ZahlAlsText(meldung.AddLiga(PerId<CLiga>(stationen[i].ligaIdBeginn)))});
         }
         return text.empty() ? LoseText(daten, "station_keine_insert") : text;
     }
@@ -104,7 +105,7 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         m_pTrainer->GetTitel(alle);
         // League titles and cup wins count; a promotion is a success of the career, not a title.
         for (const STrainerTitel& titel : alle) {
-            const CPokal* pokal = titel.GetGruppe() == TitelGruppe::Pokal ? Finde<CPokal>(titel.wettbewerbId) : nullptr;
+            const CPokal* pokal = titel.GetGruppe() == TitelGruppe::Pokal ? PerId<CPokal>(titel.wettbewerbId) : nullptr;
             if (!pokal && titel.GetGruppe() != TitelGruppe::Meisterschaft) continue;
             SBilanz& bilanz = pokal && pokal->IstInternational() ? international : national;
             bilanz = {bilanz.anzahl + 1, titel.jahr};
@@ -214,7 +215,7 @@ class CMeldungCreatorTeamCheck final : public CMeldungCreator {
 
     void Reset() override { m_iVerein = -1; }
 
-    bool SelectSubject(SMeldungData&) override { return ProfisVon(Finde<CVerein>(m_iVerein)) != nullptr; }
+    bool SelectSubject(SMeldungData&) override { return ProfisVon(PerId<CVerein>(m_iVerein)) != nullptr; }
 
     template <class Transfers>
     static std::u16string SchreibeTransfers(CMeldung& meldung, const SMeldungData& daten, const Transfers& transfers,
@@ -270,9 +271,9 @@ class CMeldungCreatorTeamCheck final : public CMeldungCreator {
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
-        const CVerein* verein = Finde<CVerein>(m_iVerein);
+        const CVerein* verein = PerId<CVerein>(m_iVerein);
         const CTeam* team = ProfisVon(verein);
-        const CLiga* vorjahresliga = Finde<CLiga>(team->GetLigaIdVorsaison());
+        const CLiga* vorjahresliga = PerId<CLiga>(team->GetLigaIdVorsaison());
         if (!vorjahresliga) return true;
         const CSpieler* star = StaerksterSpieler(team);
         meldung.AddTeamMitVerein(team);

@@ -190,7 +190,7 @@ class CMeldungCreatorRankingBesteTrainer final : public CMeldungCreator {
         const std::vector<int>* rangliste = statistik ? statistik->GetTrainerrangliste() : nullptr;
         std::vector<CTrainer*> beste;
         for (std::size_t i = 0; rangliste && i < rangliste->size() && beste.size() < ZEILEN_RANGLISTE; ++i) {
-            CTrainer* const trainer = Finde<CTrainer>((*rangliste)[i]);
+            CTrainer* const trainer = PerId<CTrainer>((*rangliste)[i]);
             if (trainer && trainer->GetLandId() == m_pLand->GetId()) beste.push_back(trainer);
         }
         return beste;

@@ -402,7 +402,7 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
         const Laender scope = CBedingungen(daten).Land("egal");
         std::vector<std::pair<CSpieler*, STransferanfrage>> kandidaten;
         for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
-            CSpieler* const spieler = Finde<CSpieler>(spielerId);
+            CSpieler* const spieler = PerId<CSpieler>(spielerId);
             if (!spieler || anfragen.empty() || !PruefeKandidat(spieler, anfragen.front())) continue;
             const CTeam* team = AlsVereinsteam(spieler->GetTeamObjekt());
             if (!team || LandInScope(team->GetLand(), scope)) kandidaten.emplace_back(spieler, anfragen.front());
@@ -413,7 +413,7 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         meldung.AddSpieler(m_pSpieler);
-        for (const CTeam* team : {m_pSpieler->GetTeamObjekt(), GetTeam(m_Anfrage.m_iTeamId)}) {
+        for (const CTeam* team : {m_pSpieler->GetTeamObjekt(), PerId<CTeam>(m_Anfrage.m_iTeamId)}) {
             meldung.AddTeamMitVerein(team);
             meldung.AddLand(team->GetLand());
         }

@@ -59,7 +59,7 @@ public:
           m_fSpielerMitNote(b.Kommazahl("spieler_mit_note")) {}
 
     bool PruefeSpiel(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
-        const CLiga* liga = spiel.GetArt() == SpielTyp::Liga ? Finde<CLiga>(spiel.GetWettbewerbId()) : nullptr;
+        const CLiga* liga = spiel.GetArt() == SpielTyp::Liga ? PerId<CLiga>(spiel.GetWettbewerbId()) : nullptr;
         return liga && PasstPaarung(spiel, *liga) && PasstErgebnis(spiel, fakten) && PassenSpieler(spiel, fakten) &&
                PasstVerlauf(fakten);
     }
