@@ -1,5 +1,6 @@
 #include "worldgen/DBImporter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -78,6 +79,12 @@ void CDBImporter::LadeLaender() {
         // Each country's cache file is found by its type: a second country of the same type would never be written.
         if (FindeLand(land.m_iLaenderTyp)) {
             DebugLog("The world database lists a second country of type %d (%s): it is left out", land.m_iLaenderTyp,
+                     eintrag.m_strName);
+            continue;
+        }
+        // Its land file is named by its database ID: a second country of one ID would overwrite the first's.
+        if (std::ranges::find(m_vLaender, land.m_iDBId, &SDBLand::m_iDBId) != m_vLaender.end()) {
+            DebugLog("The world database lists a second country of ID %d (%s): it is left out", land.m_iDBId,
                      eintrag.m_strName);
             continue;
         }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 #include "foundation/Log.h"
 #include "foundation/NamenGenerator.h"
@@ -472,14 +473,19 @@ bool CLumoExporter::LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) co
                              ? nullptr
                              : "its start year lies outside the calendar";
     // The export writes each country of the game's types once: a country is found by its type, and a second one of
-    // a type, or one of no type, would be found under none and its clubs under the other's.
+    // a type, or one of no type, would be found under none and its clubs under the other's. Each has a land file of
+    // its own, named by its database ID: two of one ID would both take their clubs from one file, one country none
+    // and the other the same clubs twice.
     std::array<bool, ANZAHL_LAENDERTYPEN + 1> gelesen{};
+    std::set<std::int32_t> ids;
     for (const SDBLand& land : laender) {
         if (fehler) break;
         if (!IstLaenderTyp(land.m_iLaenderTyp))
             fehler = "it lists a country of an unknown type";
         else if (std::exchange(gelesen[static_cast<std::size_t>(land.m_iLaenderTyp)], true))
             fehler = "it lists two countries of one type";
+        else if (!ids.insert(land.m_iDBId).second)
+            fehler = "it lists two countries of one database ID";
     }
     if (!fehler) return true;
     DebugLog("The world cache %s\\laender.bin is damaged: %s", m_strOrdner, fehler);

@@ -1,4 +1,5 @@
 #include "spielkern/Weltexport.h"
+#include "clubs/Verein.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "foundation/Basis.h"
@@ -7,6 +8,7 @@
 #include "game/Logik.h"
 #include "platform/Dateien.h"
 #include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILand.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -599,15 +602,17 @@ TEST(Weltexport, ANewGameFromALeagueOfManyClubsEndsInAMoment) {
 
 namespace {
 
-/// A world database of countries alone, each ID naming its type and name.
+/// A world database of countries alone, each ID naming its type and name, and the ID its record gives, where that is
+/// not the one it was asked for.
 class CLaenderDatenbank final : public IDBInterface {
 public:
-    explicit CLaenderDatenbank(std::vector<std::pair<int, std::u16string>> laender) : m_Laender(std::move(laender)) {}
+    explicit CLaenderDatenbank(std::vector<std::pair<int, std::u16string>> laender, std::vector<int> satzIds = {})
+        : m_Laender(std::move(laender)), m_vSatzIds(std::move(satzIds)) {}
 
     void GetStadionvorlagen(int, std::vector<SDBStadion>& vorlagen) override { vorlagen.clear(); }
     void GetLand(int landId, SDBLand& land) override {
         land = {};
-        land.m_iDBId = landId;
+        land.m_iDBId = m_vSatzIds.empty() ? landId : m_vSatzIds[static_cast<std::size_t>(landId)];
         land.m_iLaenderTyp = m_Laender[static_cast<std::size_t>(landId)].first;
         land.m_wstrName = m_Laender[static_cast<std::size_t>(landId)].second;
     }
@@ -641,6 +646,7 @@ public:
 
 private:
     std::vector<std::pair<int, std::u16string>> m_Laender;
+    std::vector<int> m_vSatzIds;
 };
 
 } // namespace
@@ -664,4 +670,67 @@ TEST(Weltexport, ASecondCountryOfATypeOrOneOfNoTypeInTheDatabaseIsLeftOut) {
               (std::vector<std::pair<int, std::u16string>>{{oesterreich, u"Erstes"}, {deutschland, u"Zweites"}}));
     ASSERT_TRUE(importer.FindeLand(deutschland));
     EXPECT_EQ(importer.FindeLand(deutschland)->m_iDBId, 1);
+}
+
+// Each country's land file is named by its record's database ID: a database whose records give two countries one ID
+// keeps the first of them, whose file the second would overwrite.
+TEST(Weltexport, ASecondCountryOfADatabaseIDIsLeftOut) {
+    const int oesterreich = Zahl(LaenderTyp::AUT), deutschland = Zahl(LaenderTyp::GER), schweiz = Zahl(LaenderTyp::SUI);
+    CLaenderDatenbank datenbank({{oesterreich, u"Erstes"}, {deutschland, u"Zweites"}, {schweiz, u"Drittes"}},
+                                {7, 9, 7});
+    CDBImporter importer(&datenbank);
+    std::vector<std::pair<int, std::u16string>> gelesen;
+    for (const SDBLand& land : importer.GetLaender()) gelesen.emplace_back(land.m_iDBId, land.m_wstrName);
+    EXPECT_EQ(gelesen, (std::vector<std::pair<int, std::u16string>>{{7, u"Erstes"}, {9, u"Zweites"}}));
+}
+
+// Each country of laender.bin has its land file under its database ID (the u32 at the start of its record; a record
+// whose byte 36 has no 8 holds no leagues). A list that gives two countries one ID is one that the export never
+// writes: both would take their clubs from the one file, one country none of its own and the other the same clubs
+// twice. It is damaged and written anew, and the new game made after it has each club once.
+TEST(Weltexport, ACountryListThatGivesTwoCountriesOneDatabaseIDIsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/laender.bin";
+    const std::string heil = Inhalt(pfad);
+    std::string inhalt = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+    const auto texte = [&](std::size_t ab) {
+        for (int i = 0; i < 14; ++i) {
+            std::int16_t laenge = 0;
+            std::memcpy(&laenge, inhalt.data() + ab, 2);
+            ab += 2 + 2 * static_cast<std::size_t>(std::max<int>(laenge, 0));
+        }
+        return ab;
+    };
+    std::uint32_t anzahl = 0;
+    std::memcpy(&anzahl, inhalt.data() + offsetof(SCacheKopf, m_u32Anzahl), 4);
+    // Two countries without leagues, whose files the start's check finds readable whichever of them it opens.
+    std::vector<std::size_t> ohneLigen;
+    for (std::size_t ab = texte(sizeof(SCacheKopf) + 88), i = 0; i < anzahl; ++i, ab = texte(ab + 72)) {
+        if ((inhalt[ab + 36] & SDBLand::kHatLigen) == 0) ohneLigen.push_back(ab);
+    }
+    ASSERT_GE(ohneLigen.size(), 2u);
+    std::int32_t zweiter = 0;
+    std::memcpy(&zweiter, inhalt.data() + ohneLigen[1] + 16, 4);
+    std::memcpy(inhalt.data() + ohneLigen[1], inhalt.data() + ohneLigen[0], 4);
+    const std::string datei = NPruefsumme::MitPruefsumme(inhalt);
+    Schreibe(pfad, datei);
+    ASSERT_TRUE(InitExporter());
+    EXPECT_TRUE(Inhalt(pfad) == heil);
+
+    Schreibe(pfad, datei);
+    SSpielstartDaten start;
+    start.Laender = {LaenderTyp::AUT};
+    std::int32_t ergebnis = -1;
+    ILogik* logik = NeuesSpiel(start, ergebnis);
+    EXPECT_EQ(ergebnis, 0);
+    std::map<int, int> vereine;
+    std::size_t vomZweiten = 0;
+    for (const CVerein* verein : Verwaltung<CVerein>()) {
+        EXPECT_EQ(++vereine[verein->GetDBId()], 1) << verein->GetDBId();
+        vomZweiten += Zahl(verein->GetLand()->GetTyp()) == zweiter;
+    }
+    EXPECT_GT(vomZweiten, 0u);
+    EXPECT_TRUE(Inhalt(pfad) == heil);
+    SpielkernRelease(&logik);
+    Schreibe(pfad, heil);
 }
