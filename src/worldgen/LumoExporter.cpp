@@ -346,11 +346,13 @@ bool CLumoExporter::LandLesbar(const SDBLand& land, const std::array<bool, ANZAH
     SDBVerein verein;
     SDBTeam profis, amateure;
     for (std::size_t i = 0; lesbar && i < m_vIndex.size(); ++i) {
-        // A club is read from the first entry of its key, as a new game finds it.
+        // A club is read from the first entry of its key, as a new game finds it. The export writes each club's
+        // block under his own key: a block of another key, whether its entry names another club's block or its record
+        // another key, would make that other club a second time.
         CCachePruefer cache{m_strLanddatei, ErsterEintrag(m_vIndex[i].key)->ab};
         cache.Satz(verein, profis, amateure);
-        lesbar =
-            cache.ok && IstLaenderTyp(verein.m_iLaenderTyp) && typen[static_cast<std::size_t>(verein.m_iLaenderTyp)];
+        lesbar = cache.ok && static_cast<std::uint32_t>(verein.m_iKey) == m_vIndex[i].key &&
+                 IstLaenderTyp(verein.m_iLaenderTyp) && typen[static_cast<std::size_t>(verein.m_iLaenderTyp)];
     }
     CloseLand();
     return lesbar;

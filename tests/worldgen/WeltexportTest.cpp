@@ -523,24 +523,28 @@ TEST(Weltexport, AClubListedTwiceInALandFileIsOfferedOnce) {
 }
 
 // The start's check of the caches finds each club of a land file by its key. A file of a few megabytes that lists
-// four hundred thousand clubs, all of them sharing one club's block, is found readable in a moment: a search through
-// the whole index for each club had taken minutes.
+// four hundred thousand clubs, each with a block of his own, is found readable in a moment: a search through the whole
+// index for each club had taken minutes.
 TEST(Weltexport, ALandFileOfManyClubsIsCheckedInAMoment) {
     ASSERT_TRUE(InitExporter());
     const std::filesystem::path pfad = "Data.Velka/BinExport/land_12.bin";
     const std::string heil = Inhalt(pfad);
     constexpr std::uint32_t kVereine = 400'000;
-    // A club's block of zeros but for his country's type at 152: its values, its texts empty, no team, no facility.
-    constexpr std::size_t kBlock = 212 + 7 * 2 + 804 + 2 + 5 * 2 + 4;
+    // A club's block is zeros but for his key at 148 and his country's type at 152: its values, its texts empty, no
+    // team, no facility. The blocks lie 50 bytes apart, one over the other: the keys and types of the blocks around a
+    // club's fall in the description of his stadium, which may hold anything.
+    constexpr std::size_t kBlock = 212 + 7 * 2 + 804 + 2 + 5 * 2 + 4, kAbstand = 50;
     const std::uint32_t ab = 48 + 20 * kVereine;
     const std::uint32_t kopf[12] = {51778, 7, 0, kVereine, 0, 0, 0, 0, ab, ab, ab, ab};
-    std::string datei(ab + kBlock, '\0');
+    std::string datei(ab + (kVereine - 1) * kAbstand + kBlock, '\0');
     std::memcpy(datei.data(), kopf, sizeof kopf);
     const auto deutschland = static_cast<std::int32_t>(LaenderTyp::GER);
-    std::memcpy(datei.data() + ab + 152, &deutschland, 4);
     for (std::uint32_t i = 0; i < kVereine; ++i) {
-        const std::uint32_t eintrag[5] = {i + 1, 0, 0, 0, ab};
+        const std::uint32_t block = ab + static_cast<std::uint32_t>(i * kAbstand), key = i + 1;
+        const std::uint32_t eintrag[5] = {key, 0, 0, 0, block};
         std::memcpy(datei.data() + 48 + 20 * i, eintrag, sizeof eintrag);
+        std::memcpy(datei.data() + block + 148, &key, 4);
+        std::memcpy(datei.data() + block + 152, &deutschland, 4);
     }
     Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
     CLumoExporter exporter;

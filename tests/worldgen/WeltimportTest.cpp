@@ -299,6 +299,17 @@ TEST(Weltimport, ALandFileOnWhichANewGameWouldFailIsDamaged) {
         {"a club of no country's type", [](SDeutscheLigen& d) { d.SetzeVereinslandtyp(0); }},
         {"a club of a type beyond the game's",
          [](SDeutscheLigen& d) { d.SetzeVereinslandtyp(ANZAHL_LAENDERTYPEN + 1); }},
+        // A club is read by the key of his entry and known by the key of his record, at 152 - 4 of his block: one
+        // whose keys differ, or whose entry names another club's block, would be that other club made twice.
+        {"a club whose record gives another key than his entry",
+         [](SDeutscheLigen& d) {
+             std::uint32_t ab = 0;
+             std::memcpy(&ab, d.datei.data() + 48 + 16, 4);
+             const std::uint32_t key = 0xFFFF'FFF0;
+             std::memcpy(d.datei.data() + ab + 148, &key, 4);
+         }},
+        {"two entries naming one club's block",
+         [](SDeutscheLigen& d) { std::memcpy(d.datei.data() + 48 + 20 + 16, d.datei.data() + 48 + 16, 4); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
