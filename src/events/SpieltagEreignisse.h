@@ -203,8 +203,9 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iHeimId, m_iGastId, m_iGage);
-        // The fee goes from the home club to its guest; no friendly is agreed with one that goes the other way.
-        if constexpr (Archiv::LIEST) a.Pruefe(m_iGage >= 0);
+        // The fee goes from the home club to its guest; no friendly is agreed with one that goes the other way, nor
+        // one of a team against itself. A friendly that has been played names no team at all.
+        if constexpr (Archiv::LIEST) a.Pruefe(m_iGage >= 0 && (m_iHeimId != m_iGastId || m_iHeimId == -1));
     }
 
 private:

@@ -651,7 +651,10 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
 
 std::string FalscherSpielverweis(const CSpielbericht& spiel) {
     // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
-    if (!PerId<CTeam>(spiel.GetTeam1Id()) || !PerId<CTeam>(spiel.GetTeam2Id()))
+    // A match is played between two teams: a team against itself would field its players on both sides, and have
+    // everything its match brings, suspensions served included, counted twice.
+    if (!PerId<CTeam>(spiel.GetTeam1Id()) || !PerId<CTeam>(spiel.GetTeam2Id()) ||
+        spiel.GetTeam1Id() == spiel.GetTeam2Id())
         return Format("match %d: teams %d / %d", spiel.GetId(), spiel.GetTeam1Id(), spiel.GetTeam2Id());
     const SpielTyp art = spiel.GetArt();
     const bool fehlt = art == SpielTyp::Liga                                   ? !PerId<CLiga>(spiel.GetWettbewerbId())

@@ -175,6 +175,7 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     ereignisse.push_back(std::make_unique<CEreignisTrainerpruefung>(kTag, 20, 1u));
     ereignisse.push_back(std::make_unique<CEreignisAngestellteFortbildung>(kTag, 21));
     ereignisse.push_back(std::make_unique<CEreignisFreundschaftsspieleSuchen>(kTag, 1000000043));
+    ereignisse.push_back(std::make_unique<CEreignisFreundschaftsspiel>(kTag, 1000000050, 1000000051, 5000));
     ereignisse.push_back(std::make_unique<CEreignisTestlaenderspiele>(kTag, KaderTyp::U21));
     ereignisse.push_back(std::make_unique<CEreignisWochenereignis>(kTag, "Wochenfunktion", 22));
     ereignisse.push_back(std::make_unique<CEreignisNationalteamBerufen>(
@@ -193,12 +194,14 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
 }
 
-// A friendly's fee is paid by the home club to its guest, never the other way; a general meeting's challenger holds
-// his competence, a byte, with at most 30 drawn on top, and never less than nothing. A savegame's search, friendly or
-// meeting that holds another value is refused at its load; every value the game can hold reads back as it was.
+// A friendly's fee is paid by the home club to its guest, never the other way, and no team plays itself; a general
+// meeting's challenger holds his competence, a byte, with at most 30 drawn on top, and never less than nothing. A
+// savegame's search, friendly or meeting that holds another value is refused at its load; every value the game can
+// hold reads back as it was.
 TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad) {
     constexpr std::int32_t kOben = std::numeric_limits<std::int32_t>::max();
     const CEreignisFreundschaftsspiel spiel(kTag, -1, -1, 0);
+    const CEreignisFreundschaftsspiel gegen(kTag, -1, 1000000050, 0);
     const CEreignisFreundschaftsspieleSuchen suche(kTag, 1000000043);
     const CEreignisJahreshauptversammlung versammlung(kTag, 1000000046);
     const struct {
@@ -211,6 +214,8 @@ TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad)
         {spiel, 4, 5000, true},
         {spiel, 4, -1, false},
         {spiel, 4, -kOben, false},
+        {gegen, 12, 1000000051, true},
+        {gegen, 12, 1000000050, false},
         {suche, 16, 0, true},
         {suche, 16, 20000, true},
         {suche, 16, -1, false},
@@ -317,7 +322,8 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisNationalteamBerufen>(false);
     PruefeLeer<CEreignisTestlaenderspiele>(false);
     PruefeLeer<CEreignisFreundschaftsspieleSuchen>(false);
-    PruefeLeer<CEreignisFreundschaftsspiel>();
+    // Filled with the same bytes, a friendly would be one of a team against itself.
+    PruefeLeer<CEreignisFreundschaftsspiel>(false);
     PruefeLeer<CEreignisSpielberechnung>(false);
     PruefeLeer<CEreignisMenuaufruf>();
     PruefeLeer<CEreignisNachricht>();

@@ -1158,6 +1158,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
     } platzfaelle[] = {
         {"a match names a team by its place among the squads",
          [](CSpielbericht& spiel) { spiel.SetTeam1Id(PlatzEines<CTeam>()); }},
+        {"a match pairs a team with itself", [](CSpielbericht& spiel) { spiel.SetTeam2Id(spiel.GetTeam1Id()); }},
         {"a league match names its league by its place among the leagues",
          [](CSpielbericht& spiel) { spiel.SetWettbewerbId(PlatzEines<CLiga>()); }},
         {"a match names its venue by its place among the stadiums",

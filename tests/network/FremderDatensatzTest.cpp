@@ -391,7 +391,7 @@ TEST_F(FremderDatensatz, ACupOfItsOwnRulesReadAsTheGeneralCupKeepsNoneOfItsOwnLi
     EXPECT_EQ(FalscherPokalverweis(*gehalten), "");
 }
 
-// A match's and a table's records are held to the same once the package stands whole: a match names teams of the
+// A match's and a table's records are held to the same once the package stands whole: a match names two teams of the
 // world by their IDs, and a table's slots and rows name club teams by their IDs, each once.
 TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
     const int team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
@@ -417,9 +417,7 @@ TEST_F(FremderDatensatz, AMatchsAndATablesRecordNameTeamsByTheirIds) {
         spiel->SetTeam1Id(fall.teams[0]);
         spiel->SetTeam2Id(fall.teams[1]);
         const int spielId = spiel->GetId();
-        // Two sides of one team are no record the game writes either, but they name teams of the world.
-        const bool spielGelesen = fall.gelesen || fall.teams[0] == fall.teams[1];
-        EXPECT_EQ(Lies(SyncKlasse::Spielbericht, spielId, true, [&](CSpielstand* s) { spiel->Save(s); }), spielGelesen)
+        EXPECT_EQ(Lies(SyncKlasse::Spielbericht, spielId, true, [&](CSpielstand* s) { spiel->Save(s); }), fall.gelesen)
             << fall.was << ", a match";
         CTabelle* const tabelle = CTabelle::Create();
         tabelle->Init(fall.teams);
