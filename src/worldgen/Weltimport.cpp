@@ -62,8 +62,11 @@ int FreieVereineFuer(const CLand& land) {
         }
     }
     if (!land.IstSpielbar()) return quote;
+    // Every club where the pyramid's lowest level is played, or the level below the lowest league may be; a lowest
+    // league of a level outside the pyramid has none below it.
     const int unterste = land.GetUntersteLigaStufe();
-    return IstStufeErlaubt(unterste + 1) ? kAlle : std::max(quote, 4 * land.GetAnzahlLigenDerStufe(unterste));
+    const bool alle = unterste == 3 || (unterste >= 0 && unterste < 3 && IstStufeErlaubt(unterste + 1));
+    return alle ? kAlle : std::max(quote, 4 * land.GetAnzahlLigenDerStufe(unterste));
 }
 
 int IdVon(const CVerband* verband) { return verband ? verband->GetId() : -1; }

@@ -200,6 +200,35 @@ TEST(Weltimport, AClubsFirstTeamPlaysInTheLeagueOfTheHigherClassAndOfTheFirstLis
     }
 }
 
+// A country simulated in full takes every club of its file where its lowest league is of the pyramid's lowest level
+// or the level below it may be played; otherwise as many as its region's quota, 12 in Europe, or four for each of its
+// lowest leagues, whichever is more. A lowest league of a level outside the four of the pyramid has no level below it.
+// Austria's file holds 120 clubs, ten of them in its first division; without lower divisions its second is not made.
+TEST(Weltimport, ACountryWhoseLowestLeagueLiesOutsideThePyramidTakesItsQuotaOfFreeClubs) {
+    ASSERT_TRUE(InitExporter());
+    const std::string heil = Inhalt(kOesterreichsDatei);
+    ASSERT_EQ(NPruefsumme::Pruefe(heil), NPruefsumme::Schluss::Stimmt);
+    std::string datei = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+    const std::vector<SLigasatz> ligen = Ligasaetze(datei);
+    ASSERT_EQ(ligen.size(), 2u);
+    ASSERT_EQ(ligen[0].keys.size(), 10u);
+    const struct {
+        char stufe;
+        std::size_t vereine;
+    } faelle[] = {{0, 120}, {7, 10 + 12}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int{fall.stufe});
+        datei[ligen[0].stufe] = fall.stufe;
+        Schreibe(kOesterreichsDatei, NPruefsumme::MitPruefsumme(datei));
+        std::size_t vereine = 0;
+        const bool gemacht = MacheNeuesSpiel(
+            {LaenderTyp::AUT}, 0, [&] { vereine = CLand::GetLandByTyp(LaenderTyp::AUT)->GetVereine().size(); });
+        Schreibe(kOesterreichsDatei, heil);
+        ASSERT_TRUE(gemacht);
+        EXPECT_EQ(vereine, fall.vereine);
+    }
+}
+
 /// Germany's land file as the caches hold it, without its checksum, and its league records; the file is put back as
 /// it was when the object goes.
 struct SDeutscheLigen {
