@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -296,12 +297,31 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
     const bool profis = team.GetTeamTyp() == TeamTyp::UserProfis;
     const auto istGruppe = [&](int gruppe) { return profis && gruppe >= 0 && gruppe < ANZAHL_TRAININGSGRUPPEN; };
     const std::optional<SWertepaarBefehl> paar = daten.Lies<SWertepaarBefehl>();
-    if (befehl == AddManndeckung && paar) teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
-    if (befehl == EntferneManndeckung && paar) teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);
-    if (befehl == LoescheManndeckungen) teile.LoeschePaare();
+    const CVerein* const verein = team.GetVereinObjekt();
+    const auto spielerDesVereins = [&](int id, bool eigener) {
+        const CSpieler* const s = Finde<CSpieler>(id);
+        return s && s->GetId() == id && verein && (verein->KaderMit(*s) != nullptr) == eigener;
+    };
+    // A man-marker is one of the club's own players on one man of another club. The marker is held back once however
+    // many men he is given, and each of them by him: one marker for a whole side, or the same man given him twice,
+    // would hold back the opponents at the cost of one. The list also holds the markings of the club's own players
+    // that the opponent's computer has made for the match: they are not the manager's to take back.
+    const auto istEigeneManndeckung = [&](const std::pair<int, int>& p) { return !spielerDesVereins(p.second, true); };
+    const auto bewachtSchon = [&](int bewacher) {
+        return std::ranges::any_of(teile.GetPaare(), [&](const auto& p) { return p.first == bewacher; });
+    };
+    if (befehl == AddManndeckung && paar && spielerDesVereins(paar->m_iErster, true) &&
+        spielerDesVereins(paar->m_iZweiter, false) && !bewachtSchon(paar->m_iErster))
+        teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == EntferneManndeckung && paar && istEigeneManndeckung({paar->m_iErster, paar->m_iZweiter}))
+        teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == LoescheManndeckungen) {
+        std::vector<std::pair<int, int>> eigene;
+        std::ranges::copy_if(teile.GetPaare(), std::back_inserter(eigene), istEigeneManndeckung);
+        for (const auto& [bewacher, gegenspieler] : eigene) teile.RemovePaar(bewacher, gegenspieler);
+    }
     // The club's coaches train its own players: a player of another club in a group would be trained by them.
     const CSpieler* const spieler = paar ? Finde<CSpieler>(paar->m_iZweiter) : nullptr;
-    const CVerein* const verein = team.GetVereinObjekt();
     if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster) && spieler && verein &&
         verein->KaderMit(*spieler))
         teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);

@@ -1407,3 +1407,48 @@ TEST_F(TeamRegeln, ARenownCountsAClubsTitleOnlyForTheCompetitionOfItsId) {
     Verwaltung<CSpieler>().Clear();
     welt.Abbauen();
 }
+
+// A manager marks a man of another club with one of his own players, one man each; the markings that the opponent's
+// computer made of his own players stay in his club's list until the match has been played.
+TEST_F(TeamRegeln, AManMarkerIsOneOfTheClubsOwnOnOneManAndTheOpponentsMarkingsStay) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 8, 14));
+    auto* team = static_cast<CTeam*>(welt.verein->ErzeugeKader(KaderTyp::Profis));
+    const auto neuer = [&](bool eigener) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        if (eigener) team->AddSpieler(spieler, true);
+        return spieler->GetId();
+    };
+    const int a = neuer(true), b = neuer(true), x = neuer(false), y = neuer(false);
+    using Paare = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // The opponent's computer has x mark a.
+    welt.teile->AddPaar(x, a);
+    const auto sende = [&](TeamBefehl befehl, std::int32_t bewacher, std::int32_t gegenspieler) {
+        const SWertepaarBefehl paar{bewacher, gegenspieler};
+        team->HandleBefehl(static_cast<std::uint32_t>(befehl), CBefehlsDaten(&paar, sizeof paar));
+    };
+    struct SFall {
+        const char* was;
+        TeamBefehl befehl;
+        std::int32_t bewacher, gegenspieler;
+        Paare danach;
+    };
+    for (const SFall& fall : {
+             SFall{"a marks x", TeamBefehl::AddManndeckung, a, x, {{x, a}, {a, x}}},
+             SFall{"a marks a second man", TeamBefehl::AddManndeckung, a, y, {{x, a}, {a, x}}},
+             SFall{"a marks x again", TeamBefehl::AddManndeckung, a, x, {{x, a}, {a, x}}},
+             SFall{"another club's player marks", TeamBefehl::AddManndeckung, y, x, {{x, a}, {a, x}}},
+             SFall{"b marks his own team mate", TeamBefehl::AddManndeckung, b, a, {{x, a}, {a, x}}},
+             SFall{"b marks nobody", TeamBefehl::AddManndeckung, b, 1'999'999'999, {{x, a}, {a, x}}},
+             SFall{"b marks y", TeamBefehl::AddManndeckung, b, y, {{x, a}, {a, x}, {b, y}}},
+             SFall{
+                 "the opponent's marking taken back", TeamBefehl::EntferneManndeckung, x, a, {{x, a}, {a, x}, {b, y}}},
+             SFall{"a's marking taken back", TeamBefehl::EntferneManndeckung, a, x, {{x, a}, {b, y}}},
+             SFall{"all taken back", TeamBefehl::LoescheManndeckungen, -1, -1, {{x, a}}},
+         }) {
+        sende(fall.befehl, fall.bewacher, fall.gegenspieler);
+        EXPECT_EQ(welt.teile->GetPaare(), fall.danach) << fall.was;
+    }
+    Verwaltung<CSpieler>().Clear();
+    welt.Abbauen();
+}
