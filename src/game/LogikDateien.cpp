@@ -814,15 +814,22 @@ LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spi
 
 LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     ClearGameData();
+    // The game loaded before has gone with the world. A server's session that still told of it would take a peer's
+    // manager and commands into what a refused load has left: it holds no game until one is read whole.
+    const auto abgelehnt = [this](LoadGame_e ergebnis) {
+        if (g_Sync.server) GetZorna()->SetLobby();
+        return ergebnis;
+    };
     CSpielstand spielstand;
-    if (const LoadGame_e ergebnis = OeffneSpielstand(pfad, spielstand); ergebnis != LoadGame_e::Ok) return ergebnis;
+    if (const LoadGame_e ergebnis = OeffneSpielstand(pfad, spielstand); ergebnis != LoadGame_e::Ok)
+        return abgelehnt(ergebnis);
 
     LoadGame(&spielstand);
     if (spielstand.Ok()) GetZorna()->LoadNetzwerkUser(&spielstand);
     if (!spielstand.Ok()) {
         // Half a world must not be run.
         m_Ereignisse.Clear();
-        return spielstand.LoadError();
+        return abgelehnt(spielstand.LoadError());
     }
     spielstand.Close();
 
@@ -834,7 +841,7 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     if (const std::string verweis = ToterVerweis(); !verweis.empty()) {
         DebugLog("savegame %s: %s not found", ZuUtf8(pfad), verweis);
         m_Ereignisse.Clear();
-        return LoadGame_e::Beschaedigt;
+        return abgelehnt(LoadGame_e::Beschaedigt);
     }
     // The network game's flag is left as it was: a loaded game is a network game only once it has been started.
     if (g_Sync.server) GetZorna()->SetSpielGeladen();

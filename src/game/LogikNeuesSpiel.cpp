@@ -108,7 +108,8 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
     GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
     // A world needs a country whose football is played in full; without one, the running game stays as it is.
     if (daten.Laender.empty()) {
-        if (g_Sync.server) GetZorna()->SetSpielGeladen();
+        if (g_Sync.server)
+            Verwaltung<CVerein>().GetAnzahl() > 0 ? GetZorna()->SetSpielGeladen() : GetZorna()->SetLobby();
         m_iBefehlsErgebnis = kWeltNichtGebaut;
         return;
     }
@@ -132,7 +133,8 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
         }
     }
     g_Sync.synchronisiert = gebaut;
-    if (g_Sync.server) GetZorna()->SetSpielGeladen();
+    // A world that could not be built is no game that a peer's manager or command could join.
+    if (g_Sync.server) gebaut ? GetZorna()->SetSpielGeladen() : GetZorna()->SetLobby();
     m_iBefehlsErgebnis = gebaut ? kWeltGebaut : kWeltNichtGebaut;
 }
 

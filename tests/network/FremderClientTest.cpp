@@ -17,6 +17,7 @@
 #include "network/Nachrichten.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "platform/Text.h"
 #include "platform/Wombat.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILiga.h"
@@ -43,6 +44,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -1099,6 +1102,38 @@ TEST_F(FremderClient, TakesAManagerOnlyOnTheClubItChose) {
     const std::int32_t gastId = GastManager();
     ASSERT_NE(gastId, -1);
     EXPECT_EQ(Finde<CUser>(gastId)->GetVereinId(), gastVerein);
+}
+
+// A load that fails has cleared the world of the game before, and a new game without countries builds none: the
+// session holds no game then, and the stranger's manager and commands land nowhere.
+TEST_F(FremderClient, TakesNoManagerAndNoCommandWhileTheServerHoldsNoGame) {
+    IZorna& zorna = *logik->GetZornaInterface();
+    const std::u16string fehlt = u"fremd-fehlt.sav";
+    const std::u16string kaputt = u"fremd-kaputt.sav";
+    std::filesystem::remove(std::filesystem::path(fehlt));
+    std::ofstream(std::filesystem::path(kaputt), std::ios::binary) << std::string(4096, 'x');
+    SSpielstartDaten ohneLaender;
+    ohneLaender.Unterligen = 0;
+    for (const std::u16string& pfad : {fehlt, kaputt}) {
+        SCOPED_TRACE(ZuUtf8(pfad));
+        ASSERT_TRUE(zorna.IsGameLoaded());
+        EXPECT_NE(GetLogik()->SpielLaden(pfad), NSpielkern_dll::LoadGame_e::Ok);
+        EXPECT_FALSE(zorna.IsGameLoaded());
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &ohneLaender, sizeof ohneLaender);
+        EXPECT_FALSE(zorna.IsGameLoaded());
+        // Refused, the manager's request is answered with no manager and the command's with none at all.
+        EXPECT_EQ(Frage({ManagerAnfrage(-1), BefehlsAnfrage(Adressat::System, 0, LogikBefehl::Menuaufruf, 0)}),
+                  (std::vector<std::int32_t>{-1, -100}));
+        EXPECT_EQ(logik->GetUserAnzahl(), 0u);
+
+        SSpielstartDaten start;
+        start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        start.Unterligen = 0;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+    }
+    std::filesystem::remove(std::filesystem::path(kaputt));
 }
 
 // The server's record of the stranger names the club that its manager plays, by which a live match finds whom to give
