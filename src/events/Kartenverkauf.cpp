@@ -146,9 +146,11 @@ private:
         for (const SKategorie& k : kVerkaufsfolge) {
             const int anzahl = Anzahl(m_Stadion, k.kategorie);
             eintrag.m_aiVerkauft[k.zaehler] += anzahl;
-            const std::uint32_t brutto = static_cast<std::uint32_t>(anzahl) * Preis(k.kategorie, spieltag);
-            // A savegame's record may stand near the top of its takings: they stop there instead of wrapping to a
-            // loss.
+            // A sold-out final of more than 65,536 places of one category at the top price takes more than 32 bits
+            // hold; and a savegame's record may stand near the top of its takings: they stop there instead of
+            // wrapping to a loss.
+            const std::uint64_t brutto =
+                std::uint64_t{static_cast<std::uint32_t>(anzahl)} * Preis(k.kategorie, spieltag);
             AddiereBegrenzt(eintrag.m_iEinnahmen, ZuInt<std::int32_t>(static_cast<double>(brutto) * faktor));
         }
         if (letzterTag) eintrag.m_iEinnahmenLetzterTag = Auf32(std::int64_t{eintrag.m_iEinnahmen} - bisher);

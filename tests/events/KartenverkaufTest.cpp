@@ -1,10 +1,12 @@
 #include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
 #include "game/EreignisVerwaltung.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -205,4 +207,52 @@ TEST_F(KartenverkaufTest, TheTakingsOfARecordNearTheirTopStopThere) {
     ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
     ASSERT_GT(std::accumulate(std::begin(eintrag.m_aiVerkauft), std::end(eintrag.m_aiVerkauft), 0), 0) << "sold";
     EXPECT_EQ(eintrag.m_iEinnahmen, std::numeric_limits<std::int32_t>::max());
+}
+
+namespace {
+/// A cup of one round: its only round is the final, which sells out its ground whatever the prices.
+struct EinrundigerPokal final : CPokal {
+    EinrundigerPokal() : CPokal(PokalTyp::SchweizPokal) { SetzeRundenplan(2008, {{0, {5}}}); }
+};
+} // namespace
+
+// A sold-out final at the top price may take more than 32 bits hold: 65,538 places of one category at 65,535 come to
+// 4,295,032,830 (with a hundred seats at 1, 4,295,032,930), half of which the cup's home club keeps. The record's
+// takings stop at the top of their type, where the product wrapped in 32 bits to 65,534, and the club's account books
+// the whole of its half.
+TEST_F(KartenverkaufTest, ASoldOutFinalAtTheTopPriceTakesMoreThan32BitsHold) {
+    teile->SetHeimspieloption(0);
+    // Open standing at the top price, and a few open seats so cheap that the demand fills the ground.
+    const auto preis = [&](VereinsbestandteileBefehl befehl, std::uint16_t wert) {
+        teile->HandleBefehl(befehl, CBefehlsDaten(&wert, sizeof wert));
+    };
+    preis(VereinsbestandteileBefehl::PreisStehOffen, 65535);
+    preis(VereinsbestandteileBefehl::PreisSitzOffen, 1);
+    CStadion* const stadion = Finde<CStadion>(verein->GetStadionId());
+    ASSERT_NE(stadion, nullptr);
+    stadion->GetBlock(1).m_au16Plaetze[0] = 5538;
+    stadion->GetBlock(2).m_au16Plaetze[0] = 100;
+    stadion->GetBlock(2).m_au8Sitzplatz[0] = 1;
+    ASSERT_EQ(stadion->GetKategorieKapazitaet(PlatzKategorie::StehOffen, -1, true), 65538);
+    ASSERT_EQ(stadion->GetKategorieKapazitaet(PlatzKategorie::SitzOffen, -1, true), 100);
+    const CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::make_unique<EinrundigerPokal>());
+    ASSERT_TRUE(pokal->IstFinale());
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 10;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_iWettbewerbId = pokal->GetId();
+    termin.m_eArt = SpielTyp::Pokal;
+    termin.m_eSeite = Spielort::Heim;
+    team->AddTermin(termin);
+    LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(user->GetId());
+    ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    const SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
+    EXPECT_EQ(std::accumulate(std::begin(eintrag.m_aiVerkauft), std::end(eintrag.m_aiVerkauft), 0), 65638);
+    EXPECT_EQ(eintrag.m_iEinnahmen, std::numeric_limits<std::int32_t>::max());
+    // The gate is reckoned in float: a 32-bit one's last few units go.
+    EXPECT_NEAR(static_cast<double>(
+                    teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_NAT_POKAL)),
+                (65538.0 * 65535 + 100) / 2, 256);
+    Verwaltung<CPokal>().Clear();
 }
