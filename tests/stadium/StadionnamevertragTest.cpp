@@ -7,13 +7,27 @@
 
 #include <gtest/gtest.h>
 
-TEST(Stadionnamevertrag, ASoldNamePaysEverySeasonStartAndGoesBackWhenItsSeasonsAreOver) {
+// A manager's club in October 2006 whose stadium is called "Waldstadion".
+class Stadionnamevertrag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        club.Erzeuge(CDatum(2006, 10, 1));
+        stadion = CStadion::Create();
+        stadion->SetVerein(club.verein->GetId());
+        club.verein->SetStadionId(stadion->GetId());
+        stadion->SetName(u"Waldstadion");
+    }
+    void TearDown() override {
+        Verwaltung<CStadionnamevertrag>().Clear();
+        Verwaltung<CStadion>().Clear();
+        club.Abbauen();
+    }
+
     SManagerverein club;
-    club.Erzeuge(CDatum(2006, 10, 1));
-    CStadion* stadion = CStadion::Create();
-    stadion->SetVerein(club.verein->GetId());
-    club.verein->SetStadionId(stadion->GetId());
-    stadion->SetName(u"Waldstadion");
+    CStadion* stadion = nullptr;
+};
+
+TEST_F(Stadionnamevertrag, ASoldNamePaysEverySeasonStartAndGoesBackWhenItsSeasonsAreOver) {
     const auto gebucht = [&] {
         return club.teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST,
                                                    GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_STADIONNAME);
@@ -44,22 +58,12 @@ TEST(Stadionnamevertrag, ASoldNamePaysEverySeasonStartAndGoesBackWhenItsSeasonsA
     EXPECT_EQ(vertrag->GetRestlaufzeit(), 0);
     EXPECT_EQ(stadion->GetName(), u"Waldstadion");
     EXPECT_EQ(stadion->GetNamensvertragId(), -1);
-
-    Verwaltung<CStadionnamevertrag>().Clear();
-    Verwaltung<CStadion>().Clear();
-    club.Abbauen();
 }
 
 // A manager who turns down the renewal signs another sponsor in the last season of the first: the first gives the
 // stadium its own name back at that season's end, the second names it from the next season start, and when the
 // second has run out the stadium takes its own name again, not the first sponsor's.
-TEST(Stadionnamevertrag, ANameSoldWhileAnotherStillRunsGivesBackTheStadiumsOwnName) {
-    SManagerverein club;
-    club.Erzeuge(CDatum(2006, 10, 1));
-    CStadion* stadion = CStadion::Create();
-    stadion->SetVerein(club.verein->GetId());
-    club.verein->SetStadionId(stadion->GetId());
-    stadion->SetName(u"Waldstadion");
+TEST_F(Stadionnamevertrag, ANameSoldWhileAnotherStillRunsGivesBackTheStadiumsOwnName) {
 
     CStadionnamevertrag* erster = CStadionnamevertrag::Create();
     erster->Abschliessen(club.verein, 500000, 0, -1, u"Sparkassen-Arena", 1);
@@ -83,21 +87,12 @@ TEST(Stadionnamevertrag, ANameSoldWhileAnotherStillRunsGivesBackTheStadiumsOwnNa
     zweiter->Saisonende();
     EXPECT_EQ(stadion->GetName(), u"Waldstadion");
     EXPECT_EQ(stadion->GetNamensvertragId(), -1);
-
-    Verwaltung<CStadionnamevertrag>().Clear();
-    Verwaltung<CStadion>().Clear();
-    club.Abbauen();
 }
 
 // A club that moves into its new stadium while a sold name waits for the season start gives that name to the new
 // stadium, and when the contract has run out the new stadium takes its own name, not the old one's.
-TEST(Stadionnamevertrag, ANameThatWaitsWhileTheClubMovesGivesBackTheNewStadiumsOwnName) {
-    SManagerverein club;
-    club.Erzeuge(CDatum(2006, 10, 1));
-    CStadion* alt = CStadion::Create();
-    alt->SetVerein(club.verein->GetId());
-    club.verein->SetStadionId(alt->GetId());
-    alt->SetName(u"Waldstadion");
+TEST_F(Stadionnamevertrag, ANameThatWaitsWhileTheClubMovesGivesBackTheNewStadiumsOwnName) {
+    CStadion* alt = stadion;
 
     CStadionnamevertrag* vertrag = CStadionnamevertrag::Create();
     vertrag->Abschliessen(club.verein, 500000, 0, -1, u"Sparkassen-Arena", 1);
@@ -113,8 +108,4 @@ TEST(Stadionnamevertrag, ANameThatWaitsWhileTheClubMovesGivesBackTheNewStadiumsO
     vertrag->Saisonende();
     EXPECT_EQ(neu->GetName(), u"Neues Stadion am Wald");
     EXPECT_EQ(neu->GetNamensvertragId(), -1);
-
-    Verwaltung<CStadionnamevertrag>().Clear();
-    Verwaltung<CStadion>().Clear();
-    club.Abbauen();
 }
