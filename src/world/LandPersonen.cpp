@@ -69,6 +69,11 @@ SDBPerson MitHeimat(SDBPerson datensatz, LaenderTyp land) {
 
 const std::u16string g_KeinText;
 
+/// A player finder's factor in hundredths, and his highest level.
+constexpr int KLEINSTER_FAKTOR = 60;
+constexpr int GROESSTER_FAKTOR = 140;
+constexpr int HOECHSTE_STUFE = 12;
+
 /// The kept type of a free staff member: his type, or this mark for one who is not found or whose type needs more
 /// than a byte, which a search reads from the person himself.
 constexpr std::uint8_t UNBEKANNTER_TYP = 0xFF;
@@ -328,8 +333,8 @@ void CLandPerson::Generiere(const CLand* land) {
     SetVorname(name);
     GetLogik()->GetNamenGenerator().GetZufallsName(land->GetTyp(), name, false);
     SetNachname(name);
-    m_fFaktor = static_cast<float>(Zufall(81) + 60) * 0.01f;
-    m_u8Stufe = static_cast<std::uint8_t>(Zufall(12) + 1);
+    m_fFaktor = static_cast<float>(Zufall(GROESSTER_FAKTOR - KLEINSTER_FAKTOR + 1) + KLEINSTER_FAKTOR) * 0.01f;
+    m_u8Stufe = static_cast<std::uint8_t>(Zufall(HOECHSTE_STUFE) + 1);
 }
 
 const std::u16string& CLandPerson::GetVorname() const { return CNamenRegistry::GetName(m_u32Vorname); }
@@ -360,6 +365,12 @@ void CLandPerson::Save(CSpielstand* spielstand) const {
 }
 
 void CLandPerson::Load(CSpielstand* spielstand) {
-    if (spielstand->ReadTag(SpielstandTag::SpielerVermittler))
-        Lies(spielstand, m_fFaktor, m_u8Stufe, m_u32Vorname, m_u32Nachname, m_u32Bild);
+    if (!spielstand->ReadTag(SpielstandTag::SpielerVermittler)) return;
+    Lies(spielstand, m_fFaktor, m_u8Stufe, m_u32Vorname, m_u32Nachname, m_u32Bild);
+    // His factor scales the fee that the club is asked, his level how many players he finds: a finder whom no game
+    // draws would ask less than nothing, or without bound.
+    const bool gezogen = m_fFaktor >= static_cast<float>(KLEINSTER_FAKTOR) * 0.01f &&
+                         m_fFaktor <= static_cast<float>(GROESSTER_FAKTOR) * 0.01f && m_u8Stufe >= 1 &&
+                         m_u8Stufe <= HOECHSTE_STUFE;
+    if (spielstand->Ok() && !gezogen) spielstand->Beschaedigt();
 }

@@ -15,6 +15,7 @@
 #include "teams/Team.h"
 #include "world/AufAbstieg.h"
 #include "world/Land.h"
+#include "world/LandPerson.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 #include "world/Tabelle.h"
@@ -979,6 +980,55 @@ TEST(Land, ALoadRefusesLeagueRulesAndRenownClassesThatNoGameWrites) {
     EXPECT_EQ(land->GetLigaRegeln(78).m_iDirekteAbsteiger, 0);
     EXPECT_EQ(land->GetLigaRegeln(78).m_BlockB.m_iErsterPlatz, 40);
     EXPECT_TRUE(CLand::SindLigaRegelnMoeglich(land->GetLigaRegeln(78)));
+    GetLogik()->Clear();
+}
+
+// A country's five player finders ask a fee of 0.60 to 1.40 times their rate and have a level of 1 to 12. A savegame
+// whose finder has another factor or level comes from no game and is refused; a factor below nothing would pay the
+// club for asking.
+TEST(Land, ALoadRefusesAPlayerFinderWhoseFactorOrLevelNoGameDraws) {
+    CLand* land = NeuesLand(8, 1);
+    land->ErzeugeVermittler();
+    const CLandPerson* erster = land->GetVermittler(0);
+    ASSERT_NE(erster, nullptr);
+    const Bytes satz = Gespeichert(*land);
+    // The finder's tag, then his factor and his level.
+    Bytes muster(6);
+    muster[0] = 86;
+    const float faktor = erster->GetFaktor();
+    std::memcpy(muster.data() + 1, &faktor, 4);
+    muster[5] = static_cast<std::uint8_t>(erster->GetStufe());
+    const std::size_t stelle =
+        static_cast<std::size_t>(std::search(satz.begin(), satz.end(), muster.begin(), muster.end()) - satz.begin());
+    ASSERT_LT(stelle, satz.size());
+
+    const struct {
+        const char* was;
+        float faktor;
+        std::uint8_t stufe;
+        bool ok;
+    } faelle[] = {
+        {"the lowest factor and level", 0.60f, 1, true},
+        {"the highest factor and level", 1.40f, 12, true},
+        {"a factor below the lowest", 0.59f, 6, false},
+        {"a factor above the highest", 1.41f, 6, false},
+        {"a factor below nothing", -1.0f, 6, false},
+        {"no factor", std::numeric_limits<float>::quiet_NaN(), 6, false},
+        {"level 0", 1.0f, 0, false},
+        {"level 13", 1.0f, 13, false},
+    };
+    for (const auto& fall : faelle) {
+        Bytes bytes = satz;
+        std::memcpy(&bytes[stelle + 1], &fall.faktor, 4);
+        bytes[stelle + 5] = fall.stufe;
+        CLesestrom strom(bytes);
+        CLand geladen;
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
+        if (fall.ok) {
+            EXPECT_EQ(geladen.GetVermittlerWert(0), fall.stufe) << fall.was;
+        }
+    }
     GetLogik()->Clear();
 }
 
