@@ -221,11 +221,14 @@ std::vector<SBefehlsrecht> BaueTabelle() {
                   IllegalerKontakt, Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode,
                   AntwortGehaltsverzicht, AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten,
                   IllegaleAktion, VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+        // The players whom he wants gone are his next club's, as are those whom he wishes for: never of a club that
+        // he runs yet. The manager takes only those whom that club's choice offers him.
+        t.push_back(Eigen(Streichkandidat));
         t.push_back(Eigen(TeamAufstellen, An(Bezug::Team, 0)));
         t.push_back(Eigen(Einzelgespraech, An(Bezug::Aufgebot, offsetof(SEinzelgespraechBefehl, spielerId))));
         // What he does with a player's contract, he does with his own club's players.
         for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
-                                      Streichkandidat, AufTransferliste, AufLeihliste, AufLeihlisteLang})
+                                      AufTransferliste, AufLeihliste, AufLeihlisteLang})
             t.push_back(Eigen(code, spieler0));
         // He hires someone free, and dismisses or trains his own club's staff.
         for (const UserBefehl code : {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen,

@@ -311,8 +311,10 @@ std::map<std::uint32_t, SZeile> Zeilen() {
         zeile(TeamAufstellen, {Art::User, {{0, Art::Team}}});
         zeile(Einzelgespraech, {Art::User, {FELD(SEinzelgespraechBefehl, spielerId, Spieler)}});
         for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
-                                      Streichkandidat, AufTransferliste, AufLeihliste, AufLeihlisteLang})
+                                      AufTransferliste, AufLeihliste, AufLeihlisteLang})
             zeile(code, {Art::User, {daten0}});
+        // The player to let go is of the club that he is to join, never of one that he runs.
+        zeile(Streichkandidat, {Art::User, {}});
         // The other manager himself, his head coach and assistant are never for hire.
         for (const UserBefehl code :
              {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen, PersonalSofortEntlassen,
@@ -718,6 +720,46 @@ TEST_F(Fremdbefehle, NobodyChangesOrRefusesAnotherManagersCoachContract) {
     }
     EXPECT_EQ(eigener->GetGrundgehalt(), seinGehalt);
     EXPECT_EQ(angebot->GetGrundgehalt(), seinGehalt + 1000);
+    Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
+}
+
+// Of a move agreed, the second manager names a player of his next club to let go and frees the slot again, whether
+// the command comes from a peer or from a second manager at the same machine: that player is never of a club that he
+// runs. A player of the host's is still refused, and leaves the slot as it was.
+TEST_F(Fremdbefehle, AManagerWhoHasAgreedToMoveNamesHisNextClubsPlayersToLetGo) {
+    CUser& er = Angreifer();
+    const CVerein* naechster = nullptr;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (!naechster && !verein->GetUserObjekt() && !verein->IstEigenerVereinDesBesitzers() &&
+            Finde<CKader>(verein->GetProfisId()))
+            naechster = verein;
+    ASSERT_NE(naechster, nullptr);
+    const CSpieler* frei = nullptr;
+    for (const CSpieler* spieler : Finde<CKader>(naechster->GetProfisId())->Spieler())
+        if (!frei && spieler->GetVertragsendeStatus(true) == 0) frei = spieler;
+    ASSERT_NE(frei, nullptr);
+    CTrainerVertrag* const angebot = CTrainerVertrag::Create();
+    angebot->BerechneAngebot(&er, naechster->GetProfisId(), true);
+    er.NimmVereinsangebotAn(angebot->GetId(), false);
+    ASSERT_TRUE(er.IstVertragZugesagt());
+
+    const std::uint32_t code = static_cast<std::uint32_t>(UserBefehl::Streichkandidat);
+    for (const bool vomPeer : {true, false}) {
+        const auto sende = [&](std::int32_t id, std::int32_t platz) {
+            const std::array<std::int32_t, 2> daten{id, platz};
+            return vomPeer
+                       ? VomAngreifer(Adressat::User, s_iAngreifer, code, Bytes(daten))
+                       : std::optional(Lokal(Adressat::User, s_iAngreifer, UserBefehl::Streichkandidat, Bytes(daten)));
+        };
+        EXPECT_EQ(sende(frei->GetId(), 1), 1) << vomPeer;
+        EXPECT_EQ(er.m_aVormerkungen1[1].m_iId, frei->GetId()) << vomPeer;
+        EXPECT_NE(sende(Spieler(*Gastgeber().GetVereinObjekt()), 1), 1) << vomPeer;
+        EXPECT_EQ(er.m_aVormerkungen1[1].m_iId, frei->GetId()) << vomPeer;
+        EXPECT_EQ(sende(-1, 1), 1) << vomPeer;
+        EXPECT_EQ(er.m_aVormerkungen1[1].m_iId, -1) << vomPeer;
+    }
+    er.SetzeVertragZugesagt(false);
+    er.m_iTrainerVertragId = -1;
     Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
 }
 
