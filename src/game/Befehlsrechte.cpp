@@ -8,6 +8,7 @@
 #include "game/Ereignis.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "manager/UserUmfeld.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -226,9 +227,11 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         t.push_back(Eigen(Streichkandidat));
         t.push_back(Eigen(TeamAufstellen, An(Bezug::Team, 0)));
         t.push_back(Eigen(Einzelgespraech, An(Bezug::Aufgebot, offsetof(SEinzelgespraechBefehl, spielerId))));
-        // What he does with a player's contract, he does with his own club's players.
-        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
-                                      AufTransferliste, AufLeihliste, AufLeihlisteLang})
+        // What he does with a player's contract, he does with his own club's players; he ends, prolongs and
+        // releases also those whom his club has lent out, for their main contracts are his club's.
+        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern})
+            t.push_back(Eigen(code, An(Bezug::Vertragsspieler, 0)));
+        for (const UserBefehl code : {LeihvertragUebernehmen, AufTransferliste, AufLeihliste, AufLeihlisteLang})
             t.push_back(Eigen(code, spieler0));
         // He hires someone free, and dismisses or trains his own club's staff.
         for (const UserBefehl code : {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen,
@@ -338,6 +341,11 @@ public:
         case Bezug::Spieler: {
             const CSpieler* const spieler = PerId<CSpieler>(id);
             return spieler && Verein(spieler->GetVereinId());
+        }
+        case Bezug::Vertragsspieler: {
+            const CSpieler* const spieler = PerId<CSpieler>(id);
+            return spieler &&
+                   (Verein(spieler->GetVereinId()) || (m_pUser && SpieltFuer(*spieler, m_pUser->GetVereinId())));
         }
         case Bezug::Aufgebot: {
             // A national coach lines up and talks to the players whom his country calls up; what their clubs do

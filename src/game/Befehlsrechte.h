@@ -24,6 +24,8 @@ enum class Bezug : std::uint8_t {
     Verein,  ///< The club that he manages, or the club that he owns.
     Team,    ///< A team of his club, or a team that he manages.
     Spieler, ///< A player of his club.
+    /// A player of his club, or one whom the club that he runs has lent out: whose contract he deals with.
+    Vertragsspieler,
     /// A player of his club, or one called up to a national team that he manages: whom he lines up and talks to.
     Aufgebot,
     Person,       ///< He himself, or a member of his club's staff.

@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Werbeangebot.h"
@@ -31,6 +32,7 @@
 #include "support/Testwelt.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
+#include "world/Saisonkalender.h"
 
 #include <gtest/gtest.h>
 
@@ -761,6 +763,56 @@ TEST_F(Fremdbefehle, AManagerWhoHasAgreedToMoveNamesHisNextClubsPlayersToLetGo) 
     er.SetzeVertragZugesagt(false);
     er.m_iTrainerVertragId = -1;
     Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
+}
+
+// The club that lent a player out keeps his main contract: its manager prolongs it, also where several managers play,
+// and the club that has him on loan prolongs it not. The host's player lent out is still not his to prolong.
+TEST_F(Fremdbefehle, AManagerProlongsTheContractOfAPlayerWhomHisClubHasLentOut) {
+    const CVerein* dritter = nullptr;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (!dritter && !verein->GetUserObjekt() && Finde<CKader>(verein->GetProfisId())) dritter = verein;
+    ASSERT_NE(dritter, nullptr);
+    const auto verleihe = [&](CSpieler& spieler) {
+        SVertragsdaten daten;
+        daten.spielerId = spieler.GetId();
+        daten.teamId = dritter->GetProfisId();
+        daten.datumBis = spieler.GetHauptvertragObjekt()->GetDatumBis();
+        daten.istLeihe = true;
+        CSpielerVertrag* const leihe = CSpielerVertrag::Create();
+        leihe->SetVertragsdaten(daten, -1);
+        spieler.SetVertragLeiheId(leihe->GetId());
+        return leihe->GetId();
+    };
+    struct SFall {
+        CUser* verleiher;
+        std::int32_t antwort;
+    };
+    for (const SFall fall : {SFall{&Angreifer(), 1}, SFall{&Gastgeber(), BEFEHL_ABGELEHNT}}) {
+        CSpieler* spieler = nullptr;
+        for (CSpieler* einer : Finde<CKader>(fall.verleiher->GetVereinObjekt()->GetProfisId())->Spieler())
+            if (!spieler && !einer->GetLeihvertragObjekt() && !einer->GetNachfolgevertrag() &&
+                einer->GetHauptvertragObjekt())
+                spieler = einer;
+        ASSERT_NE(spieler, nullptr);
+        CSpielerVertrag& haupt = *spieler->GetHauptvertragObjekt();
+        const std::uint32_t bis = haupt.GetDatumBis();
+        const std::int32_t team = spieler->GetTeamId();
+        // Running out this season, the contract may be prolonged without talks.
+        haupt.SetDatumBis(GetSaisonende(true).GetJulianisch());
+        const std::uint32_t ende = haupt.GetDatumBis();
+        const std::int32_t leihe = verleihe(*spieler);
+        spieler->SetzeTeamIdDirekt(dritter->GetProfisId());
+        std::vector<std::uint8_t> daten = Bytes(std::array<std::int32_t, 2>{spieler->GetId(), 1});
+        daten.push_back(0);
+        EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(UserBefehl::VertragVerlaengern),
+                               daten),
+                  fall.antwort);
+        EXPECT_EQ(haupt.GetDatumBis() > ende, fall.antwort == 1);
+        spieler->SetzeTeamIdDirekt(team);
+        spieler->SetVertragLeiheId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(leihe);
+        haupt.SetDatumBis(bis);
+    }
 }
 
 // A script call for the other manager himself whose words name the host runs for nobody: the host's club pays
