@@ -99,7 +99,9 @@ CLogik::CLogik() : m_pTransfermarkt(std::make_unique<CTransfermarkt>()), m_pWelt
 CLogik::~CLogik() { Clear(); }
 
 void CLogik::Init(std::uint32_t wertA, std::uint32_t wertB, ArchivHandle archiv) {
-    if (!WarteAufSpeichern()) return;
+    // The data files, the name pool, the properties and the database are read anew: not under the Tick's event or
+    // the command that a slot interrupted, which goes on with what they gave it and with the game that it is building.
+    if (HaeltDieWelt() || !WarteAufSpeichern()) return;
     m_SavegameHeader.Reset();
     m_au32InitWerte = {wertA, wertB};
     GetFileHandler()->SetArchiv(archiv);

@@ -75,8 +75,8 @@ std::vector<SLauf> Laeufe(std::u16string pfad) {
             {"a new game begun", Signal::WeltFortschritt, BeginneNeuesSpiel}};
 }
 
-/// The commands and calls of a slot that would end the game or put another in its place; each gives
-/// BEFEHL_ABGELEHNT when it is refused. A load reads the savegame at `pfad`.
+/// The commands and calls of a slot that would end the game, put another in its place or read its data files anew
+/// under it; each gives BEFEHL_ABGELEHNT when it is refused. A load reads the savegame at `pfad`.
 struct SWeltWeg {
     const char* fall;
     std::function<std::int32_t(CTestwelt&)> befehl;
@@ -116,6 +116,11 @@ std::vector<SWeltWeg> NimmtWeltWeg(std::u16string& pfad) {
              ILogik* logik = &welt.Logik();
              SpielkernRelease(&logik);
              return logik == &welt.Logik() ? BEFEHL_ABGELEHNT : 0;
+         }},
+        {"set the library up again",
+         [](CTestwelt& welt) {
+             welt.Logik().Init(0, 0, nullptr);
+             return BEFEHL_ABGELEHNT;
          }},
     };
 }
