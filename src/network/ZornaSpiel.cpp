@@ -197,15 +197,21 @@ void CZorna::EmpfangeSpiel(Daten daten) {
     if (!IsClient() || !ownUser) return;
     const std::uint32_t netzId = ownUser->m_u32NetzId;
     ++blockingDepth;
-    // A game is read into an empty world, as a savegame is: the world of a game that the server sent before would
-    // keep every object whose ID the new one does not use again.
-    GetLogik()->ClearGameData();
-    GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
     CPaketleser strom(daten);
-    if (strom.Ok()) GetLogik()->LoadGame(&strom);
-    if (strom.Ok() && !strom.AmEnde()) GetLogik()->LeseEinstellungen(&strom);
-    // A game that names objects it does not hold would crash this client days later, as a damaged savegame would.
-    const std::string verweis = strom.Ok() ? ToterVerweis() : std::string();
+    std::string verweis;
+    {
+        // The front end hears how far the game has been read while it is being read: the world is held as a load's
+        // command holds it, so that its answer neither ends, replaces nor reads anew the half-read game.
+        const CLogik::CBefehlLaeuft haelt(*GetLogik());
+        // A game is read into an empty world, as a savegame is: the world of a game that the server sent before would
+        // keep every object whose ID the new one does not use again.
+        GetLogik()->ClearGameData();
+        GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+        if (strom.Ok()) GetLogik()->LoadGame(&strom);
+        if (strom.Ok() && !strom.AmEnde()) GetLogik()->LeseEinstellungen(&strom);
+        // A game that names objects it does not hold would crash this client days later, as a damaged savegame would.
+        if (strom.Ok()) verweis = ToterVerweis();
+    }
     if (!verweis.empty()) DebugLog("network game: %s not found", verweis);
     if (strom.Ok() && verweis.empty()) {
         Send(NETZ_SELBST, NETZ_SERVER, NetzNachricht::SpielEmpfangen, &netzId, sizeof netzId);

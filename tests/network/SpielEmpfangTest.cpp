@@ -1931,3 +1931,56 @@ TEST(Befehlsanfrage, IsAnsweredOnlyOnceTheServerHoldsAGame) {
     logik->BeendeNetzwerk();
     SpielkernRelease(&logik);
 }
+
+// A client reads the server's game as a load reads a savegame, and tells its front end how far it has come: a command
+// or a call from that slot that would end the game, load or begin another or read the data files anew is refused, and
+// the client plays the game that the server sent. Carried out there, it emptied or replaced the world that the game
+// was being read into.
+class SpielEmpfangUnterBefehl : public SpielEmpfang, public testing::WithParamInterface<int> {};
+
+TEST_P(SpielEmpfangUnterBefehl, ACommandFromASlotWhileTheServersGameIsReadIsRefused) {
+    std::u16string pfad = u"save\\nicht_da.sav";
+    const auto pfadBefehl = [&](LogikBefehl befehl) {
+        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl),
+                                                       pfad.data(), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+    };
+    const struct {
+        const char* fall;
+        std::function<std::int32_t()> rufe;
+    } faelle[] = {
+        {"end the game",
+         [&] {
+             return logik->GetBefehlsHandler()->SendeBefehl(
+                 Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden), nullptr, 0);
+         }},
+        {"load a savegame", [&] { return pfadBefehl(LogikBefehl::SpielLaden); }},
+        {"load a savegame for every peer", [&] { return pfadBefehl(LogikBefehl::SpielLadenAlle); }},
+        {"set the library up again",
+         [&] {
+             logik->Init(0, 0, nullptr);
+             return BEFEHL_ABGELEHNT;
+         }},
+    };
+    const auto& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.fall);
+    const std::size_t spieler = Verwaltung<CSpieler>().GetAnzahl(), vereine = Verwaltung<CVerein>().GetAnzahl();
+    Verbinde();
+    std::vector<std::int32_t> ergebnisse;
+    int fortschritte = 0;
+    // Halfway through, where the world holds part of the game.
+    sigc::connection verbindung = logik->ConnectSignal([&](std::uint32_t code, void*) {
+        if (static_cast<Signal>(code) == Signal::LadeFortschritt && ++fortschritte == 3)
+            ergebnisse.push_back(fall.rufe());
+        return 0;
+    });
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    EXPECT_TRUE(Warte([&] { return Zorna().IsGameStarted() || frontend.beendet; }));
+    verbindung.disconnect();
+    EXPECT_EQ(ergebnisse, std::vector<std::int32_t>{BEFEHL_ABGELEHNT});
+    EXPECT_TRUE(Zorna().IsGameStarted());
+    EXPECT_FALSE(frontend.beendet);
+    EXPECT_EQ(Verwaltung<CSpieler>().GetAnzahl(), spieler);
+    EXPECT_EQ(Verwaltung<CVerein>().GetAnzahl(), vereine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SpielEmpfangUnterBefehl, testing::Range(0, 4));
