@@ -127,8 +127,9 @@ void CZeitungVelka::Save(CSpielstand* spielstand) {
 
 void CZeitungVelka::Load(CSpielstand* spielstand) {
     // A newspaper read while an issue is being built, from the front end's answer to one of its texts, would discard
-    // the items, definitions and creators that the building holds.
-    if (m_bBautAusgabe) return spielstand->Beschaedigt();
+    // the items, definitions and creators that the building holds. A save being written writes the newspaper: the
+    // read waits for it, and is refused on the save thread itself.
+    if (m_bBautAusgabe || !GetLogik()->WarteAufSpeichern()) return spielstand->Beschaedigt();
     Clear();
     CLeser a(spielstand);
     Felder(a);

@@ -43,7 +43,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -1460,4 +1462,39 @@ TEST_F(ZeitungEinerWelt, AnItemOrACoachsPortraitThatNamesAnObjectByItsPlaceNames
     };
     EXPECT_TRUE(portraetiert(trainer.second));
     EXPECT_FALSE(portraetiert(trainer.first));
+}
+
+// The save thread tells the front end how far it has come, and a slot may ask for the newspaper to be read there: it
+// is refused as everything else asked for on the save thread is, and the savegame holds the newspaper of the game that
+// was saved. Read there, it replaced the game's newspaper under the save, beside the front end's own reading of it.
+TEST_F(ZeitungEinerWelt, ANewspaperReadFromTheSaveThreadIsRefused) {
+    Saison();
+    CTestwelt& welt = Welt();
+    CZeitungVelka& zeitung = *CZeitungVelka::GetInstance();
+    const Bytes frueher = Gespeichert(zeitung);
+    zeitung.BuildAusgabe();
+    const Bytes jetzt = Gespeichert(zeitung);
+    ASSERT_FALSE(frueher == jetzt);
+    ASSERT_EQ(welt.Speichere(u"save\\zeitung_ohne.sav"), 0u);
+    int gerufen = 0, gelesen = 0;
+    const auto texte = welt.Antwort;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        if (signal == Signal::SpeicherFortschritt && gerufen++ == 0) {
+            CLesestrom strom(frueher);
+            zeitung.Load(&strom);
+            gelesen += strom.Ok();
+        }
+        return texte && texte(signal, daten);
+    };
+    const std::uint32_t gespeichert = welt.Speichere(u"save\\zeitung_mit.sav");
+    welt.Antwort = texte;
+    EXPECT_EQ(gespeichert, 0u);
+    EXPECT_GT(gerufen, 0);
+    EXPECT_EQ(gelesen, 0);
+    EXPECT_TRUE(Gespeichert(zeitung) == jetzt);
+    const auto datei = [](const char* pfad) {
+        std::ifstream gelesen(pfad, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    EXPECT_EQ(datei("save/zeitung_mit.sav"), datei("save/zeitung_ohne.sav"));
 }
