@@ -227,11 +227,12 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         t.push_back(Eigen(Streichkandidat));
         t.push_back(Eigen(TeamAufstellen, An(Bezug::Team, 0)));
         t.push_back(Eigen(Einzelgespraech, An(Bezug::Aufgebot, offsetof(SEinzelgespraechBefehl, spielerId))));
-        // What he does with a player's contract, he does with his own club's players; he ends, prolongs and
-        // releases also those whom his club has lent out, for their main contracts are his club's.
-        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern})
+        // What he does with a player's contract, he does with his own club's players; he ends, prolongs, releases
+        // and brings the follow-up contracts forward also of those whom his club has lent out, for their main
+        // contracts are his club's.
+        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen})
             t.push_back(Eigen(code, An(Bezug::Vertragsspieler, 0)));
-        for (const UserBefehl code : {LeihvertragUebernehmen, AufTransferliste, AufLeihliste, AufLeihlisteLang})
+        for (const UserBefehl code : {AufTransferliste, AufLeihliste, AufLeihlisteLang})
             t.push_back(Eigen(code, spieler0));
         // He hires someone free, and dismisses or trains his own club's staff.
         for (const UserBefehl code : {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen,

@@ -1,6 +1,7 @@
 // The commands with which the front end runs a manager.
 
 #include "spielkern/befehle/UserBefehle.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellungsassistent.h"
@@ -766,10 +767,14 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return d ? PruefeVerhandlungstermin(*d) : 0;
     }
     // While he has agreed to move, the contracts of the club that he leaves are no longer his to change.
+    // A follow-up contract is the club's that agreed it: one who has the player on loan brings another club's
+    // contract forward no more than he prolongs it.
     case B::LeihvertragUebernehmen:
         if (m_bVertragZugesagt) return 2;
-        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr; spieler && SpieltFuer(*spieler, GetVereinId()))
-            spieler->AktiviereNachfolgevertrag();
+        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr; spieler && SpieltFuer(*spieler, GetVereinId())) {
+            const CSpielerVertrag* const folgt = spieler->GetNachfolgevertragObjekt();
+            if (folgt && folgt->GetVereinsId() == GetVereinId()) spieler->AktiviereNachfolgevertrag();
+        }
         return 0;
     case B::AufVereinsoptionenVerzichten:
         if (m_bVertragZugesagt) return 2;

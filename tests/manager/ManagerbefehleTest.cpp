@@ -1029,6 +1029,37 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
     EXPECT_EQ(folger->GetVertragHauptId(), folgt->GetId());
     EXPECT_EQ(folger->GetVertragNachfolgeId(), -1);
     EXPECT_EQ(Finde<CSpielerVertrag>(alt), nullptr);
+    // A player on loan to his team whose club has agreed a follow-up contract with him: that contract is the other
+    // club's to bring forward, not his.
+    {
+        const auto* const andere =
+            static_cast<const CTeam*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetProfis());
+        ASSERT_NE(andere, nullptr);
+        CSpieler& geliehen = *andere->Spieler().front();
+        const std::int32_t haupt = geliehen.GetVertragHauptId();
+        const std::int32_t bisher = geliehen.GetTeamId();
+        ASSERT_NE(geliehen.GetHauptvertragObjekt(), nullptr);
+        SVertragsdaten daten;
+        daten.spielerId = geliehen.GetId();
+        daten.teamId = team->GetId();
+        daten.datumBis = geliehen.GetHauptvertragObjekt()->GetDatumBis();
+        daten.istLeihe = true;
+        CSpielerVertrag* const leihe = CSpielerVertrag::Create();
+        leihe->SetVertragsdaten(daten, -1);
+        geliehen.SetVertragLeiheId(leihe->GetId());
+        geliehen.SetzeTeamIdDirekt(team->GetId());
+        CSpielerVertrag* const seiner = CSpielerVertrag::Create();
+        seiner->SetTeamId(andere->GetId());
+        geliehen.SetVertragNachfolgeId(seiner->GetId());
+        Sende(UserBefehl::LeihvertragUebernehmen, geliehen.GetId());
+        EXPECT_EQ(geliehen.GetVertragHauptId(), haupt);
+        EXPECT_EQ(geliehen.GetVertragNachfolgeId(), seiner->GetId());
+        geliehen.SetVertragNachfolgeId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(seiner->GetId());
+        geliehen.SetzeTeamIdDirekt(bisher);
+        geliehen.SetVertragLeiheId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(leihe->GetId());
+    }
 
     // A trainer contract offered to him: its terms as he edits them, with the length capped at 99, then agreed and
     // withdrawn.
