@@ -611,9 +611,14 @@ void CLand::Aenderungen(Archiv& a) {
 }
 
 bool CLand::IstGelosteRanglisteMoeglich() const {
-    // The international qualification enters the teams of the ranking as they stand.
-    return std::all_of(m_mapGelosteRangliste.begin(), m_mapGelosteRangliste.end(), [this](const auto& eintrag) {
+    // The international qualification enters the teams of the ranking as they stand. The draw gives the places from
+    // the first on, each to one team: a place given twice, or one past them, would rank a team where no draw puts it.
+    std::vector<bool> vergeben(m_mapGelosteRangliste.size());
+    return std::all_of(m_mapGelosteRangliste.begin(), m_mapGelosteRangliste.end(), [&](const auto& eintrag) {
         const CTeam* const team = eintrag.first == -1 ? nullptr : Finde<CTeam>(eintrag.first);
+        const auto platz = static_cast<std::size_t>(eintrag.second);
+        if (platz >= vergeben.size() || vergeben[platz]) return false;
+        vergeben[platz] = true;
         return team && team->GetId() == eintrag.first && team->GetKaderKlasse() == KaderKlasse::Vereinsteam &&
                team->GetLandId() == m_iId;
     });

@@ -932,8 +932,9 @@ TEST_F(SpielEmpfang, APackageThatRemovesWhatACountryListsLeavesNoCountryListingI
 
 // A country's pending league moves are carried out at the season end, and its drawn ranking and its qualification
 // entries enter teams into the international cups, all as they stand. A server's country record whose move names a
-// national squad or another country's team, or whose ranking places one, or whose entry names a national squad, is
-// refused: the client leaves. Each case is one country's full record, changed in one place.
+// national squad or another country's team, or whose ranking places one or gives a place twice or one that no draw
+// gives, or whose entry names a national squad, is refused: the client leaves. Each case is one country's full record,
+// changed in one place.
 class LandEmpfang : public SpielEmpfang, public testing::WithParamInterface<int> {};
 
 TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNotHaveNamedEndsTheSession) {
@@ -983,6 +984,11 @@ TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNot
     const std::int32_t erster = land->GetTeamIdAufPlatz(0);
     const std::string rang = zahlen({erster, land->GetPlatzVonTeam(erster)});
     const auto platziert = [&](std::int32_t team) { return zahlen({team, land->GetPlatzVonTeam(erster)}); };
+    // The draw gives the places from the first on, each once.
+    const std::int32_t zweiter = land->GetTeamIdAufPlatz(1);
+    const std::string zweiterRang = zahlen({zweiter, 1});
+    std::int32_t plaetze = 0;
+    while (land->GetTeamIdAufPlatz(plaetze) != -1) ++plaetze;
     const std::string eintragMit =
         zahlen({static_cast<std::int32_t>(land->GetQualiEintraege().size()), national}) + eintraege.substr(8);
     const struct {
@@ -997,6 +1003,9 @@ TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNot
         {"a national squad ranked", rang, platziert(national), false},
         {"another country's team ranked", rang, platziert(fremdesTeam), false},
         {"a national squad entered", eintraege, eintragMit, false},
+        {"a place given twice", zweiterRang, zahlen({zweiter, 0}), false},
+        {"a place past the ranked teams", rang, zahlen({erster, plaetze}), false},
+        {"a place before the first", rang, zahlen({erster, -1}), false},
     };
     const auto& fall = faelle[GetParam()];
     SCOPED_TRACE(fall.fall);
@@ -1017,7 +1026,7 @@ TEST_P(LandEmpfang, ARecordWhoseMovesRankingOrEntriesNameATeamTheCountryCouldNot
     EXPECT_EQ(frontend.beendet, !fall.gelesen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, LandEmpfang, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Faelle, LandEmpfang, testing::Range(0, 9));
 
 namespace {
 
