@@ -7,6 +7,10 @@
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 using Faehigkeit::Technik;
@@ -113,6 +117,13 @@ bool KannBewachen(const CSpieler& bewacher, MannschaftsteilTyp seinTeil, const C
            gegner.GetEffektiveFaehigkeit(Technik, dessenTeil) - 10;
 }
 
+// A set-up can run again for a match whose engine was lost (a live match resumed from a savegame that does not hold
+// it is computed anew): a pair already in the list stands once, or the match would count the marking twice.
+void Markiere(CVereinsbestandteileUser& paare, std::int32_t bewacher, std::int32_t gegner) {
+    if (std::ranges::find(paare.GetPaare(), std::pair(bewacher, gegner)) == paare.GetPaare().end())
+        paare.AddPaar(bewacher, gegner);
+}
+
 void BewacheSpielmacher(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
     constexpr MannschaftsteilTyp kMittelfeld = MannschaftsteilTyp::Mittelfeld;
     const auto staerke = [&](const CSpieler* s) { return s->GetStaerkeInAufstellung(Zahl(gegner.GetKaderKlasse())); };
@@ -122,7 +133,7 @@ void BewacheSpielmacher(const CTeam& team, const CTeam& gegner, float schnitt, C
     SortiereAbsteigend(spielmacher, staerke);
     SortiereAbsteigend(bewacher, [](const CSpieler* s) { return s->GetEffektiveFaehigkeit(Zweikampf, kMittelfeld); });
     if (staerke(spielmacher[0]) > schnitt && KannBewachen(*bewacher[0], kMittelfeld, *spielmacher[0], kMittelfeld))
-        paare.AddPaar(bewacher[0]->GetId(), spielmacher[0]->GetId());
+        Markiere(paare, bewacher[0]->GetId(), spielmacher[0]->GetId());
 }
 
 void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
@@ -141,7 +152,7 @@ void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVer
             return KannBewachen(*verteidiger, MannschaftsteilTyp::Abwehr, *s, MannschaftsteilTyp::Sturm);
         });
         if (seiner == stuermer.end()) continue;
-        paare.AddPaar(verteidiger->GetId(), (*seiner)->GetId());
+        Markiere(paare, verteidiger->GetId(), (*seiner)->GetId());
         stuermer.erase(seiner);
     }
 }

@@ -2406,3 +2406,25 @@ TEST_F(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersC
             if (!Enthaelt(sperren, id)) spieler->RemoveSperre(id);
     }
 }
+
+// The computer marks a manager's outstanding men for the match in his club's list. A set-up that runs again for the
+// same match (a live match whose engine was lost is computed anew) finds its pairs there already: each stands once.
+TEST_F(SpieleEinerWelt, TheComputersMarkingsOfAManagersMenStandOnceWhenTheSetUpRunsAgain) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    ASSERT_TRUE(ManagerDesErstenHeimteams());
+    CSpielbericht* const bericht = FreundschaftsspielWie(*GespielteSpiele(SpielTyp::Liga).front());
+    CTeam* const managers = bericht->GetTeam(0);
+    CTeam* const computers = bericht->GetTeam(1);
+    CVereinsbestandteileUser& teile = *managers->GetUserBestandteile();
+    teile.LoeschePaare();
+    // Against a side this weak each playmaker and forward stands out: the computer marks each whom its men can hold.
+    CTaktik taktik;
+    computers->PasseTaktikAnGegnerAn(&taktik, managers, false, 100.0f, 0.01f, 11);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> einmal = teile.GetPaare();
+    ASSERT_FALSE(einmal.empty());
+    computers->PasseTaktikAnGegnerAn(&taktik, managers, false, 100.0f, 0.01f, 11);
+    EXPECT_EQ(teile.GetPaare(), einmal);
+    teile.LoeschePaare();
+    *GetRandom() = davor;
+}
