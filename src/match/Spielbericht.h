@@ -110,6 +110,7 @@ public:
     void Pack(CSpielstand* spielstand, bool zuruecksetzen);
     void Unpack(CSpielstand* spielstand);
     /// Whether a frozen result's winner is one of the two sides, or none.
+    bool IstAnteilMoeglich() const;
     bool IstSiegerMoeglich() const;
     /// A CRC-32 over the record's fixture, attendance, result and course.
     std::uint32_t GetPruefsumme();

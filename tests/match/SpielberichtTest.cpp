@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -628,4 +629,47 @@ TEST(Spielbericht, APenaltyWithACardNamesTheInjuryJustBeforeItAlsoPastTheRunning
                 << frueher << " events earlier, " << (verletzt ? "an injury" : "a caution") << " just before the card";
         }
     }
+}
+
+// The possession and the two running shares are the home side's in percent, the guests' the rest: a record or a
+// server's change with one above 100 would give the guests less than none, and is none the game writes.
+TEST(Spielbericht, AShareAbove100PercentIsRefused) {
+    const struct {
+        const char* name;
+        void (CSpielbericht::*setze)(int);
+        std::function<int(const CSpielbericht&)> gaeste;
+    } anteile[] = {
+        {"possession", &CSpielbericht::SetBallbesitz, [](const CSpielbericht& b) { return b.GetBallbesitz(kGast); }},
+        {"first share", &CSpielbericht::SetQuote1, [](const CSpielbericht& b) { return b.GetQuote1Team2(); }},
+        {"second share", &CSpielbericht::SetQuote2, [](const CSpielbericht& b) { return b.GetQuote2Team2(); }},
+    };
+    for (const auto& [name, setze, gaeste] : anteile)
+        for (const auto& [anteil, gilt] : {std::pair{0, true}, {63, true}, {100, true}, {101, false}, {255, false}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << anteil);
+            CSpielbericht b;
+            b.SetTeam1Id(kHeim);
+            b.SetTeam2Id(kGast);
+            (b.*setze)(anteil);
+            CLesestrom strom(Gespeichert(b));
+            CSpielbericht gelesen;
+            gelesen.Load(&strom);
+            EXPECT_EQ(strom.Ok(), gilt);
+            if (gilt) {
+                EXPECT_EQ(gaeste(gelesen), 100 - anteil);
+            }
+
+            g_Sync.server = true;
+            CSpielbericht gesendet;
+            gesendet.SetTeam1Id(kHeim);
+            gesendet.SetTeam2Id(kGast);
+            (gesendet.*setze)(anteil);
+            const Bytes aenderung = Geschrieben([&](CSpielstand* s) { gesendet.Pack(s, true); });
+            g_Sync.server = false;
+            CLesestrom zweiter(aenderung);
+            CSpielbericht empfangen;
+            empfangen.SetTeam1Id(kHeim);
+            empfangen.SetTeam2Id(kGast);
+            empfangen.Unpack(&zweiter);
+            EXPECT_EQ(zweiter.Ok(), gilt) << "change";
+        }
 }

@@ -267,6 +267,7 @@ void CSpielbericht::Felder(Archiv& a) {
     // A match is a friendly, a league match, a club-cup match or one of a national-team competition: the readers
     // of the kind know no other.
     a.Pruefe(Zahl(m_u8Art) <= Zahl(SpielTyp::Sonstiges));
+    a.Pruefe(IstAnteilMoeglich());
     a.Pruefe(a.Anzahl(kZuschauerBytes) == kZuschauerBytes);
     ZuschauerBytes(a);
     Verlauf(a);
@@ -338,8 +339,16 @@ void CSpielbericht::Unpack(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a, true);
     a.Pruefe(IstSiegerMoeglich());
+    a.Pruefe(IstAnteilMoeglich());
     for (int& anzahl : m_stZuschauer) anzahl &= 0xFFFFFF;
     for (int bit = 0; bit <= Zahl(Feld::Schiedsrichter); ++bit) m_u64Maske |= std::uint64_t{a.Hat(bit)} << bit;
+}
+
+bool CSpielbericht::IstAnteilMoeglich() const {
+    // The possession and the two running shares are the home side's in percent; the guests have the rest, which is
+    // never below none.
+    const SSpielberichtWerte& w = m_stWerte;
+    return w.m_u8Ballbesitz <= 100 && w.m_u8Quote1 <= 100 && w.m_u8Quote2 <= 100;
 }
 
 std::uint32_t CSpielbericht::GetPruefsumme() {
