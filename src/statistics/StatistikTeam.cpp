@@ -18,6 +18,8 @@ template <class Archiv>
 void Saison::Felder(Archiv& a) {
     a.Tag(SpielstandTag::StatistikTeamSaison);
     a(m_iVerletzungsausfaelle, m_Verletzungen, m_Eintrittspreise);
+    // A count of players missing is never below none.
+    a.Pruefe(m_iVerletzungsausfaelle >= 0);
 }
 
 void Saison::SaveDaten(CSpielstand* spielstand) {

@@ -609,6 +609,23 @@ TEST(Teamsaison, TheInjuryAbsencesStopAtTheTopOfTheirCount) {
     }
 }
 
+// The injury absences are a count of players missing: a savegame with fewer than none is none the game writes.
+TEST(Teamsaison, ASavegameWithANegativeCountOfInjuryAbsencesIsRefused) {
+    SKleineLiga welt;
+    CStatistikTeamSaison& saison = welt.TeamSaison(0);
+    for (const auto& [anzahl, gilt] : {std::pair(0, true), std::pair(7, true), std::pair(-1, false),
+                                       std::pair(std::numeric_limits<std::int32_t>::min(), false)}) {
+        Bytes bytes = Gespeichert(saison);
+        for (int i = 0; i < 4; ++i)
+            bytes[30 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(anzahl) >> (8 * i));
+        CLesestrom strom(bytes);
+        CStatistik::LiesVorspann(&strom);
+        CStatistikTeamSaison geladen;
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), gilt) << anzahl;
+    }
+}
+
 TEST(Teamsaison, ASharedCupGateWhoseHomeSideIsGoneIsPricedAsATeamWithoutALeague) {
     constexpr int kLand = 4711, kVerschwunden = 123456;
     CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
