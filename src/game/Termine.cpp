@@ -263,6 +263,10 @@ template <class Archiv>
 void CTermine::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Termine);
     a(m_iUserId, m_iZweiteId, m_Termine);
+    // Each entry is one part of an appointment as it was entered: taken off, a part beyond its duration would reach
+    // back into the appointment before it.
+    for (const auto& [platz, termin] : m_Termine)
+        a.Pruefe(termin.m_u8Dauer == GetKalenderKategorie(termin.m_iArt) && termin.m_u8Teil < termin.m_u8Dauer);
 }
 
 void CTermine::Save(CSpielstand* spielstand) {

@@ -2,6 +2,7 @@
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
@@ -178,5 +179,54 @@ TEST_F(Kalender, TheWeekStartsOnMondayWithEmptySlotsWhereNothingIsPlanned) {
         EXPECT_EQ(termin.m_iArt, TerminArt::Frei);
         EXPECT_EQ(termin.m_iReferenz, -1);
         EXPECT_EQ(termin.m_iEreignis, -1);
+    }
+}
+
+// An entry is one part of an appointment as it was entered: its duration that of its kind, its part one of those.
+// A savegame's entry that claims a part beyond its duration would, when taken off, reach back into the appointment
+// before it and take that off too; such records and the others the game never writes are refused at their load.
+TEST_F(Kalender, ASavegameEntryThatNoAppointmentOfItsKindCouldLeaveIsRefused) {
+    ASSERT_TRUE(kalender->AddTermin({kMontag, STerminPosition::kMorgen}, TerminArt::Ligaspiel, 7));
+    ASSERT_TRUE(kalender->AddTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Jahreshauptversammlung));
+    const Bytes satz = Gespeichert(*kalender);
+    // Tag, the two IDs and the count, then per entry its key and 16 bytes; Tuesday's morning is the fourth.
+    constexpr std::size_t kDienstag = 13 + 3 * 20 + 4;
+    ASSERT_EQ(satz.size(), 13u + 4 * 20);
+    ASSERT_EQ(satz[kDienstag], 1);
+    const int liga = Zahl(TerminArt::Ligaspiel), versammlung = Zahl(TerminArt::Jahreshauptversammlung);
+    const struct {
+        int dauer, teil, art;
+        bool gilt;
+    } faelle[] = {
+        {1, 0, versammlung, true},
+        {3, 0, liga, true},
+        {3, 2, liga, true},
+        {3, 3, liga, false},
+        {255, 254, liga, false},
+        {0, 0, versammlung, false},
+        {3, 0, versammlung, false},
+        {1, 0, liga, false},
+        {1, 0, Zahl(TerminArt::OhneEintrag), false},
+        {1, 0, Zahl(TerminArt::Frei), false},
+        {1, 0, 1000, false},
+        {1, 0, -1, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.dauer << " " << fall.teil << " " << fall.art);
+        Bytes geaendert = satz;
+        geaendert[kDienstag] = static_cast<std::uint8_t>(fall.dauer);
+        geaendert[kDienstag + 1] = static_cast<std::uint8_t>(fall.teil);
+        for (int i = 0; i < 4; ++i)
+            geaendert[kDienstag + 4 + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(fall.art) >> (8 * i));
+        CLesestrom strom(geaendert);
+        CTermine geladen;
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.gilt);
+        if (!strom.Ok()) continue;
+        // Taking off Tuesday's entry leaves Monday's match as it stands.
+        EXPECT_TRUE(geladen.EntferneTermin({kMontag + 1, STerminPosition::kMorgen}));
+        for (const std::int32_t teil : {STerminPosition::kMorgen, STerminPosition::kMittag, STerminPosition::kAbend})
+            EXPECT_NE(geladen.FindTermin(kMontag, teil), nullptr) << teil;
     }
 }
