@@ -817,7 +817,7 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     // The game loaded before has gone with the world. A server's session that still told of it would take a peer's
     // manager and commands into what a refused load has left: it holds no game until one is read whole.
     const auto abgelehnt = [this](LoadGame_e ergebnis) {
-        if (g_Sync.server) GetZorna()->SetLobby();
+        if (g_Sync.server) GetZorna()->SetOhneSpiel();
         return ergebnis;
     };
     CSpielstand spielstand;

@@ -109,7 +109,7 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
     // A world needs a country whose football is played in full; without one, the running game stays as it is.
     if (daten.Laender.empty()) {
         if (g_Sync.server)
-            Verwaltung<CVerein>().GetAnzahl() > 0 ? GetZorna()->SetSpielGeladen() : GetZorna()->SetLobby();
+            Verwaltung<CVerein>().GetAnzahl() > 0 ? GetZorna()->SetSpielGeladen() : GetZorna()->SetOhneSpiel();
         m_iBefehlsErgebnis = kWeltNichtGebaut;
         return;
     }
@@ -134,7 +134,7 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
     }
     g_Sync.synchronisiert = gebaut;
     // A world that could not be built is no game that a peer's manager or command could join.
-    if (g_Sync.server) gebaut ? GetZorna()->SetSpielGeladen() : GetZorna()->SetLobby();
+    if (g_Sync.server) gebaut ? GetZorna()->SetSpielGeladen() : GetZorna()->SetOhneSpiel();
     m_iBefehlsErgebnis = gebaut ? kWeltGebaut : kWeltNichtGebaut;
 }
 

@@ -149,7 +149,14 @@ void CZorna::SetZustand(std::uint32_t flag, ServerZustand_e zustand) {
 
 void CZorna::SetLobby() { SetZustand(LOBBY, ServerZustand_e::Lobby); }
 void CZorna::SetSpielWirdErstellt() { SetZustand(SPIEL_WIRD_GELADEN, ServerZustand_e::SpielWirdGeladen); }
-void CZorna::SetSpielGeladen() { SetZustand(SPIEL_GELADEN, ServerZustand_e::SpielGeladen); }
+void CZorna::SetSpielGeladen() {
+    ohneSpiel = false;
+    SetZustand(SPIEL_GELADEN, ServerZustand_e::SpielGeladen);
+}
+void CZorna::SetOhneSpiel() {
+    ohneSpiel = true;
+    SetLobby();
+}
 
 void CZorna::SendeStatus12() {
     if (IsServer()) Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Tagesnotiz, Bytes{0});

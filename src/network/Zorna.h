@@ -71,6 +71,9 @@ public:
     void SetLobby();
     void SetSpielWirdErstellt();
     void SetSpielGeladen();
+    /// Back to the lobby after a load that was refused or a new game that built no world: the session holds no game
+    /// to start until one is loaded or built whole.
+    void SetOhneSpiel();
     /// A server's notice to its clients that the market has moved on.
     void SendeStatus12();
 
@@ -309,6 +312,8 @@ private:
     std::uint32_t endId = NETZ_NIEMAND;
     std::uint32_t flags = NICHT_GESTARTET;
     bool gameStarted = false;
+    /// What a refused load or an unbuilt world has left is no game: nothing of it is sent to the peers.
+    bool ohneSpiel = false;
 };
 
 SPIELKERN_KONKRET(IZorna, CZorna);

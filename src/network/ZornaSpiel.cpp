@@ -147,6 +147,9 @@ void CZorna::SendSavegameHeader(std::uint32_t netzId) {
 }
 
 void CZorna::StartNetworkGame() {
+    // A server whose load was refused, or whose new game built no world, would send its peers what the cleared or
+    // half-read world has left: there is nothing to start.
+    if (IsServer() && ohneSpiel) return;
     // A save being written reads the world, the host's newspaper and the users' records, which the start writes or
     // changes: it waits for the save to end.
     if (!GetLogik()->WarteAufSpeichern()) return;

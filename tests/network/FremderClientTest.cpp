@@ -1126,6 +1126,9 @@ TEST_F(FremderClient, TakesNoManagerAndNoCommandWhileTheServerHoldsNoGame) {
         EXPECT_EQ(Frage({ManagerAnfrage(-1), BefehlsAnfrage(Adressat::System, 0, LogikBefehl::Menuaufruf, 0)}),
                   (std::vector<std::int32_t>{-1, -100}));
         EXPECT_EQ(logik->GetUserAnzahl(), 0u);
+        // Nor does the host's start send the stranger the cleared world.
+        zorna.StartNetworkGame();
+        EXPECT_FALSE(zorna.IsGameStarted());
 
         SSpielstartDaten start;
         start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
