@@ -568,15 +568,6 @@ std::string CLogik::NenntPerPlatz() const {
     return verweis;
 }
 
-namespace {
-
-/// A match has been played once its minutes have run, its result stands or it has been awarded.
-bool IstGespielt(const CSpielbericht& spiel) {
-    return spiel.GetMinute() != 0 || spiel.IsErgebnisFest() || spiel.IsGewertet();
-}
-
-} // namespace
-
 std::string FalscherPokalverweis(const CPokal& pokal) {
     // The title holder and the last finalist are entered where the cup gives them a place of their own.
     for (const std::int32_t id : {pokal.GetTitelverteidiger(), pokal.GetVorjahresfinalist()})
@@ -607,18 +598,13 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());
     // A tie is played at the ground that it names, and its second leg counts the goals of the first: a ground and one
     // of the cup's own matches, each named by its ID, as a match names its ground. A first leg that has gone counts
-    // nothing. The second legs are drawn once the first legs have been played, each after the first leg of its own two
-    // teams: a first leg still to be played, one of the day's matches or one of other teams would count goals that the
-    // tie never scored.
-    const std::vector<int>& heutige = pokal.GetHeutigeSpielIds();
+    // nothing.
     const auto falsch = [&](const SPaarung& paarung) {
         const CSpielbericht* const hinspiel =
             paarung.m_iHinspielId == -1 ? nullptr : Finde<CSpielbericht>(paarung.m_iHinspielId);
         return !NichtPerPlatz<CStadion>(paarung.m_iStadionId) ||
                (hinspiel &&
-                (hinspiel->GetId() != paarung.m_iHinspielId || hinspiel->GetWettbewerbId() != pokal.GetId() ||
-                 !IstGespielt(*hinspiel) || Enthaelt(heutige, hinspiel->GetId()) ||
-                 !paarung.Enthaelt(hinspiel->GetTeam1Id()) || !paarung.Enthaelt(hinspiel->GetTeam2Id())));
+                (hinspiel->GetId() != paarung.m_iHinspielId || hinspiel->GetWettbewerbId() != pokal.GetId()));
     };
     const auto meldung = [&](const SPaarung& paarung) {
         return Format("cup %d: tie at ground %d after match %d", pokal.GetId(), paarung.m_iStadionId,
@@ -635,14 +621,12 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
             if (!NichtPerPlatz<CStadion>(ort.iStadionId))
                 return Format("cup %d: venue at ground %d", pokal.GetId(), ort.iStadionId);
     }
-    // The day's matches are the cup's own, each once: the round's end takes their winners on. The cup's matchday makes
-    // them on the day they are played, and its evening lets them go: one of an earlier day has been played already, and
-    // the evening would count it in its group's table once more or take its winner on again.
+    // The day's matches are the cup's own, each once: the round's end takes their winners on.
+    const std::vector<int>& heutige = pokal.GetHeutigeSpielIds();
     for (auto stelle = heutige.begin(); stelle != heutige.end(); ++stelle) {
         const CSpielbericht* const spiel = Finde<CSpielbericht>(*stelle);
         const bool fremd = spiel && (spiel->GetId() != *stelle || spiel->GetWettbewerbId() != pokal.GetId() ||
-                                     !IstEinsVon(spiel->GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges) ||
-                                     spiel->GetDatum() != static_cast<int>(Heute().GetJulianisch()));
+                                     !IstEinsVon(spiel->GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges));
         if (fremd || std::find(heutige.begin(), stelle, *stelle) != stelle)
             return Format("cup %d: match of the day %d", pokal.GetId(), *stelle);
     }

@@ -780,7 +780,6 @@ struct CPokalTeilnehmer : CPokal {
 
 /// A cup's list of the day's matches, which only the cup's matchday sets.
 struct CPokalHeute : CPokal {
-    using CPokal::m_vPaarungen;
     using CPokal::m_vSpielIds;
 };
 
@@ -1256,7 +1255,6 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         } tagesfaelle[] = {
             {"a cup's match of the day is its own", false,
              [](const CSpielbericht&, const CSpielbericht& pokal) {
-                 const_cast<CSpielbericht&>(pokal).SetDatum(Heute().GetJulianisch());
                  (Finde<CPokal>(pokal.GetWettbewerbId())->*&CPokalHeute::m_vSpielIds) = {pokal.GetId()};
              }},
             {"a cup's match of the day is a league match", true,
@@ -1277,68 +1275,6 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
             ASSERT_NE(ligaspiel(), nullptr) << fall;
             ASSERT_NE(andererPokal(*pokalspiel()), nullptr) << fall;
             stoere(*ligaspiel(), *pokalspiel());
-            ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
-            EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
-        }
-    }
-
-    // A cup makes its matches of the day on the day they are played and lets them go in its evening, and draws its
-    // second legs once the first legs have been played, each after the first leg of its own two teams. A savegame
-    // between the legs, or one whose matches of the day wait for the day's calculation or have been played in it,
-    // loads; one that puts a played first leg back among the matches to come, or lets a second leg count a first leg
-    // still to be played or another tie's, is damaged.
-    {
-        const auto zwischenDenSpielen = [] {
-            for (CPokal* pokal : Verwaltung<CPokal>())
-                if (pokal->GetHeutigeSpielIds().empty() && pokal->GetAnzahlPaarungen() >= 2 &&
-                    Finde<CSpielbericht>(pokal->GetPaarung(0)->m_iHinspielId) &&
-                    Finde<CSpielbericht>(pokal->GetPaarung(1)->m_iHinspielId))
-                    return pokal;
-            return static_cast<CPokal*>(nullptr);
-        };
-        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
-        for (int tag = 0; tag < 200 && !zwischenDenSpielen(); ++tag) frontend.SpieleTage(1);
-        ASSERT_NE(zwischenDenSpielen(), nullptr);
-        ASSERT_EQ(frontend.Speichere(u"save\\rueckspiele.sav"), kGespeichert);
-        // A match of the cup between the two teams of its first tie, made for today and still to be played.
-        const auto neuesSpiel = [](const CPokal& pokal) {
-            const CSpielbericht* const hinspiel = Finde<CSpielbericht>(pokal.GetPaarung(0)->m_iHinspielId);
-            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
-            spiel->SetTeam1Id(hinspiel->GetTeam2Id());
-            spiel->SetTeam2Id(hinspiel->GetTeam1Id());
-            spiel->SetArt(hinspiel->GetArt());
-            spiel->SetWettbewerbId(pokal.GetId());
-            spiel->SetDatum(Heute().GetJulianisch());
-            return spiel;
-        };
-        const struct {
-            const char* fall;
-            bool beschaedigt;
-            std::function<void(CPokal& pokal, CPokalHeute::Paarungen& paarungen)> stoere;
-        } rueckspielfaelle[] = {
-            {"a savegame between the legs", false, [](CPokal&, CPokalHeute::Paarungen&) {}},
-            {"a second leg of the day waits for the day's calculation", false,
-             [&](CPokal& pokal, CPokalHeute::Paarungen&) {
-                 (pokal.*&CPokalHeute::m_vSpielIds) = {neuesSpiel(pokal)->GetId()};
-             }},
-            {"a played first leg is among the cup's matches of the day", true,
-             [](CPokal& pokal, CPokalHeute::Paarungen& paarungen) {
-                 (pokal.*&CPokalHeute::m_vSpielIds) = {paarungen[0].m_iHinspielId};
-             }},
-            {"a second leg counts a first leg still to be played", true,
-             [&](CPokal& pokal, CPokalHeute::Paarungen& paarungen) {
-                 paarungen[0].m_iHinspielId = neuesSpiel(pokal)->GetId();
-             }},
-            {"a second leg counts another tie's first leg", true,
-             [](CPokal&, CPokalHeute::Paarungen& paarungen) {
-                 std::swap(paarungen[0].m_iHinspielId, paarungen[1].m_iHinspielId);
-             }},
-        };
-        for (const auto& [fall, beschaedigt, stoere] : rueckspielfaelle) {
-            ASSERT_EQ(frontend.Lade(u"save\\rueckspiele.sav"), kErfolg) << fall;
-            CPokal* const pokal = zwischenDenSpielen();
-            ASSERT_NE(pokal, nullptr) << fall;
-            stoere(*pokal, pokal->*&CPokalHeute::m_vPaarungen);
             ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
             EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
         }

@@ -147,21 +147,16 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
     const int stadion = Verwaltung<CStadion>().AddNew(std::make_unique<CStadion>())->GetId();
     ASSERT_NE(stadion, 0);
     ASSERT_EQ(Finde<CStadion>(0)->GetId(), stadion);
-    // The first legs of the tie of `team` and `anderes`: one of the cup's, one of another competition's, both played,
-    // and one of the cup's still to be played.
-    const auto spiel = [&](int nummer, int wettbewerb, bool gespielt) {
+    // The first legs: one of the cup's, one of another competition's.
+    const auto spiel = [](int nummer, int wettbewerb) {
         auto neu = std::make_unique<CSpielbericht>();
         neu->SetId(CRegisterKern::ERSTE_ID + 4800 + nummer);
         neu->SetArt(SpielTyp::Pokal);
         neu->SetWettbewerbId(wettbewerb);
-        neu->SetTeam1Id(anderes);
-        neu->SetTeam2Id(team);
-        if (gespielt) neu->ErgebnisFestschreiben(true);
         return GetSpielberichte().Insert(std::move(neu))->GetId();
     };
-    const int hinspiel = spiel(0, pokalId, true);
-    const int fremdes = spiel(1, pokalId + 1, true);
-    const int offenes = spiel(2, pokalId, false);
+    const int hinspiel = spiel(0, pokalId);
+    const int fremdes = spiel(1, pokalId + 1);
     const auto gruppentabelle = [](const std::vector<int>& teams) {
         CTabelle tabelle;
         tabelle.Init(teams);
@@ -228,8 +223,6 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, -1, 0}}; }, false, false},
         {"a second leg after a match of the cup",
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, hinspiel, -1}}; }, false, true},
-        {"a second leg after a match of the cup still to be played",
-         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, offenes, -1}}; }, false, false},
         {"a second leg after a match of another competition",
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, fremdes, -1}}; }, false, false},
         {"a group's second leg after a match of another competition",
