@@ -93,6 +93,24 @@ bool VerliessDasSpiel(const CTeam& team, int spielerId) {
     return engine && engine->GetSpielbericht()->HatPlatzVerlassen(spielerId);
 }
 
+/// A player stands on one place of the line-up only: put on another, he leaves the one he had. Standing twice, he
+/// would leave the pitch by a change on one of his places and play on from the other, the man coming on beside him.
+/// Unless the player on the pitch of the team's live match would leave it with no change recorded, he is taken off
+/// the places of the eleven and of the bench other than the new one; false, with nothing changed, where he would.
+bool RaeumeAnderePlaetze(CTeam& team, int spielerId, int elfplatz, int bankplatz) {
+    if (spielerId == -1) return true;
+    CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    if (elfplatz == -1 && aufstellung.IstInStartelf(spielerId) && team.SpieltGeradeFuerUns(spielerId)) return false;
+    for (int anderer = 0; anderer < IAufstellung::kElf; ++anderer)
+        if (anderer != elfplatz && aufstellung.GetSpieler(anderer) == spielerId) aufstellung.SetSpieler(anderer, -1);
+    for (int anderer = 0; anderer < IAufstellung::kBankplaetze; ++anderer)
+        if (anderer != bankplatz && aufstellung.GetErsatzspieler(anderer) == spielerId)
+            aufstellung.SetErsatzspieler(anderer, -1);
+    return true;
+}
+
+bool IstBankplatz(int platz) { return platz >= 0 && platz < IAufstellung::kBankplaetze; }
+
 /// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
 void TrageElfNeuEin(CAufstellung& aufstellung) {
     for (int platz = 0; platz < IAufstellung::kElf; ++platz)
@@ -123,7 +141,9 @@ void Tausche(CTeam& team, const STauschBefehl& tausch) {
 
 void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
     CSpieler* spieler = team.EnthaeltSpieler(befehl.m_iSpielerId) ? Finde<CSpieler>(befehl.m_iSpielerId) : nullptr;
-    if (!spieler || !IstGueltig(befehl) || WechselteOhneWechsel(team, befehl.m_i8Platz, spieler->GetId())) return;
+    if (!spieler || !IstGueltig(befehl) || WechselteOhneWechsel(team, befehl.m_i8Platz, spieler->GetId()) ||
+        !RaeumeAnderePlaetze(team, spieler->GetId(), befehl.m_i8Platz, -1))
+        return;
     CPosition& position = team.GetAufstellungsSystem()->Position(befehl.m_i8Platz);
     position.SetX(befehl.m_fX);
     position.SetY(befehl.m_fY);
@@ -155,8 +175,11 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     // The one who comes on takes the place of the one who leaves, or an empty one: a player on another place would
     // leave the pitch with no change recorded.
     if (!IstEinsVon(aufstellung.GetSpieler(platz), -1, wechsel.m_iRausId)) return;
-    // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
-    if (!aufstellung.IstAufBank(rein->GetId()) || spiel->HatPlatzVerlassen(rein->GetId())) return;
+    // The one who comes on sits on the bench, not in the eleven as well; the one who goes off, if any, is one of the
+    // eleven.
+    if (!aufstellung.IstAufBank(rein->GetId()) || aufstellung.IstInStartelf(rein->GetId()) ||
+        spiel->HatPlatzVerlassen(rein->GetId()))
+        return;
     if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;
     // One who comes on for nobody fills a place that a player left hurt: never that of one sent off, as the side
     // plays on with as many as the referee left it.
@@ -266,14 +289,17 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
     case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
     case SetzeElfplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) {
-            if (IstAufstellbar(team, p.m_iSpielerId) && !WechselteOhneWechsel(team, p.m_i8Platz, p.m_iSpielerId))
+            if (IstElfplatz(p.m_i8Platz) && IstAufstellbar(team, p.m_iSpielerId) &&
+                !WechselteOhneWechsel(team, p.m_i8Platz, p.m_iSpielerId) &&
+                RaeumeAnderePlaetze(team, p.m_iSpielerId, p.m_i8Platz, -1))
                 aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId);
         });
         break;
     case SetzeAufBank:
     case SetzeBankplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) {
-            if (IstAufstellbar(team, p.m_iSpielerId) && !VerliessDasSpiel(team, p.m_iSpielerId))
+            if (IstBankplatz(p.m_i8Platz) && IstAufstellbar(team, p.m_iSpielerId) &&
+                !VerliessDasSpiel(team, p.m_iSpielerId) && RaeumeAnderePlaetze(team, p.m_iSpielerId, -1, p.m_i8Platz))
                 aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId);
         });
         break;

@@ -630,6 +630,113 @@ TEST(Livespiel, ALiveChangeDoesNotBringOnAPlayerWhoIsOnThePitchAlready) {
     EXPECT_EQ(Wechsel(*engine->GetSpielbericht(), teamId), wechselVorher) << "a change was recorded";
 }
 
+// A player stands on one place of the line-up at a time. Put by the manager on another place of the eleven, he
+// leaves his own; put on the bench while he is on the pitch, he stays where he is; put on a second bench place, he
+// leaves the first. So a change that takes him off takes him off the pitch, and one who comes on does so once: with
+// one of the side gone without a partner, ten stay on its pitch.
+TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch) {
+    enum class Befehl {
+        ElfplatzAufLeeren,
+        StelleAufLeeren,
+        Bankplatz,
+        AufBank,
+        ZweiterBankplatz,
+        AusBankUndElfEinwechseln
+    };
+    const struct {
+        const char* fall;
+        Befehl befehl;
+    } faelle[] = {
+        {"a team-mate on the pitch put on the empty place", Befehl::ElfplatzAufLeeren},
+        {"a team-mate on the pitch placed on the empty place", Befehl::StelleAufLeeren},
+        {"a team-mate on the pitch put on a bench place", Befehl::Bankplatz},
+        {"a team-mate on the pitch put on the bench", Befehl::AufBank},
+        {"a substitute put on a second bench place", Befehl::ZweiterBankplatz},
+        {"a team-mate on the pitch and on the bench, as a record may hold him, brought on for a third",
+         Befehl::AusBankUndElfEinwechseln},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTestwelt welt({CTestwelt::kDeutschland}, 1);
+        ASSERT_TRUE(UebernimmDenBesten(welt));
+        SLiveFrontend frontend(welt);
+        const auto [teamId, er, anderer] = frontend.NachMinute30();
+        ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+        CSpielberechnungLogik* const engine = frontend.Engine();
+        const int spielId = engine->GetSpielbericht()->GetId(), seite = engine->GetSpielbericht()->GetSeite(teamId);
+        CAufstellung& aufstellung = *Finde<CTeam>(teamId)->GetAufstellungObjekt();
+        ASSERT_FALSE(aufstellung.BankSpieler().empty());
+        const int ersatz = aufstellung.BankSpieler().front()->GetId();
+        const auto leererBankplatz = std::ranges::find(aufstellung.Bank(), -1);
+        ASSERT_NE(leererBankplatz, aufstellung.Bank().end());
+        const auto bankplatz = static_cast<std::int8_t>(leererBankplatz - aufstellung.Bank().begin());
+        const auto live = [&](int a, int b) {
+            SLiveWechsel wechsel{.spielerA = a, .spielerB = b, .spielId = spielId, .position = -1};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            return wechsel.ergebnis;
+        };
+        const int seinPlatz = aufstellung.GetIndex(er);
+        ASSERT_EQ(live(er, -1), 0) << "he did not leave without a partner";
+        ASSERT_EQ(aufstellung.GetSpieler(seinPlatz), -1);
+        const auto sende = [&](TeamBefehl befehl, const auto& daten) {
+            welt.Befehle().Sende(Adressat::Team, teamId, befehl, daten);
+        };
+        switch (fall.befehl) {
+        case Befehl::ElfplatzAufLeeren:
+            sende(TeamBefehl::SetzeElfplatz,
+                  SPlatzBefehl{.m_iSpielerId = anderer, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
+            EXPECT_EQ(aufstellung.GetIndex(anderer), seinPlatz);
+            break;
+        case Befehl::StelleAufLeeren:
+            sende(TeamBefehl::StelleSpielerAuf,
+                  SPositionBefehl{.m_iSpielerId = anderer,
+                                  .m_i8Platz = static_cast<std::int8_t>(seinPlatz),
+                                  .m_fX = aufstellung.System().Position(seinPlatz).GetX(),
+                                  .m_fY = aufstellung.System().Position(seinPlatz).GetY()});
+            EXPECT_EQ(aufstellung.GetIndex(anderer), seinPlatz);
+            break;
+        case Befehl::Bankplatz:
+        case Befehl::AufBank:
+            sende(fall.befehl == Befehl::AufBank ? TeamBefehl::SetzeAufBank : TeamBefehl::SetzeBankplatz,
+                  SPlatzBefehl{.m_iSpielerId = anderer, .m_i8Platz = bankplatz});
+            EXPECT_FALSE(aufstellung.IstAufBank(anderer)) << "on the bench while on the pitch";
+            break;
+        case Befehl::ZweiterBankplatz:
+            sende(TeamBefehl::SetzeBankplatz, SPlatzBefehl{.m_iSpielerId = ersatz, .m_i8Platz = bankplatz});
+            EXPECT_EQ(aufstellung.GetErsatzIndex(ersatz), bankplatz);
+            break;
+        case Befehl::AusBankUndElfEinwechseln: {
+            aufstellung.SetErsatzspieler(bankplatz, anderer);
+            const std::vector<int> feld = frontend.Feldspieler();
+            const auto dritter = std::ranges::find_if(feld, [&](int id) { return id != anderer; });
+            ASSERT_NE(dritter, feld.end());
+            sende(TeamBefehl::Auswechseln,
+                  SAuswechslungBefehl{.m_iRausId = *dritter, .m_iReinId = anderer, .m_iSpielberichtId = spielId});
+            EXPECT_TRUE(aufstellung.IstInStartelf(*dritter)) << "taken off for one on the pitch";
+            break;
+        }
+        }
+        EXPECT_EQ(std::ranges::count(aufstellung.Startelf(), anderer), 1);
+        EXPECT_EQ(std::ranges::count(aufstellung.Bank(), ersatz), 1);
+        ASSERT_EQ(live(anderer, ersatz), 0) << "the change was refused";
+        const auto pruefe = [&] {
+            EXPECT_FALSE(aufstellung.IstInStartelf(anderer)) << "taken off, still in the eleven";
+            EXPECT_FALSE(aufstellung.IstAufBank(ersatz)) << "come on, still on the bench";
+            EXPECT_EQ(std::ranges::count(aufstellung.Startelf(), ersatz), 1);
+        };
+        pruefe();
+        SCOPED_TRACE("minute 60");
+        ASSERT_TRUE(frontend.StehtNach(60, 1)) << "the match did not reach minute 60";
+        pruefe();
+        const CSpielberechnungLogik* const laufend = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+        ASSERT_TRUE(laufend && laufend->GetSpielbericht()->GetId() == spielId);
+        EXPECT_FALSE(laufend->SpieltFuer(anderer, teamId)) << "taken off, he plays on";
+        EXPECT_TRUE(laufend->SpieltFuer(ersatz, teamId));
+        EXPECT_EQ(PlatzDerSeite(*laufend, seite).size(), IAufstellung::kElf - 1u) << "players on the pitch";
+    }
+}
+
 // A manager who leaves his club during its live match takes nothing of the match with him: the match keeps its sides
 // and their elevens, saves and loads as it stands, and is played to its end and counted.
 TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
