@@ -37,8 +37,18 @@ template <class Archiv>
 void CJugendcamp::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Jugendcamp);
     a(m_Werte.m_iPreis, m_Werte.m_iUnterhalt, m_Werte.m_u8Stufe, Fuellung(3), m_iArt);
-    // The running cost is shared out over the months left as an unsigned amount: a negative one would book billions.
-    a.Pruefe(m_Werte.m_iUnterhalt >= 0);
+    // A camp costs and yields what its kind does, and a kind that is none nothing. The level is the monthly chance in
+    // percent of a new youth player, the price comes half back when the camp is sold, and the running cost is shared
+    // out over the months left as an unsigned amount: a camp of other amounts would bring a club players by the
+    // dozen, money for nothing, or a bill of billions.
+    if constexpr (Archiv::LIEST) a.Pruefe(HatWerteSeinerArt());
+}
+
+bool CJugendcamp::HatWerteSeinerArt() const {
+    const CJugendcamp neu(m_iArt);
+    const SJugendcampWerte& soll = neu.GetWerte();
+    return m_Werte.m_iPreis == soll.m_iPreis && m_Werte.m_iUnterhalt == soll.m_iUnterhalt &&
+           m_Werte.m_u8Stufe == soll.m_u8Stufe;
 }
 
 void CJugendcamp::Save(CSpielstand* spielstand) {

@@ -27,6 +27,8 @@ public:
 private:
     template <class Archiv>
     void Felder(Archiv& a);
+    /// Whether the amounts and the level are those that a camp of its kind is made with.
+    bool HatWerteSeinerArt() const;
 
     SJugendcampWerte m_Werte;
     std::int32_t m_iArt = 0;

@@ -1131,7 +1131,7 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAs
     const struct {
         std::int32_t unterhalt;
         bool ok;
-    } faelle[] = {{1'000'000, true}, {0, true}, {-1, false}, {std::numeric_limits<std::int32_t>::min(), false}};
+    } faelle[] = {{1'000'000, true}, {0, false}, {-1, false}, {std::numeric_limits<std::int32_t>::min(), false}};
     for (const auto& fall : faelle) {
         Bytes campSatz = Gespeichert(camp);
         std::memcpy(campSatz.data() + 1 + 4, &fall.unterhalt, sizeof fall.unterhalt); // tag, price, running cost
@@ -1147,6 +1147,55 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAs
         // In August the cost is shared over the eleven months up to the season's end.
         if (fall.ok) {
             EXPECT_EQ(geladen.GetJugendcampKosten(), static_cast<std::uint64_t>(fall.unterhalt / 11));
+        }
+    }
+}
+
+TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampIsNotWhatItsKindMakesLoadsAsDamaged) {
+    CVereinsbestandteileUser teile;
+    const Bytes satz = Gespeichert(teile);
+    // Kind 1 costs 1 500 000, runs at 1 000 000 and has level 10; kind 5 runs dearer than it costs; a camp of a kind
+    // that is none is made with no amounts and no level.
+    const struct {
+        std::int32_t art, preis, unterhalt;
+        std::uint8_t stufe;
+        bool ok;
+    } faelle[] = {
+        {1, 1'500'000, 1'000'000, 10, true},
+        {5, 600'000, 850'000, 6, true},
+        {7, 0, 0, 0, true},
+        {1, 1'500'001, 1'000'000, 10, false},
+        {1, 2'000'000'000, 1'000'000, 10, false},
+        {1, 1'500'000, 999'999, 10, false},
+        {1, 1'500'000, 1'000'000, 11, false},
+        {1, 1'500'000, 1'000'000, 255, false},
+        {7, 0, 0, 100, false},
+        {0, -1'000'000, 0, 0, false},
+        {2, 1'500'000, 1'000'000, 10, false},
+    };
+    CJugendcamp camp(1);
+    for (const auto& fall : faelle) {
+        Bytes campSatz = Gespeichert(camp);
+        // Tag, price, running cost, level with three bytes of padding, kind.
+        std::memcpy(campSatz.data() + 1, &fall.preis, sizeof fall.preis);
+        std::memcpy(campSatz.data() + 5, &fall.unterhalt, sizeof fall.unterhalt);
+        campSatz[9] = fall.stufe;
+        std::memcpy(campSatz.data() + 13, &fall.art, sizeof fall.art);
+        Bytes mitCamp(satz.begin(), satz.begin() + 1);
+        const std::uint32_t eins = 1;
+        mitCamp.insert(mitCamp.end(), reinterpret_cast<const std::uint8_t*>(&eins),
+                       reinterpret_cast<const std::uint8_t*>(&eins) + sizeof eins);
+        mitCamp.insert(mitCamp.end(), campSatz.begin(), campSatz.end());
+        mitCamp.insert(mitCamp.end(), satz.begin() + 5, satz.end());
+        CLesestrom strom(mitCamp);
+        CVereinsbestandteileUser geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.art << " " << fall.preis << " " << fall.unterhalt << " " << +fall.stufe;
+        if (fall.ok) {
+            ASSERT_EQ(geladen.GetAnzahlJugendcamps(), 1);
+            const CJugendcamp* gelesen = Konkret(geladen.GetJugendcamp(0));
+            EXPECT_EQ(gelesen->GetArt(), fall.art);
+            EXPECT_EQ(gelesen->GetPreis(), fall.preis);
+            EXPECT_EQ(gelesen->GetStufe(), fall.stufe);
         }
     }
 }
