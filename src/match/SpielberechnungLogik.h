@@ -113,9 +113,9 @@ public:
     /// Whether a first team's eleven would hold more players on amateur contracts than its limit allows were `rein`
     /// to come on for `rausId` (-1: for nobody). The limit holds for every change made to a first team in a match.
     static bool ZuVieleAmateure(const CTeam& team, int rausId, const CSpieler& rein);
-    /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was
-    /// evaluated again, or -1 when nothing changed. Without `auswerten` the side is only named, and the caller
-    /// evaluates it.
+    /// Either player may be -1; without one who leaves, `platz` says where the other comes on, from the side's bench.
+    /// The side that was evaluated again, or -1 when nothing changed. Without `auswerten` the side is only named, and
+    /// the caller evaluates it.
     int FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz,
                          bool auswerten = true);
     /// Takes in what the managers have changed.

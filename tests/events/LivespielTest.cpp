@@ -737,6 +737,54 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
     }
 }
 
+// Only a named substitute comes on: a player of the squad whom the manager left off the bench is refused (1), as one
+// coming on for a team-mate and as one filling a place left free, and nothing changes; a substitute from the bench
+// then fills that place.
+TEST(Livespiel, ALiveChangeBringsOnOnlyAPlayerFromTheBench) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    const auto [teamId, er, anderer] = frontend.NachMinute30();
+    ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+    CSpielberechnungLogik* const engine = frontend.Engine();
+    const CTeam& team = *Finde<CTeam>(teamId);
+    const CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    // A fit professional of the squad, neither in the eleven nor on the bench: the amateur limit does not refuse him.
+    const auto kader = team.Spieler();
+    const auto draussen = std::ranges::find_if(kader, [&](const CSpieler* spieler) {
+        return !aufstellung.IstInStartelf(spieler->GetId()) && !aufstellung.IstAufBank(spieler->GetId()) &&
+               !spieler->SpieltBeiAmateuren() && !spieler->IstVerletzt();
+    });
+    ASSERT_NE(draussen, kader.end()) << "every player of the squad is in the eleven or on the bench";
+    const int nichtNominiert = (*draussen)->GetId();
+    ASSERT_FALSE(aufstellung.BankSpieler().empty());
+    const int ersatz = aufstellung.BankSpieler().front()->GetId();
+    const int spielId = engine->GetSpielbericht()->GetId();
+    const auto live = [&](int a, int b, int position) {
+        SLiveWechsel wechsel{.spielerA = a, .spielerB = b, .spielId = spielId, .position = position};
+        welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                   &wechsel, sizeof wechsel);
+        return wechsel.ergebnis;
+    };
+    const auto abgelehnt = [&](const char* fall, int geht, int position) {
+        SCOPED_TRACE(fall);
+        const auto elf = aufstellung.Startelf();
+        const auto wechselVorher = Wechsel(*engine->GetSpielbericht(), teamId);
+        EXPECT_EQ(live(geht, nichtNominiert, position), 1);
+        EXPECT_EQ(aufstellung.Startelf(), elf) << "the eleven changed";
+        EXPECT_FALSE(engine->SpieltFuer(nichtNominiert, teamId)) << "he came on";
+        EXPECT_EQ(Wechsel(*engine->GetSpielbericht(), teamId), wechselVorher) << "a change was recorded";
+    };
+    abgelehnt("for a team-mate", er, -1);
+    EXPECT_TRUE(engine->SpieltFuer(er, teamId));
+    const int platz = aufstellung.GetIndex(anderer);
+    ASSERT_EQ(live(anderer, -1, -1), 0);
+    ASSERT_EQ(aufstellung.GetSpieler(platz), -1);
+    abgelehnt("on a place left free", -1, platz);
+    EXPECT_EQ(live(-1, ersatz, platz), 0);
+    EXPECT_EQ(aufstellung.GetSpieler(platz), ersatz);
+}
+
 // A manager who leaves his club during its live match takes nothing of the match with him: the match keeps its sides
 // and their elevens, saves and loads as it stands, and is played to its end and counted.
 TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {

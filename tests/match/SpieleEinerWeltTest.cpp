@@ -917,9 +917,14 @@ bool SpieleWechselfall(const SWechselfall& fall, const CSpielbericht& vorbild, i
             return !reingebracht[seite].empty() && spielt(seite, reingebracht[seite].back()) &&
                    ersterDerBank(seite) != -1 &&
                    wechsle(seite, WechselGrund_e::Taktisch, reingebracht[seite].back(), ersterDerBank(seite));
-        case Zug::Zurueck:
-            return !rausgenommen[seite].empty() && feldspieler(seite) != -1 &&
-                   wechsle(seite, WechselGrund_e::Taktisch, feldspieler(seite), rausgenommen[seite].front());
+        case Zug::Zurueck: {
+            if (rausgenommen[seite].empty() || feldspieler(seite) == -1) return false;
+            // A change brings on a player of the bench: he takes a place on it again first.
+            CAufstellung& aufstellung = *bericht->GetTeam(seite)->GetAufstellungObjekt();
+            const int frei = aufstellung.GetErsatzIndex(-1);
+            aufstellung.SetErsatzspieler(frei != -1 ? frei : 0, rausgenommen[seite].front());
+            return wechsle(seite, WechselGrund_e::Taktisch, feldspieler(seite), rausgenommen[seite].front());
+        }
         case Zug::Leer: {
             const int raus = feldspieler(seite);
             leererPlatz[seite] = bericht->GetTeam(seite)->GetAufstellungObjekt()->GetIndex(raus);

@@ -466,12 +466,14 @@ bool CSpielberechnungLogik::ZuVieleAmateure(const CTeam& team, int rausId, const
 int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz, bool auswerten) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
     if (m_bBeendet || (reinId != -1 && !rein)) return -1;
-    // The side is the one whose pitch the outgoing player leaves; the incoming player must be of it, from its bench
-    // or its squad: one released or transferred since the kick-off, or of the opponent, does not come on.
+    // The side is the one whose pitch the outgoing player leaves; the incoming player must be of it and sit on its
+    // bench: one released or transferred since the kick-off, one of the opponent, or one of the squad whom the
+    // manager did not name as a substitute (hurt, banned or away, or only beyond the bench's places) does not come on.
     const int rausSeite = SeiteDesSpielers(rausId, false);
     const int seite = rausSeite != -1 ? rausSeite : SeiteDesSpielers(reinId, true);
-    if (seite == -1 || (rein && SeiteDesSpielers(reinId, true) != seite)) return -1;
+    if (seite == -1) return -1;
     CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
+    if (rein && (SeiteDesSpielers(reinId, true) != seite || !aufstellung.IstAufBank(reinId))) return -1;
     if (FindeSpielerSpieldaten(rausId)) {
         platz = aufstellung.GetIndex(rausId);
         for (const CTeam* team : m_apTeam) {
