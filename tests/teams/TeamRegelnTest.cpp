@@ -12,6 +12,7 @@
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
+#include "match/System.h"
 #include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
@@ -22,6 +23,7 @@
 #include "teams/Finanzlage.h"
 #include "teams/Kader.h"
 #include "teams/Renomee.h"
+#include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Liga.h"
@@ -1010,6 +1012,68 @@ TEST_F(TeamRegeln, AYouthsSkillStepShufflesHisSkillsAndRaisesTheFirstOnesEachByI
     // A skill already at 15 still counts as risen.
     for (int k = 1; k <= 10; ++k) spieler->SetFaehigkeit(k, 15);
     EXPECT_TRUE(CKader::ErhoeheFaehigkeiten(spieler, feld, 1, 100));
+    Verwaltung<CSpieler>().Clear();
+}
+
+TEST_F(TeamRegeln, AYouthsPositionStepTeachesTheSkillsOfAPlaceOfHisPartInTheYouthFormation) {
+    // The two skills that each ideal position teaches; positions without a row teach nothing and draw no more.
+    const auto lehrt = [](int position) -> std::optional<std::array<int, 2>> {
+        switch (position) {
+        case 1: return std::array{6, 3};
+        case 2: return std::array{6, 5};
+        case 3:
+        case 4:
+        case 5:
+        case 9:
+        case 10:
+        case 11: return std::array{8, 1};
+        case 6:
+        case 19: return std::array{6, 9};
+        case 8: return std::array{8, 3};
+        case 20:
+        case 21:
+        case 22: return std::array{10, 1};
+        default: return std::nullopt;
+        }
+    };
+    CKader* jugend = Verwaltung<CKader>().AddNew(std::make_unique<CKader>(KaderTyp::AJugend));
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    int faelle = 0;
+    // The formations 1 to 7, and two numbers that are none, which keep the places of formation 4.
+    for (const int formation : {1, 2, 3, 4, 5, 6, 7, 0, -3}) {
+        jugend->SetWert(formation);
+        CSystem system;
+        system.SetSystem(formation >= 1 && formation <= 7 ? formation : 4);
+        for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
+            std::vector<int> plaetze;
+            for (const CPosition* position : system.GetPositionen(teil))
+                plaetze.push_back(Zahl(position->GetIdealposition()));
+            for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+                SCOPED_TRACE(testing::Message()
+                             << "formation " << formation << ", part " << Zahl(teil) << ", seed " << saat);
+                for (int k = 1; k <= 18; ++k) spieler->SetFaehigkeit(k, 5);
+                spieler->SetMannschaftsteil(teil);
+                ASSERT_EQ(spieler->GetMannschaftsteil(), teil);
+                g_Random.Seed(saat * 977 + static_cast<std::uint32_t>(Zahl(teil)));
+                CRandom regel = g_Random;
+                std::array<int, 19> erwartet{};
+                for (int k = 1; k <= 18; ++k) erwartet[k] = 5;
+                if (teil == MannschaftsteilTyp::Torwart) {
+                    // A goalkeeper: one chance in three of a point in one of his eight skills.
+                    if (regel.Modulo(100) < 33) ++erwartet[11 + regel.Modulo(8)];
+                } else if (regel.Modulo(100) < 50 && !plaetze.empty()) {
+                    const auto paar = lehrt(plaetze[regel.Modulo(static_cast<std::uint32_t>(plaetze.size()))]);
+                    if (paar) ++erwartet[(*paar)[regel.Modulo(2)]];
+                }
+                jugend->ErhoeheFaehigkeitNachPosition(spieler);
+                for (int k = 1; k <= 18; ++k) EXPECT_EQ(spieler->GetFaehigkeit(k), erwartet[k]) << "skill " << k;
+                EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "the step made another number of draws";
+                faelle += std::ranges::count_if(erwartet, [](int wert) { return wert == 6; });
+            }
+        }
+    }
+    // The seeds reach the rises, not only the draws that give nothing.
+    EXPECT_GT(faelle, 100);
     Verwaltung<CSpieler>().Clear();
 }
 
