@@ -598,13 +598,16 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());
     // A tie is played at the ground that it names, and its second leg counts the goals of the first: a ground and one
     // of the cup's own matches, each named by its ID, as a match names its ground. A first leg that has gone counts
-    // nothing.
+    // nothing. The second leg is drawn from the first leg of its own two teams, with the sides the other way round:
+    // another tie's first leg, or its own taken the wrong way round, would add goals to the tie's result that it never
+    // scored, or score them for the other side, and send the wrong team on.
     const auto falsch = [&](const SPaarung& paarung) {
         const CSpielbericht* const hinspiel =
             paarung.m_iHinspielId == -1 ? nullptr : Finde<CSpielbericht>(paarung.m_iHinspielId);
         return !NichtPerPlatz<CStadion>(paarung.m_iStadionId) ||
                (hinspiel &&
-                (hinspiel->GetId() != paarung.m_iHinspielId || hinspiel->GetWettbewerbId() != pokal.GetId()));
+                (hinspiel->GetId() != paarung.m_iHinspielId || hinspiel->GetWettbewerbId() != pokal.GetId() ||
+                 hinspiel->GetTeam1Id() != paarung.m_iGastId || hinspiel->GetTeam2Id() != paarung.m_iHeimId));
     };
     const auto meldung = [&](const SPaarung& paarung) {
         return Format("cup %d: tie at ground %d after match %d", pokal.GetId(), paarung.m_iStadionId,

@@ -780,6 +780,7 @@ struct CPokalTeilnehmer : CPokal {
 
 /// A cup's list of the day's matches, which only the cup's matchday sets.
 struct CPokalHeute : CPokal {
+    using CPokal::m_vPaarungen;
     using CPokal::m_vSpielIds;
 };
 
@@ -1275,6 +1276,45 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
             ASSERT_NE(ligaspiel(), nullptr) << fall;
             ASSERT_NE(andererPokal(*pokalspiel()), nullptr) << fall;
             stoere(*ligaspiel(), *pokalspiel());
+            ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
+            EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
+        }
+    }
+
+    // A cup draws its second legs from the first legs of the day, each from its own two teams' with the sides the
+    // other way round. A savegame between the legs loads; one whose second leg counts another tie's first leg, or its
+    // own with the same side at home, is damaged.
+    {
+        const auto zwischenDenSpielen = [] {
+            for (CPokal* pokal : Verwaltung<CPokal>())
+                if (pokal->GetHeutigeSpielIds().empty() && pokal->GetAnzahlPaarungen() >= 2 &&
+                    Finde<CSpielbericht>(pokal->GetPaarung(0)->m_iHinspielId) &&
+                    Finde<CSpielbericht>(pokal->GetPaarung(1)->m_iHinspielId))
+                    return pokal;
+            return static_cast<CPokal*>(nullptr);
+        };
+        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg);
+        for (int tag = 0; tag < 200 && !zwischenDenSpielen(); ++tag) frontend.SpieleTage(1);
+        ASSERT_NE(zwischenDenSpielen(), nullptr);
+        ASSERT_EQ(frontend.Speichere(u"save\\rueckspiele.sav"), kGespeichert);
+        const struct {
+            const char* fall;
+            bool beschaedigt;
+            std::function<void(CPokalHeute::Paarungen& paarungen)> stoere;
+        } rueckspielfaelle[] = {
+            {"a savegame between the legs", false, [](CPokalHeute::Paarungen&) {}},
+            {"a second leg counts another tie's first leg", true,
+             [](CPokalHeute::Paarungen& paarungen) {
+                 std::swap(paarungen[0].m_iHinspielId, paarungen[1].m_iHinspielId);
+             }},
+            {"a second leg has the side at home that was at home in its first leg", true,
+             [](CPokalHeute::Paarungen& paarungen) { std::swap(paarungen[0].m_iHeimId, paarungen[0].m_iGastId); }},
+        };
+        for (const auto& [fall, beschaedigt, stoere] : rueckspielfaelle) {
+            ASSERT_EQ(frontend.Lade(u"save\\rueckspiele.sav"), kErfolg) << fall;
+            CPokal* const pokal = zwischenDenSpielen();
+            ASSERT_NE(pokal, nullptr) << fall;
+            stoere(pokal->*&CPokalHeute::m_vPaarungen);
             ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
             EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
         }

@@ -147,16 +147,22 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
     const int stadion = Verwaltung<CStadion>().AddNew(std::make_unique<CStadion>())->GetId();
     ASSERT_NE(stadion, 0);
     ASSERT_EQ(Finde<CStadion>(0)->GetId(), stadion);
-    // The first legs: one of the cup's, one of another competition's.
-    const auto spiel = [](int nummer, int wettbewerb) {
+    // First legs of the tie of `team` at home to `anderes` in its second leg: the cup's, another competition's, the
+    // cup's the wrong way round and the cup's of another tie.
+    const int drittes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId();
+    const auto spiel = [](int nummer, int wettbewerb, int heim, int gast) {
         auto neu = std::make_unique<CSpielbericht>();
         neu->SetId(CRegisterKern::ERSTE_ID + 4800 + nummer);
         neu->SetArt(SpielTyp::Pokal);
         neu->SetWettbewerbId(wettbewerb);
+        neu->SetTeam1Id(heim);
+        neu->SetTeam2Id(gast);
         return GetSpielberichte().Insert(std::move(neu))->GetId();
     };
-    const int hinspiel = spiel(0, pokalId);
-    const int fremdes = spiel(1, pokalId + 1);
+    const int hinspiel = spiel(0, pokalId, anderes, team);
+    const int fremdes = spiel(1, pokalId + 1, anderes, team);
+    const int verkehrtes = spiel(2, pokalId, team, anderes);
+    const int anderesDuell = spiel(3, pokalId, drittes, team);
     const auto gruppentabelle = [](const std::vector<int>& teams) {
         CTabelle tabelle;
         tabelle.Init(teams);
@@ -225,6 +231,10 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, hinspiel, -1}}; }, false, true},
         {"a second leg after a match of another competition",
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, fremdes, -1}}; }, false, false},
+        {"a second leg after its first leg with the same side at home",
+         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, verkehrtes, -1}}; }, false, false},
+        {"a second leg after the first leg of another tie",
+         [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, anderesDuell, -1}}; }, false, false},
         {"a group's second leg after a match of another competition",
          [&](CSatzPokal& p) { p.m_vGruppenPaarungen = {{{1, team, anderes, fremdes, -1}}}; }, false, false},
         {"a group table of two teams", [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, anderes})}; },
