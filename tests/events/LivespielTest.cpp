@@ -643,10 +643,7 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
         ZweiterBankplatz,
         AusBankUndElfEinwechseln
     };
-    const struct {
-        const char* fall;
-        Befehl befehl;
-    } faelle[] = {
+    const std::pair<const char*, Befehl> faelle[] = {
         {"a team-mate on the pitch put on the empty place", Befehl::ElfplatzAufLeeren},
         {"a team-mate on the pitch placed on the empty place", Befehl::StelleAufLeeren},
         {"a team-mate on the pitch put on a bench place", Befehl::Bankplatz},
@@ -655,8 +652,8 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
         {"a team-mate on the pitch and on the bench, as a record may hold him, brought on for a third",
          Befehl::AusBankUndElfEinwechseln},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.fall);
+    for (const auto& [fall, befehl] : faelle) {
+        SCOPED_TRACE(fall);
         CTestwelt welt({CTestwelt::kDeutschland}, 1);
         ASSERT_TRUE(UebernimmDenBesten(welt));
         SLiveFrontend frontend(welt);
@@ -679,10 +676,10 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
         const int seinPlatz = aufstellung.GetIndex(er);
         ASSERT_EQ(live(er, -1), 0) << "he did not leave without a partner";
         ASSERT_EQ(aufstellung.GetSpieler(seinPlatz), -1);
-        const auto sende = [&](TeamBefehl befehl, const auto& daten) {
-            welt.Befehle().Sende(Adressat::Team, teamId, befehl, daten);
+        const auto sende = [&](TeamBefehl code, const auto& daten) {
+            welt.Befehle().Sende(Adressat::Team, teamId, code, daten);
         };
-        switch (fall.befehl) {
+        switch (befehl) {
         case Befehl::ElfplatzAufLeeren:
             sende(TeamBefehl::SetzeElfplatz,
                   SPlatzBefehl{.m_iSpielerId = anderer, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
@@ -698,7 +695,7 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
             break;
         case Befehl::Bankplatz:
         case Befehl::AufBank:
-            sende(fall.befehl == Befehl::AufBank ? TeamBefehl::SetzeAufBank : TeamBefehl::SetzeBankplatz,
+            sende(befehl == Befehl::AufBank ? TeamBefehl::SetzeAufBank : TeamBefehl::SetzeBankplatz,
                   SPlatzBefehl{.m_iSpielerId = anderer, .m_i8Platz = bankplatz});
             EXPECT_FALSE(aufstellung.IstAufBank(anderer)) << "on the bench while on the pitch";
             break;
