@@ -37,6 +37,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -1015,39 +1016,55 @@ TEST_F(TeamRegeln, AYouthsSkillStepShufflesHisSkillsAndRaisesTheFirstOnesEachByI
     Verwaltung<CSpieler>().Clear();
 }
 
+namespace {
+
+/// The two skills that each ideal position teaches a youth; positions without a row teach nothing and draw no more.
+std::optional<std::array<int, 2>> LehrtDiePosition(int position) {
+    switch (position) {
+    case 1: return std::array{6, 3};
+    case 2: return std::array{6, 5};
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11: return std::array{8, 1};
+    case 6:
+    case 19: return std::array{6, 9};
+    case 8: return std::array{8, 3};
+    case 20:
+    case 21:
+    case 22: return std::array{10, 1};
+    default: return std::nullopt;
+    }
+}
+
+/// The skill that the position step as the rule gives it raises, drawn from `regel`; 0 for none.
+int Positionsschritt(CRandom& regel, MannschaftsteilTyp teil, int formation) {
+    if (teil == MannschaftsteilTyp::Torwart) {
+        // A goalkeeper: one chance in three of a point in one of his eight skills.
+        return regel.Modulo(100) < 33 ? 11 + regel.Modulo(8) : 0;
+    }
+    if (regel.Modulo(100) >= 50) return 0;
+    CSystem system;
+    system.SetSystem(formation >= 1 && formation <= 7 ? formation : 4);
+    std::vector<int> plaetze;
+    for (const CPosition* position : system.GetPositionen(teil)) plaetze.push_back(Zahl(position->GetIdealposition()));
+    if (plaetze.empty()) return 0;
+    const auto paar = LehrtDiePosition(plaetze[regel.Modulo(static_cast<std::uint32_t>(plaetze.size()))]);
+    return paar ? (*paar)[regel.Modulo(2)] : 0;
+}
+
+} // namespace
+
 TEST_F(TeamRegeln, AYouthsPositionStepTeachesTheSkillsOfAPlaceOfHisPartInTheYouthFormation) {
-    // The two skills that each ideal position teaches; positions without a row teach nothing and draw no more.
-    const auto lehrt = [](int position) -> std::optional<std::array<int, 2>> {
-        switch (position) {
-        case 1: return std::array{6, 3};
-        case 2: return std::array{6, 5};
-        case 3:
-        case 4:
-        case 5:
-        case 9:
-        case 10:
-        case 11: return std::array{8, 1};
-        case 6:
-        case 19: return std::array{6, 9};
-        case 8: return std::array{8, 3};
-        case 20:
-        case 21:
-        case 22: return std::array{10, 1};
-        default: return std::nullopt;
-        }
-    };
     CKader* jugend = Verwaltung<CKader>().AddNew(std::make_unique<CKader>(KaderTyp::AJugend));
     CSpieler* spieler = CSpieler::ErzeugeImRegister();
     int faelle = 0;
     // The formations 1 to 7, and two numbers that are none, which keep the places of formation 4.
     for (const int formation : {1, 2, 3, 4, 5, 6, 7, 0, -3}) {
         jugend->SetWert(formation);
-        CSystem system;
-        system.SetSystem(formation >= 1 && formation <= 7 ? formation : 4);
         for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
-            std::vector<int> plaetze;
-            for (const CPosition* position : system.GetPositionen(teil))
-                plaetze.push_back(Zahl(position->GetIdealposition()));
             for (std::uint32_t saat = 1; saat <= 40; ++saat) {
                 SCOPED_TRACE(testing::Message()
                              << "formation " << formation << ", part " << Zahl(teil) << ", seed " << saat);
@@ -1058,13 +1075,7 @@ TEST_F(TeamRegeln, AYouthsPositionStepTeachesTheSkillsOfAPlaceOfHisPartInTheYout
                 CRandom regel = g_Random;
                 std::array<int, 19> erwartet{};
                 for (int k = 1; k <= 18; ++k) erwartet[k] = 5;
-                if (teil == MannschaftsteilTyp::Torwart) {
-                    // A goalkeeper: one chance in three of a point in one of his eight skills.
-                    if (regel.Modulo(100) < 33) ++erwartet[11 + regel.Modulo(8)];
-                } else if (regel.Modulo(100) < 50 && !plaetze.empty()) {
-                    const auto paar = lehrt(plaetze[regel.Modulo(static_cast<std::uint32_t>(plaetze.size()))]);
-                    if (paar) ++erwartet[(*paar)[regel.Modulo(2)]];
-                }
+                if (const int faehigkeit = Positionsschritt(regel, teil, formation)) ++erwartet[faehigkeit];
                 jugend->ErhoeheFaehigkeitNachPosition(spieler);
                 for (int k = 1; k <= 18; ++k) EXPECT_EQ(spieler->GetFaehigkeit(k), erwartet[k]) << "skill " << k;
                 EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "the step made another number of draws";
@@ -1075,6 +1086,89 @@ TEST_F(TeamRegeln, AYouthsPositionStepTeachesTheSkillsOfAPlaceOfHisPartInTheYout
     // The seeds reach the rises, not only the draws that give nothing.
     EXPECT_GT(faelle, 100);
     Verwaltung<CSpieler>().Clear();
+}
+
+// The talent step of a youth whose draw of 26 came up: his skills rise by the points, his youth trainer's ability may
+// add a point, his place in the youth formation another, and his manager hears of it from the trainer. Each step asks
+// for his team part as it stands then: a skill that rises may move him to another part.
+TEST_F(TeamRegeln, AYouthsTalentStepRaisesHisSkillsLetsHisTrainerTeachAndTellsTheManager) {
+    using namespace Faehigkeit;
+    SManagerverein club;
+    club.Erzeuge(CDatum(15, 8, 2005));
+    CKader* jugend = club.verein->ErzeugeKader(KaderTyp::AJugend);
+    CTrainer* trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+    // The youth, and a twin to whom the test gives the points that the rule gives him.
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    CSpieler* zwilling = CSpieler::ErzeugeImRegister();
+    // The abilities that name a skill name the one of their own number; those for goalkeepers are 11, 13, 14, 15, 18.
+    const auto benannt = [](int koennen) {
+        return IstEinsVon(koennen, 1, 3, 5, 6, 8, 9, 10, 11, 13, 14, 15, 18) ? koennen : 0;
+    };
+    const auto fuerTorhueter = [](int koennen) { return IstEinsVon(koennen, 11, 13, 14, 15, 18); };
+    struct SFall {
+        MannschaftsteilTyp teil;
+        int koennen; ///< The trainer's ability.
+    };
+    const std::vector<SFall> faelle{{MannschaftsteilTyp::Mittelfeld, 3}, {MannschaftsteilTyp::Abwehr, 12},
+                                    {MannschaftsteilTyp::Torwart, 12},   {MannschaftsteilTyp::Torwart, 11},
+                                    {MannschaftsteilTyp::Sturm, 15},     {MannschaftsteilTyp::Sturm, 0}};
+    int gelehrt = 0;
+    for (const SFall& fall : faelle) {
+        trainer->SetFaehigkeit(fall.koennen);
+        for (std::uint32_t saat = 1, schritte = 0; schritte < 60 && saat < 20000; ++saat) {
+            // Only the seeds whose first draw gives the talent step.
+            g_Random.Seed(saat * 7919 + static_cast<std::uint32_t>(fall.koennen) * 104729);
+            CRandom regel = g_Random;
+            if (regel.Modulo(26) != 0) continue;
+            ++schritte;
+            SCOPED_TRACE(testing::Message()
+                         << "part " << Zahl(fall.teil) << ", ability " << fall.koennen << ", seed " << saat);
+            for (CSpieler* s : {spieler, zwilling}) {
+                for (int k = 1; k <= 18; ++k) s->SetFaehigkeit(k, 5);
+                s->SetMannschaftsteil(fall.teil);
+                s->SetTalent(0);
+            }
+            ASSERT_EQ(spieler->GetMannschaftsteil(), fall.teil);
+            const std::int32_t mails = club.user->GetAnzahlEMails();
+
+            // Without a first team in a league one skill of his group may rise, here surely (100 points).
+            const bool torwart = zwilling->GetMannschaftsteil() == MannschaftsteilTyp::Torwart;
+            std::vector<int> liste(torwart ? 8 : 10);
+            std::iota(liste.begin(), liste.end(), torwart ? 11 : 1);
+            for (std::uint32_t i = 1; i < liste.size(); ++i) std::swap(liste[i], liste[regel.Modulo(i + 1)]);
+            if (regel.Modulo(100) < 100) zwilling->AendereFaehigkeit(liste[0], 1);
+            // The skill rose, so the manager hears of it: a new mail draws whether it is marked.
+            regel.Rand();
+            const bool lehrt = fall.koennen != 0 && fuerTorhueter(fall.koennen) ==
+                                                        (zwilling->GetMannschaftsteil() == MannschaftsteilTyp::Torwart);
+            if (lehrt && regel.Modulo(15) == 0 && benannt(fall.koennen) != 0) {
+                zwilling->AendereFaehigkeit(benannt(fall.koennen), 1);
+                ++gelehrt;
+            }
+            if (const int faehigkeit = Positionsschritt(regel, zwilling->GetMannschaftsteil(), jugend->GetWert()))
+                zwilling->AendereFaehigkeit(faehigkeit, 1);
+
+            jugend->AufwertungJugendlicher({spieler}, 100, 3, trainer);
+            for (int k = 1; k <= 18; ++k)
+                EXPECT_EQ(spieler->GetFaehigkeit(k), zwilling->GetFaehigkeit(k)) << "skill " << k;
+            EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "the step made another number of draws";
+            ASSERT_EQ(club.user->GetAnzahlEMails(), mails + 1);
+            const IEMail* mail = club.user->GetEMail(mails);
+            EXPECT_EQ(mail->GetKey(), "EMAIL_AUFWERTUNG_JUGENDSPIELER");
+            EXPECT_EQ(mail->GetAbsenderId(), trainer->GetId());
+            std::vector<EMailParameterTyp> arten;
+            for (const SEMailParameter& parameter : mail->GetParameterListe()) arten.push_back(parameter.m_eTyp);
+            using enum EMailParameterTyp;
+            EXPECT_EQ(arten, (std::vector{SpielerVorname, SpielerNachname, Vorname, Nachname, Angestelltentyp}));
+            EXPECT_EQ(mail->GetParameter(0).m_iWert, spieler->GetId());
+            EXPECT_EQ(mail->GetParameter(1).m_iWert, spieler->GetId());
+            EXPECT_EQ(mail->GetParameter(4).m_iWert, ::Zahl(trainer->GetAngestellterTyp()));
+        }
+    }
+    // The seeds reach the trainer's point, not only the draws of 15 that give nothing.
+    EXPECT_GT(gelehrt, 0);
+    Verwaltung<CSpieler>().Clear();
+    club.Abbauen();
 }
 
 namespace {
