@@ -1171,6 +1171,72 @@ TEST_F(TeamRegeln, AYouthsTalentStepRaisesHisSkillsLetsHisTrainerTeachAndTellsTh
     club.Abbauen();
 }
 
+// A youth of great talent whose base strength the talent step moves, and who stands above 8 then, may grow in
+// personality: a goalkeeper in presence, any other in presence, instinct or creativity. A trait at its highest value,
+// 7, stays there: it does not start again from nothing.
+TEST_F(TeamRegeln, AStrongYouthMayGrowInPersonalityButNoTraitPassesItsHighest) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(15, 8, 2005));
+    CKader* jugend = club.verein->ErzeugeKader(KaderTyp::AJugend);
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    CSpieler* zwilling = CSpieler::ErzeugeImRegister();
+    int gewachsen = 0;
+    int gehalten = 0;
+    for (const MannschaftsteilTyp teil : {MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Torwart}) {
+        for (std::uint32_t saat = 1, schritte = 0; schritte < 80 && saat < 40000; ++saat) {
+            g_Random.Seed(saat * 6007 + static_cast<std::uint32_t>(Zahl(teil)));
+            CRandom regel = g_Random;
+            if (regel.Modulo(26) != 0) continue;
+            ++schritte;
+            SCOPED_TRACE(testing::Message() << "part " << Zahl(teil) << ", seed " << saat);
+            for (CSpieler* s : {spieler, zwilling}) {
+                for (int k = 1; k <= 18; ++k) s->SetFaehigkeit(k, 13);
+                s->SetMannschaftsteil(teil);
+                s->SetTalent(9);
+                s->SetPraesenz(7);
+                s->SetInstinkt(7);
+                s->SetKreativitaet(6);
+            }
+            const float vorher = zwilling->GetGrundStaerke();
+            ASSERT_GT(vorher, 8.0f);
+
+            // No manager's mail and no trainer: the skills of his group, then his place in the formation.
+            const bool torwart = zwilling->GetMannschaftsteil() == MannschaftsteilTyp::Torwart;
+            std::vector<int> liste(torwart ? 8 : 10);
+            std::iota(liste.begin(), liste.end(), torwart ? 11 : 1);
+            for (std::uint32_t i = 1; i < liste.size(); ++i) std::swap(liste[i], liste[regel.Modulo(i + 1)]);
+            // Without a first team in a league one skill of his group may rise, here surely (100 points).
+            if (regel.Modulo(100) < 100) zwilling->AendereFaehigkeit(liste[0], 1);
+            if (const int faehigkeit = Positionsschritt(regel, zwilling->GetMannschaftsteil(), jugend->GetWert()))
+                zwilling->AendereFaehigkeit(faehigkeit, 1);
+            const float nachher = zwilling->GetGrundStaerke();
+            if (nachher != vorher && nachher > 8.0f && regel.Modulo(100) > 50) {
+                const int art = zwilling->GetBestePosition() == IdealpositionTyp::Torwart ? 0 : regel.Modulo(3);
+                // Presence and instinct stand at 7 already; creativity grows from 6.
+                if (art == 2) {
+                    zwilling->SetKreativitaet(7);
+                    ++gewachsen;
+                } else {
+                    ++gehalten;
+                }
+            }
+
+            jugend->AufwertungJugendlicher({spieler}, 100, 1, nullptr);
+            for (int k = 1; k <= 18; ++k)
+                EXPECT_EQ(spieler->GetFaehigkeit(k), zwilling->GetFaehigkeit(k)) << "skill " << k;
+            EXPECT_EQ(spieler->GetPraesenz(), 7);
+            EXPECT_EQ(spieler->GetInstinkt(), 7);
+            EXPECT_EQ(spieler->GetKreativitaet(), zwilling->GetKreativitaet());
+            EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "the step made another number of draws";
+        }
+    }
+    // The seeds reach both the growth and the traits held at their highest.
+    EXPECT_GT(gewachsen, 0);
+    EXPECT_GT(gehalten, 0);
+    Verwaltung<CSpieler>().Clear();
+    club.Abbauen();
+}
+
 namespace {
 
 /// A player of that team part in the squad, with the skills given (the skill, its value and its progress).
