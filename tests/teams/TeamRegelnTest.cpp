@@ -1237,6 +1237,47 @@ TEST_F(TeamRegeln, AStrongYouthMayGrowInPersonalityButNoTraitPassesItsHighest) {
     club.Abbauen();
 }
 
+// A youth squad's week: a player takes his chance of a talent step only after more than 180 days in the squad, and a
+// youth trainer who brings on only the best takes three of them, however many there are. A week without a talent step
+// draws once for each player who takes his chance.
+TEST_F(TeamRegeln, AYouthSquadGivesItsChanceToThoseInItMoreThanHalfAYearAndAPickingTrainerToThreeOfThem) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(15, 8, 2005));
+    CKader* jugend = club.verein->ErzeugeKader(KaderTyp::AJugend);
+    auto* trainer = dynamic_cast<CTrainer*>(ErzeugeAngestellten(AufgabenTyp::JugendtrainerA, club.land, 5));
+    ASSERT_NE(trainer, nullptr);
+    club.verein->AddAngestellten(trainer);
+    ASSERT_EQ(club.verein->GetAngestellterObjekt<CTrainer>(AufgabenTyp::JugendtrainerA), trainer);
+    const std::uint32_t heute = Heute().GetJulianisch();
+    for (const std::uint32_t tage : {400u, 181u, 180u, 10u, 365u, 200u, 0u}) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetAngestelltSeit(heute - tage);
+        jugend->AddSpieler(spieler);
+    }
+    // Four of the seven have been in the squad for more than 180 days.
+    const struct {
+        int ziel;
+        std::uint32_t ziehungen;
+    } faelle[] = {{0, 4}, {2, 4}, {1, 3}};
+    for (const auto& fall : faelle) {
+        trainer->SetZielvorgabe(fall.ziel);
+        for (std::uint32_t saat = 1, wochen = 0; wochen < 10 && saat < 10000; ++saat) {
+            g_Random.Seed(saat);
+            CRandom regel = g_Random;
+            bool ohneSchritt = true;
+            for (std::uint32_t i = 0; i < fall.ziehungen + 1; ++i) ohneSchritt = ohneSchritt && regel.Modulo(26) != 0;
+            if (!ohneSchritt) continue;
+            ++wochen;
+            regel = g_Random;
+            for (std::uint32_t i = 0; i < fall.ziehungen; ++i) regel.Rand();
+            jugend->AufwertungJugend();
+            EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "mode " << fall.ziel << ", seed " << saat;
+        }
+    }
+    Verwaltung<CSpieler>().Clear();
+    club.Abbauen();
+}
+
 namespace {
 
 /// A player of that team part in the squad, with the skills given (the skill, its value and its progress).
