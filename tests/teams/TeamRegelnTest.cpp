@@ -16,12 +16,14 @@
 #include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/Dateien.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Finanzlage.h"
 #include "teams/Kader.h"
+#include "teams/Kaderzusammensetzung.h"
 #include "teams/Renomee.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
@@ -36,9 +38,11 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -1297,6 +1301,112 @@ CSpieler* Spieler(CTeam* team, MannschaftsteilTyp teil, std::initializer_list<st
 }
 
 } // namespace
+
+namespace {
+
+/// A composition file that gives every financial class these records.
+std::string Kaderregeln(const std::array<SKaderzusammensetzung, 7>& klassen) {
+    constexpr std::array kKlassen{"BrauchtDringendGeld",           "MuessenSparen",
+                                  "KoennenIhrLevelGeradeHalten",   "AusreichendeMittelFuerGuteMannschaft",
+                                  "GuteFinanzielleMoeglichkeiten", "MehrAlsGenugGeld",
+                                  "GeldSpieltKeineRolle"};
+    constexpr std::array kTeile{"Torhueter", "Abwehr", "Mittelfeld", "Sturm"};
+    const auto zahl = [](std::uint8_t wert) { return "\"" + std::to_string(wert) + "\""; };
+    std::string text = "<?xml version=\"1.0\"?><Kaderzusammenstellung>";
+    for (std::size_t k = 0; k < klassen.size(); ++k) {
+        const SKaderzusammensetzung& r = klassen[k];
+        text += std::string("<") + kKlassen[k] + ">";
+        for (std::size_t p = 0; p < kTeile.size(); ++p) {
+            const auto& t = r.m_aTeile[p];
+            text += std::string("<") + kTeile[p] + "><Data GesamtMin=" + zahl(t.m_u8Min) +
+                    " GesamtMax=" + zahl(t.m_u8Max) + " SuperstarMin=" + zahl(t.m_au8RolleMin[0]) +
+                    " TopspielerMin=" + zahl(t.m_au8RolleMin[1]) + " ErgaenzungMin=" + zahl(t.m_au8RolleMin[2]) +
+                    "/></" + kTeile[p] + ">";
+        }
+        text += "<Gesamt><Data GesamtMin=" + zahl(r.m_u8GesamtMin) + " GesamtMax=" + zahl(r.m_u8GesamtMax) +
+                " SuperstarMin=" + zahl(r.m_au8RolleMin[0]) + " SuperstarMax=" + zahl(r.m_au8RolleMax[0]) +
+                " TopspielerMin=" + zahl(r.m_au8RolleMin[1]) + " TopspielerMax=" + zahl(r.m_au8RolleMax[1]) +
+                " ErgaenzungMin=" + zahl(r.m_au8RolleMin[2]) + " ErgaenzungMax=" + zahl(r.m_au8RolleMax[2]) +
+                "/></Gesamt></" + kKlassen[k] + ">";
+    }
+    return text + "</Kaderzusammenstellung>";
+}
+
+/// The entries of a table that are not 0, as (part, role, count).
+std::vector<std::array<int, 3>> Eintraege(const RollenTabelle& tabelle) {
+    std::vector<std::array<int, 3>> eintraege;
+    for (const auto& [teil, rollen] : tabelle)
+        for (const auto& [rolle, anzahl] : rollen)
+            if (anzahl != 0) eintraege.push_back({teil, rolle, anzahl});
+    return eintraege;
+}
+
+} // namespace
+
+// A squad of five goalkeepers, one a superstar, measured against one set of rules, worked out rule by rule: the
+// role minima of each part, the goalkeepers' maximum, the squad's role minima and maxima (ties of the parts going to
+// the attack, a role given up by the first part in the order that can spare it, else the last), the field parts'
+// minima and the squad's size, and the positions that a squad of goalkeepers lacks.
+TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRuleByRule) {
+    std::array<SKaderzusammensetzung, 7> vorher{};
+    for (std::size_t k = 0; k < vorher.size(); ++k)
+        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    SKaderzusammensetzung r;
+    r.m_aTeile[0] = {2, 3, {0, 1, 1}};
+    r.m_aTeile[1] = {6, 8, {0, 1, 2}};
+    r.m_aTeile[2] = {6, 8, {0, 1, 2}};
+    r.m_aTeile[3] = {4, 5, {0, 0, 1}};
+    r.m_u8GesamtMin = 20;
+    r.m_u8GesamtMax = 24;
+    r.m_au8RolleMin = {2, 3, 8};
+    r.m_au8RolleMax = {2, 2, 12};
+    std::array<SKaderzusammensetzung, 7> regeln;
+    regeln.fill(r);
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
+    ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+
+    CTeam* team = NeuesTeam();
+    const auto torwart = [&](int wert) {
+        CSpieler* spieler = Spieler(team, MannschaftsteilTyp::Torwart, {});
+        for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit)
+            spieler->SetFaehigkeit(faehigkeit, wert);
+        return spieler;
+    };
+    ASSERT_EQ(torwart(15)->Kaderrolle(team), KaderRolle::Superstar);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(torwart(1)->Kaderrolle(team), KaderRolle::Ergaenzungsspieler);
+    team->AnalysiereKaderbedarf();
+    const SKaderanalyse& analyse = team->Analyse();
+
+    // Goalkeepers: a top player and a squad player wanted, four fringe goalkeepers to spare (each then taken by its
+    // player's listing). The squad lacks a superstar, found in the attack; two squad players, both in the attack;
+    // and it has one top player too many, given up by the defence.
+    namespace R = KaderRolle;
+    EXPECT_EQ(Eintraege(analyse.m_RollenBedarf), (std::vector<std::array<int, 3>>{{0, R::Topspieler, 1},
+                                                                                  {0, R::Kaderspieler, 1},
+                                                                                  {1, R::Topspieler, 1},
+                                                                                  {1, R::Kaderspieler, 2},
+                                                                                  {1, R::Ergaenzungsspieler, 4},
+                                                                                  {2, R::Topspieler, 1},
+                                                                                  {2, R::Kaderspieler, 2},
+                                                                                  {2, R::Ergaenzungsspieler, 3},
+                                                                                  {3, R::Superstar, 1},
+                                                                                  {3, R::Kaderspieler, 3}}));
+    EXPECT_EQ(Eintraege(analyse.m_RollenUeberschuss), (std::vector<std::array<int, 3>>{{1, R::Topspieler, 1}}));
+    const RollenZaehler geplant{{{1, 1, 1, 0, 0}, {0, 0, 2, 4, 0}, {0, 1, 2, 3, 0}, {1, 0, 3, 0, 0}}};
+    EXPECT_EQ(analyse.m_RollenAnzahl, geplant);
+    // Nineteen planned, one short of the least.
+    EXPECT_EQ(analyse.m_i8Abweichung, -1);
+    using Positionen = std::map<std::int32_t, std::uint8_t>;
+    const Positionen gewollt{{2, 3}, {3, 1}, {4, 1}, {6, 1}, {8, 1}, {9, 1}, {10, 1}, {19, 2}, {20, 1}, {21, 1}};
+    EXPECT_EQ(Positionen(analyse.m_PositionenBedarf), gewollt);
+    // Reading an entry enters it with 0; none holds a player to spare.
+    for (const auto& [schluessel, anzahl] : analyse.m_PositionenUeberschuss) EXPECT_EQ(anzahl, 0) << schluessel;
+
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
+    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
+    Verwaltung<CSpieler>().Clear();
+}
 
 // The computer's tactic weighs skills summed over the eleven, the sum cut to a whole number after each player: a
 // skill of 0 fallen back by half a point takes a sum of 6 down to 5, where cutting each player's value alone keeps 6.
