@@ -18,8 +18,6 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
-using NSpielkern_dll::LaenderTyp;
-
 namespace {
 
 int g_iSammelbuchungen = 0;
@@ -60,25 +58,6 @@ void BewegeKurs(const CVerein* verein, bool kauf) {
         boerse->GetVarianzTransfer().Ausloesen(kauf);
 }
 
-bool IstLigapokal(const CLand* land, const CPokal* pokal) {
-    constexpr std::pair<LaenderTyp, PokalTyp> kLigapokale[] = {{LaenderTyp::FRA, PokalTyp::FrankreichLigaPokal},
-                                                               {LaenderTyp::ENG, PokalTyp::EnglandLigaPokal},
-                                                               {LaenderTyp::GER, PokalTyp::DeutschlandLigaPokal}};
-    return land && Enthaelt(kLigapokale, std::pair(land->GetTyp(), pokal->GetTyp()));
-}
-
-TitelKategorie KategorieDesPokals(CLand* land, const CPokal* pokal) {
-    if (land && CLand::GetNationalerPokal(land, false) == pokal) return TitelKategorie::Pokal;
-    if (IstLigapokal(land, pokal)) return TitelKategorie::Ligapokal;
-    switch (pokal->GetTyp()) {
-    case PokalTyp::ChampionsLeague: return TitelKategorie::Landesmeisterpokal;
-    case PokalTyp::UEFACup: return TitelKategorie::UEFACup;
-    case PokalTyp::EuroSuperCup: return TitelKategorie::Supercup;
-    case PokalTyp::Weltpokal: return TitelKategorie::Weltpokal;
-    default: return TitelKategorie::Keine;
-    }
-}
-
 void BucheTrainertitel(const CTeam& team) {
     if (CStatistikInternational* statistik = GetStatistikInternational()) statistik->BucheTrainerTitel(team.GetId());
 }
@@ -102,8 +81,7 @@ void BuchePokalsieg(const CPokal& pokal, const CTeam& team, CVerein& verein) {
 
     const bool national = pokal.GetLandId() != -1;
     if (CStatistikVereinEwig* statistik = GetStatistikVereinEwig(&verein)) {
-        const TitelKategorie kategorie = KategorieDesPokals(Konkret(verein.GetLand()), &pokal);
-        if (kategorie != TitelKategorie::Keine) statistik->ZaehleTitel(kategorie);
+        statistik->ZaehleTitel(CStatistikVereinEwig::GetGezaehlteKategorie(verein, pokal));
         statistik->AddLigaEintrag(pokal.GetId(), GetSaisonjahr(),
                                   national ? HistorienArt::NationalerPokal : HistorienArt::InternationalerPokal);
     }

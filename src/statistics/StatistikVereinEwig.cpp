@@ -78,20 +78,40 @@ TitelKategorie Chronik::GetTitelKategorie(PokalTyp typ) {
                                  : TitelKategorie::Keine;
 }
 
+TitelKategorie Chronik::GetGezaehlteKategorie(const CVerein& verein, const CPokal& pokal) {
+    using enum PokalTyp;
+    using NSpielkern_dll::LaenderTyp;
+    constexpr std::pair<LaenderTyp, PokalTyp> kLigapokale[] = {{LaenderTyp::FRA, FrankreichLigaPokal},
+                                                               {LaenderTyp::ENG, EnglandLigaPokal},
+                                                               {LaenderTyp::GER, DeutschlandLigaPokal}};
+    const CLand* land = Konkret(verein.GetLand());
+    if (land && CLand::GetNationalerPokal(land, false) == &pokal) return TitelKategorie::Pokal;
+    if (land && Enthaelt(kLigapokale, std::pair(land->GetTyp(), pokal.GetTyp()))) return TitelKategorie::Ligapokal;
+    switch (pokal.GetTyp()) {
+    case ChampionsLeague: return TitelKategorie::Landesmeisterpokal;
+    case UEFACup: return TitelKategorie::UEFACup;
+    case EuroSuperCup: return TitelKategorie::Supercup;
+    case Weltpokal: return TitelKategorie::Weltpokal;
+    default: return TitelKategorie::Keine;
+    }
+}
+
 int Chronik::GetAnzahlTitel(HistorienArt art, int id) const {
-    const auto kategorie = [](int pokalId) {
-        return PerId<CPokal>(pokalId) ? GetTitelKategorie(PerId<CPokal>(pokalId)->GetTyp()) : TitelKategorie::Keine;
-    };
     using enum TitelKategorie;
-    const auto z = [&](TitelKategorie k) { return int{m_TitelZaehler[Zahl(k)]}; };
+    const auto z = [&](TitelKategorie k) { return k == Keine ? 0 : int{m_TitelZaehler[Zahl(k)]}; };
     if (art == HistorienArt::Meisterschaft) return z(Meisterschaft);
     std::vector<SHistorienEintrag> eintraege;
     GetHistorieEintraege(art, id, eintraege);
     if (art > HistorienArt::InternationalerPokal) return static_cast<int>(eintraege.size());
-    // A title that has a counter is in it already.
-    const int ohneZaehler = static_cast<int>(std::count_if(
-        eintraege.begin(), eintraege.end(), [&](const auto& e) { return kategorie(e.WettbewerbId) == Keine; }));
-    if (PerId<CPokal>(id)) return kategorie(id) == Keine ? ohneZaehler : z(kategorie(id));
+    // A cup whose win raised a counter is in that counter already; the wins of any other cup, a Copa Libertadores
+    // say, only the history keeps, beside the titles of that kind from before the game began.
+    const CVerein* verein = PerId<CVerein>(GetBesitzerId());
+    const int ohneZaehler = static_cast<int>(std::count_if(eintraege.begin(), eintraege.end(), [&](const auto& e) {
+        const CPokal* pokal = PerId<CPokal>(e.WettbewerbId);
+        if (!pokal) return true;
+        return (verein ? GetGezaehlteKategorie(*verein, *pokal) : GetTitelKategorie(pokal->GetTyp())) == Keine;
+    }));
+    if (const CPokal* pokal = PerId<CPokal>(id)) return ohneZaehler + z(GetTitelKategorie(pokal->GetTyp()));
     return ohneZaehler + (art == HistorienArt::NationalerPokal
                               ? z(Pokal) + z(Ligapokal)
                               : z(Weltpokal) + z(UEFACup) + z(Landesmeisterpokal) + z(Supercup));

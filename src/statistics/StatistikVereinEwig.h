@@ -4,6 +4,8 @@
 #include "spielkern/PokalTyp.h"
 #include "statistics/StatistikManager.h"
 
+class CPokal;
+class CVerein;
 struct SDBVereinHistorie;
 
 /// A club's history; its matches are those of the first team.
@@ -30,6 +32,10 @@ public:
     static void SpielAuswerten(const CSpielbericht* spiel);
     /// The kind of title that winning that competition counts as; `Keine` for one that counts none.
     static TitelKategorie GetTitelKategorie(PokalTyp typ);
+    /// The counter that the cup's win raises for the club: its country's cup and league cup, and by the cup's type
+    /// the world club cup, the UEFA cup, the Champions League and the super cup. `Keine` for any other cup, whose wins
+    /// only the history keeps.
+    static TitelKategorie GetGezaehlteKategorie(const CVerein& verein, const CPokal& pokal);
 
     void NachLaden() override;
     void SaisonAbschluss() override;

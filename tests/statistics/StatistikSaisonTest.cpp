@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Schiedsrichter.h"
@@ -12,6 +13,7 @@
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
@@ -429,6 +431,41 @@ TEST(Vereinschronik, ATitleWonInPlayCountsOnce) {
     EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::NationalerPokal, -1), 2);
     chronik.AddLigaEintrag(welt.liga->GetId(), 2006, HistorienArt::Aufstieg);
     EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::Aufstieg, -1), 1);
+}
+
+// A cup won in play enters the club's history, and the title booking raises a counter only for the country's cup and
+// league cup, the world club cup, the UEFA cup, the Champions League and the super cup: each win counts once, also
+// that of a cup which raises no counter, beside the titles of its kind from before the game began.
+TEST(Vereinschronik, EveryCupWonInPlayCountsOnce) {
+    struct SFall {
+        PokalTyp typ;
+        bool desLandes;
+        int vorherKontinental;
+        HistorienArt art;
+        int titel;
+    };
+    for (const auto& [typ, desLandes, vorher, art, titel] : {
+             SFall{PokalTyp::NationalerPokal, true, 0, HistorienArt::NationalerPokal, 1},
+             SFall{PokalTyp::ChampionsLeague, false, 0, HistorienArt::InternationalerPokal, 1},
+             SFall{PokalTyp::UEFACup, false, 0, HistorienArt::InternationalerPokal, 1},
+             SFall{PokalTyp::CopaLibertadores, false, 0, HistorienArt::InternationalerPokal, 1},
+             SFall{PokalTyp::AfricanChampionsLeague, false, 0, HistorienArt::InternationalerPokal, 1},
+             SFall{PokalTyp::CopaLibertadores, false, 2, HistorienArt::InternationalerPokal, 3},
+         }) {
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetLandId(land->GetId());
+        CTeam* team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        CPokal* pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(typ));
+        ASSERT_TRUE(team && pokal);
+        if (desLandes) pokal->SetLandId(land->GetId());
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::VereinEwig, verein->GetId());
+        auto& chronik = *FindeStatistik<CStatistikVereinEwig>(verein->GetId());
+        chronik.GetTitelZaehler()[Zahl(TitelKategorie::Landesmeisterpokal)] = static_cast<std::uint16_t>(vorher);
+        VerbucheSpielStatistik(-1, pokal->GetId(), team->GetId());
+        EXPECT_EQ(chronik.GetAnzahlTitel(art, pokal->GetId()), titel) << Zahl(typ) << " " << vorher;
+        EXPECT_EQ(chronik.GetAnzahlTitel(art, -1), titel) << Zahl(typ) << " " << vorher;
+    }
 }
 
 TEST_F(Ligasaison, TheFormTableCoversTheSixMonthsUpToTheDate) {
