@@ -38,6 +38,22 @@ void Chronik::SaveDaten(CSpielstand* spielstand) {
 void Chronik::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // The history names its opponents, competitions and players by their IDs, as the game writes them: a small
+    // number would be whatever stands at that place among the others, a title in a league the club never won.
+    const auto& r = m_Rekorde;
+    const auto perId = [](int teamId) { return NichtPerPlatz<CTeam>(teamId); };
+    a.Pruefe(
+        std::ranges::all_of(m_Bilanzen, [&](const SGegnerBilanz& e) { return perId(e.GegnerId); }) &&
+        std::ranges::all_of(m_Historie,
+                            [](const SHistorienEintrag& e) {
+                                return NichtPerPlatz<CLiga>(e.WettbewerbId) && NichtPerPlatz<CPokal>(e.WettbewerbId);
+                            }) &&
+        std::ranges::all_of(m_Platzierungen, [](const SPlatzierung& e) { return NichtPerPlatz<CLiga>(e.LigaId); }) &&
+        std::ranges::all_of(std::array{r.HoechsterHeimsieg.GegnerId, r.HoechsteHeimniederlage.GegnerId,
+                                       r.HoechsterAuswaertssieg.GegnerId, r.HoechsteAuswaertsniederlage.GegnerId,
+                                       r.MeisteTore.GegnerId, r.MeisteZuschauer.GegnerId, r.WenigsteZuschauer.GegnerId},
+                            perId) &&
+        NichtPerPlatz<CSpieler>(r.Rekordeinkauf.Spieler) && NichtPerPlatz<CSpieler>(r.Rekordverkauf.Spieler));
 }
 
 void Chronik::GetAngstgegner(std::vector<SGegnerBilanz>& gegner) const {

@@ -1,5 +1,6 @@
 #include "statistics/StatistikManager.h"
 #include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
@@ -567,9 +568,10 @@ bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zu
 
 } // namespace
 
-// A country's coaches of the year and dearest transfers, and a league's all-time table, name their coaches, clubs,
-// players and teams by their IDs. A record that names one by a small number, which the registry takes for a place
-// among the others, is refused: the game never writes one, and whoever stands at that place would be taken for him.
+// A country's coaches of the year and dearest transfers, a league's all-time table and a club's history name their
+// coaches, clubs, players, teams, leagues and cups by their IDs. A record that names one by a small number, which the
+// registry takes for a place among the others, is refused: the game never writes one, and whoever stands at that place
+// would be taken for him.
 TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<std::int32_t> teams, spieler, trainer;
@@ -586,6 +588,15 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     land.AddLandTransfer(5'000'000, spieler[2], teams[1], teams[2], CDatum(2006, 8, 1));
     auto& liga = *static_cast<CStatistikLigaEwig*>(m.CreateStatistik(StatistikTyp::LigaEwig, 434343));
     liga.AddTabellenwerte(teams[0], 34, 70, 60, 30);
+    CLiga* eineLiga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    CPokal* einPokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::UEFACup));
+    auto& chronik =
+        *static_cast<CStatistikVereinEwig*>(m.CreateStatistik(StatistikTyp::VereinEwig, vereine[0]->GetId()));
+    chronik.AddLigaEintrag(eineLiga->GetId(), 2006, HistorienArt::Meisterschaft);
+    chronik.AddLigaEintrag(einPokal->GetId(), 2006, HistorienArt::InternationalerPokal);
+    chronik.AddPlatzierung(eineLiga->GetId(), 0);
+    chronik.AddTransfer(spieler[0], teams[1], teams[0], 1'000'000);
+    chronik.AddTransfer(spieler[1], teams[0], teams[2], 2'000'000);
 
     struct SFall {
         const char* was;
@@ -599,6 +610,10 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         {"the team he left", &land, teams[1], PlatzVon<CKader>(teams[1])},
         {"the team he joined", &land, teams[2], PlatzVon<CKader>(teams[2])},
         {"a team of the all-time table", &liga, teams[0], PlatzVon<CKader>(teams[0])},
+        {"a club's title and place in a league", &chronik, eineLiga->GetId(), PlatzVon<CLiga>(eineLiga->GetId())},
+        {"a club's cup", &chronik, einPokal->GetId(), PlatzVon<CPokal>(einPokal->GetId())},
+        {"a club's record purchase", &chronik, spieler[0], PlatzVon<CSpieler>(spieler[0])},
+        {"a club's record sale", &chronik, spieler[1], PlatzVon<CSpieler>(spieler[1])},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -619,4 +634,6 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     for (std::int32_t id : trainer) Verwaltung<CAngestellte>().Remove(id);
     for (std::int32_t id : teams) Verwaltung<CKader>().Remove(id);
     for (CVerein* verein : vereine) Verwaltung<CVerein>().Remove(verein->GetId());
+    Verwaltung<CLiga>().Remove(eineLiga->GetId());
+    Verwaltung<CPokal>().Remove(einPokal->GetId());
 }
