@@ -1282,6 +1282,54 @@ TEST_F(TeamRegeln, AYouthSquadGivesItsChanceToThoseInItMoreThanHalfAYearAndAPick
     club.Abbauen();
 }
 
+// The points of a youth squad's talent step: 20, four for each point of its youth trainer's way with young players,
+// three for each level of a boarding school (none here), and 10 more when he brings on all of them, 25 more when he
+// picks the best. A skill rises when its draw of 100 is below the points, and the manager hears of a rise.
+TEST_F(TeamRegeln, AYouthSquadsPointsComeFromItsTrainersWayWithYoungPlayersAndHisAim) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(15, 8, 2005));
+    CKader* jugend = club.verein->ErzeugeKader(KaderTyp::AJugend);
+    auto* trainer = dynamic_cast<CTrainer*>(ErzeugeAngestellten(AufgabenTyp::JugendtrainerA, club.land, 5));
+    ASSERT_NE(trainer, nullptr);
+    club.verein->AddAngestellten(trainer);
+    STrainingskompetenz kompetenz;
+    kompetenz.UmgangMitJungenSpielern = 7;
+    trainer->SetTrainingskompetenz(kompetenz);
+    trainer->SetFaehigkeit(0);
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetAngestelltSeit(Heute().GetJulianisch() - 400);
+    jugend->AddSpieler(spieler);
+    const struct {
+        int ziel;
+        int punkte;
+    } faelle[] = {{0, 20 + 28 + 10}, {1, 20 + 28 + 25}, {2, 20 + 28}};
+    for (const auto& fall : faelle) {
+        trainer->SetZielvorgabe(fall.ziel);
+        for (const int zug : {fall.punkte - 1, fall.punkte}) {
+            // A seed whose week gives the talent step and then, after the shuffle of his ten skills, this draw of 100.
+            std::uint32_t saat = 1;
+            for (; saat < 200000; ++saat) {
+                g_Random.Seed(saat);
+                CRandom regel = g_Random;
+                if (regel.Modulo(26) != 0) continue;
+                for (std::uint32_t i = 1; i < 10; ++i) regel.Modulo(i + 1);
+                if (regel.Modulo(100) == zug) break;
+            }
+            ASSERT_LT(saat, 200000u);
+            g_Random.Seed(saat);
+            for (int k = 1; k <= 18; ++k) spieler->SetFaehigkeit(k, 5);
+            spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+            spieler->SetTalent(0);
+            const std::int32_t mails = club.user->GetAnzahlEMails();
+            jugend->AufwertungJugend();
+            EXPECT_EQ(club.user->GetAnzahlEMails(), mails + (zug < fall.punkte ? 1 : 0))
+                << "aim " << fall.ziel << ", draw " << zug;
+        }
+    }
+    Verwaltung<CSpieler>().Clear();
+    club.Abbauen();
+}
+
 namespace {
 
 /// A player of that team part in the squad, with the skills given (the skill, its value and its progress).
