@@ -41,7 +41,9 @@ void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort)
     LoescheAktionszaehler();
     m_u8FlagA = 0;
     if (m_bRausschmissLaeuft || (gezaehlt && GetLogik()->GetByte3B5() % 2 != 0)) return;
-    if (gezaehlt && GetLiga()) GetLiga()->GetStatistikLigaSaison()->AddTrainerwechsel(GetTrainerObjekt(), GetProfis());
+    // A savegame may lack a league's statistics: the change is then counted nowhere.
+    if (CStatistikLigaSaison* saison = gezaehlt && GetLiga() ? GetLiga()->GetStatistikLigaSaison() : nullptr)
+        saison->AddTrainerwechsel(GetTrainerObjekt(), GetProfis());
     m_bRausschmissLaeuft = true;
     AddiereBegrenzt(m_aiKarrierezaehler[kEntlassungen], 1);
     SageProbetrainingsAb();
@@ -70,7 +72,7 @@ void CUser::VereinVerlassen(bool entlassen) {
         m_aiEntlassendeVereine[0] = GetVereinId();
         const CTeam* team = GetProfis();
         CLiga* liga = GetLiga() || !team ? GetLiga() : Finde<CLiga>(team->GetLigaIdVorsaison());
-        if (liga) liga->GetStatistikLigaEwig()->ZaehleTrainerwechsel(team);
+        if (CStatistikLigaEwig* ewig = liga ? liga->GetStatistikLigaEwig() : nullptr) ewig->ZaehleTrainerwechsel(team);
     } else if (verein && m_mTitelProVerein[verein->GetId()].m_u16Saisons > 9) {
         AddAuszeichnung(EhrungTyp::Abschiedsspiel, verein->GetId());
     }

@@ -353,8 +353,10 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
 
     CLiga* liga = team->GetLigaObjekt();
     if (liga && Heute() - *GetLogik()->GetDatum2() > 0) {
-        liga->GetStatistikLigaSaison()->AddTrainerwechsel(verein->FindAngestellter(AufgabenTyp::Trainer), team);
-        liga->GetStatistikLigaEwig()->ZaehleTrainerwechsel(team);
+        // A savegame may lack a league's statistics: the change is then counted nowhere.
+        if (CStatistikLigaSaison* saison = liga->GetStatistikLigaSaison())
+            saison->AddTrainerwechsel(verein->FindAngestellter(AufgabenTyp::Trainer), team);
+        if (CStatistikLigaEwig* ewig = liga->GetStatistikLigaEwig()) ewig->ZaehleTrainerwechsel(team);
     }
     for (const AufgabenTyp job : {AufgabenTyp::Manager, AufgabenTyp::Trainer}) {
         if (CAngestellte* bisher = verein->FindAngestellter(job)) verein->EntferneAngestellten(bisher, false);

@@ -20,6 +20,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikManager.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "support/Vereinskauf.h"
@@ -552,4 +553,24 @@ TEST_F(Vereinsabschied, AManagerWhoLeavesTheGameGivesUpOnlyAClubThatIsHis) {
     EXPECT_TRUE(verein->IstEigenerVereinDesBesitzers());
     EXPECT_EQ(verein->GetAngestellterId(AufgabenTyp::Praesident), besitzer.m_iKennungA);
     EXPECT_NE(GetVereinsbestandteileUser(verein), nullptr);
+}
+
+// A savegame may leave out the statistics of a league: a manager who is sacked from a club of that league, or who takes
+// one over there, comes and goes all the same, and no change of coach is counted where nothing keeps the count.
+TEST_F(Vereinsabschied, AManagerComesAndGoesInALeagueWhoseStatisticsASavegameLeftOut) {
+    CUser& er = *Welt().User();
+    CLiga* const liga = er.GetLiga();
+    ASSERT_NE(liga, nullptr);
+    const std::int32_t heimat = er.GetVereinId();
+    for (const StatistikTyp typ : {StatistikTyp::LigaSaison, StatistikTyp::LigaEwig})
+        ASSERT_TRUE(CStatistikManager::Instance()->RemoveStatistik(typ, liga->GetId()));
+    ASSERT_EQ(liga->GetStatistikLigaSaison(), nullptr);
+    ASSERT_EQ(liga->GetStatistikLigaEwig(), nullptr);
+
+    // Some weeks into the game, when a change of coach counts.
+    GetLogik()->SetDatum(Heute() + 60);
+    er.Rausschmiss(true, std::nullopt, true);
+    EXPECT_EQ(er.GetVereinId(), -1);
+    er.VereinUebernehmen(heimat);
+    EXPECT_EQ(er.GetVereinId(), heimat);
 }
