@@ -62,6 +62,15 @@ bool IstVereinsrangliste(const std::vector<std::pair<int, int>>& rangliste) {
     return true;
 }
 
+/// Whether a loaded country ranking is one the game writes: each country once, by its ID. The cups draw the countries
+/// in its order, and a country ranked twice would enter its clubs twice.
+bool NenntJedesLandEinmal(const std::vector<SLaenderWertung>& wertung) {
+    std::set<int> laender;
+    return std::ranges::all_of(wertung, [&](const SLaenderWertung& e) {
+        return NichtPerPlatz<CLand>(e.LandId) && laender.insert(e.LandId).second;
+    });
+}
+
 /// Whether every season's points of a ranking are a number: a value that is none orders no list.
 bool HatZahlen(const std::vector<SLaenderWertung>& wertung) {
     return std::ranges::all_of(wertung, [](const SLaenderWertung& e) {
@@ -156,6 +165,7 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
     a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
+    a.Pruefe(NenntJedesLandEinmal(FuenfJahresWertung) && NenntJedesLandEinmal(LaufendeWertung));
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
@@ -249,7 +259,8 @@ void Welt::LeseFuenfJahresWertung() {
         const CLand* land = CLand::GetLandByTyp(static_cast<LaenderTyp>(ZuInt(zahl())));
         SLaenderWertung wertung{land ? land->GetId() : -1, static_cast<std::uint8_t>(ZuInt(zahl()) - 1)};
         for (int saison = 5; saison >= 0; --saison) wertung.Punkte[saison] = zahl();
-        if (land) FuenfJahresWertung.push_back(wertung);
+        // A country that the file ranks twice keeps its first record.
+        if (land && GetWertungIndex(land->GetId(), false) == -1) FuenfJahresWertung.push_back(wertung);
     }
     if (FuenfJahresWertung.empty()) DebugLog("The data file 5jahreswertung.txt ranks no country of this world");
     OrdneWertung(FuenfJahresWertung, WertungsJahre);

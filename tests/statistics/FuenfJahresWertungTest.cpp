@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace {
@@ -118,7 +120,7 @@ TEST_F(FuenfJahresWertung, ARecomputedClubRankingReachesTheClientsOnlyWhenItMove
 // The game writes each ranked team once, with the class of its place, and every country's points as numbers: the wages,
 // sponsors and club reckoning read the classes as 1 to 6, and points that are no number order no ranking. A savegame
 // or a server that holds anything else is refused as damaged.
-TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRefused) {
+TEST_F(FuenfJahresWertung, ARecordWhoseRankingsOrPointsTheGameNeverWritesIsRefused) {
     std::vector<int> teams;
     for (int i = 0; i < 5; ++i)
         teams.push_back(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))->GetId());
@@ -144,6 +146,9 @@ TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRe
     const std::size_t saisonwerte =
         kErstesLand + 29 * std::size_t(welt->GetAnzahlLaender(false) + welt->GetAnzahlLaender(true)) + 4 + 12 + 4;
     ASSERT_EQ(wort(bytes, saisonwerte), 0);
+    // The running ranking follows the ranking in force, the club points' count and its years.
+    const std::size_t laufend = kErstesLand + 29 * std::size_t(welt->GetAnzahlLaender(false)) + 4 + 12 + 4;
+    ASSERT_EQ(wort(bytes, laufend), welt->GetWertungLandId(0, true));
     const auto mitSaisonwert = [&](float ligawert) {
         Bytes b = bytes;
         b[saisonwerte] = 1;
@@ -166,6 +171,10 @@ TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRe
         {"the fourth team of a class beyond 6", mit(rangliste + 3 * 8 + 4, 1000000), true},
         {"the second team ranked twice", mit(rangliste + 2 * 8, wort(bytes, rangliste + 8)), true},
         {"points that are no number", mit(kErstesLand + 4 + 4, keineZahlBits), true},
+        {"the second country ranked twice", mit(kErstesLand + 29, wort(bytes, kErstesLand)), true},
+        {"the first country named by its place", mit(kErstesLand, 0), true},
+        {"the running ranking's second country ranked twice", mit(laufend + 29, wort(bytes, laufend)), true},
+        {"the running ranking's first country named by its place", mit(laufend, 0), true},
         {"a club's season value that is no number", mitSaisonwert(keineZahl), true},
         {"a club's season value", mitSaisonwert(12.5f), false},
     };
@@ -180,4 +189,26 @@ TEST_F(FuenfJahresWertung, ARecordWhoseClubRankingOrPointsTheGameNeverWritesIsRe
             EXPECT_EQ(kopie.GetVereinsklasse(teams[0]), 6);
         }
     }
+}
+
+TEST_F(FuenfJahresWertung, ACountryThatTheFileRanksTwiceKeepsItsFirstRecord) {
+    const std::string ordner = testing::TempDir() + "s16b-fuenfjahreswertung";
+    std::filesystem::create_directories(ordner);
+    {
+        // Spain, then Italy, then Spain again with better seasons.
+        std::ofstream datei(ordner + "/5jahreswertung.txt", std::ios::binary);
+        datei << "# ESP\r\n7\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n"
+              << "# ITA\r\n6\r\n2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n2\r\n"
+              << "# ESP\r\n7\r\n3\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n";
+    }
+    GetFileHandler()->SetArchiv(ordner.c_str());
+    CStatistikInternational neu;
+    neu.LeseFuenfJahresWertung();
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    std::filesystem::remove_all(ordner);
+    ASSERT_EQ(neu.GetAnzahlLaender(false), 2);
+    EXPECT_EQ(neu.GetWertungLandId(0, false), LandId(LaenderTyp::ITA));
+    EXPECT_EQ(neu.GetWertungLandId(1, false), LandId(LaenderTyp::ESP));
+    EXPECT_FLOAT_EQ(neu.GetFuenfJahresPunkte(1, false), 5.0f);
+    EXPECT_EQ(neu.GetAnzahlLaender(true), 2);
 }
