@@ -158,11 +158,15 @@ void Saison::ZaehleEinsaetze(std::map<int, SEinsatzEintrag>& einsaetze) const {
     const auto eintrag = [&](int id) -> SEinsatzEintrag& { return einsaetze.try_emplace(id).first->second; };
     for (const CSpielbericht* spiel : Ligaspiele()) {
         const int seite = Seite(*spiel, GetBesitzerId());
+        // The starters whose complete match is counted: only theirs is taken back when they go off. One who is
+        // gone from the game since is counted as none, and his going off takes nothing below none.
+        std::vector<int> durchgespielt;
         for (int i = 0; i < spiel->GetAnzahlAufstellung(seite); ++i)
             if (const int id = spiel->GetAufstellungsspielerId(seite, i); PerId<CSpieler>(id)) {
                 auto& e = eintrag(id);
                 ++e.Einsaetze;
                 ++e.Durchgespielt;
+                durchgespielt.push_back(id);
             }
         std::vector<int> eingewechselt;
         spiel->FuerJedeEinwechslung([&](const NSpielberechnung::CSpielerAuswechslung& w) {
@@ -174,7 +178,11 @@ void Saison::ZaehleEinsaetze(std::map<int, SEinsatzEintrag>& einsaetze) const {
             if (w.m_iSpielerRausId == -1) return;
             auto& raus = eintrag(w.m_iSpielerRausId);
             ++raus.Ausgewechselt;
-            if (!Enthaelt(eingewechselt, w.m_iSpielerRausId)) --raus.Durchgespielt;
+            if (const auto starter = std::find(durchgespielt.begin(), durchgespielt.end(), w.m_iSpielerRausId);
+                starter != durchgespielt.end() && !Enthaelt(eingewechselt, w.m_iSpielerRausId)) {
+                --raus.Durchgespielt;
+                durchgespielt.erase(starter);
+            }
         });
         spiel->FuerJedesTor(
             [&](const CSpielTorchance& tor) {

@@ -509,6 +509,31 @@ TEST(Teamsaison, ArrivalsAndDeparturesKeepPlayersOfEqualStrength) {
     EXPECT_EQ(einer.Zugaenge.size(), 1u);
 }
 
+// A starter taken off has played no complete match; one who has left the game since is counted for no appearance,
+// and his going off takes no complete match from him below none.
+TEST(Teamsaison, AStarterTakenOffCountsNoCompleteMatchAlsoWhenHeIsGoneSince) {
+    SKleineLiga welt;
+    // Team 0's forwards 5 and 6 go off for two players who stand in for substitutes.
+    CSpiel(welt, 0, 1, 0).Wechsel(60, 0, 5, 2, 6).Wechsel(70, 0, 6, 2, 5).Ende();
+    const int gegangen = welt.Id(0, 5);
+    CSpieler* spieler = Finde<CSpieler>(gegangen);
+    welt.teams[0]->RemoveSpieler(spieler, true);
+    Verwaltung<CSpieler>().Remove(gegangen);
+    ASSERT_EQ(PerId<CSpieler>(gegangen), nullptr);
+
+    std::map<int, SEinsatzEintrag> einsaetze;
+    welt.TeamSaison(0).ZaehleEinsaetze(einsaetze);
+    const auto zahlen = [&](int id) {
+        const SEinsatzEintrag& e = einsaetze[id];
+        return std::tuple(e.Einsaetze, e.Eingewechselt, e.Ausgewechselt, e.Durchgespielt);
+    };
+    using Zahlen = std::tuple<int, int, int, int>;
+    EXPECT_EQ(zahlen(gegangen), Zahlen(0, 0, 1, 0));
+    EXPECT_EQ(zahlen(welt.Id(0, 6)), Zahlen(1, 0, 1, 0));
+    EXPECT_EQ(zahlen(welt.Id(2, 6)), Zahlen(1, 1, 0, 0));
+    EXPECT_EQ(zahlen(welt.Id(0, 1)), Zahlen(1, 0, 0, 1));
+}
+
 TEST_F(Ligasaison, TheClubRankingGivesEveryClubTeamItsClassAndSurvivesASave) {
     const SKleineLiga weitere[3];
     auto* international = static_cast<CStatistikInternational*>(
