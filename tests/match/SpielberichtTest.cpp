@@ -601,6 +601,30 @@ TEST(Spielbericht, AReportOfAKindOfMatchTheGameDoesNotKnowIsRefused) {
     }
 }
 
+// A win is worth three points and a draw one in every match the game plays; a report that gives another number is
+// none the game writes, and the tables and premiums would count it.
+TEST(Spielbericht, AReportWhosePointsForAWinOrADrawTheGameNeverGivesIsRefused) {
+    const struct {
+        int sieg, remis;
+        bool gilt;
+    } faelle[] = {{3, 1, true}, {4, 1, false}, {255, 1, false}, {0, 1, false}, {3, 0, false}, {3, 3, false}};
+    for (const auto& [sieg, remis, gilt] : faelle) {
+        SCOPED_TRACE(testing::Message() << sieg << ":" << remis);
+        CSpielbericht b;
+        b.SetTeam1Id(kHeim);
+        b.SetTeam2Id(kGast);
+        b.SetPunkteSieg(sieg);
+        b.SetPunkteRemis(remis);
+        CLesestrom strom(Gespeichert(b));
+        CSpielbericht gelesen;
+        gelesen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), gilt);
+        if (gilt) {
+            EXPECT_EQ(std::pair(int{gelesen.GetPunkteSieg()}, int{gelesen.GetPunkteRemis()}), std::pair(3, 1));
+        }
+    }
+}
+
 // A penalty given with a card names the player who was injured just before it, else the booked player: the event
 // before the card by its place, also past the 65,536th event, where the running numbers of 16 bits start again.
 TEST(Spielbericht, APenaltyWithACardNamesTheInjuryJustBeforeItAlsoPastTheRunningNumbersRange) {

@@ -267,6 +267,9 @@ void CSpielbericht::Felder(Archiv& a) {
     // A match is a friendly, a league match, a club-cup match or one of a national-team competition: the readers
     // of the kind know no other.
     a.Pruefe(Zahl(m_u8Art) <= Zahl(SpielTyp::Sonstiges));
+    // A win is worth three points and a draw one, in every match the game plays: the league tables, the all-time
+    // tables, the coaches' records and the managers' premiums per point count what the report says.
+    a.Pruefe(m_u8PunkteSieg == 3 && m_u8PunkteRemis == 1);
     a.Pruefe(IstAnteilMoeglich());
     a.Pruefe(a.Anzahl(kZuschauerBytes) == kZuschauerBytes);
     ZuschauerBytes(a);
