@@ -45,7 +45,7 @@ public:
 
     /// Puts a player (or -1) on a place of the eleven; a place outside 0 to 10 is ignored.
     void SetSpieler(int platz, int spielerId);
-    /// Empties the place of that player in the eleven, if he has one.
+    /// Empties the place of that player in the eleven, if he has one (every place, should a record hold him twice).
     void RemoveSpieler(int spielerId);
     /// Puts a player (or -1) on a bench place; a place outside the bench is ignored.
     void SetErsatzspieler(int platz, int spielerId);

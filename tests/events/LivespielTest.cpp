@@ -632,8 +632,9 @@ TEST(Livespiel, ALiveChangeDoesNotBringOnAPlayerWhoIsOnThePitchAlready) {
 
 // A player stands on one place of the line-up at a time. Put by the manager on another place of the eleven, he
 // leaves his own; put on the bench while he is on the pitch, he stays where he is; put on a second bench place, he
-// leaves the first. So a change that takes him off takes him off the pitch, and one who comes on does so once: with
-// one of the side gone without a partner, ten stay on its pitch.
+// leaves the first; named on two places by a record, a change takes him off both. So a change that takes him off
+// takes him off the pitch, and one who comes on does so once: with one of the side gone without a partner, ten stay on
+// its pitch.
 TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch) {
     enum class Befehl {
         ElfplatzAufLeeren,
@@ -641,7 +642,8 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
         Bankplatz,
         AufBank,
         ZweiterBankplatz,
-        AusBankUndElfEinwechseln
+        AusBankUndElfEinwechseln,
+        ZweiterElfplatzImDatensatz
     };
     const std::pair<const char*, Befehl> faelle[] = {
         {"a team-mate on the pitch put on the empty place", Befehl::ElfplatzAufLeeren},
@@ -651,6 +653,8 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
         {"a substitute put on a second bench place", Befehl::ZweiterBankplatz},
         {"a team-mate on the pitch and on the bench, as a record may hold him, brought on for a third",
          Befehl::AusBankUndElfEinwechseln},
+        {"a team-mate on the pitch also on the empty place, as a record may hold him",
+         Befehl::ZweiterElfplatzImDatensatz},
     };
     for (const auto& [fall, befehl] : faelle) {
         SCOPED_TRACE(fall);
@@ -713,8 +717,11 @@ TEST(Livespiel, APlayerStandsOnOnePlaceOfTheLineUpAndAChangeTakesHimOffThePitch)
             EXPECT_TRUE(aufstellung.IstInStartelf(*dritter)) << "taken off for one on the pitch";
             break;
         }
+        case Befehl::ZweiterElfplatzImDatensatz: aufstellung.SetSpieler(seinPlatz, anderer); break;
         }
-        EXPECT_EQ(std::ranges::count(aufstellung.Startelf(), anderer), 1);
+        if (befehl != Befehl::ZweiterElfplatzImDatensatz) {
+            EXPECT_EQ(std::ranges::count(aufstellung.Startelf(), anderer), 1);
+        }
         EXPECT_EQ(std::ranges::count(aufstellung.Bank(), ersatz), 1);
         ASSERT_EQ(live(anderer, ersatz), 0) << "the change was refused";
         const auto pruefe = [&] {

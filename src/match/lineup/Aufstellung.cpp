@@ -112,7 +112,10 @@ void CAufstellung::SetSpieler(int platz, int spielerId) {
     Geaendert(Feld::Startelf);
 }
 
-void CAufstellung::RemoveSpieler(int spielerId) { SetSpieler(GetIndex(spielerId), -1); }
+// A player stands on one place; one whom a record names on two leaves both, or he would play on from the other.
+void CAufstellung::RemoveSpieler(int spielerId) {
+    for (int platz = GetIndex(spielerId); platz != -1; platz = GetIndex(spielerId)) SetSpieler(platz, -1);
+}
 
 void CAufstellung::SetErsatzspieler(int platz, int spielerId) {
     if (platz < 0 || platz >= kBankplaetze || m_aiBank[platz] == spielerId) return;
