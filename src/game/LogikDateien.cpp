@@ -648,6 +648,15 @@ std::string FalscherSpielverweis(const CSpielbericht& spiel) {
                        : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges) ? !PerId<CPokal>(spiel.GetWettbewerbId())
                                                                                : false;
     if (fehlt) return Format("match %d: competition %d", spiel.GetId(), spiel.GetWettbewerbId());
+    // A cup's second leg is made from its tie, after the first leg of the same two teams in the same cup with the
+    // sides the other way round, whose goals its result counts: another match would decide the tie by goals that it
+    // never saw, or give them to the other side. A first leg that has gone counts nothing.
+    if (IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges) && spiel.GetHinspielId() != -1) {
+        const CSpielbericht* const hinspiel = Finde<CSpielbericht>(spiel.GetHinspielId());
+        if (hinspiel && (hinspiel->GetWettbewerbId() != spiel.GetWettbewerbId() ||
+                         hinspiel->GetTeam1Id() != spiel.GetTeam2Id() || hinspiel->GetTeam2Id() != spiel.GetTeam1Id()))
+            return Format("match %d: after match %d", spiel.GetId(), spiel.GetHinspielId());
+    }
     // The match is played, its ground worn and its crowd counted at the stadium that it names, under the referee that
     // it names.
     if (!NichtPerPlatz<CStadion>(spiel.GetStadionId()))

@@ -1282,8 +1282,9 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
     }
 
     // A cup draws its second legs from the first legs of the day, each from its own two teams' with the sides the
-    // other way round. A savegame between the legs loads; one whose second leg counts another tie's first leg, or its
-    // own with the same side at home, is damaged.
+    // other way round, and a second leg's match counts the goals of that first leg. A savegame between the legs, or
+    // with a second leg's match made so, loads; one whose second leg or its match counts another tie's first leg, or
+    // its own with the same side at home, is damaged.
     {
         const auto zwischenDenSpielen = [] {
             for (CPokal* pokal : Verwaltung<CPokal>())
@@ -1297,24 +1298,44 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         for (int tag = 0; tag < 200 && !zwischenDenSpielen(); ++tag) frontend.SpieleTage(1);
         ASSERT_NE(zwischenDenSpielen(), nullptr);
         ASSERT_EQ(frontend.Speichere(u"save\\rueckspiele.sav"), kGespeichert);
+        // A match of the cup after the first leg of its tie `paarung`, between the teams of tie `teams`.
+        const auto rueckspiel = [](const CPokal& pokal, int paarung, int teams, bool getauscht) {
+            const CSpielbericht* const hinspiel = Finde<CSpielbericht>(pokal.GetPaarung(paarung)->m_iHinspielId);
+            const CSpielbericht* const muster = Finde<CSpielbericht>(pokal.GetPaarung(teams)->m_iHinspielId);
+            CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+            spiel->SetTeam1Id(getauscht ? muster->GetTeam2Id() : muster->GetTeam1Id());
+            spiel->SetTeam2Id(getauscht ? muster->GetTeam1Id() : muster->GetTeam2Id());
+            spiel->SetArt(hinspiel->GetArt());
+            spiel->SetWettbewerbId(pokal.GetId());
+            spiel->SetDatum(Heute().GetJulianisch());
+            spiel->SetHinspielId(hinspiel->GetId());
+        };
         const struct {
             const char* fall;
             bool beschaedigt;
-            std::function<void(CPokalHeute::Paarungen& paarungen)> stoere;
+            std::function<void(CPokal& pokal, CPokalHeute::Paarungen& paarungen)> stoere;
         } rueckspielfaelle[] = {
-            {"a savegame between the legs", false, [](CPokalHeute::Paarungen&) {}},
+            {"a savegame between the legs", false, [](CPokal&, CPokalHeute::Paarungen&) {}},
+            {"a second leg's match counts its tie's first leg", false,
+             [&](CPokal& pokal, CPokalHeute::Paarungen&) { rueckspiel(pokal, 0, 0, true); }},
             {"a second leg counts another tie's first leg", true,
-             [](CPokalHeute::Paarungen& paarungen) {
+             [](CPokal&, CPokalHeute::Paarungen& paarungen) {
                  std::swap(paarungen[0].m_iHinspielId, paarungen[1].m_iHinspielId);
              }},
             {"a second leg has the side at home that was at home in its first leg", true,
-             [](CPokalHeute::Paarungen& paarungen) { std::swap(paarungen[0].m_iHeimId, paarungen[0].m_iGastId); }},
+             [](CPokal&, CPokalHeute::Paarungen& paarungen) {
+                 std::swap(paarungen[0].m_iHeimId, paarungen[0].m_iGastId);
+             }},
+            {"a second leg's match counts another tie's first leg", true,
+             [&](CPokal& pokal, CPokalHeute::Paarungen&) { rueckspiel(pokal, 1, 0, true); }},
+            {"a second leg's match has the side at home that was at home in its first leg", true,
+             [&](CPokal& pokal, CPokalHeute::Paarungen&) { rueckspiel(pokal, 0, 0, false); }},
         };
         for (const auto& [fall, beschaedigt, stoere] : rueckspielfaelle) {
             ASSERT_EQ(frontend.Lade(u"save\\rueckspiele.sav"), kErfolg) << fall;
             CPokal* const pokal = zwischenDenSpielen();
             ASSERT_NE(pokal, nullptr) << fall;
-            stoere(pokal->*&CPokalHeute::m_vPaarungen);
+            stoere(*pokal, pokal->*&CPokalHeute::m_vPaarungen);
             ASSERT_EQ(frontend.Speichere(u"save\\uneins.sav"), kGespeichert) << fall;
             EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), beschaedigt ? kBeschaedigt : kErfolg) << fall;
         }
