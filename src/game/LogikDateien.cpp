@@ -6,6 +6,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
+#include "cups/LigaRelegation.h"
 #include "cups/Pokal.h"
 #include "cups/national/Meisterschaft.h"
 #include "economy/Ausschreibung.h"
@@ -593,6 +594,12 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
             if (anderer->GetId() != pokal.GetId() && !anderer->IstVereinswettbewerb() && art(*anderer) == art(pokal))
                 return Format("cup %d: of the kind of cup %d", pokal.GetId(), anderer->GetId());
     }
+    // A league's play-off is one round of ties over two legs, and the league waits for that round's end before its
+    // country's promotion and relegation: a play-off of more rounds, of groups or of single matches never ended, or
+    // ended after its first legs, and the country's clubs went up and down without it or not at all.
+    if (AlsKlasse<const CLigaRelegation>(&pokal) &&
+        (pokal.GetAnzahlRunden() != 1 || !pokal.IstHinUndRueckspiel() || pokal.IstGruppenphase()))
+        return Format("cup %d: a play-off of %d rounds", pokal.GetId(), pokal.GetAnzahlRunden());
     // A national cup plays, seeds and pays by the country that it names: found by its place among the countries, it
     // would be another's.
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());

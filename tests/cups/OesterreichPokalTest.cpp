@@ -2,6 +2,7 @@
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
 #include "foundation/Archiv.h"
+#include "game/Logik.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 namespace {
@@ -236,6 +238,44 @@ TEST_F(OesterreichPokalWelt, APlayOffAgainstTheLeagueBelowMeetsEachOfItsTeamsOnc
         Verwaltung<CPokal>().Remove(relegation->GetId());
     }
     land->AddLigaRegeln(liga.GetId(), vorher);
+}
+
+/// A play-off's season state, which only the play-off and its league set.
+struct CRelegationsstand : CPokal {
+    using CPokal::m_bGruppenphase;
+    using CPokal::m_u8AnzahlRunden;
+};
+
+// A league's play-off is one round of ties over two legs, and the league waits for its end before the country's
+// promotion and relegation: a savegame's or a server's play-off of no round or of two, of single matches or of groups,
+// is held to be damaged, as it never ended, or ended after its first legs.
+TEST_F(OesterreichPokalWelt, APlayOffOfAnotherFormThanOneRoundOverTwoLegsIsRefused) {
+    ASSERT_TRUE(COesterreichischeSaison::Get().bereit);
+    CLand* const land = CLand::GetLandByTyp(LaenderTyp::AUT);
+    ASSERT_TRUE(land);
+    std::vector<CLiga*> ligen;
+    land->GetLigenDerStufe(ligen, 0);
+    ASSERT_FALSE(ligen.empty());
+    const struct {
+        const char* fall;
+        std::function<void(CPokal&)> stoere;
+        bool beschaedigt;
+    } faelle[] = {
+        {"one round over two legs", [](CPokal&) {}, false},
+        {"no round", [](CPokal& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 0; }, true},
+        {"two rounds", [](CPokal& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 2; }, true},
+        {"single matches", [](CPokal& p) { p.SetHinUndRueckspiel(false); }, true},
+        {"groups", [](CPokal& p) { p.*& CRelegationsstand::m_bGruppenphase = true; }, true},
+    };
+    for (const auto& [fall, stoere, beschaedigt] : faelle) {
+        auto* relegation =
+            static_cast<CLigaRelegation*>(Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>()));
+        relegation->Einrichten(*ligen.front(), {});
+        stoere(*relegation);
+        EXPECT_EQ(!FalscherPokalverweis(*relegation).empty(), beschaedigt) << fall;
+        Verwaltung<CTabelle>().Remove(relegation->GetTabellenId());
+        Verwaltung<CPokal>().Remove(relegation->GetId());
+    }
 }
 
 TEST(OesterreichPokal, ALoadRebuildsTheFieldsInTimeInProportionToTheLists) {
