@@ -21,6 +21,11 @@ constexpr std::uint32_t VERSION_MIT_LIVESTAND = 6000029;
 /// game that was not saved.
 constexpr std::uint32_t VERSION_MIT_ERSTEN_TITELTRAEGERN = 6000030;
 
+/// Savegames since this one hold, in a live match's engine, the managers' settings as its sides were last read for
+/// them, so that a reading after the load that finds nothing changed since leaves the match as it stands, as it does in
+/// the game that was not saved.
+constexpr std::uint32_t VERSION_MIT_MANAGERSTAND = 6000031;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "economy/Spielstandversion.h"
 #include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
@@ -20,6 +21,7 @@
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielSignale.h"
+#include "support/Altstand.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
@@ -861,6 +863,40 @@ std::size_t AnzahlWechsel(const CSpielbericht& bericht, int teamId) {
 }
 
 } // namespace
+
+// A game saved during a live match reads its sides after the load as the game that was not saved: a reading that
+// finds nothing changed since the last one leaves the match as it stands (each reading grows the cap of the attack
+// against the defence), and a change of the manager's tactic is taken in. A savegame of the version before, which
+// did not keep the last reading, still loads and plays its live match on.
+TEST(Livespiel, AReadingAfterALoadFindsWhatTheLastReadingBeforeTheSaveFound) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    const auto [teamId, er, anderer] = frontend.NachMinute30();
+    ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
+    const auto engine = [teamId] { return CEreignisSpielberechnung::LaufendesLivespiel(teamId); };
+    const auto lesen = [&welt] { welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::TeamsAktualisieren); };
+    const Bytes vorher = LiveSatz(*engine());
+    ASSERT_EQ(welt.Speichere(u"save\\gelesen.sav"), 0u);
+    SpeichereAlsVersion(VERSION_MIT_MANAGERSTAND - 1, "save/gelesen_alt.sav");
+    lesen();
+    ASSERT_EQ(LiveSatz(*engine()), vorher) << "a reading that found nothing changed changed the match";
+    ASSERT_EQ(welt.Lade(u"save\\gelesen.sav"), 0);
+    ASSERT_TRUE(engine());
+    lesen();
+    EXPECT_EQ(LiveSatz(*engine()), vorher) << "after the load, a reading that found nothing changed changed the match";
+    const int einsatz = Finde<CTeam>(teamId)->GetTaktikObjekt()->m_iEinsatz;
+    welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::TaktikEinsatz, std::int32_t{einsatz == 4 ? 0 : 4});
+    EXPECT_NE(LiveSatz(*engine()), vorher) << "the change of tactic was not taken in";
+
+    ASSERT_EQ(welt.Lade(u"save\\gelesen_alt.sav"),
+              static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+    ASSERT_TRUE(engine() && engine()->SpieltFuer(er, teamId));
+    const int spielId = engine()->GetSpielbericht()->GetId();
+    EXPECT_TRUE(frontend.SpieltagVorbei());
+    const CSpielbericht* const spiel = Finde<CSpielbericht>(spielId);
+    EXPECT_TRUE(spiel && spiel->IsErgebnisFest());
+}
 
 // A manager's commands act on his live match once and while it is played. A reading of the sides that finds nothing
 // changed leaves the match as it stands, however often it is asked for (each reading of the sides recomputes the

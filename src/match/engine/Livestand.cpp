@@ -3,6 +3,7 @@
 #include "match/SpielberechnungLogik.h"
 
 #include "clubs/VereinsbestandteileUser.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
@@ -206,6 +207,20 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
         } else {
             TaktikFelder(a, *teile->GetTaktik());
         }
+    }
+    // The managers' settings as the sides were last read for them: a reading after the load that finds nothing changed
+    // since leaves the match as it stands, and one after a change reads the sides again, as in the game not saved.
+    // An older savegame's engine reads its sides afresh at the first reading.
+    if (MitVersion(a, VERSION_MIT_MANAGERSTAND)) {
+        bool gelesen = m_Managerstand.has_value();
+        a(gelesen);
+        if constexpr (Archiv::LIEST) {
+            if (gelesen)
+                m_Managerstand.emplace();
+            else
+                m_Managerstand.reset();
+        }
+        if (gelesen && m_Managerstand) a(*m_Managerstand);
     }
     m_Wechsel.Zustand(a, this);
     a(m_Konstanten.m_fAbwehrdeckel, m_u8Minute, m_u8Spielminute, m_u8Minutenschritt, m_u8Nachspielzeit, m_afChancenrate,
