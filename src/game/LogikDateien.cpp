@@ -597,9 +597,15 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
     // A league's play-off is one round of ties over two legs, and the league waits for that round's end before its
     // country's promotion and relegation: a play-off of more rounds, of groups or of single matches never ended, or
     // ended after its first legs, and the country's clubs went up and down without it or not at all.
-    if (AlsKlasse<const CLigaRelegation>(&pokal) &&
-        (pokal.GetAnzahlRunden() != 1 || !pokal.IstHinUndRueckspiel() || pokal.IstGruppenphase()))
-        return Format("cup %d: a play-off of %d rounds", pokal.GetId(), pokal.GetAnzahlRunden());
+    // Its table has a row for each team of its ties, in their order, so that each two rows are one tie: the league
+    // reads its places of the play-off from there, and another team, or another order, took a tie's place up or down.
+    if (const auto* const relegation = AlsKlasse<const CLigaRelegation>(&pokal)) {
+        if (pokal.GetAnzahlRunden() != 1 || !pokal.IstHinUndRueckspiel() || pokal.IstGruppenphase())
+            return Format("cup %d: a play-off of %d rounds", pokal.GetId(), pokal.GetAnzahlRunden());
+        if (const CTabelle* const tabelle = relegation->GetTabelle();
+            tabelle && tabelle->GetSlotTeams() != pokal.GetTeilnehmerIds())
+            return Format("cup %d: the play-off's table %d", pokal.GetId(), relegation->GetTabellenId());
+    }
     // A national cup plays, seeds and pays by the country that it names: found by its place among the countries, it
     // would be another's.
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());

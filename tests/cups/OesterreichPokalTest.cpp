@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -247,35 +248,62 @@ struct CRelegationsstand : CPokal {
 };
 
 // A league's play-off is one round of ties over two legs, and the league waits for its end before the country's
-// promotion and relegation: a savegame's or a server's play-off of no round or of two, of single matches or of groups,
-// is held to be damaged, as it never ended, or ended after its first legs.
-TEST_F(OesterreichPokalWelt, APlayOffOfAnotherFormThanOneRoundOverTwoLegsIsRefused) {
+// promotion and relegation; its table holds the teams of its ties in their order, each two rows a tie, and the league
+// reads its play-off places from there. A savegame's or a server's play-off of no round or of two, of single matches
+// or of groups, or whose table holds other teams or another order, is held to be damaged.
+TEST_F(OesterreichPokalWelt, APlayOffOfAnotherFormThanOneRoundOverTwoLegsOrWithAnotherTableIsRefused) {
     ASSERT_TRUE(COesterreichischeSaison::Get().bereit);
     CLand* const land = CLand::GetLandByTyp(LaenderTyp::AUT);
     ASSERT_TRUE(land);
     std::vector<CLiga*> ligen;
     land->GetLigenDerStufe(ligen, 0);
     ASSERT_FALSE(ligen.empty());
+    CLiga& liga = *ligen.front();
+    ASSERT_GE(liga.GetAnzahlPlatzierungen(), 4);
+    const CTeam* const anderes = liga.GetTeamAufPlatzierung(0);
+    ASSERT_TRUE(anderes);
+    // Two play-off places within the league above one that goes down: one tie of the third last and the second last.
+    const SLigaKonfig vorher = land->GetLigaRegeln(liga.GetId());
+    SLigaKonfig regeln = vorher;
+    regeln.m_iRelegationsteams = 2;
+    regeln.m_iDirekteAbsteiger = 1;
+    regeln.m_bRelegationEinTeam = 0;
+    land->AddLigaRegeln(liga.GetId(), regeln);
     const struct {
         const char* fall;
-        std::function<void(CPokal&)> stoere;
+        std::function<void(CLigaRelegation&)> stoere;
         bool beschaedigt;
     } faelle[] = {
-        {"one round over two legs", [](CPokal&) {}, false},
-        {"no round", [](CPokal& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 0; }, true},
-        {"two rounds", [](CPokal& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 2; }, true},
-        {"single matches", [](CPokal& p) { p.SetHinUndRueckspiel(false); }, true},
-        {"groups", [](CPokal& p) { p.*& CRelegationsstand::m_bGruppenphase = true; }, true},
+        {"one round over two legs", [](CLigaRelegation&) {}, false},
+        {"no round", [](CLigaRelegation& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 0; }, true},
+        {"two rounds", [](CLigaRelegation& p) { p.*& CRelegationsstand::m_u8AnzahlRunden = 2; }, true},
+        {"single matches", [](CLigaRelegation& p) { p.SetHinUndRueckspiel(false); }, true},
+        {"groups", [](CLigaRelegation& p) { p.*& CRelegationsstand::m_bGruppenphase = true; }, true},
+        {"a table of the tie's teams the other way round",
+         [](CLigaRelegation& p) {
+             std::vector<int> teams = p.GetTeilnehmerIds();
+             std::reverse(teams.begin(), teams.end());
+             p.GetTabelle()->Init(teams);
+         },
+         true},
+        {"a table with a team of no tie",
+         [&](CLigaRelegation& p) {
+             p.GetTabelle()->Init({p.GetTeilnehmerIds()[0], anderes->GetId()});
+         },
+         true},
     };
     for (const auto& [fall, stoere, beschaedigt] : faelle) {
         auto* relegation =
             static_cast<CLigaRelegation*>(Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>()));
-        relegation->Einrichten(*ligen.front(), {});
+        relegation->Einrichten(liga, {});
+        ASSERT_EQ(relegation->GetTeilnehmerIds().size(), 2u) << fall;
+        ASSERT_NE(relegation->GetTabelle(), nullptr) << fall;
         stoere(*relegation);
         EXPECT_EQ(!FalscherPokalverweis(*relegation).empty(), beschaedigt) << fall;
         Verwaltung<CTabelle>().Remove(relegation->GetTabellenId());
         Verwaltung<CPokal>().Remove(relegation->GetId());
     }
+    land->AddLigaRegeln(liga.GetId(), vorher);
 }
 
 TEST(OesterreichPokal, ALoadRebuildsTheFieldsInTimeInProportionToTheLists) {
