@@ -8,7 +8,9 @@
 #include "platform/Text.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -218,10 +220,20 @@ const SVorlage* WaehleVorlage(const CLiga& liga) {
 constexpr int ZUSATZTAGE[4][4] = {{145}, {142, 145}, {141, 143, 145}, {141, 143, 145, 148}};
 constexpr int RELEGATIONSTAGE[] = {142, 145};
 
+/// Whether each team of a round plays at most once in it: one slot on both sides of a pair would play its team
+/// against itself, and one slot in two pairs would play it twice on one matchday.
+bool SpieltJederEinmal(const SPaarungsblock& block) {
+    std::vector<int> slots;
+    for (int paar = 0; paar < block.m_iAnzahl; ++paar)
+        slots.insert(slots.end(), {block.m_aPaare[paar][0], block.m_aPaare[paar][1]});
+    std::ranges::sort(slots);
+    return std::ranges::adjacent_find(slots) == slots.end();
+}
+
 template <class Archiv>
 void BlockFelder(Archiv& a, SPaarungsblock& block) {
     a(block.m_iAnzahl, block.m_aPaare);
-    a.Pruefe(block.m_iAnzahl >= 0 && block.m_iAnzahl <= SPaarungsblock::MAX_PAARE);
+    a.Pruefe(block.m_iAnzahl >= 0 && block.m_iAnzahl <= SPaarungsblock::MAX_PAARE && SpieltJederEinmal(block));
     if (!a.Ok()) block = {};
 }
 

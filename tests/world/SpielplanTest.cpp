@@ -1,8 +1,11 @@
 #include "world/Spielplan.h"
 #include "foundation/Random.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace {
@@ -131,6 +134,42 @@ TEST(Spielplan, PlayOffTiesKeepTheSeedingAndGiveEachSideOneHomeLeg) {
     const auto finale = Paarungen(plan, 14);
     EXPECT_EQ(finale[finale.size() - 2], (P{12, 2, 1, true}));
     EXPECT_EQ(finale.back(), (P{13, 1, 2, false}));
+}
+
+// A round plays each of its teams once at most. A stored plan whose semi-final round puts one slot on both sides of a
+// pair, or into both pairs, would have that team play itself or play twice on one day: no game writes one.
+TEST(Spielplan, ALoadRefusesARoundThatPlaysATeamTwice) {
+    struct SFall {
+        const char* name;
+        std::array<std::uint8_t, 4> slots;
+        bool ok;
+    };
+    const SFall faelle[] = {
+        {"as the game writes it", {0, 1, 2, 3}, true},
+        {"a team against itself", {0, 0, 2, 3}, false},
+        {"a team in both pairs", {0, 1, 2, 1}, false},
+        {"two pairs of one team each", {2, 2, 3, 3}, false},
+    };
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::PlayOff, true, 10, 4, 0);
+    const Bytes satz = Gespeichert(plan);
+    // The first semi-final round as stored: two pairs, 0 against 1 and 2 against 3.
+    constexpr std::array<std::uint8_t, 8> RUNDE{2, 0, 0, 0, 0, 1, 2, 3};
+    const auto runde = std::ranges::search(satz, RUNDE).begin();
+    ASSERT_NE(runde, satz.end());
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Bytes bytes = satz;
+        std::ranges::copy(fall.slots, bytes.begin() + (runde - satz.begin()) + 4);
+        CSpielplan geladen;
+        CLesestrom strom(bytes);
+        geladen.Load(&strom);
+        ASSERT_EQ(strom.Ok(), fall.ok);
+        if (!fall.ok) continue;
+        int heim = -1, gast = -1;
+        ASSERT_TRUE(geladen.GetPaarung(10, 1, &heim, &gast, nullptr, nullptr));
+        EXPECT_EQ(std::pair(heim, gast), std::pair(2, 3));
+    }
 }
 
 } // namespace
