@@ -384,6 +384,16 @@ std::string LigaFehler(const CLiga& liga) {
     const CSpielplan* const plan = PerId<CSpielplan>(liga.GetSpielplanId());
     if (plan && plan->GetLigaId() != liga.GetId())
         return Format("league %d: plan %d of league %d", liga.GetId(), plan->GetId(), plan->GetLigaId());
+    // The matches of its matchday are its own league matches, each once: the matchday's end enters each of them into
+    // the league's all-time table and its team of the matchday, and the evening gives its managers their interviews.
+    // Those of a season gone have left the store.
+    const std::vector<int>& spiele = liga.GetSpielberichtIds();
+    for (auto stelle = spiele.begin(); stelle != spiele.end(); ++stelle) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(*stelle);
+        const bool fremd = spiel && (spiel->GetArt() != SpielTyp::Liga || spiel->GetWettbewerbId() != liga.GetId());
+        if (fremd || std::find(spiele.begin(), stelle, *stelle) != stelle)
+            return Format("league %d: match of the matchday %d", liga.GetId(), *stelle);
+    }
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "spielkern/ITrainer.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/Signale.h"
+#include "spielkern/Spielstand.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "statistics/StatistikInternational.h"
@@ -19,6 +20,7 @@
 #include "support/Neuspiel.h"
 #include "support/Speicherbericht.h"
 #include "support/Suitenwelt.h"
+#include "support/Versiegelt.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -28,6 +30,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -542,6 +546,51 @@ TEST_F(LigaSaison, TheNewspaperRatesATopLeaguesPlacesByTheTableAfterTheChampions
 // It takes the world past the season end, and the test after it plays the season anew. Between the last matchday and
 // the season end the promotions are decided but not yet carried out; a game saved then carries them out after a load as
 // it would have.
+// A league's matches of the matchday are its own league matches, each once: a savegame whose league lists one of them
+// twice, another league's match or a cup's is damaged. The list is held as its number and the matches' IDs.
+TEST_F(LigaSaison, ASavegameWhoseLeagueListsAMatchOfTheMatchdayTwiceOrAnothersIsDamaged) {
+    CSaison& saison = CSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    const std::vector<int> spiele = saison.ersteLiga->GetSpielberichtIds();
+    const std::vector<int>& andere = saison.zweiteLiga->GetSpielberichtIds();
+    ASSERT_GE(spiele.size(), 2u);
+    ASSERT_FALSE(andere.empty());
+    int pokalspiel = -1;
+    for (const CSpielbericht* bericht : GetSpielberichte().GetBerichte())
+        if (pokalspiel == -1 && bericht->GetArt() == SpielTyp::Pokal) pokalspiel = bericht->GetId();
+    ASSERT_NE(pokalspiel, -1);
+    ASSERT_EQ(saison.Speichere(u"save\\spieltag.sav"), 0u);
+    const auto inhalt = [] {
+        std::ifstream datei("save/spieltag.sav", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(datei), {});
+    }();
+    std::string liste(sizeof(std::uint32_t), '\0');
+    const auto anzahl = static_cast<std::uint32_t>(spiele.size());
+    std::memcpy(liste.data(), &anzahl, sizeof anzahl);
+    liste.append(reinterpret_cast<const char*>(spiele.data()), spiele.size() * sizeof(int));
+    const std::size_t stelle = inhalt.find(liste);
+    ASSERT_NE(stelle, std::string::npos);
+
+    const struct {
+        const char* fall;
+        std::size_t platz;
+        int id;
+    } faelle[] = {
+        {"a match twice", 1, spiele[0]},
+        {"another league's match", 0, andere[0]},
+        {"a cup's match", 0, pokalspiel},
+    };
+    for (const auto& [fall, platz, id] : faelle) {
+        std::string kaputt = inhalt;
+        std::memcpy(kaputt.data() + stelle + sizeof anzahl + platz * sizeof id, &id, sizeof id);
+        std::ofstream("save/kaputt.sav", std::ios::binary) << Versiegelt(kaputt);
+        EXPECT_EQ(saison.Lade(u"save\\kaputt.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt))
+            << fall;
+    }
+    ASSERT_EQ(saison.Lade(u"save\\spieltag.sav"), 0);
+    EXPECT_EQ(saison.ersteLiga->GetSpielberichtIds(), spiele);
+}
+
 TEST_F(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
     CSaison& saison = CSaison::Get();
     ASSERT_TRUE(saison.bereit);
