@@ -318,6 +318,26 @@ std::string KaderFehler(const CKader& kader) {
     };
     if (team && std::ranges::any_of(team->GetFreundschaftsspiele(), spieltEsNicht))
         return Format("team %d: a friendly of other teams", id);
+    // The next league match, the friendlies and the players planned to come name teams, a league and players by their
+    // IDs: named by a small number, each would be whatever stands at that place among the others, the next opponent
+    // asked for and shown, or a player counted in the squad that its analysis plans.
+    if (team) {
+        const SNaechstesSpiel& naechstes = team->GetGespeichertesNaechstesSpiel();
+        const bool naechstesPerId =
+            naechstes.m_eKlasse == SpielKlasse::Keine ||
+            (NichtPerPlatz<CTeam>(naechstes.m_iGegnerId) && NichtPerPlatz<CLiga>(naechstes.m_iWettbewerbId) &&
+             NichtPerPlatz<CPokal>(naechstes.m_iWettbewerbId));
+        const auto gegnerPerId = [](const SSpielTermin& termin) {
+            return NichtPerPlatz<CTeam>(termin.m_iHeimId) && NichtPerPlatz<CTeam>(termin.m_iGastId);
+        };
+        const auto spielerPerId = [](const std::vector<int>& ids) {
+            return std::ranges::all_of(ids, [](int spielerId) { return NichtPerPlatz<CSpieler>(spielerId); });
+        };
+        if (!naechstesPerId || !std::ranges::all_of(team->GetFreundschaftsspiele(), gegnerPerId) ||
+            !spielerPerId(team->GetNeuzugaenge()) || !spielerPerId(team->GetTransferkandidaten()))
+            return Format("team %d: next match against %d in %d, a friendly's team or a planned player", id,
+                          naechstes.m_iGegnerId, naechstes.m_iWettbewerbId);
+    }
     return {};
 }
 

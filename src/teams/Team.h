@@ -635,6 +635,9 @@ public:
     bool ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId);
     bool ReaktionAufAussageC(int spielId, int aussage, bool zurueckhaltend);
 
+    /// The next league match as the league stored it, before today's matches, friendlies and cups are asked.
+    const SNaechstesSpiel& GetGespeichertesNaechstesSpiel() const { return m_stNaechstesSpiel; }
+
     // Friendlies
     const std::vector<SSpielTermin>& GetFreundschaftsspiele() const { return m_vstTermine; }
     void AddTermin(const SSpielTermin& termin);

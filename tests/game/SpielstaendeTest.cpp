@@ -908,6 +908,27 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              termin.m_iGastId = w.ohneLiga->GetId();
              w.team->AddTermin(termin);
          }},
+        {"a team's next league match is against a team named by its place among the squads",
+         [](SWelt& w) {
+             w.team->SetNaechstesLigaspiel(PlatzEines<CTeam>(), w.liga->GetId(), true, *GetLogik()->GetDatum() + 5, 0);
+         }},
+        {"a team's next league match is in a league named by its place among the leagues",
+         [](SWelt& w) {
+             w.team->SetNaechstesLigaspiel(w.anderesTeam->GetId(), PlatzEines<CLiga>(), true,
+                                           *GetLogik()->GetDatum() + 5, 0);
+         }},
+        {"a team's friendly is against a team named by its place among the squads",
+         [](SWelt& w) {
+             SSpielTermin termin;
+             termin.m_Datum = *GetLogik()->GetDatum() + 5;
+             termin.m_iHeimId = w.team->GetId();
+             termin.m_iGastId = PlatzEines<CTeam>();
+             w.team->AddTermin(termin);
+         }},
+        {"a team plans a player to come who is named by his place among the players",
+         [](SWelt& w) { w.team->AddZukuenftigerSpieler(PlatzEines<CSpieler>()); }},
+        {"a team plans to take a player named by his place among the players",
+         [](SWelt& w) { w.team->AddTransferkandidat(PlatzEines<CSpieler>()); }},
         {"a club names a manager who runs another club",
          [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
         {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
