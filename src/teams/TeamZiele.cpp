@@ -1,5 +1,6 @@
 // The goals that the board sets a team, and whether they are met.
 
+#include <limits>
 #include <optional>
 
 #include "clubs/Verein.h"
@@ -73,10 +74,11 @@ int InternationalesPokalziel(int runden, int einstieg, int finanzstufe, int land
     return runde == runden - 2 ? kHalbfinale : runde == runden - 3 ? kViertelfinale : runde + kRunde;
 }
 
-/// Forecast income by forecast expenses; 0 without expenses.
+/// Forecast income by forecast expenses, divided as they stand: income without expenses covers them without end, and
+/// neither of them covers nothing, as no ratio is more than 1.1 or between 0.9 and 1 then.
 double Deckungsgrad(const CVereinskapital& finanzen) {
-    const std::int64_t ausgaben = finanzen.GetAusgaben(kPrognose);
-    return ausgaben == 0 ? 0.0 : static_cast<double>(finanzen.GetEinnahmen(kPrognose)) / static_cast<double>(ausgaben);
+    static_assert(std::numeric_limits<double>::is_iec559);
+    return static_cast<double>(finanzen.GetEinnahmen(kPrognose)) / static_cast<double>(finanzen.GetAusgaben(kPrognose));
 }
 
 std::int64_t Budget(const IVereinskapital& finanzen, BudgetTyp typ) { return finanzen.GetBudgets()[BudgetIndex(typ)]; }

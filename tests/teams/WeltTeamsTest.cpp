@@ -916,6 +916,20 @@ TEST(WeltTeams, ABoardAsksForSavingsOnlyWhereLastSeasonsAttendanceLeftThePlacesE
         mitZuschauern(fall.zuschauer);
         EXPECT_EQ(sparenGefordert(), fall.sparen) << fall.zuschauer;
     }
+    // A forecast of income and no expenses covers them more than enough; one of neither covers nothing.
+    const std::int64_t ausgaben = finanzen->GetAusgaben(FinanzbuchTyp::FB_PROGNOSE);
+    const std::int64_t einnahmen = finanzen->GetEinnahmen(FinanzbuchTyp::FB_PROGNOSE);
+    const auto bucheAb = [&](GFTKategorie kategorie, std::int64_t betrag) {
+        finanzen->AddiereBuchbetrag(FinanzbuchTyp::FB_PROGNOSE, kategorie, -1, -betrag);
+    };
+    bucheAb(GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, ausgaben);
+    ASSERT_EQ(finanzen->GetAusgaben(FinanzbuchTyp::FB_PROGNOSE), 0);
+    EXPECT_TRUE(sparenGefordert()) << "income without expenses";
+    bucheAb(GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, einnahmen);
+    ASSERT_EQ(finanzen->GetEinnahmen(FinanzbuchTyp::FB_PROGNOSE), 0);
+    EXPECT_FALSE(sparenGefordert()) << "neither income nor expenses";
+    bucheAb(GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -ausgaben);
+    bucheAb(GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -einnahmen);
 
     finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -1, -kErtrag);
     finanzen->Buche(FinanzbuchTyp::FB_PROGNOSE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, -kAufwand);
