@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::uint32_t kVersionMitStopp = 6000008;
-constexpr std::int32_t kAnwesend = 0;
 
 void StelleAuf(CTeam* team, bool systemWaehlen, CSpielbericht* spiel) {
     CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, systemWaehlen, spiel);
@@ -35,10 +34,7 @@ void PruefeAufstellung(CUser& user) {
     team->GetNaechstesSpiel(naechstes, false);
     const bool hatSpiel = naechstes.m_iGegnerId != -1;
     for (CSpieler* spieler : team->Spieler()) {
-        if (hatSpiel
-                ? spieler->IstEinsatzbereit(naechstes.m_iWettbewerbId, naechstes.m_eArt, Zahl(team->GetKaderKlasse()))
-                : !spieler->IstVerletzt() && spieler->PruefeAnwesenheit(kAnwesend))
-            continue;
+        if (team->IstAufstellbarFuer(*spieler, naechstes)) continue;
         team->GetAufstellungObjekt()->RemoveSpieler(spieler->GetId());
         team->GetAufstellungObjekt()->RemoveErsatzspieler(spieler->GetId());
         team->MarkChanged();

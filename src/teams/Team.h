@@ -610,6 +610,9 @@ public:
     /// out for it, with his place in its eleven, whatever else befalls him until the final whistle.
     bool SpieltGeradeFuerUns(int spielerId) const;
     void GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const;
+    /// Whether the player may be lined up for the team's next match, that of GetNaechstesSpiel: a banned or hurt
+    /// player, or one who is away, is not. Without a match ahead he is only to be fit and present.
+    bool IstAufstellbarFuer(const CSpieler& spieler, const SNaechstesSpiel& naechstes) const;
     /// The next match as a player's experience reads it on the game's own thread: GetNaechsterGegner(spiel, false)
     /// without the opponent, the competitions that list the team kept (m_Teilnahmen) from one question to the next,
     /// and without the venue: `m_iStadionId` and `m_eOrt` are not worked out and are not to be read. A save in the

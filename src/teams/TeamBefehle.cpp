@@ -63,8 +63,19 @@ void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
 
 bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 
-/// A team lines up its own players only: a place is given to one of its squad, or emptied with -1.
-bool IstAufstellbar(const CTeam& team, int spielerId) { return spielerId == -1 || team.EnthaeltSpieler(spielerId); }
+/// A team lines up its own players only: a place is given to one of its squad, or emptied with -1. Nor is a player
+/// put on a place who may not play the team's next match, banned, hurt or away: the match day's check of the line-ups
+/// has taken such players off before the kick-off, and he would otherwise play all the same. One who stands on the
+/// pitch of the team's live match keeps his standing: the places of that match change by its own rules.
+bool IstAufstellbar(const CTeam& team, int spielerId) {
+    if (spielerId == -1) return true;
+    const CSpieler* const spieler = team.EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
+    if (!spieler) return false;
+    if (team.SpieltGeradeFuerUns(spielerId)) return true;
+    SNaechstesSpiel naechstes;
+    team.GetNaechstesSpiel(naechstes, false);
+    return team.IstAufstellbarFuer(*spieler, naechstes);
+}
 
 /// Whether the player stands on the pitch for the team in its live match though he has left its squad since.
 bool SpieltOhneKader(const CTeam& team, int spielerId) {
@@ -140,7 +151,9 @@ void Tausche(CTeam& team, const STauschBefehl& tausch) {
 }
 
 void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
-    CSpieler* spieler = team.EnthaeltSpieler(befehl.m_iSpielerId) ? Finde<CSpieler>(befehl.m_iSpielerId) : nullptr;
+    CSpieler* spieler = befehl.m_iSpielerId != -1 && IstAufstellbar(team, befehl.m_iSpielerId)
+                            ? Finde<CSpieler>(befehl.m_iSpielerId)
+                            : nullptr;
     if (!spieler || !IstGueltig(befehl) || WechselteOhneWechsel(team, befehl.m_i8Platz, spieler->GetId()) ||
         !RaeumeAnderePlaetze(team, spieler->GetId(), befehl.m_i8Platz, -1))
         return;

@@ -309,6 +309,12 @@ ITeam* CTeam::GetNaechsterGegner(SNaechstesSpiel& spiel, bool ohneTermine) const
     return GegnerNachSaison(spiel);
 }
 
+bool CTeam::IstAufstellbarFuer(const CSpieler& spieler, const SNaechstesSpiel& naechstes) const {
+    if (naechstes.m_iGegnerId != -1)
+        return spieler.IstEinsatzbereit(naechstes.m_iWettbewerbId, naechstes.m_eArt, Zahl(GetKaderKlasse()));
+    return !spieler.IstVerletzt() && spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar);
+}
+
 void CTeam::GetNaechstesSpielFuerErfahrung(SNaechstesSpiel& spiel) const {
     SucheNaechstesSpiel(spiel, false, true, false);
     LeereNachSaison(spiel);
