@@ -37,7 +37,25 @@ CUser* UserDerProfis(const CTeam* team) {
 }
 
 /// False when the side has too few players and loses by forfeit.
+/// A player who may not play the match, banned for it, hurt or away, leaves the eleven and the bench of a human
+/// manager's team at its kick-off: the match day's check took him off them, but a savegame may bring him in again,
+/// and he would play.
+void NimmNichtEinsatzbereiteHeraus(const CSpielbericht& spiel, CTeam& team) {
+    CAufstellung* const aufstellung = team.GetAufstellungObjekt();
+    if (!aufstellung || team.GetTeamTyp() == TeamTyp::Computer) return;
+    const auto einsatzbereit = [&](int id) {
+        const CSpieler* const spieler = id == -1 ? nullptr : Finde<CSpieler>(id);
+        return !spieler ||
+               spieler->IstEinsatzbereit(spiel.GetWettbewerbId(), spiel.GetArt(), Zahl(team.GetKaderKlasse()));
+    };
+    for (int platz = 0; platz < CAufstellung::kElf; ++platz)
+        if (!einsatzbereit(aufstellung->GetSpieler(platz))) aufstellung->SetSpieler(platz, -1);
+    for (int platz = 0; platz < CAufstellung::kBankplaetze; ++platz)
+        if (!einsatzbereit(aufstellung->GetErsatzspieler(platz))) aufstellung->SetErsatzspieler(platz, -1);
+}
+
 bool BereiteSeiteVor(CSpielbericht& spiel, int seite, CTeam& team, std::map<std::int32_t, CSpielbericht*>& userSpiele) {
+    NimmNichtEinsatzbereiteHeraus(spiel, team);
     CUser* const user = UserDerProfis(&team);
     if (user) user->SichereAufstellung();
     // The eleven's places are read below for their team parts, for the first time since the line-up was made: asking

@@ -1151,3 +1151,115 @@ TEST(Livespiel, AManagersWordsToHisTeamAreHeardOnceAndOnlyInTheirMoment) {
         {"after a match not played", AnspracheNachDemSpiel, danach, 17, -1, false},
     });
 }
+
+// A player who may not play his team's next match (banned, hurt, or away with his national team) is not put on a
+// place of its eleven or of its bench by his manager's commands, also after the match day's check of the line-ups;
+// one whom the line-up holds all the same at kick-off, as a savegame may bring him, neither plays the match nor sits
+// on its bench. The day's check has run, and a player who may play is still put where the manager asks.
+TEST(Livespiel, APlayerWhoMayNotPlayTheMatchIsNotLinedUpForItAndDoesNotPlayIt) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    CTeam* const profis = frontend.Profis();
+    ASSERT_TRUE(profis);
+    // The hour after the day's check of the line-ups, before the kick-off of a league or cup match of the team.
+    const auto pflichtspielHeute = [&]() -> const CSpielbericht* {
+        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
+            if (spiel->GetArt() != SpielTyp::Freundschaft &&
+                IstEinsVon(profis->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()))
+                return spiel;
+        return nullptr;
+    };
+    ASSERT_TRUE(
+        welt.SpieleBis([&] { return pflichtspielHeute() && Heute().GetOrdnung() == 19 && !frontend.Engine(); }, 60))
+        << "no league or cup match of the manager's team";
+    const int spielId = pflichtspielHeute()->GetId();
+    CAufstellung& aufstellung = *profis->GetAufstellungObjekt();
+
+    // Field players of the squad who may play and hold no place: one for each reason, and one who stays fit.
+    std::vector<CSpieler*> frei;
+    for (CSpieler* s : profis->Spieler())
+        if (s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart && !aufstellung.IstInStartelf(s->GetId()) &&
+            !aufstellung.IstAufBank(s->GetId()) &&
+            s->IstEinsatzbereit(pflichtspielHeute()->GetWettbewerbId(), pflichtspielHeute()->GetArt(), 0))
+            frei.push_back(s);
+    ASSERT_GE(frei.size(), 4u);
+    CSpieler* const gesperrt = frei[0];
+    CSpieler* const verletzt = frei[1];
+    CSpieler* const abgestellt = frei[2];
+    CSpieler* const fit = frei[3];
+    welt.Befehle().Sende(Adressat::Spieler, gesperrt->GetId(), SpielerBefehl::MeldeVerstoss, std::int32_t{3});
+    welt.Befehle().Sende(Adressat::Spieler, gesperrt->GetId(), SpielerBefehl::VerhaengeStrafe,
+                         SDisziplinarVerstoss{.iSpiele = 2});
+    verletzt->Verletzen(1, 0, false);
+    abgestellt->SetAbwesenheit(Anwesenheit::Nationalteam);
+    for (const CSpieler* s : {gesperrt, verletzt, abgestellt})
+        ASSERT_FALSE(s->IstEinsatzbereit(pflichtspielHeute()->GetWettbewerbId(), pflichtspielHeute()->GetArt(), 0));
+
+    enum class Befehl {
+        Elfplatz,
+        StelleAuf,
+        Bankplatz,
+        AufBank
+    };
+    const struct {
+        const char* fall;
+        Befehl befehl;
+    } befehle[] = {{"a place of the eleven", Befehl::Elfplatz},
+                   {"a place of the formation", Befehl::StelleAuf},
+                   {"a place of the bench", Befehl::Bankplatz},
+                   {"the bench", Befehl::AufBank}};
+    constexpr std::int8_t kElfplatz = 6, kBankplatz = 6;
+    const auto sende = [&](Befehl befehl, int id) {
+        const auto an = [&](auto code, const auto& daten) {
+            welt.Befehle().Sende(Adressat::Team, profis->GetId(), code, daten);
+        };
+        switch (befehl) {
+        case Befehl::Elfplatz:
+            an(TeamBefehl::SetzeElfplatz, SPlatzBefehl{.m_iSpielerId = id, .m_i8Platz = kElfplatz});
+            break;
+        case Befehl::StelleAuf:
+            an(TeamBefehl::StelleSpielerAuf,
+               SPositionBefehl{.m_iSpielerId = id, .m_i8Platz = kElfplatz, .m_fX = 0.5f, .m_fY = 0.5f});
+            break;
+        case Befehl::Bankplatz:
+            an(TeamBefehl::SetzeBankplatz, SPlatzBefehl{.m_iSpielerId = id, .m_i8Platz = kBankplatz});
+            break;
+        case Befehl::AufBank:
+            an(TeamBefehl::SetzeAufBank, SPlatzBefehl{.m_iSpielerId = id, .m_i8Platz = kBankplatz});
+            break;
+        }
+    };
+    const auto platz = [&](Befehl befehl) {
+        return befehl == Befehl::Elfplatz || befehl == Befehl::StelleAuf ? aufstellung.GetSpieler(kElfplatz)
+                                                                         : aufstellung.GetErsatzspieler(kBankplatz);
+    };
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.fall);
+        for (const CSpieler* s : {gesperrt, verletzt, abgestellt}) {
+            const int vorher = platz(b.befehl);
+            sende(b.befehl, s->GetId());
+            EXPECT_EQ(platz(b.befehl), vorher) << s->GetId() << " was put on the place";
+            EXPECT_FALSE(aufstellung.IstInStartelf(s->GetId()) || aufstellung.IstAufBank(s->GetId()));
+        }
+        sende(b.befehl, fit->GetId());
+        EXPECT_EQ(platz(b.befehl), fit->GetId()) << "a player who may play";
+        aufstellung.RemoveSpieler(fit->GetId());
+        aufstellung.RemoveErsatzspieler(fit->GetId());
+    }
+
+    // What a savegame may bring: the line-up holds them all the same.
+    aufstellung.SetSpieler(kElfplatz, gesperrt->GetId());
+    aufstellung.SetSpieler(kElfplatz + 1, verletzt->GetId());
+    aufstellung.SetErsatzspieler(kBankplatz, abgestellt->GetId());
+    ASSERT_TRUE(frontend.StehtNach(1, 2)) << "no live match";
+    ASSERT_EQ(frontend.Engine()->GetSpielbericht()->GetId(), spielId);
+    const CSpielberechnungLogik& engine = *frontend.Engine();
+    const int seite = engine.GetSpielbericht()->GetTeam1Id() == profis->GetId() ? 0 : 1;
+    for (const CSpieler* s : {gesperrt, verletzt, abgestellt}) {
+        SCOPED_TRACE(s->GetId());
+        EXPECT_FALSE(PlatzDerSeite(engine, seite).contains(s->GetId())) << "on the pitch";
+        EXPECT_FALSE(aufstellung.IstInStartelf(s->GetId())) << "in the eleven";
+        EXPECT_FALSE(aufstellung.IstAufBank(s->GetId())) << "on the bench";
+    }
+}
