@@ -90,7 +90,13 @@ void Karriere::SaveDaten(CSpielstand* spielstand) {
 void Karriere::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    a.Pruefe(NenntVereinePerId());
     ++s_u64Stationsstand;
+}
+
+bool Karriere::NenntVereinePerId() const {
+    return std::ranges::all_of(m_Stationen,
+                               [](const SSpielerStation& station) { return NichtPerPlatz<CVerein>(station.VereinId); });
 }
 
 template <class Archiv>
@@ -109,6 +115,7 @@ void Karriere::SaveAenderungen(CSpielstand* spielstand) {
 void Karriere::LoadAenderungen(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a, 0);
+    a.Pruefe(NenntVereinePerId());
     ++s_u64Stationsstand;
 }
 

@@ -82,6 +82,9 @@ private:
     template <class Archiv>
     void Aenderungen(Archiv& a, std::uint32_t maske);
 
+    /// Whether every station names its club by its ID, or none: a small number would be whatever club stands at that
+    /// place among the others, one he never played for.
+    bool NenntVereinePerId() const;
     SSpielerStation& AktuelleStation();
     SSpielerStation::SBilanz& StationsBilanz(const CSpieler& spieler);
     void BucheKarte(NSpielberechnung::KartenTyp typ, EinsatzKategorie kategorie);

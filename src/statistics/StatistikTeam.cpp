@@ -1,5 +1,6 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "people/Verletzung.h"
+#include "stadium/Stadion.h"
 #include "statistics/Hilfen.h"
 #include "statistics/StatistikLigaSaison.h"
 #include "statistics/StatistikNationalteam.h"
@@ -112,6 +113,17 @@ void Auswahl::SaveDaten(CSpielstand* spielstand) {
 void Auswahl::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // The record names its teams and stadiums by their IDs, as the game writes them: a small number would be whatever
+    // stands at that place among the others, an opponent that the national team never met.
+    const auto team = [](int id) { return NichtPerPlatz<CTeam>(id); };
+    a.Pruefe(std::ranges::all_of(m_Laenderspiele,
+                                 [&](const SLaenderspiel& s) {
+                                     return team(s.Team1Id) && team(s.Team2Id) && NichtPerPlatz<CStadion>(s.StadionId);
+                                 }) &&
+             std::ranges::all_of(m_Bilanzen, [&](const SLaenderspielBilanz& b) { return team(b.GegnerId); }) &&
+             std::ranges::all_of(std::array{m_Heimsieg.GegnerId, m_Heimniederlage.GegnerId, m_Auswaertssieg.GegnerId,
+                                            m_Auswaertsniederlage.GegnerId},
+                                 team));
 }
 
 void Auswahl::AddLaenderspiel(int team1Id, int team2Id, const CDatum& datum) {

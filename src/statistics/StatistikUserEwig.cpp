@@ -83,6 +83,23 @@ void Ewig::LoadDaten(CSpielstand* spielstand) {
     for (auto& liste : m_RekordSerien.Laufende) liste.clear();
     CLeser a(spielstand);
     Felder(a);
+    // The record names its players and teams by their IDs, as the game writes them: a small number would be whoever
+    // stands at that place among the others, a player or opponent that the manager never had.
+    const auto spieler = [](const auto& e) { return NichtPerPlatz<CSpieler>(e.Spieler); };
+    const auto& s = m_Serien;
+    a.Pruefe(std::ranges::all_of(m_Transfers,
+                                 [](const STransfer& t) {
+                                     return NichtPerPlatz<CSpieler>(t.Spieler) && NichtPerPlatz<CTeam>(t.AlterTeamId) &&
+                                            NichtPerPlatz<CTeam>(t.NeuerTeamId);
+                                 }) &&
+             std::ranges::all_of(m_ElfmeterBilanz, spieler) && std::ranges::all_of(m_TorBilanz, spieler) &&
+             std::ranges::all_of(m_EinsatzBilanz, spieler) && std::ranges::all_of(m_Reserve, spieler) &&
+             std::ranges::all_of(m_Freundschaftsspiele,
+                                 [](const SFreundschaftsspiel& f) { return NichtPerPlatz<CTeam>(f.GegnerId); }) &&
+             NichtPerPlatz<CTeam>(s.LetzterSieg.GegnerId) && NichtPerPlatz<CTeam>(s.LetzteNiederlage.GegnerId) &&
+             std::ranges::all_of(m_RekordSerien.Laufende,
+                                 [&](const auto& liste) { return std::ranges::all_of(liste, spieler); }) &&
+             std::ranges::all_of(m_RekordSerien.Rekorde, spieler));
 }
 
 CVerein* Ewig::GetVerein() const {

@@ -39,6 +39,13 @@ void Saison::SaveDaten(CSpielstand* spielstand) {
 void Saison::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // The bans name their players and opponents by their IDs, as the game writes them: a small number would be
+    // whoever stands at that place among the others.
+    a.Pruefe(std::ranges::all_of(m_SperreZaehler,
+                                 [](const SSperreZaehler& z) { return NichtPerPlatz<CSpieler>(z.Spieler); }) &&
+             std::ranges::all_of(m_SperreEintraege, [](const SSperreEintrag& e) {
+                 return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CTeam>(e.GegnerId);
+             }));
 }
 
 int Saison::GetAktuellerStand(SUserStand& stand) const {

@@ -10,8 +10,10 @@
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLand.h"
 #include "statistics/StatistikLigaEwig.h"
+#include "statistics/StatistikNationalteam.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikUserEwig.h"
+#include "statistics/StatistikUserSaison.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -568,10 +570,10 @@ bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zu
 
 } // namespace
 
-// A country's coaches of the year and dearest transfers, a league's all-time table and a club's history name their
-// coaches, clubs, players, teams, leagues and cups by their IDs. A record that names one by a small number, which the
-// registry takes for a place among the others, is refused: the game never writes one, and whoever stands at that place
-// would be taken for him.
+// A country's coaches of the year and dearest transfers, a league's all-time table, a club's history, a manager's
+// records, a player's career and a national team's record name their coaches, clubs, players, teams, leagues and cups
+// by their IDs. A record that names one by a small number, which the registry takes for a place among the others, is
+// refused: the game never writes one, and whoever stands at that place would be taken for him.
 TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<std::int32_t> teams, spieler, trainer;
@@ -597,6 +599,24 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     chronik.AddPlatzierung(eineLiga->GetId(), 0);
     chronik.AddTransfer(spieler[0], teams[1], teams[0], 1'000'000);
     chronik.AddTransfer(spieler[1], teams[0], teams[2], 2'000'000);
+    // The manager of the first club, whose record keeps a transfer to his first team.
+    CUser* manager = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    AddUserId(manager->GetId());
+    manager->SetVereinId(vereine[0]->GetId());
+    vereine[0]->SetUser(manager->GetId());
+    auto& managerEwig =
+        *static_cast<CStatistikUserEwig*>(m.CreateStatistik(StatistikTyp::UserEwig, manager->GetId(), true));
+    managerEwig.AddTransfer(spieler[2], teams[1], teams[0], 3'000'000, CDatum(2006, 8, 2));
+    auto& managerSaison = *static_cast<CStatistikUserSaison*>(m.CreateStatistik(StatistikTyp::UserSaison, 454545));
+    managerSaison.AddSperreEintrag(spieler[2], teams[1], 0, 1, CDatum(2006, 9, 1));
+    auto& auswahl = *static_cast<CStatistikNationalteam*>(m.CreateStatistik(StatistikTyp::Nationalteam, 464646));
+    auswahl.AddLaenderspiel(teams[0], teams[2], CDatum(2006, 10, 11));
+    // A player of the first club, whose career begins there.
+    CSpieler* profi = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    CTeam::Aus(Finde<CKader>(teams[0]))->AddSpieler(profi, true);
+    CStatistikSpielerEwig& karriere = *profi->GetStatistikSpielerEwig();
+    karriere.AktualisiereStation();
+    ASSERT_EQ(karriere.Stationen().back().VereinId, vereine[0]->GetId());
 
     struct SFall {
         const char* was;
@@ -614,6 +634,12 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         {"a club's cup", &chronik, einPokal->GetId(), PlatzVon<CPokal>(einPokal->GetId())},
         {"a club's record purchase", &chronik, spieler[0], PlatzVon<CSpieler>(spieler[0])},
         {"a club's record sale", &chronik, spieler[1], PlatzVon<CSpieler>(spieler[1])},
+        {"a manager's transfer", &managerEwig, spieler[2], PlatzVon<CSpieler>(spieler[2])},
+        {"the team it came from", &managerEwig, teams[1], PlatzVon<CKader>(teams[1])},
+        {"a manager's banned player", &managerSaison, spieler[2], PlatzVon<CSpieler>(spieler[2])},
+        {"the opponent of the ban", &managerSaison, teams[1], PlatzVon<CKader>(teams[1])},
+        {"a national team's opponent", &auswahl, teams[2], PlatzVon<CKader>(teams[2])},
+        {"a player's club", &karriere, vereine[0]->GetId(), PlatzVon<CVerein>(vereine[0]->GetId())},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -631,6 +657,10 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     EXPECT_TRUE(tabelle.empty());
 
     for (std::int32_t id : spieler) Verwaltung<CSpieler>().Remove(id);
+    CTeam::Aus(Finde<CKader>(teams[0]))->RemoveSpieler(profi, true);
+    Verwaltung<CSpieler>().Remove(profi->GetId());
+    EntferneUserId(manager->GetId());
+    Verwaltung<CAngestellte>().Remove(manager->GetId());
     for (std::int32_t id : trainer) Verwaltung<CAngestellte>().Remove(id);
     for (std::int32_t id : teams) Verwaltung<CKader>().Remove(id);
     for (CVerein* verein : vereine) Verwaltung<CVerein>().Remove(verein->GetId());
