@@ -1732,6 +1732,42 @@ TEST_F(PokalTest, AWorldWithTwoNationalTeamCompetitionsOfOneKindIsRefused) {
     Verwaltung<CPokal>().Clear();
 }
 
+// Until its group is played, Oceania's qualifier names Australia and New Zealand for the intercontinental play-off:
+// the senior squads for the World Cup, the junior squads for the junior World Cup, whose play-off the seniors would
+// otherwise play.
+TEST_F(PokalTest, OceaniasQualifierNamesThePlayOffSquadsOfItsOwnKind) {
+    std::map<std::pair<LaenderTyp, KaderTyp>, int> auswahl;
+    for (const LaenderTyp typ : {LaenderTyp::AUS, LaenderTyp::NZL}) {
+        SDBLand daten;
+        daten.m_iLaenderTyp = Zahl(typ);
+        daten.m_iKontinent = Zahl(Kontinent::Ozeanien);
+        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(daten, daten.m_iLaenderTyp);
+        for (const KaderTyp kader : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+            const int id = Verwaltung<CKader>().AddNew(std::make_unique<CNationalTeam>(typ, kader))->GetId();
+            land->AddNationalteam(id);
+            auswahl[{typ, kader}] = id;
+        }
+    }
+    for (const KaderTyp kader : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+        SCOPED_TRACE(Zahl(kader));
+        const int australien = auswahl[{LaenderTyp::AUS, kader}];
+        const CPokal* const quali = Verwaltung<CPokal>().AddNew(std::make_unique<CWMQuali>(Kontinent::Ozeanien, kader));
+        const auto* const ozeanien = dynamic_cast<const CWMQuali*>(quali);
+        ASSERT_NE(ozeanien, nullptr);
+        EXPECT_EQ(ozeanien->GetRelegationsTeam(), australien);
+        EXPECT_EQ(ozeanien->GetRelegationsTeam2(), (auswahl[{LaenderTyp::NZL, kader}]));
+        // South America names nobody: Australia is the play-off's only team.
+        CWMQualiRelegation relegation(kader, Kontinent::Ozeanien, Kontinent::Suedamerika);
+        relegation.Starten();
+        ASSERT_EQ(relegation.GetAnzahlPaarungen(), 1);
+        EXPECT_EQ(relegation.GetPaarung(0)->m_iHeimId, australien);
+        EXPECT_EQ(relegation.GetTeilnehmerIds(), std::vector<int>{australien});
+        Verwaltung<CPokal>().Clear();
+    }
+    Verwaltung<CLand>().Clear();
+}
+
 // A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both
 // continents' team for the intercontinental play-off, or as the winner of two of the day's matches. No draw puts it
 // against itself, which would play it twice in one match, and a game that did could not be loaded again.

@@ -43,8 +43,10 @@ const SFormat* FormatVon(Kontinent kontinent) {
 CWMQuali::CWMQuali(Kontinent kontinent, KaderTyp typ)
     : CQualifikation(PokalTyp::WMQuali), m_iKontinent(kontinent), m_iNationalteamTyp(typ) {
     if (kontinent != Kontinent::Ozeanien) return;
-    m_iRelegationsTeam = GetNationalteamId(LaenderTyp::AUS, KaderTyp::Nationalteam);
-    m_iRelegationsTeam2 = GetNationalteamId(LaenderTyp::NZL, KaderTyp::Nationalteam);
+    // Until its group is played, Oceania sends Australia and New Zealand, each with the squad of the qualifier's
+    // kind: the juniors' play-off is no place for the seniors.
+    m_iRelegationsTeam = GetNationalteamId(LaenderTyp::AUS, typ);
+    m_iRelegationsTeam2 = GetNationalteamId(LaenderTyp::NZL, typ);
 }
 
 CWMQuali* CWMQuali::GetWMQuali(Kontinent kontinent, KaderTyp typ) {
