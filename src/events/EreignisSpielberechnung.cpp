@@ -19,8 +19,11 @@
 #include "world/Land.h"
 #include "world/Tabelle.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,14 @@ void NimmNichtEinsatzbereiteHeraus(const CSpielbericht& spiel, CTeam& team) {
         if (!einsatzbereit(aufstellung->GetSpieler(platz))) aufstellung->SetSpieler(platz, -1);
     for (int platz = 0; platz < CAufstellung::kBankplaetze; ++platz)
         if (!einsatzbereit(aufstellung->GetErsatzspieler(platz))) aufstellung->SetErsatzspieler(platz, -1);
+    // Nor does he mark a man of the opponent from the stands.
+    CVereinsbestandteileUser* const teile = team.GetUserBestandteile();
+    if (!teile) return;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ohneSpiel;
+    std::ranges::copy_if(teile->GetPaare(), std::back_inserter(ohneSpiel), [&](const auto& paar) {
+        return team.EnthaeltSpieler(paar.first) && !einsatzbereit(paar.first);
+    });
+    for (const auto& [bewacher, gegenspieler] : ohneSpiel) teile->RemovePaar(bewacher, gegenspieler);
 }
 
 bool BereiteSeiteVor(CSpielbericht& spiel, int seite, CTeam& team, std::map<std::int32_t, CSpielbericht*>& userSpiele) {

@@ -349,8 +349,15 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
     const auto bewachtSchon = [&](int bewacher) {
         return std::ranges::any_of(teile.GetPaare(), [&](const auto& p) { return p.first == bewacher; });
     };
+    // Nor is a marker given who may not play the team's next match: banned, hurt or away, he would hold back his man
+    // from the stands.
+    const auto kannSpielen = [&](int id) {
+        SNaechstesSpiel naechstes;
+        team.GetNaechstesSpiel(naechstes, false);
+        return team.IstAufstellbarFuer(*Finde<CSpieler>(id), naechstes);
+    };
     if (befehl == AddManndeckung && paar && spielerDesVereins(paar->m_iErster, true) &&
-        spielerDesVereins(paar->m_iZweiter, false) && !bewachtSchon(paar->m_iErster))
+        spielerDesVereins(paar->m_iZweiter, false) && !bewachtSchon(paar->m_iErster) && kannSpielen(paar->m_iErster))
         teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
     if (befehl == EntferneManndeckung && paar && istEigeneManndeckung({paar->m_iErster, paar->m_iZweiter}))
         teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);

@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "economy/Spielstandversion.h"
 #include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
@@ -1248,7 +1249,26 @@ TEST(Livespiel, APlayerWhoMayNotPlayTheMatchIsNotLinedUpForItAndDoesNotPlayIt) {
         aufstellung.RemoveErsatzspieler(fit->GetId());
     }
 
-    // What a savegame may bring: the line-up holds them all the same.
+    // Nor does one of them mark a man of the opponent.
+    CVereinsbestandteileUser& teile = *profis->GetUserBestandteile();
+    const CSpielbericht& heute = *pflichtspielHeute();
+    const CTeam& gegner = *heute.GetTeam(heute.GetTeam1Id() == profis->GetId() ? 1 : 0);
+    const auto markiert = [&](const CSpieler* bewacher, int mann) {
+        return std::ranges::find(teile.GetPaare(), std::pair<std::int32_t, std::int32_t>{bewacher->GetId(), mann}) !=
+               teile.GetPaare().end();
+    };
+    ASSERT_GE(gegner.SpielerIds().size(), 4u);
+    for (std::size_t i = 0; const CSpieler* s : {gesperrt, verletzt, abgestellt, fit}) {
+        const int mann = gegner.SpielerIds()[i++];
+        welt.Befehle().Sende(Adressat::Team, profis->GetId(), TeamBefehl::AddManndeckung,
+                             SWertepaarBefehl{.m_iErster = s->GetId(), .m_iZweiter = mann});
+        EXPECT_EQ(markiert(s, mann), s == fit) << s->GetId() << " marks a man";
+        teile.RemovePaar(s->GetId(), mann);
+    }
+
+    // What a savegame may bring: the line-up holds them all the same, and the banned one marks a man.
+    const int seinMann = gegner.SpielerIds()[0];
+    teile.AddPaar(gesperrt->GetId(), seinMann);
     aufstellung.SetSpieler(kElfplatz, gesperrt->GetId());
     aufstellung.SetSpieler(kElfplatz + 1, verletzt->GetId());
     aufstellung.SetErsatzspieler(kBankplatz, abgestellt->GetId());
@@ -1262,4 +1282,5 @@ TEST(Livespiel, APlayerWhoMayNotPlayTheMatchIsNotLinedUpForItAndDoesNotPlayIt) {
         EXPECT_FALSE(aufstellung.IstInStartelf(s->GetId())) << "in the eleven";
         EXPECT_FALSE(aufstellung.IstAufBank(s->GetId())) << "on the bench";
     }
+    EXPECT_FALSE(markiert(gesperrt, seinMann)) << "the banned player marks a man from the stands";
 }
