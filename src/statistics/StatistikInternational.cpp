@@ -612,7 +612,8 @@ void Welt::AddTransfer(bool aktuelleSaison, int spielerId, int alterTeamId, int 
 
 void Welt::PruefeTeuerstenTransfer(CSpieler* spieler) {
     const CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
-    const int handgeld = vertrag && vertrag->GetVereinObjekt() ? static_cast<int>(vertrag->GetHandgeld()) : 0;
+    // A payment beyond the list's field is listed as the most it holds, not as the negative amount it would wrap to.
+    const int handgeld = vertrag && vertrag->GetVereinObjekt() ? Begrenzt<int>(vertrag->GetHandgeld()) : 0;
     if (handgeld == 0 || (TeuersteTransfers.size() == kTeuersteZahlungen && TeuersteTransfers.back().Wert2 >= handgeld))
         return;
     MarkChanged();
@@ -675,7 +676,8 @@ void Welt::GetWertvollsteKader(std::vector<SKaderwert>& kader) const {
         if (k->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
         std::int64_t summe = 0;
         for (const CSpieler* s : k->Spieler()) summe += s->GetMarktwert(true, 0);
-        werte.push_back({k->GetId(), CTeam::Aus(k)->GetLandId(), static_cast<int>(summe)});
+        // A squad worth more than the field holds is listed at its most, as the club's own squad value is.
+        werte.push_back({k->GetId(), CTeam::Aus(k)->GetLandId(), Begrenzt<int>(summe)});
     }
     SortiereAbsteigend(
         werte, [](const SKaderwert& e) { return std::pair(e.Wert, -e.TeamId); }, 10);

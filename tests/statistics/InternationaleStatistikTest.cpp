@@ -13,11 +13,13 @@
 #include "spielkern/ITeam.h"
 #include "statistics/StatistikInternational.h"
 #include "support/Testwelt.h"
+#include "teams/Kader.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,6 +61,58 @@ TEST(TopGehaelter, AMissingMainContractIsDrawnUpOnceAndAValidOneOutlivesAMissing
         EXPECT_NE(e.SpielerId, ohneVertrag.GetId()) << "left out while his contract is drawn up";
         EXPECT_NE(e.SpielerId, ohneLeihe.GetId()) << "he plays under no contract";
     }
+}
+
+// A squad's summed value and a signing fee are listed in signed 32-bit fields: beyond them they stand at the most
+// the field holds, first in their lists, rather than wrapping to a negative amount at the end or out of them.
+TEST(Bestenlisten, ASquadValueOrSigningFeeBeyondItsFieldIsListedAtTheMostItHolds) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 0);
+    ASSERT_TRUE(welt.bereit);
+    auto& statistik = *Konkret(welt.Logik().GetStatistikInternational());
+    constexpr std::int64_t kGrenze = std::numeric_limits<std::int32_t>::max();
+
+    // One club team takes in the players of all the others until their values add up beyond the field.
+    std::vector<CKader*> vereinsteams;
+    for (CKader* k : Verwaltung<CKader>())
+        if (k->GetKaderKlasse() == KaderKlasse::Vereinsteam) vereinsteams.push_back(k);
+    ASSERT_GT(vereinsteams.size(), 1u);
+    CKader& reich = *vereinsteams.front();
+    const auto wert = [&] {
+        std::int64_t summe = 0;
+        for (const CSpieler* s : reich.Spieler()) summe += s->GetMarktwert(true, 0);
+        return summe;
+    };
+    std::int64_t summe = wert();
+    for (CKader* k : vereinsteams)
+        for (CSpieler* s : k->Spieler())
+            if (k != &reich && summe <= kGrenze) {
+                reich.AddSpieler(s, true);
+                summe += s->GetMarktwert(true, 0);
+            }
+    ASSERT_GT(wert(), kGrenze);
+    std::vector<IStatistikInternational::SKaderwert> kader;
+    statistik.GetWertvollsteKader(kader);
+    ASSERT_FALSE(kader.empty());
+    EXPECT_EQ(kader.front().TeamId, reich.GetId());
+    EXPECT_EQ(kader.front().Wert, kGrenze);
+
+    // A main contract whose signing fee lies beyond the field.
+    CSpieler& spieler = *SpielerMitHauptvertrag(1).at(0);
+    CSpielerVertrag& vertrag = *Finde<CSpielerVertrag>(spieler.GetVertragHauptId());
+    ASSERT_NE(vertrag.GetVereinObjekt(), nullptr);
+    SVertragsdaten daten;
+    daten.datumBis = vertrag.GetDatumBis();
+    daten.grundgehalt = vertrag.GetGrundgehalt();
+    daten.handgeld = 3'000'000'000u;
+    daten.spielerId = spieler.GetId();
+    daten.teamId = vertrag.GetTeamId();
+    vertrag.SetVertragsdaten(daten, -1);
+    statistik.PruefeTeuerstenTransfer(&spieler);
+    std::vector<IStatistikInternational::STransferEintrag> transfers;
+    statistik.GetTeuersteTransfers(transfers);
+    ASSERT_FALSE(transfers.empty());
+    EXPECT_EQ(static_cast<int>(transfers.front().Spieler), spieler.GetId());
+    EXPECT_EQ(transfers.front().Wert2, kGrenze);
 }
 
 TEST(Trainerrangliste, ACoachOfAnotherCountrysNationalTeamIsGradedInNeitherCountrysList) {
