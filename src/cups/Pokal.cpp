@@ -394,8 +394,17 @@ bool CPokal::SindTeamsMoeglich() const {
     const auto tabelle = [&](const CTabelle& t) {
         return IstTeamliste(t.GetSlotTeams()) && IstTeamliste(t.GetZeilenTeams());
     };
+    // A club competition's group table is its group's, made from the group's teams in their order: a table of other
+    // teams would put a team of no group, or of another, on the places that go on to the next round.
+    const auto tabelleDerGruppe = [&] {
+        if (!IstVereinswettbewerb()) return true;
+        if (m_vGruppenTabellen.size() > m_vGruppen.size()) return false;
+        for (std::size_t gruppe = 0; gruppe < m_vGruppenTabellen.size(); ++gruppe)
+            if (m_vGruppenTabellen[gruppe].GetSlotTeams() != m_vGruppen[gruppe]) return false;
+        return true;
+    };
     // A team enters once.
-    return std::ranges::all_of(m_vTeilnehmer, antretend) && IstTeamliste(m_vTeilnehmer) &&
+    return tabelleDerGruppe() && std::ranges::all_of(m_vTeilnehmer, antretend) && IstTeamliste(m_vTeilnehmer) &&
            std::ranges::all_of(m_vTeilnahmen, [&](const auto& teilnahme) { return antretend(teilnahme.first); }) &&
            IstTeamliste(gruppenteams) && std::ranges::all_of(m_vPaarungen, paarung) &&
            std::ranges::all_of(m_vGruppenPaarungen,

@@ -62,6 +62,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_vAusgeschieden;
     using CPokal::m_vGruppen;
     using CPokal::m_vGruppenPaarungen;
+    using CPokal::m_vGruppenTabellen;
     using CPokal::m_vPaarungen;
     using CPokal::m_vSpielIds;
     using CPokal::m_vTeilnahmen;
@@ -774,6 +775,31 @@ TEST_F(PokalTest, ACompetitionsGroupsAndListsNameTeamsOfItsKindByTheirIdsAndItsD
     for (const auto& fall : gruppenfaelle) {
         CTestPokal pokal(PokalTyp::NationalerPokal);
         pokal.m_vGruppen = fall.gruppen;
+        EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
+    }
+
+    // A club cup's group table is made from its group, the first when the group's first matchday is over: a table of
+    // a team of no group, or of another, would take it on from the group's places.
+    const auto tabelle = [](const std::vector<int>& teams) {
+        CTabelle neu;
+        neu.Init(teams);
+        return neu;
+    };
+    const struct {
+        const char* fall;
+        Gruppen tabellen;
+        bool moeglich;
+    } tabellenfaelle[] = {
+        {"a table of each group", {{ids[0], ids[1]}, {ids[2]}}, true},
+        {"a table of the first group only", {{ids[0], ids[1]}}, true},
+        {"a group's table of a team of another group", {{ids[0], ids[2]}, {ids[2]}}, false},
+        {"a group's table of its teams in another order", {{ids[1], ids[0]}, {ids[2]}}, false},
+        {"a table beyond the groups", {{ids[0], ids[1]}, {ids[2]}, {}}, false},
+    };
+    for (const auto& fall : tabellenfaelle) {
+        CTestPokal pokal(PokalTyp::NationalerPokal);
+        pokal.m_vGruppen = {{ids[0], ids[1]}, {ids[2]}};
+        for (const std::vector<int>& teams : fall.tabellen) pokal.m_vGruppenTabellen.push_back(tabelle(teams));
         EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
     }
 

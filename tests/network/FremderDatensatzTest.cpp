@@ -237,8 +237,18 @@ TEST_F(FremderDatensatz, ACupsChangeIsHeldToTheRulesOfAWholeGame) {
          [&](CSatzPokal& p) { p.m_vPaarungen = {{0, team, anderes, anderesDuell, -1}}; }, false, false},
         {"a group's second leg after a match of another competition",
          [&](CSatzPokal& p) { p.m_vGruppenPaarungen = {{{1, team, anderes, fremdes, -1}}}; }, false, false},
-        {"a group table of two teams", [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, anderes})}; },
+        {"a group table of two teams",
+         [&](CSatzPokal& p) {
+             p.m_vGruppen = {{team, anderes}};
+             p.m_vGruppenTabellen = {gruppentabelle({team, anderes})};
+         },
          false, true},
+        {"a group table of a team of no group",
+         [&](CSatzPokal& p) {
+             p.m_vGruppen = {{team}};
+             p.m_vGruppenTabellen = {gruppentabelle({team, anderes})};
+         },
+         false, false},
         {"a group table of a team twice", [&](CSatzPokal& p) { p.m_vGruppenTabellen = {gruppentabelle({team, team})}; },
          false, false},
         {"a group table of a team that is not there",
