@@ -688,12 +688,13 @@ void Welt::GetTopGehaelter(std::vector<SGehalt>& gehaelter) const {
     std::vector<SGehalt> werte;
     for (CSpieler* s : Verwaltung<CSpieler>()) {
         // Looked up without drawing one up: a missing main contract is replaced here once, and a valid one stays
-        // when only the loan has gone missing.
+        // when only the loan has gone missing. A client draws up none: its contracts are the server's to make, and
+        // one may arrive after its player.
         const std::int32_t hauptId = s->GetVertragHauptId();
         const CSpielerVertrag* haupt = hauptId == -1 ? nullptr : PerId<CSpielerVertrag>(hauptId);
         const CSpielerVertrag* vertrag = s->GetVertragLeiheId() != -1 ? s->GetLeihvertragObjekt() : haupt;
         if (!vertrag) {
-            if (!haupt && hauptId != -1 && s->GetId() != -1) s->CreateHauptvertrag();
+            if (!haupt && hauptId != -1 && s->GetId() != -1 && !g_Sync.client) s->CreateHauptvertrag();
             continue;
         }
         const CKader* team = s->GetTeamId() == -1 ? nullptr : PerId<CKader>(s->GetTeamId());

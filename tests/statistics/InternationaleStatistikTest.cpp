@@ -4,6 +4,7 @@
 // makes a new facade, and the one that the other world keeps would go with the old one. The file's name keeps it
 // ahead of that world's tests.
 #include "contracts/SpielerVertrag.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -61,6 +62,27 @@ TEST(TopGehaelter, AMissingMainContractIsDrawnUpOnceAndAValidOneOutlivesAMissing
         EXPECT_NE(e.SpielerId, ohneVertrag.GetId()) << "left out while his contract is drawn up";
         EXPECT_NE(e.SpielerId, ohneLeihe.GetId()) << "he plays under no contract";
     }
+}
+
+// On a network client a player may arrive before his contract: the client's look at the list leaves him and the
+// contracts as they are, for the server's contract to arrive.
+TEST(TopGehaelter, AClientDrawsUpNoContractForAPlayerWhoseContractHasNotArrived) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 0);
+    ASSERT_TRUE(welt.bereit);
+    CSpieler& spieler = *SpielerMitHauptvertrag(1).at(0);
+    constexpr std::int32_t kNochNichtDa = 1999999999;
+    spieler.SetVertragHauptId(kNochNichtDa);
+    const auto vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+
+    g_Sync.client = true;
+    std::vector<IStatistikInternational::SGehalt> gehaelter;
+    welt.Logik().GetStatistikInternational()->GetTopGehaelter(gehaelter);
+    g_Sync.client = false;
+
+    EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege);
+    EXPECT_EQ(spieler.GetVertragHauptId(), kNochNichtDa);
+    EXPECT_TRUE(std::none_of(gehaelter.begin(), gehaelter.end(),
+                             [&](const auto& e) { return e.SpielerId == spieler.GetId(); }));
 }
 
 // A squad's summed value and a signing fee are listed in signed 32-bit fields: beyond them they stand at the most
