@@ -89,8 +89,10 @@ void CTeam::WaehleKapitaenComputer() {
     if (kandidaten.empty()) kandidaten = Spieler();
     SortiereNachStaerke(kandidaten);
     if (!kandidaten.empty()) kandidaten.resize(kandidaten.size() > kSchwaechste ? kandidaten.size() - kSchwaechste : 1);
-    if (const CSpieler* bester = BesterKapitaen(kandidaten, Finde<CSpieler>(m_iKapitaenId)))
+    if (const CSpieler* bester = BesterKapitaen(kandidaten, Finde<CSpieler>(m_iKapitaenId))) {
         SetKapitaen(bester->GetId());
+        ErsetzeMannschaftsrat(bester->GetId());
+    }
 }
 
 void CTeam::WechsleKapitaen(int spielerId, KapitaenswechselGrund grund) {
@@ -99,6 +101,8 @@ void CTeam::WechsleKapitaen(int spielerId, KapitaenswechselGrund grund) {
     CSpieler* neuer = EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
     if (!neuer || neuer == alter) return;
     SetKapitaen(neuer->GetId());
+    // The captain holds no seat on the council: a member who becomes captain leaves his seat to a successor.
+    ErsetzeMannschaftsrat(neuer->GetId());
     // A change for misconduct or for a new start is a measure that the board and the team reward; one made again
     // within the week is none, and gains nothing: swapping the captain back and forth would raise them at will.
     constexpr int kWoche = 7;

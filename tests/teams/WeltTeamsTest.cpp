@@ -810,6 +810,65 @@ TEST(WeltTeams, AChangeOfCaptainForMisconductOrANewStartGainsOnceAWeek) {
     }
 }
 
+// The captain never sits on the team council: whichever command names him, a member who becomes captain leaves his
+// seat, and the council elects a successor to it.
+TEST(WeltTeams, ACouncilMemberWhoBecomesCaptainLeavesHisSeatToASuccessor) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    ASSERT_NE(w.profis, nullptr);
+    CTeam& team = *Finde<CTeam>(w.profis->GetId());
+    const auto rat = [&team] {
+        std::array<int, 3> sitze{};
+        for (std::uint8_t sitz = 0; sitz < sitze.size(); ++sitz) sitze[sitz] = team.GetMannschaftsratId(sitz);
+        return sitze;
+    };
+    struct SFall {
+        const char* was;
+        std::function<void(int mitglied)> ernenne;
+        bool nenntMitglied; // the command names the member; otherwise the team chooses its captain
+    };
+    using enum KapitaenswechselGrund;
+    const std::initializer_list<SFall> faelle{
+        {"a change of captain for a new start",
+         [&](int mitglied) {
+             SendeAnTeam(*w.profis, TeamBefehl::WechsleKapitaen, SWertepaarBefehl{mitglied, Zahl(Neuanfang)});
+         },
+         true},
+        {"a change of captain for misconduct",
+         [&](int mitglied) {
+             SendeAnTeam(*w.profis, TeamBefehl::WechsleKapitaen, SWertepaarBefehl{mitglied, Zahl(Fehlverhalten)});
+         },
+         true},
+        {"a captain named", [&](int mitglied) { SendeAnTeam(*w.profis, TeamBefehl::SetzeKapitaen, mitglied); }, true},
+        {"a new captain demanded", [&](int) { SendeAnTeam(*w.profis, TeamBefehl::BestimmeKapitaen, std::int32_t{0}); },
+         false},
+        {"a new captain chosen for a form crisis",
+         [&](int) { SendeAnTeam(*w.profis, TeamBefehl::BestimmeKapitaenMitGrund, Zahl(Formschwaeche)); }, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        team.WaehleMannschaftsrat(-1);
+        const std::array<int, 3> vorher = rat();
+        ASSERT_TRUE(std::ranges::none_of(vorher, [](int id) { return id == -1; }));
+        ASSERT_EQ(team.GetRatsplatz(team.GetKapitaenId()), -1);
+        fall.ernenne(vorher[1]);
+        const int kapitaen = team.GetKapitaenId();
+        ASSERT_NE(kapitaen, -1);
+        if (fall.nenntMitglied) {
+            EXPECT_EQ(kapitaen, vorher[1]);
+        }
+        const std::array<int, 3> nachher = rat();
+        EXPECT_EQ(team.GetRatsplatz(kapitaen), -1);
+        EXPECT_TRUE(std::ranges::none_of(nachher, [](int id) { return id == -1; }));
+        // Only the new captain's seat changes hands.
+        for (std::size_t sitz = 0; sitz < vorher.size(); ++sitz) {
+            if (vorher[sitz] != kapitaen) {
+                EXPECT_EQ(nachher[sitz], vorher[sitz]) << sitz;
+            }
+        }
+    }
+}
+
 // A board that sets a manager's first team the goal of cutting its debts asks for its cash plus a sum by the
 // division: a debt beyond what 32 bits hold asks for the lowest amount they hold, the nearest to the real target,
 // where the target wrapped to a sum far above nothing and the goal could not be met by paying the debts.
