@@ -292,6 +292,13 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
     // to the server's but never lowers it: the events that the client queued itself meanwhile keep their serials, and
     // its next one must take none of theirs.
     CEreignis::s_iLetzteSerial = std::max(CEreignis::s_iLetzteSerial, letzte);
+    // A change record carries the events added since the last one, and a whole record sent in between carried them
+    // already: a client that holds the event (its serial and type) keeps the one it holds, or it would hold the event
+    // twice, and a game it saved would be refused on loading. An event without a record of its own has no serial (0)
+    // to tell it by.
+    std::unordered_map<std::int32_t, EreignisTyp> gehalten;
+    if (nurKuenftige)
+        for (const SEintrag& eintrag : m_vHeap) gehalten.emplace(eintrag.Serial(), eintrag.ereignis->GetTyp());
     for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;
@@ -303,7 +310,13 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
             if (!a.Ok()) break;
             CEreignis::s_iLetzteSerial = static_cast<std::int32_t>(naechste - 1);
         }
-        if (ereignis && !(nurKuenftige && ereignis->GetDatum() < Heute())) m_vHeap.emplace_back(std::move(ereignis));
+        bool doppelt = false;
+        if (nurKuenftige && ereignis && ereignis->GetSerial() != 0) {
+            const auto [gleich, neu] = gehalten.emplace(ereignis->GetSerial(), ereignis->GetTyp());
+            doppelt = !neu && gleich->second == ereignis->GetTyp();
+        }
+        if (ereignis && !doppelt && !(nurKuenftige && ereignis->GetDatum() < Heute()))
+            m_vHeap.emplace_back(std::move(ereignis));
     }
     std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
 }

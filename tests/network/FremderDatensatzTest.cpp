@@ -8,6 +8,7 @@
 #include "economy/Boerse.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
+#include "events/VereinsEreignisse.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -476,6 +477,28 @@ CZorna::Bytes Satz(const std::function<void(CSpielstand*)>& schreibe) {
     std::uint32_t n = 0;
     satz.GetBuffer(daten, n);
     return {daten, daten + n};
+}
+
+// A manager new to the clients comes with his whole record, his queue's events in it; his next change record carries
+// the events added since the last change record, and so those again: the client holds each of them once, and a game
+// it saves loads again. An event that it does not hold yet is taken.
+TEST_F(FremderDatensatz, AManagersChangeAfterHisWholeRecordGivesTheClientEachOfHisEventsOnce) {
+    g_Sync.server = true;
+    const std::int32_t geplant = user->Plane<CEreignisImageBestimmen>(Heute() + 3, verein->GetId());
+    const CZorna::Bytes ganz = Satz([&](CSpielstand* s) { user->Save(s); });
+    const std::int32_t spaeter = user->Plane<CEreignisImageBestimmen>(Heute() + 4, verein->GetId());
+    const CZorna::Bytes aenderung = Satz([&](CSpielstand* s) { user->SaveDelta(s); });
+    g_Sync.server = false;
+    const auto schreibe = [](const CZorna::Bytes& bytes) {
+        return [&bytes](CSpielstand* s) { s->Write(bytes.data(), static_cast<std::uint32_t>(bytes.size())); };
+    };
+    ASSERT_TRUE(Lies(SyncKlasse::Angestellte, userId, true, schreibe(ganz)));
+    ASSERT_TRUE(Lies(SyncKlasse::Angestellte, userId, false, schreibe(aenderung)));
+    std::vector<std::int32_t> serials;
+    user->m_Ereignisse.SammleSerials(serials);
+    EXPECT_EQ(std::ranges::count(serials, geplant), 1);
+    EXPECT_EQ(std::ranges::count(serials, spaeter), 1);
+    EXPECT_TRUE(GetLogik()->SindSerialsEindeutig());
 }
 
 // A whole record that the stream finds damaged part-way is refused whole: the object under its ID stays as the client
