@@ -10,6 +10,7 @@
 #include "match/Aufstellung.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
+#include "match/TaktikAssistent.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
@@ -42,15 +43,25 @@ CUser* UserDerProfis(const CTeam* team) {
 /// False when the side has too few players and loses by forfeit.
 /// A player who may not play the match, banned for it, hurt or away, leaves the eleven and the bench of a human
 /// manager's team at its kick-off: the match day's check took him off them, but a savegame may bring him in again,
-/// and he would play.
-void NimmNichtEinsatzbereiteHeraus(const CSpielbericht& spiel, CTeam& team) {
+/// and he would play. A computer team picks its line-up again instead: a hearing on the match day may have banned one
+/// of its players after the line-up was made.
+void NimmNichtEinsatzbereiteHeraus(CSpielbericht& spiel, CTeam& team) {
     CAufstellung* const aufstellung = team.GetAufstellungObjekt();
-    if (!aufstellung || team.GetTeamTyp() == TeamTyp::Computer) return;
+    if (!aufstellung) return;
     const auto einsatzbereit = [&](int id) {
         const CSpieler* const spieler = id == -1 ? nullptr : Finde<CSpieler>(id);
         return !spieler ||
                spieler->IstEinsatzbereit(spiel.GetWettbewerbId(), spiel.GetArt(), Zahl(team.GetKaderKlasse()));
     };
+    if (team.GetTeamTyp() == TeamTyp::Computer) {
+        bool alleBereit = true;
+        for (int platz = 0; platz < CAufstellung::kElf; ++platz)
+            alleBereit = alleBereit && einsatzbereit(aufstellung->GetSpieler(platz));
+        for (int platz = 0; platz < CAufstellung::kBankplaetze; ++platz)
+            alleBereit = alleBereit && einsatzbereit(aufstellung->GetErsatzspieler(platz));
+        if (alleBereit) return;
+        CTaktikAssistent::StelleNeuAuf(&spiel, &team);
+    }
     for (int platz = 0; platz < CAufstellung::kElf; ++platz)
         if (!einsatzbereit(aufstellung->GetSpieler(platz))) aufstellung->SetSpieler(platz, -1);
     for (int platz = 0; platz < CAufstellung::kBankplaetze; ++platz)

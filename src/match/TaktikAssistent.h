@@ -12,6 +12,9 @@ public:
     /// A human manager's side is made ready by his settings. Two computer sides each rotate and choose their bench;
     /// against a human manager the computer side only chooses its bench.
     static void BereiteSpielVor(CSpielbericht* spiel);
+    /// A computer side whose line-up holds a player who may no longer play the match, banned since it was made, picks
+    /// its eleven and its bench again as at the preparation, without rotating: it would play a man short otherwise.
+    static void StelleNeuAuf(CSpielbericht* spiel, CTeam* team);
     /// Rests or drops players of a computer team, and returns the mode in which to choose its bench.
     static AufstellungsModus Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
     /// The same, with the strengths of both line-ups known.

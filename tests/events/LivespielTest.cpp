@@ -11,6 +11,7 @@
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "platform/Text.h"
 #include "scripting/PythonBasis.h"
 #include "spielkern/Adressat.h"
@@ -1283,4 +1284,57 @@ TEST(Livespiel, APlayerWhoMayNotPlayTheMatchIsNotLinedUpForItAndDoesNotPlayIt) {
         EXPECT_FALSE(aufstellung.IstAufBank(s->GetId())) << "on the bench";
     }
     EXPECT_FALSE(markiert(gesperrt, seinMann)) << "the banned player marks a man from the stands";
+}
+
+TEST(Livespiel, AComputerTeamWhosePlayerIsBannedAfterItsLineUpWasMadePicksAgainAndPlaysWithEleven) {
+    // A hearing on the match day bans a player of the computer side after its line-up was made; one of its bench is
+    // hurt as well. The side lines up neither and still starts with eleven.
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    CTeam* const profis = frontend.Profis();
+    ASSERT_TRUE(profis);
+    const auto pflichtspielHeute = [&]() -> const CSpielbericht* {
+        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
+            if (spiel->GetArt() != SpielTyp::Freundschaft &&
+                IstEinsVon(profis->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()))
+                return spiel;
+        return nullptr;
+    };
+    ASSERT_TRUE(
+        welt.SpieleBis([&] { return pflichtspielHeute() && Heute().GetOrdnung() == 19 && !frontend.Engine(); }, 60))
+        << "no league or cup match of the manager's team";
+    const CSpielbericht& heute = *pflichtspielHeute();
+    const int spielId = heute.GetId();
+    const int seite = heute.GetTeam1Id() == profis->GetId() ? 1 : 0;
+    CTeam& computer = *GetTeam(seite == 0 ? heute.GetTeam1Id() : heute.GetTeam2Id());
+    ASSERT_EQ(computer.GetTeamTyp(), TeamTyp::Computer);
+    const CAufstellung& aufstellung = *computer.GetAufstellungObjekt();
+    ASSERT_EQ(computer.GetAnzahlAufgestellte(), CAufstellung::kElf);
+
+    CSpieler* gesperrt = nullptr;
+    for (int platz = 1; platz < CAufstellung::kElf && !gesperrt; ++platz)
+        gesperrt = Finde<CSpieler>(aufstellung.GetSpieler(platz));
+    CSpieler* verletzt = nullptr;
+    for (int platz = 0; platz < CAufstellung::kBankplaetze && !verletzt; ++platz)
+        verletzt = Finde<CSpieler>(aufstellung.GetErsatzspieler(platz));
+    ASSERT_TRUE(gesperrt && verletzt);
+    CSpielerSperre& sperre = *CSpielerSperre::Create();
+    sperre.InitSpielsperre(SperrGeltung::Land, SperrGrund::Karten, 2, -1, computer.GetLandId());
+    gesperrt->AddSperre(&sperre);
+    verletzt->Verletzen(1, 0, false);
+    for (const CSpieler* s : {gesperrt, verletzt})
+        ASSERT_FALSE(s->IstEinsatzbereit(heute.GetWettbewerbId(), heute.GetArt(), 0)) << s->GetId();
+
+    ASSERT_TRUE(frontend.StehtNach(1, 2)) << "no live match";
+    const CSpielberechnungLogik& engine = *frontend.Engine();
+    ASSERT_EQ(engine.GetSpielbericht()->GetId(), spielId);
+    const std::set<int> platz = PlatzDerSeite(engine, seite);
+    EXPECT_EQ(platz.size(), std::size_t{CAufstellung::kElf}) << "the computer side plays a man short";
+    for (const CSpieler* s : {gesperrt, verletzt}) {
+        SCOPED_TRACE(s->GetId());
+        EXPECT_FALSE(platz.contains(s->GetId())) << "on the pitch";
+        EXPECT_FALSE(aufstellung.IstInStartelf(s->GetId())) << "in the eleven";
+        EXPECT_FALSE(aufstellung.IstAufBank(s->GetId())) << "on the bench";
+    }
 }

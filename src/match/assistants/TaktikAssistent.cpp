@@ -107,6 +107,12 @@ void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
     }
 }
 
+void CTaktikAssistent::StelleNeuAuf(CSpielbericht* spiel, CTeam* team) {
+    if (team->GetTeamTyp() != TeamTyp::Computer) return;
+    const CTeam* const gegner = spiel->GetTeam1() == team ? spiel->GetTeam2() : spiel->GetTeam1();
+    if (!BereiteSeiteVor(spiel, team, gegner)) Assistent::SpielerAuswaehlen(team->GetId(), spiel, BesteElf);
+}
+
 void CTaktikAssistent::RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner) {
     // Only line-ups change here.
     const CNaechsteSpieleMerker merker;
