@@ -2148,6 +2148,60 @@ TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNot
     }
 }
 
+// The UEFA Cup draws its last 32 from its group places and the clubs that finished third in the Champions League
+// groups, which play no UEFA Cup group. Each club is drawn into one tie: a savegame whose Champions League thirds
+// name a club of a UEFA Cup group still draws that club once, from its group place, and the other thirds as before.
+TEST(Spielstaende, TheUEFACupsLast32DrawEachClubIntoOneTieWhateverTheChampionsLeagueThirdsOfASavegameName) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const auto* const championsLeague = NPokal::FindePokal<CChampionsLeague>(PokalTyp::ChampionsLeague);
+    const CPokal* const uefaCup = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+    ASSERT_TRUE(championsLeague && uefaCup);
+    // The evening between the Champions League's last group day and the UEFA Cup's: the thirds are known, the UEFA
+    // Cup's groups still play.
+    for (int tag = 0; tag < 400 && championsLeague->GetDritte().empty(); ++tag) frontend.SpieleTage(1);
+    ASSERT_EQ(championsLeague->GetDritte().size(), 8u);
+    ASSERT_TRUE(uefaCup->IstGruppenphase());
+    ASSERT_EQ(uefaCup->GetAnzahlGruppenlisten(), 8);
+    const std::vector<int> dritte = championsLeague->GetDritte();
+    const std::int32_t gruppenclub = uefaCup->GetGruppenliste(0)->front();
+    std::string muster(4, '\0');
+    const std::uint32_t anzahl = static_cast<std::uint32_t>(dritte.size());
+    std::memcpy(muster.data(), &anzahl, 4);
+    muster.append(reinterpret_cast<const char*>(dritte.data()), dritte.size() * sizeof(int));
+    ASSERT_EQ(frontend.Speichere(u"save\\sechzehntel.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/sechzehntel.sav");
+    const struct {
+        const char* fall;
+        bool gruppenclubAlsDritter;
+        std::size_t paarungen;
+    } faelle[] = {
+        {"the thirds as the game left them", false, 16},
+        // The club keeps its tie from the group; the seven other thirds meet seven of the group places they face.
+        {"a UEFA Cup group club among the thirds", true, 15},
+    };
+    for (const auto& [fall, gruppenclubAlsDritter, paarungen] : faelle) {
+        std::string datei = heil;
+        if (gruppenclubAlsDritter) {
+            const auto [geaendert, stellen] = Geaendert(heil, muster, 4, gruppenclub);
+            ASSERT_EQ(stellen, 1u) << fall;
+            datei = geaendert;
+        }
+        Schreibe("save/sechzehntel.sav", Versiegelt(datei));
+        ASSERT_EQ(frontend.Lade(u"save\\sechzehntel.sav"), kErfolg) << fall;
+        const CPokal* const geladen = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+        for (int tag = 0; tag < 5 && geladen->IstGruppenphase(); ++tag) frontend.SpieleTage(1);
+        ASSERT_FALSE(geladen->IstGruppenphase()) << fall;
+        std::map<int, int> ties;
+        for (int i = 0; i < geladen->GetAnzahlPaarungen(); ++i)
+            for (const int id : {geladen->GetPaarung(i)->m_iHeimId, geladen->GetPaarung(i)->m_iGastId}) ++ties[id];
+        EXPECT_EQ(static_cast<std::size_t>(geladen->GetAnzahlPaarungen()), paarungen) << fall;
+        EXPECT_EQ(ties.size(), 2 * paarungen) << fall;
+        EXPECT_EQ(ties[gruppenclub], 1) << fall;
+    }
+}
+
 // The game counts its events' serials for all its queues at once and writes the count with each queue; an event is
 // found and removed by its serial. Whichever queue of a savegame stores a lower count, a new event after the load
 // takes a serial above every loaded event's; a savegame whose two events hold one serial is damaged.

@@ -95,9 +95,15 @@ void CUEFACup::LoseSechzehntelfinale(Teams& teams) {
         NimmAuf(gegenDritte, GetGruppenplatz(gruppe, 1 + los));
         TrageGruppenausEin(gruppe, 3);
     }
-    // A club takes one place in the draw, however often the list, as a savegame brings it, names it.
+    // A club takes one place in the draw, however often the list, as a savegame brings it, names it. A club that
+    // finished third in the Champions League plays no UEFA Cup group: one that a savegame puts in both has its place
+    // from the group already and is not drawn into a second tie.
+    const auto gezogen = [&](CTeam* team) {
+        return Enthaelt(sieger, team) || Enthaelt(gegenSieger, team) || Enthaelt(gegenDritte, team);
+    };
     Teams dritte;
-    for (const int id : championsLeague->GetDritte()) NimmAuf(dritte, Vereinsteam(id));
+    for (const int id : championsLeague->GetDritte())
+        if (CTeam* const team = Vereinsteam(id); !gezogen(team)) NimmAuf(dritte, team);
     for (const Teams* topf : {&sieger, &gegenSieger, &dritte, &gegenDritte}) HaengeAn(teams, *topf);
     CChampionsLeague::LoseAchtelfinale(sieger, gegenSieger, m_vPaarungen);
     CChampionsLeague::LoseAchtelfinale(dritte, gegenDritte, m_vPaarungen);
