@@ -2133,6 +2133,7 @@ TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNot
         {"a national squad qualified for the Champions League", liste(sieger), 4, national},
         {"a qualifier for the Champions League by its place", liste(sieger), 4, platz},
         {"a national squad out to the UEFA Cup", liste(verlierer), 8, national},
+        {"a qualifier for the Champions League also out to the UEFA Cup", liste(verlierer), 4, sieger[0]},
         {"a UEFA Cup qualifier twice", liste(uefaSieger), 8, uefaSieger[0]},
         {"an Intertoto winner twice", liste(uiSieger), 8, uiSieger[0]},
         {"an Intertoto winner by its place", liste(uiSieger), 4, platz},

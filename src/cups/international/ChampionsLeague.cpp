@@ -299,8 +299,10 @@ void CCLQuali::Load(CSpielstand* spielstand) {
 }
 
 bool CCLQuali::SindTeamsMoeglich() const {
-    // The winners enter the Champions League, the losers the UEFA Cup, each club once.
-    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiCLQualifiziert) && IstTeamliste(m_aiAusgeschieden);
+    // The winners enter the Champions League, the losers the UEFA Cup, each club once: a club is the winner or the
+    // loser of its tie, and one named in both lists would play both cups.
+    return CPokal::SindTeamsMoeglich() && IstTeamliste(m_aiCLQualifiziert) && IstTeamliste(m_aiAusgeschieden) &&
+           std::ranges::none_of(m_aiCLQualifiziert, [this](int id) { return Enthaelt(m_aiAusgeschieden, id); });
 }
 
 bool CCLQuali::IstTeilnehmerAm(const CDatum& datum, CTeam* team) const {
