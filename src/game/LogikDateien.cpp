@@ -292,9 +292,8 @@ std::string KaderFehler(const CKader& kader) {
     }
     // A club team's captain and council are its own players, named by their IDs, each on one seat: another club's
     // player, or whoever stands at a place among the players, would be made captain again, promised to stay, and lose
-    // heart when replaced, and a seat held twice would stay held after he left. The captain holds no seat: a member
-    // who becomes captain leaves his seat to a successor. A national squad keeps its captain when he is not called up
-    // again.
+    // heart when replaced, and a seat held twice would stay held after he left. A national squad keeps its captain
+    // when he is not called up again.
     if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
         const auto fremd = [&kader](std::int32_t spielerId) {
             return !NichtPerPlatz<CSpieler>(spielerId) ||
@@ -304,8 +303,7 @@ std::string KaderFehler(const CKader& kader) {
         for (std::uint8_t sitz = 0; sitz < rat.size(); ++sitz) rat[sitz] = team->GetMannschaftsratId(sitz);
         const bool doppelt = std::ranges::any_of(
             rat, [&rat](std::int32_t spielerId) { return spielerId != -1 && std::ranges::count(rat, spielerId) > 1; });
-        const bool kapitaenImRat = team->GetKapitaenId() != -1 && std::ranges::count(rat, team->GetKapitaenId()) > 0;
-        if (fremd(team->GetKapitaenId()) || std::ranges::any_of(rat, fremd) || doppelt || kapitaenImRat)
+        if (fremd(team->GetKapitaenId()) || std::ranges::any_of(rat, fremd) || doppelt)
             return Format("team %d: captain %d, council %d / %d / %d", id, team->GetKapitaenId(), rat[0], rat[1],
                           rat[2]);
     }

@@ -1031,7 +1031,6 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [&](SWelt& w) { setzeRat(*w.team, vollerRat(*w.team), 1, w.anderer->GetId()); }},
         {"a seat of a team's council names a player by his place among the players",
          [&](SWelt& w) { setzeRat(*w.team, vollerRat(*w.team), 0, PlatzEines<CSpieler>()); }},
-        {"a team's captain sits on its council", [&](SWelt& w) { w.team->SetKapitaen(vollerRat(*w.team)[1]); }},
         {"a player holds two seats of a team's council",
          [&](SWelt& w) {
              const auto rat = vollerRat(*w.team);
@@ -1113,13 +1112,14 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         EXPECT_EQ(frontend.Lade(u"save\\uneins.sav"), kBeschaedigt) << fall;
     }
 
-    // A council member made captain by command, who leaves his seat to a successor, loads; so does a national squad's
-    // captain who was not called up again, whom the squad keeps until it names another.
+    // A captain who sits on his team's council, as games saved before a member made captain gave up his seat hold
+    // him, loads; so does a national squad's captain who was not called up again, whom the squad keeps until it
+    // names another.
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     {
         SWelt w = welt();
         const auto rat = vollerRat(*w.team);
-        w.team->WechsleKapitaen(rat[1], KapitaenswechselGrund::Neuanfang);
+        w.team->SetKapitaen(rat[1]);
         const std::int32_t anderer = w.anderer->GetId();
         w.national->SetKapitaen(anderer);
         const std::int32_t team = w.team->GetId();
@@ -1129,7 +1129,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         ASSERT_NE(GetTeam(team), nullptr);
         ASSERT_NE(GetTeam(national), nullptr);
         EXPECT_EQ(GetTeam(team)->GetKapitaenId(), rat[1]);
-        EXPECT_EQ(GetTeam(team)->GetRatsplatz(rat[1]), -1);
+        EXPECT_EQ(GetTeam(team)->GetMannschaftsratId(1), rat[1]);
         EXPECT_EQ(GetTeam(national)->GetKapitaenId(), anderer);
     }
 
