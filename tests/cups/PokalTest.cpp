@@ -586,23 +586,24 @@ TEST_F(PokalTest, AnItalianGroupWinnerWhoIsGoneKeepsHisGroupsTieInTheFirstKnockO
 // On the replay day the ties decided at the first attempt go through with the replays' winners. What a savegame lists
 // as decided counts only as far as it names this cup's matches of this round, each once: a repeat, another
 // competition's match or one of an earlier round sends nobody into the next round.
-TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
+TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnWonMatchesOfTheRoundBetweenItsFieldEachTeamOnce) {
     constexpr int kRunde = 3;
-    const std::vector<int> ids = Teams(8);
+    const std::vector<int> ids = Teams(13);
     CPokal* fa = CPokal::ErzeugeVereinswettbewerb(PokalTyp::FACup);
     ASSERT_NE(fa, nullptr);
-    const auto spiel = [](int wettbewerb, int runde, int sieger, int verlierer) {
+    // A match of the home side's goal, or a level one without goals.
+    const auto spiel = [](int wettbewerb, int runde, int heim, int gast, bool tor = true) {
         CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
         bericht->SetArt(SpielTyp::Pokal);
         bericht->SetWettbewerbId(wettbewerb);
         bericht->SetRunde(runde);
-        bericht->SetTeam1Id(sieger);
-        bericht->SetTeam2Id(verlierer);
-        NSpielberechnung::CSpielTorchance tor;
-        tor.m_iTeamId = sieger;
-        tor.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+        bericht->SetTeam1Id(heim);
+        bericht->SetTeam2Id(gast);
+        NSpielberechnung::CSpielTorchance chance;
+        chance.m_iTeamId = heim;
+        chance.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
         bericht->SetMinute(60);
-        bericht->AddEreignis(&tor);
+        if (tor) bericht->AddEreignis(&chance);
         bericht->SetMinute(90);
         bericht->ErgebnisFestschreiben(true);
         return bericht->GetId();
@@ -611,6 +612,10 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
     const int zweites = spiel(fa->GetId(), kRunde, ids[2], ids[3]);
     const int fremdes = spiel(fa->GetId() + 1, kRunde, ids[4], ids[5]);
     const int frueheres = spiel(fa->GetId(), kRunde - 1, ids[6], ids[7]);
+    // Each of these would send on a side that the round knocked out or never had.
+    const int unentschieden = spiel(fa->GetId(), kRunde, ids[8], ids[9], false);
+    const int nochmalGegenDenSieger = spiel(fa->GetId(), kRunde, ids[10], ids[0]);
+    const int ausserhalbDesFeldes = spiel(fa->GetId(), kRunde, ids[11], ids[12]);
 
     // The replay day of the fourth round, whose ties were all decided at the first attempt.
     CTestPokal vorlage(PokalTyp::FACup);
@@ -618,6 +623,7 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
     vorlage.m_u8AnzahlRunden = 8;
     vorlage.m_u8AktuelleRunde = kRunde;
     vorlage.m_bRueckspiel = true;
+    vorlage.SetzeTeilnehmerIds({ids[0], ids[1], ids[2], ids[3], ids[8], ids[9], ids[10]});
     Bytes satz = Gespeichert(vorlage);
     const Bytes typ = Geschrieben([](CSpielstand* strom) {
         CSchreiber a(strom);
@@ -625,7 +631,8 @@ TEST_F(PokalTest, TheFACupsDecidedTiesAreItsOwnMatchesOfTheRoundEachOnce) {
     });
     ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
     satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
-    std::vector<int> entschieden = {eigenes, eigenes, fremdes, frueheres, zweites};
+    std::vector<int> entschieden = {
+        eigenes, eigenes, fremdes, frueheres, unentschieden, nochmalGegenDenSieger, ausserhalbDesFeldes, zweites};
     const Bytes block =
         Geschrieben([&](CSpielstand* strom) { NPokal::Block<CSchreiber>(strom, SpielstandTag::FACup, entschieden); });
     satz.insert(satz.end(), block.begin(), block.end());

@@ -2,6 +2,8 @@
 #include "cups/domestic/Ligapokale.h"
 #include "cups/domestic/NationalePokale.h"
 
+#include <algorithm>
+
 using namespace NPokal;
 
 namespace {
@@ -82,13 +84,23 @@ void CFACup::ErstelleWiederholungsspiele(const Spiele& spiele) {
     }
 }
 
-// A tie of the round counts once, and only a match of this cup in this round is one of its ties: the list may come
-// from a savegame.
+// Only a match of this cup in this round that had a winner is a tie decided at the first attempt, and a tie is
+// between two of the round's field, neither of whom plays another of the day's or the decided matches: the list may
+// come from a savegame. A level match goes on through its replay alone, or both its sides would.
 void CFACup::HoleEntschiedeneSpiele(Spiele& spiele) const {
+    const auto spieltSchon = [&spiele](int teamId) {
+        return std::ranges::any_of(spiele, [teamId](const CSpielbericht* anderes) {
+            return anderes->GetTeam1Id() == teamId || anderes->GetTeam2Id() == teamId;
+        });
+    };
     for (const int id : m_vEntschiedeneSpiele) {
         CSpielbericht* const spiel = Finde<CSpielbericht>(id);
-        if (spiel && spiel->GetWettbewerbId() == m_iId && spiel->GetRunde() == m_u8AktuelleRunde &&
-            !Enthaelt(spiele, spiel))
+        if (!spiel || spiel->GetWettbewerbId() != m_iId || spiel->GetRunde() != m_u8AktuelleRunde ||
+            spiel->GetSiegerId() == -1)
+            continue;
+        const int heim = spiel->GetTeam1Id();
+        const int gast = spiel->GetTeam2Id();
+        if (IstTeilnehmer(heim) && IstTeilnehmer(gast) && !spieltSchon(heim) && !spieltSchon(gast))
             spiele.push_back(spiel);
     }
 }
