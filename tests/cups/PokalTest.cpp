@@ -1801,6 +1801,45 @@ TEST_F(PokalTest, OceaniasQualifierNamesThePlayOffSquadsOfItsOwnKind) {
     Verwaltung<CLand>().Clear();
 }
 
+// Germany's 21 regional associations each play one cup among their teams. A record of a cup of another association,
+// or a world with two cups of one, whose teams would play both on the same days, is refused; a cup switched off is no
+// longer one.
+TEST_F(PokalTest, EachOfGermanysTwentyOneRegionalAssociationsHasOneCup) {
+    const auto geladen = [](int landesverband) {
+        CDtlLandespokal pokal(landesverband);
+        CLesestrom strom(Gespeichert(pokal));
+        return CPokal::LiesPokal(&strom) != nullptr;
+    };
+    for (const auto& [landesverband, moeglich] :
+         {std::pair{1, true}, {21, true}, {0, false}, {22, false}, {-1, false}, {INT32_MIN, false}})
+        EXPECT_EQ(geladen(landesverband), moeglich) << landesverband;
+
+    const struct {
+        const char* fall;
+        int landesverband;
+        bool abgeschaltet;
+        bool doppelt;
+    } faelle[] = {
+        {"a second cup of the fifth association", 5, false, true},
+        {"a second cup of the last association", 21, false, true},
+        {"a second cup of the fifth association that has switched itself off", 5, true, false},
+    };
+    for (const auto& fall : faelle) {
+        Verwaltung<CPokal>().Clear();
+        for (int landesverband = 1; landesverband <= 21; ++landesverband)
+            Verwaltung<CPokal>().AddNew(std::make_unique<CDtlLandespokal>(landesverband));
+        for (const CPokal* pokal : Verwaltung<CPokal>()) ASSERT_EQ(FalscherPokalverweis(*pokal), "") << fall.fall;
+        CPokal* const zweiter = Verwaltung<CPokal>().AddNew(std::make_unique<CDtlLandespokal>(fall.landesverband));
+        // Without Germany no association has the teams for its cup.
+        if (fall.abgeschaltet) zweiter->Starten();
+        ASSERT_EQ(zweiter->GetTyp(), fall.abgeschaltet ? PokalTyp::Keiner : PokalTyp::DtlLandespokal) << fall.fall;
+        int gemeldet = 0;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) gemeldet += FalscherPokalverweis(*pokal).empty() ? 0 : 1;
+        EXPECT_EQ(gemeldet, fall.doppelt ? 2 : 0) << fall.fall;
+    }
+    Verwaltung<CPokal>().Clear();
+}
+
 // A savegame may name one national squad twice where a draw takes its teams: in a qualifier's list, as both
 // continents' team for the intercontinental play-off, or as the winner of two of the day's matches. No draw puts it
 // against itself, which would play it twice in one match, and a game that did could not be loaded again.

@@ -166,7 +166,24 @@ void CDtlLandespokal::Save(CSpielstand* spielstand) {
 
 void CDtlLandespokal::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
-    if (m_eTyp == PokalTyp::DtlLandespokal) Block<CLeser>(spielstand, SpielstandTag::DtlLandespokal, m_iLandesverband);
+    if (m_eTyp != PokalTyp::DtlLandespokal) return;
+    Block<CLeser>(spielstand, SpielstandTag::DtlLandespokal, m_iLandesverband);
+    // Germany has 21 regional associations, and each of them its cup.
+    if (m_iLandesverband < 1 || m_iLandesverband > LANDESVERBAENDE) spielstand->Beschaedigt();
+}
+
+bool CDtlLandespokal::SindTeamsMoeglich() const {
+    // An association's teams play its one cup: a second cup of the association would enter them again, on the same
+    // days, and the national cup would take the holder of only one of the two.
+    if (!CPokal::SindTeamsMoeglich()) return false;
+    if (m_eTyp != PokalTyp::DtlLandespokal) return true;
+    for (CPokal* anderer : Verwaltung<CPokal>()) {
+        const auto* regional = AlsKlasse<CDtlLandespokal>(anderer);
+        if (regional && regional->GetId() != m_iId && regional->GetTyp() == PokalTyp::DtlLandespokal &&
+            regional->m_iLandesverband == m_iLandesverband)
+            return false;
+    }
+    return true;
 }
 
 CPokal::Teams CDtlLandespokal::GetKandidaten() const {

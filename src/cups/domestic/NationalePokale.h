@@ -47,6 +47,7 @@ public:
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
+    bool SindTeamsMoeglich() const override;
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
