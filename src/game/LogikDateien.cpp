@@ -623,6 +623,18 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
         for (const CPokal* anderer : Verwaltung<CPokal>())
             if (anderer->GetId() != pokal.GetId() && !anderer->IstVereinswettbewerb() && art(*anderer) == art(pokal))
                 return Format("cup %d: of the kind of cup %d", pokal.GetId(), anderer->GetId());
+    } else if (!IstEinsVon(pokal.GetTyp(), PokalTyp::Keiner, PokalTyp::DtlLandespokal, PokalTyp::LigaRelegation) &&
+               !(pokal.GetTyp() == PokalTyp::NationalerPokal && pokal.GetLandId() == -1)) {
+        // A club competition of its type enters the same clubs on the same days as another: a cup of its own rules
+        // takes those of the country that its rules name, wherever it stands, a competition between countries those of
+        // all, and the plain national cup those of the country it names. A world holds one of each; a regional cup is
+        // one of its association's, a relegation play-off one of its league's, and a plain cup of no country plays
+        // nobody.
+        const bool nachLand = pokal.GetTyp() == PokalTyp::NationalerPokal;
+        for (const CPokal* anderer : Verwaltung<CPokal>())
+            if (anderer->GetId() != pokal.GetId() && anderer->GetTyp() == pokal.GetTyp() &&
+                (!nachLand || anderer->GetLandId() == pokal.GetLandId()))
+                return Format("cup %d: of the type of cup %d", pokal.GetId(), anderer->GetId());
     }
     // A league's play-off is one round of ties over two legs, and the league waits for that round's end before its
     // country's promotion and relegation: a play-off of more rounds, of groups or of single matches never ended, or

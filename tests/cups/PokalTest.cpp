@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "cups/LigaRelegation.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/Ligapokale.h"
 #include "cups/domestic/NationalePokale.h"
@@ -1835,6 +1836,76 @@ TEST_F(PokalTest, EachOfGermanysTwentyOneRegionalAssociationsHasOneCup) {
         ASSERT_EQ(zweiter->GetTyp(), fall.abgeschaltet ? PokalTyp::Keiner : PokalTyp::DtlLandespokal) << fall.fall;
         int gemeldet = 0;
         for (const CPokal* pokal : Verwaltung<CPokal>()) gemeldet += FalscherPokalverweis(*pokal).empty() ? 0 : 1;
+        EXPECT_EQ(gemeldet, fall.doppelt ? 2 : 0) << fall.fall;
+    }
+    Verwaltung<CPokal>().Clear();
+}
+
+// A cup of its own rules takes the clubs of the country its rules name wherever it stands, a competition between
+// countries those of all, a plain national cup those of its country: a world holds one of each, and a plain cup for
+// each country. Only the regional cups, one to an association, and the relegation play-offs, one to a league, come
+// several to a country, and a plain cup of no country plays nobody. A second would enter the same clubs on the same
+// days: a savegame or a server that holds one is refused.
+TEST_F(PokalTest, AWorldWithTwoClubCompetitionsThatEnterTheSameClubsIsRefused) {
+    constexpr int kEngland = 1000000100;
+    constexpr int kDeutschland = 1000000101;
+    constexpr int kPortugal = 1000000102;
+    constexpr int kSpanien = 1000000103;
+    using Erzeuger = std::function<std::unique_ptr<CPokal>()>;
+    const auto in = [](Erzeuger erzeuge, int landId) -> Erzeuger {
+        return [=] {
+            std::unique_ptr<CPokal> pokal = erzeuge();
+            pokal->SetLandId(landId);
+            return pokal;
+        };
+    };
+    const Erzeuger faCup = [] { return std::make_unique<CFACup>(); };
+    const Erzeuger ligapokal = [] { return std::make_unique<CEnglandLigaPokal>(); };
+    const Erzeuger allgemein = [] { return std::make_unique<CPokal>(PokalTyp::NationalerPokal); };
+    const Erzeuger relegation = [] { return std::make_unique<CLigaRelegation>(); };
+    const Erzeuger welt[] = {
+        in(faCup, kEngland),
+        in(ligapokal, kEngland),
+        in(relegation, kEngland),
+        in([] { return std::make_unique<CDFBPokal>(); }, kDeutschland),
+        in(allgemein, kPortugal),
+        in(allgemein, kSpanien),
+        allgemein,
+        [] { return std::make_unique<CUEFACup>(); },
+        [] { return std::make_unique<CUICup>(); },
+    };
+    const struct {
+        const char* fall;
+        Erzeuger zweiter;
+        bool doppelt;
+        bool abgeschaltet = false;
+    } faelle[] = {
+        {"a second English national cup", in(faCup, kEngland), true},
+        {"a second plain cup of Portugal", in(allgemein, kPortugal), true},
+        {"a second UEFA Cup", [] { return std::make_unique<CUEFACup>(); }, true},
+        {"a second Intertoto cup", [] { return std::make_unique<CUICup>(); }, true},
+        {"the plain cup of another country", in(allgemein, kDeutschland), false},
+        {"England's national cup in Germany", in(faCup, kDeutschland), true},
+        {"a second plain cup of no country", allgemein, false},
+        {"a second relegation play-off in England", in(relegation, kEngland), false},
+        {"the Champions League", [] { return std::make_unique<CChampionsLeague>(); }, false},
+        // Without England's four divisions the league cup switches itself off.
+        {"a second English league cup that has switched itself off", in(ligapokal, kEngland), false, true},
+    };
+    // A play-off not yet set up is refused on its own, as one of no round: only the refusals for a cup of another's
+    // type count here.
+    const auto zweierArt = [](const CPokal& pokal) {
+        return FalscherPokalverweis(pokal).find("of the type of cup") != std::string::npos;
+    };
+    for (const auto& fall : faelle) {
+        Verwaltung<CPokal>().Clear();
+        for (const Erzeuger& erzeuge : welt) Verwaltung<CPokal>().AddNew(erzeuge());
+        for (const CPokal* pokal : Verwaltung<CPokal>()) ASSERT_FALSE(zweierArt(*pokal)) << fall.fall;
+        CPokal* const zweiter = Verwaltung<CPokal>().AddNew(fall.zweiter());
+        if (fall.abgeschaltet) zweiter->Starten();
+        ASSERT_EQ(zweiter->GetTyp() == PokalTyp::Keiner, fall.abgeschaltet) << fall.fall;
+        int gemeldet = 0;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) gemeldet += zweierArt(*pokal) ? 1 : 0;
         EXPECT_EQ(gemeldet, fall.doppelt ? 2 : 0) << fall.fall;
     }
     Verwaltung<CPokal>().Clear();

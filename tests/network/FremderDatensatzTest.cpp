@@ -701,12 +701,14 @@ TEST_F(FremderDatensatz, APackagesRecordsNameWhatIsThereAndOfItsKind) {
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
     CPokal* dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
     CPokal* fa = Verwaltung<CPokal>().AddNew(std::make_unique<CFACup>());
-    CPokal* dfb2 = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
     CKader* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
     CKader* team2 = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
     const int dfbId = dfb->GetId();
     const int teamId = team->GetId();
     CPokal* allgemein = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::NationalerPokal));
+    // A world holds one cup of Germany's own rules: another, of another ID, is a record that no copy stands for.
+    const auto dfb2 = std::make_unique<CDFBPokal>();
+    dfb2->SetId(Verwaltung<CPokal>().GetNaechsteId() + 1);
     CTrainer* trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
     trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
     CTrainer* trainer2 = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
