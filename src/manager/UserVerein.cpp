@@ -26,12 +26,13 @@ constexpr std::array<SVersteckterModus, 7> kModi = {{{0, u"Grunzel5 Tormevi", 0x
                                                      {7, u"Sanftbrot Tormevi", 0x80}}};
 constexpr int kVollBekannt = 4;
 
-void ZahleFernsehgeld(CUser& user, const CVerband& verband, const CLiga& liga, int platz) {
+/// The amounts are his club's league TV money, whether or not they are booked now.
+void ZahleFernsehgeld(CUser& user, const CVerband& verband, const CLiga& liga, int platz, bool buchen = true) {
     user.m_iTVGeldBasis = verband.GetAnteil(liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus());
-    BucheVereinsgeld(user.GetVereinObjekt(), GFTKategorie::GFT_FERNSEHGELDER_LIGA, -1, user.m_iTVGeldBasis);
+    if (buchen) BucheVereinsgeld(user.GetVereinObjekt(), GFTKategorie::GFT_FERNSEHGELDER_LIGA, -1, user.m_iTVGeldBasis);
     user.m_iTVGeldPlatz =
         verband.GetPlatzierungsAnteil(platz, liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus());
-    BucheVereinsgeld(user.GetVereinObjekt(), GFTKategorie::GFT_FERNSEHGELDER_LIGA, -1, user.m_iTVGeldPlatz);
+    if (buchen) BucheVereinsgeld(user.GetVereinObjekt(), GFTKategorie::GFT_FERNSEHGELDER_LIGA, -1, user.m_iTVGeldPlatz);
 }
 
 /// A promoted team is paid as the last of its new league, a relegated one as the first.
@@ -48,15 +49,31 @@ void ZahleMaezengeld(CUser& user, CVerein* verein, const CLiga& liga) {
     user.AddEMail("EMAIL_PRAESIDENT_EINNAHME_MAEZEN", praesident, 1)->Betrag(betrag).Name(praesident);
 }
 
-/// A club taken over during a season gets what it would have got at its start.
+/// Whether the club's books of this season hold money of one of these kinds.
+bool SchonGebucht(const CVerein& verein, std::initializer_list<GFTKategorie> kategorien) {
+    const CVereinskapital* finanzen = GetFinanzen(&verein);
+    return finanzen && std::ranges::any_of(kategorien, [finanzen](GFTKategorie kategorie) {
+               return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) != 0;
+           });
+}
+
+/// A club taken over during a season gets what it would have got at its start, once a season: a club that keeps its
+/// books between two managers, as its owner's does, has had on them what its season start or an earlier manager's
+/// take-over paid, and a manager who leaves and comes back is not paid it again.
 void HoleSaisongelderNach(CUser& user, CVerein* verein, CTeam* team, CLiga* liga) {
+    using enum GFTKategorie;
     if (const CVerband* verband = team->GetLand()->GetVerband())
-        ZahleFernsehgeld(user, *verband, *liga, PlatzFuerFernsehgeld(*team, *liga));
-    ZahleMaezengeld(user, verein, *liga);
+        ZahleFernsehgeld(user, *verband, *liga, PlatzFuerFernsehgeld(*team, *liga),
+                         !SchonGebucht(*verein, {GFT_FERNSEHGELDER_LIGA}));
+    if (!SchonGebucht(*verein, {GFT_SONSTIGES_MAEZEN})) ZahleMaezengeld(user, verein, *liga);
     if (liga->LaeuftSaison()) {
-        if (CStadion* stadion = Finde<CStadion>(verein->GetStadionId())) stadion->DauerkartenVerkauf();
+        CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
+        if (stadion && !SchonGebucht(*verein, {GFT_KARTENVERKAUF_DAUERKARTEN})) stadion->DauerkartenVerkauf();
         CEreignisMannschaftspraemien::BerechnePraemien(team);
-        team->BucheSponsorenEinnahmen();
+        // A board lease made with this take-over is on the books already: it tells nothing of the sponsors' money.
+        if (!SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
+                                    GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER}))
+            team->BucheSponsorenEinnahmen();
         if (CVereinskapital* finanzen = user.GetFinanzen()) finanzen->InitSaison();
     }
     user.m_PraesiAktivitaeten.SetVersammlung(0);

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/TrainerVertrag.h"
+#include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/EhrungsEreignisse.h"
@@ -573,4 +574,64 @@ TEST_F(Vereinsabschied, AManagerComesAndGoesInALeagueWhoseStatisticsASavegameLef
     EXPECT_EQ(er.GetVereinId(), -1);
     er.VereinUebernehmen(heimat);
     EXPECT_EQ(er.GetVereinId(), heimat);
+}
+
+// An owner who runs his own club, leaves it and takes it over again in the same season: the second take-over finds
+// the season's money on the club's books and pays none of it again.
+TEST(Saisongelder, AClubTakenOverAgainInTheSameSeasonIsNotPaidItsSeasonsMoneyAgain) {
+    const std::unique_ptr<CTestwelt> welt = NeueManagerwelt();
+    ASSERT_TRUE(welt->Bereit());
+    CUser& er = *welt->User();
+    // The club that he buys plays in the third division, the one whose patron pays most.
+    IVerein* const gekauft = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
+    ASSERT_NE(gekauft, nullptr);
+    CVerein& verein = *Finde<CVerein>(gekauft->GetId());
+    CTeam& team = *GetTeam(verein.GetProfisId());
+    ASSERT_TRUE(welt->SpieleBis([&] { return team.GetLigaObjekt()->LaeuftSaison(); }, 60));
+    welt->Spiele(3);
+    ASSERT_NE(Heute().GetJulianisch(), GetSaisonbeginn().GetJulianisch());
+    ASSERT_TRUE(KaufeVerein(*welt, er, verein));
+    if (!team.GetHauptsponsorVertragObjekt()) {
+        ASSERT_GT(Verwaltung<CWerbepartner>().GetAnzahl(), 0);
+        team.ErstelleHauptsponsorVertrag(Verwaltung<CWerbepartner>().GetAt(0));
+    }
+    const auto verlassen = [&] { CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({}); };
+    const auto uebernehmen = [&] {
+        std::int32_t id = verein.GetId();
+        welt->befehle->Sende(Adressat::User, er.GetId(), UserBefehl::VereinUebernehmen, id);
+        return er.GetVereinId() == verein.GetId();
+    };
+    verlassen();
+    ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+    ASSERT_TRUE(uebernehmen());
+
+    struct SGeld {
+        const char* was;
+        GFTKategorie kategorie;
+        std::int64_t einmal = 0;
+    };
+    SGeld gelder[] = {
+        {"league TV money", GFTKategorie::GFT_FERNSEHGELDER_LIGA},
+        {"patron", GFTKategorie::GFT_SONSTIGES_MAEZEN},
+        {"season tickets", GFTKategorie::GFT_KARTENVERKAUF_DAUERKARTEN},
+        {"main sponsor", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR},
+    };
+    const CVereinskapital* finanzen = GetFinanzen(&verein);
+    ASSERT_NE(finanzen, nullptr);
+    for (SGeld& geld : gelder) {
+        geld.einmal = finanzen->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie);
+        EXPECT_GT(geld.einmal, 0) << geld.was << " was not paid at the first take-over";
+    }
+    for (int mal = 2; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        verlassen();
+        ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+        ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
+        ASSERT_TRUE(uebernehmen());
+        finanzen = GetFinanzen(&verein);
+        ASSERT_NE(finanzen, nullptr);
+        for (const SGeld& geld : gelder)
+            EXPECT_EQ(finanzen->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie), geld.einmal)
+                << geld.was << " was paid again";
+    }
 }
