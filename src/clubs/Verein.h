@@ -365,8 +365,8 @@ public:
 
     // Management and ownership
     void SetComputer(bool istComputer);
-    /// The board's trust and the club's money when a manager starts.
-    void SetzeManagerStart();
+    /// The board's trust and, for a club whose books are new to its managers, its money when a manager starts.
+    void SetzeManagerStart(bool neueBuecher);
     /// Whether a user works here or is about to talk to the club.
     bool HatUser() const;
     void KaufeVerein(std::int32_t userId);

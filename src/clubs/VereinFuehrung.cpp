@@ -123,9 +123,9 @@ void CVerein::LoeseJugendAuf() {
     }
 }
 
-void CVerein::SetzeManagerStart() {
+void CVerein::SetzeManagerStart(bool neueBuecher) {
     SetVorstandsvertrauen(IstComputer() ? 80 : Vorschusslorbeeren());
-    CVereinskapital* const finanzen = IstComputer() ? nullptr : GetFinanzen(this);
+    CVereinskapital* const finanzen = IstComputer() || !neueBuecher ? nullptr : GetFinanzen(this);
     if (!finanzen) return;
     if (const std::int64_t vorgabe = GetEntwicklerOptionen().m_iVereinsvermoegen; vorgabe != 0)
         finanzen->SetVermoegen(vorgabe);

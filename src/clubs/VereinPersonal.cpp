@@ -197,14 +197,18 @@ void CVerein::AddAngestellten(CAngestellte* angestellter, Gehaltswahl gehalt) {
     }
 
     switch (typ) {
-    case Manager:
+    case Manager: {
+        // A club that stays a user's between two managers, as its owner's does, keeps its books and the money on
+        // them: a manager who left it and came back would find its losses gone.
+        const bool neueBuecher = IstComputer();
         if (const CManager* const manager = AlsKlasse<CManager>(angestellter);
             manager && !manager->IstManagerPerson()) {
             SetUser(id);
             SetComputer(false);
         }
-        SetzeManagerStart();
+        SetzeManagerStart(neueBuecher);
         break;
+    }
     case JugendtrainerA:
     case JugendtrainerB:
         if (CTrainer* const trainer = AlsKlasse<CTrainer>(angestellter))

@@ -11,6 +11,7 @@
 #include "events/MeldungsEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/PackedData.h"
+#include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Angestellte.h"
@@ -576,35 +577,52 @@ TEST_F(Vereinsabschied, AManagerComesAndGoesInALeagueWhoseStatisticsASavegameLef
     EXPECT_EQ(er.GetVereinId(), heimat);
 }
 
-// An owner who runs his own club, leaves it and takes it over again in the same season: the second take-over finds
-// the season's money on the club's books and pays none of it again.
-TEST(Saisongelder, AClubTakenOverAgainInTheSameSeasonIsNotPaidItsSeasonsMoneyAgain) {
-    const std::unique_ptr<CTestwelt> welt = NeueManagerwelt();
-    ASSERT_TRUE(welt->Bereit());
-    CUser& er = *welt->User();
-    // The club that he buys plays in the third division, the one whose patron pays most.
-    IVerein* const gekauft = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
-    ASSERT_NE(gekauft, nullptr);
-    CVerein& verein = *Finde<CVerein>(gekauft->GetId());
-    CTeam& team = *GetTeam(verein.GetProfisId());
-    ASSERT_TRUE(welt->SpieleBis([&] { return team.GetLigaObjekt()->LaeuftSaison(); }, 60));
-    welt->Spiele(3);
-    ASSERT_NE(Heute().GetJulianisch(), GetSaisonbeginn().GetJulianisch());
-    ASSERT_TRUE(KaufeVerein(*welt, er, verein));
-    if (!team.GetHauptsponsorVertragObjekt()) {
-        ASSERT_GT(Verwaltung<CWerbepartner>().GetAnzahl(), 0);
-        team.ErstelleHauptsponsorVertrag(Verwaltung<CWerbepartner>().GetAt(0));
-    }
-    const auto verlassen = [&] { CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({}); };
-    const auto uebernehmen = [&] {
-        std::int32_t id = verein.GetId();
-        welt->befehle->Sende(Adressat::User, er.GetId(), UserBefehl::VereinUebernehmen, id);
-        return er.GetVereinId() == verein.GetId();
-    };
-    verlassen();
-    ASSERT_EQ(er.GetVereinObjekt(), nullptr);
-    ASSERT_TRUE(uebernehmen());
+namespace {
 
+/// A manager who has bought a third-division club of his own, in a season under way, and left the club he ran: he
+/// takes his own over and leaves it, as the commands of a front end have him do.
+class Eigentuemer : public testing::Test {
+protected:
+    void SetUp() override {
+        welt = NeueManagerwelt();
+        ASSERT_TRUE(welt->Bereit());
+        er = welt->User();
+        // In the third division the club has a patron as well.
+        IVerein* const gekauft = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
+        ASSERT_NE(gekauft, nullptr);
+        verein = Finde<CVerein>(gekauft->GetId());
+        CTeam& team = *GetTeam(verein->GetProfisId());
+        ASSERT_TRUE(welt->SpieleBis([&] { return team.GetLigaObjekt()->LaeuftSaison(); }, 60));
+        welt->Spiele(3);
+        ASSERT_NE(Heute().GetJulianisch(), GetSaisonbeginn().GetJulianisch());
+        ASSERT_TRUE(KaufeVerein(*welt, *er, *verein));
+        if (!team.GetHauptsponsorVertragObjekt()) {
+            ASSERT_GT(Verwaltung<CWerbepartner>().GetAnzahl(), 0);
+            team.ErstelleHauptsponsorVertrag(Verwaltung<CWerbepartner>().GetAt(0));
+        }
+        Verlassen();
+        ASSERT_TRUE(Uebernehmen());
+    }
+    void Verlassen() {
+        CEreignisRausschmiss(Heute(), er->GetId(), 0).VerarbeiteAntwort({});
+        ASSERT_EQ(er->GetVereinObjekt(), nullptr);
+        ASSERT_TRUE(verein->IstEigenerVereinDesBesitzers());
+    }
+    bool Uebernehmen() {
+        std::int32_t id = verein->GetId();
+        welt->befehle->Sende(Adressat::User, er->GetId(), UserBefehl::VereinUebernehmen, id);
+        return er->GetVereinId() == verein->GetId() && GetFinanzen(verein);
+    }
+
+    std::unique_ptr<CTestwelt> welt;
+    CUser* er = nullptr;
+    CVerein* verein = nullptr;
+};
+
+} // namespace
+
+// The second take-over in a season finds the season's money on the club's books and pays none of it again.
+TEST_F(Eigentuemer, HisClubTakenOverAgainInTheSameSeasonIsNotPaidItsSeasonsMoneyAgain) {
     struct SGeld {
         const char* was;
         GFTKategorie kategorie;
@@ -616,22 +634,29 @@ TEST(Saisongelder, AClubTakenOverAgainInTheSameSeasonIsNotPaidItsSeasonsMoneyAga
         {"season tickets", GFTKategorie::GFT_KARTENVERKAUF_DAUERKARTEN},
         {"main sponsor", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR},
     };
-    const CVereinskapital* finanzen = GetFinanzen(&verein);
-    ASSERT_NE(finanzen, nullptr);
     for (SGeld& geld : gelder) {
-        geld.einmal = finanzen->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie);
+        geld.einmal = GetFinanzen(verein)->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie);
         EXPECT_GT(geld.einmal, 0) << geld.was << " was not paid at the first take-over";
     }
     for (int mal = 2; mal <= 3; ++mal) {
         SCOPED_TRACE(mal);
-        verlassen();
-        ASSERT_EQ(er.GetVereinObjekt(), nullptr);
-        ASSERT_TRUE(verein.IstEigenerVereinDesBesitzers());
-        ASSERT_TRUE(uebernehmen());
-        finanzen = GetFinanzen(&verein);
-        ASSERT_NE(finanzen, nullptr);
-        for (const SGeld& geld : gelder)
-            EXPECT_EQ(finanzen->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie), geld.einmal)
+        Verlassen();
+        ASSERT_TRUE(Uebernehmen());
+        for (const SGeld& geld : gelder) {
+            EXPECT_EQ(GetFinanzen(verein)->GetBetrag(FinanzbuchTyp::FB_IST, geld.kategorie), geld.einmal)
                 << geld.was << " was paid again";
+        }
     }
+}
+
+// A club that stays its owner's between two managers keeps its cash: what the last season lost stays lost.
+TEST_F(Eigentuemer, HisClubKeepsItsCashWhenItsManagerLeavesAndComesBack) {
+    CVereinskapital& finanzen = *GetFinanzen(verein);
+    BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, 50'000'000);
+    finanzen.Jahresabschluss();
+    const std::int64_t vermoegen = finanzen.GetVermoegen();
+    Verlassen();
+    EXPECT_EQ(GetFinanzen(verein)->GetVermoegen(), vermoegen) << "his leaving";
+    ASSERT_TRUE(Uebernehmen());
+    EXPECT_EQ(GetFinanzen(verein)->GetVermoegen(), vermoegen) << "his coming back";
 }
