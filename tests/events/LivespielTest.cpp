@@ -1154,6 +1154,26 @@ TEST(Livespiel, AManagersWordsToHisTeamAreHeardOnceAndOnlyInTheirMoment) {
     });
 }
 
+namespace {
+
+/// Today's league or cup match of the team, if it plays one.
+const CSpielbericht* PflichtspielHeute(const CTeam& team) {
+    for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
+        if (spiel->GetArt() != SpielTyp::Freundschaft &&
+            IstEinsVon(team.GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()))
+            return spiel;
+    return nullptr;
+}
+
+/// Plays on to the hour after the day's check of the line-ups, before the kick-off of a league or cup match of the
+/// team.
+bool SpieleBisVorAnstoss(CTestwelt& welt, const SLiveFrontend& frontend, const CTeam& team) {
+    return welt.SpieleBis([&] { return PflichtspielHeute(team) && Heute().GetOrdnung() == 19 && !frontend.Engine(); },
+                          60);
+}
+
+} // namespace
+
 // A player who may not play his team's next match (banned, hurt, or away with his national team) is not put on a
 // place of its eleven or of its bench by his manager's commands, also after the match day's check of the line-ups;
 // one whom the line-up holds all the same at kick-off, as a savegame may bring him, neither plays the match nor sits
@@ -1164,17 +1184,8 @@ TEST(Livespiel, APlayerWhoMayNotPlayTheMatchIsNotLinedUpForItAndDoesNotPlayIt) {
     SLiveFrontend frontend(welt);
     CTeam* const profis = frontend.Profis();
     ASSERT_TRUE(profis);
-    // The hour after the day's check of the line-ups, before the kick-off of a league or cup match of the team.
-    const auto pflichtspielHeute = [&]() -> const CSpielbericht* {
-        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
-            if (spiel->GetArt() != SpielTyp::Freundschaft &&
-                IstEinsVon(profis->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()))
-                return spiel;
-        return nullptr;
-    };
-    ASSERT_TRUE(
-        welt.SpieleBis([&] { return pflichtspielHeute() && Heute().GetOrdnung() == 19 && !frontend.Engine(); }, 60))
-        << "no league or cup match of the manager's team";
+    const auto pflichtspielHeute = [&] { return PflichtspielHeute(*profis); };
+    ASSERT_TRUE(SpieleBisVorAnstoss(welt, frontend, *profis)) << "no league or cup match of the manager's team";
     const int spielId = pflichtspielHeute()->GetId();
     CAufstellung& aufstellung = *profis->GetAufstellungObjekt();
 
@@ -1294,17 +1305,8 @@ TEST(Livespiel, AComputerTeamWhosePlayerIsBannedAfterItsLineUpWasMadePicksAgainA
     SLiveFrontend frontend(welt);
     CTeam* const profis = frontend.Profis();
     ASSERT_TRUE(profis);
-    const auto pflichtspielHeute = [&]() -> const CSpielbericht* {
-        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
-            if (spiel->GetArt() != SpielTyp::Freundschaft &&
-                IstEinsVon(profis->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id()))
-                return spiel;
-        return nullptr;
-    };
-    ASSERT_TRUE(
-        welt.SpieleBis([&] { return pflichtspielHeute() && Heute().GetOrdnung() == 19 && !frontend.Engine(); }, 60))
-        << "no league or cup match of the manager's team";
-    const CSpielbericht& heute = *pflichtspielHeute();
+    ASSERT_TRUE(SpieleBisVorAnstoss(welt, frontend, *profis)) << "no league or cup match of the manager's team";
+    const CSpielbericht& heute = *PflichtspielHeute(*profis);
     const int spielId = heute.GetId();
     const int seite = heute.GetTeam1Id() == profis->GetId() ? 1 : 0;
     CTeam& computer = *GetTeam(seite == 0 ? heute.GetTeam1Id() : heute.GetTeam2Id());
