@@ -74,6 +74,30 @@ IPerson* PersonVonArt(std::int32_t id, PersonenArt art) {
     }
 }
 
+/// The person of that ID, of that kind or, players first, of the first kind that has one: a name code is no place
+/// among the people, for the codes of the first country's people are numbers below the count of players. `art`,
+/// when given and unknown, receives the kind found.
+IPerson* PersonMitId(std::int32_t id, PersonenArt* art) {
+    using enum PersonenArt;
+    const auto mitId = [id](PersonenArt versuch) -> IPerson* {
+        switch (versuch) {
+        case Spieler: return Verwaltung<CSpieler>().MitId(id);
+        case Angestellter: return Verwaltung<CAngestellte>().MitId(id);
+        case Schiedsrichter: return Verwaltung<CSchiedsrichter>().MitId(id);
+        case Berater: return Verwaltung<CBerater>().MitId(id);
+        default: return nullptr;
+        }
+    };
+    if (art && *art != Unbekannt) return mitId(*art);
+    for (const PersonenArt versuch : {Spieler, Angestellter, Schiedsrichter, Berater}) {
+        if (IPerson* person = mitId(versuch)) {
+            if (art) *art = versuch;
+            return person;
+        }
+    }
+    return nullptr;
+}
+
 CLand* LandVonCode(std::int32_t code) { return Verwaltung<CLand>().MitId((code >> 16) + CRegisterKern::ERSTE_ID); }
 int EintragVonCode(std::int32_t code) { return code & 0xFFFF; }
 
@@ -270,13 +294,13 @@ std::u16string CLogik::GetLandNachname(std::int32_t code) const {
 }
 
 bool CLogik::GetVorname(std::int32_t code, std::u16string& name) const {
-    const IPerson* const person = GetPerson(code);
+    const IPerson* const person = PersonMitId(code, nullptr);
     name = person ? person->GetVorname() : GetLandVorname(code);
     return person || LandVonCode(code);
 }
 
 bool CLogik::GetNachname(std::int32_t code, std::u16string& name, PersonenArt* art) const {
-    const IPerson* const person = GetPerson(code, art);
+    const IPerson* const person = PersonMitId(code, art);
     name = person ? person->GetNachname() : GetLandNachname(code);
     if (!person && LandVonCode(code) && art) *art = PersonenArt::Berater;
     return person || LandVonCode(code);

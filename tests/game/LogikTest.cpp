@@ -916,3 +916,29 @@ TEST(Ereignisse, SerialsNearTheirTopAreNumberedAgainInTheirOrderAndEveryRecordFo
     club.Abbauen();
     LeereWelt();
 }
+
+TEST(Logik, ANameCodeNamesAPersonByHisIdAndNeverByHisPlaceAmongThePeople) {
+    LeereWelt();
+    auto* trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+    trainer->SetVorname(u"Hannes");
+    trainer->SetNachname(u"Kramer");
+    ILogik* const logik = GetLogik();
+    // The front end's get operation walks the people by place from 0 on.
+    EXPECT_EQ(logik->GetPerson(0), trainer);
+    // The name code 0 is the first country's first person: with no country, it names nobody.
+    for (const std::int32_t code : {0, -1}) {
+        std::u16string name = u"leer";
+        EXPECT_FALSE(logik->GetVorname(code, name)) << code;
+        PersonenArt art = PersonenArt::Unbekannt;
+        EXPECT_FALSE(logik->GetNachname(code, name, &art)) << code;
+        EXPECT_EQ(art, PersonenArt::Unbekannt) << code;
+    }
+    std::u16string name;
+    EXPECT_TRUE(logik->GetVorname(trainer->GetId(), name));
+    EXPECT_EQ(name, u"Hannes");
+    PersonenArt art = PersonenArt::Unbekannt;
+    EXPECT_TRUE(logik->GetNachname(trainer->GetId(), name, &art));
+    EXPECT_EQ(name, u"Kramer");
+    EXPECT_EQ(art, PersonenArt::Angestellter);
+    LeereWelt();
+}
