@@ -97,13 +97,7 @@ void CFans::Initialisiere(std::int32_t vereinId) {
 }
 
 template <class Archiv>
-void CFans::Felder(Archiv& a) {
-    a.Tag(SpielstandTag::Fans);
-    a(m_iVereinsId, m_bFanclubTreffen, m_u8Zufriedenheit, m_u8ZufriedenheitMin, m_u8ZufriedenheitMax,
-      m_u8WerbungsPunkte, m_au8Aufkommen, m_uiAtmosphaereKurz, m_uiAtmosphaereLang,
-      m_uiAtmosphaereBonusNaechstesHeimspiel, m_uiAtmosphaereMin, m_uiAtmosphaereMax, m_iAufkommenUeberpruefung,
-      m_iErzRivalIntensitaet, m_iFanFreundschaftIntensitaet, Fuellung(3), m_iErzRivale, m_iFanFreundschaft,
-      m_u32LetztesFanclubtreffen, m_Image, m_bAufgestiegen, m_bAbgestiegen, m_bTitel, Fuellung(1), m_vWerbungsverlauf);
+void CFans::FanclubFelder(Archiv& a) {
     if constexpr (Archiv::LIEST) m_Fanclubs.Clear();
     a(m_Fanclubs);
     if constexpr (Archiv::LIEST) {
@@ -127,6 +121,17 @@ void CFans::Felder(Archiv& a) {
         }
         a.Pruefe(offizielle <= 1 && wieGegruendet);
     }
+}
+
+template <class Archiv>
+void CFans::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::Fans);
+    a(m_iVereinsId, m_bFanclubTreffen, m_u8Zufriedenheit, m_u8ZufriedenheitMin, m_u8ZufriedenheitMax,
+      m_u8WerbungsPunkte, m_au8Aufkommen, m_uiAtmosphaereKurz, m_uiAtmosphaereLang,
+      m_uiAtmosphaereBonusNaechstesHeimspiel, m_uiAtmosphaereMin, m_uiAtmosphaereMax, m_iAufkommenUeberpruefung,
+      m_iErzRivalIntensitaet, m_iFanFreundschaftIntensitaet, Fuellung(3), m_iErzRivale, m_iFanFreundschaft,
+      m_u32LetztesFanclubtreffen, m_Image, m_bAufgestiegen, m_bAbgestiegen, m_bTitel, Fuellung(1), m_vWerbungsverlauf);
+    FanclubFelder(a);
     if (Archiv::LIEST && a.Ok()) PropertySystem().Register(PROPERTY_NAME, this, m_iVereinsId);
 }
 
@@ -143,6 +148,9 @@ void CFans::Aenderungen(Archiv& a) {
                  m_uiAtmosphaereMin, m_uiAtmosphaereMax, m_iAufkommenUeberpruefung, m_iErzRivalIntensitaet,
                  m_iFanFreundschaftIntensitaet, m_iErzRivale, m_iFanFreundschaft, m_u32LetztesFanclubtreffen, m_Image,
                  m_bAufgestiegen, m_bAbgestiegen, m_bTitel, m_vWerbungsverlauf);
+    // The fan clubs that the season's end founds or dissolves go with the change, so that a client's fans hold the
+    // same.
+    if (a.Hat(bit)) FanclubFelder(a);
 }
 
 void CFans::Save(CSpielstand* spielstand) {
@@ -264,6 +272,7 @@ CFanClub* CFans::GruendeOffiziellenFanclub(const std::u16string& name) {
     if (GetOffiziellerFanclub()) return nullptr;
     CFanClub* const fanclub = m_Fanclubs.AddNew(std::make_unique<CFanClub>(CFanClub::OFFIZIELLER_NAME));
     fanclub->LeseNamen(name);
+    MarkChanged({Feld::Fanclubs});
     return fanclub;
 }
 
@@ -279,13 +288,16 @@ CFanClub* CFans::GruendeFanclub() {
     if (!frei) return nullptr;
     std::int32_t name = Zufall(CFanClub::ANZAHL_NAMEN);
     while (vergeben(name)) name = Zufall(CFanClub::ANZAHL_NAMEN);
-    return m_Fanclubs.AddNew(std::make_unique<CFanClub>(name));
+    CFanClub* const fanclub = m_Fanclubs.AddNew(std::make_unique<CFanClub>(name));
+    MarkChanged({Feld::Fanclubs});
+    return fanclub;
 }
 
 void CFans::EntferneFanclub() {
     for (const CFanClub* fanclub : m_Fanclubs.Rueckwaerts()) {
         if (fanclub->IstOffiziell()) continue;
         m_Fanclubs.Remove(fanclub->GetId());
+        MarkChanged({Feld::Fanclubs});
         return;
     }
 }

@@ -144,6 +144,7 @@ private:
         Abgestiegen,
         Titel,
         Werbungsverlauf,
+        Fanclubs,
     };
     static constexpr std::uint8_t ALLE_SAISONS = 0xFF;
     static bool HatSaisonBit(std::uint8_t bits, std::int32_t saison) {
@@ -155,6 +156,9 @@ private:
     template <class Archiv>
     void Aenderungen(Archiv& a);
     void MarkChanged(std::initializer_list<Feld> felder = {});
+    /// Reads the fan clubs and holds them to those that a club founds.
+    template <class Archiv>
+    void FanclubFelder(Archiv& a);
     template <class T, class W>
     void Setze(T& feld, W wert, Feld bit);
     CVerein* GetVerein() const;

@@ -1,5 +1,6 @@
 #include "clubs/Fans.h"
 #include "foundation/Random.h"
+#include "foundation/SyncObject.h"
 #include "game/Logik.h"
 #include "support/Strom.h"
 
@@ -92,4 +93,55 @@ TEST(Fanclubs, FansLoadOnlyTheFanClubsThatAClubFounds) {
             EXPECT_EQ(geladen.GetAnzahlFanclubs(), 3);
         }
     }
+}
+
+// The season's end founds and dissolves fan clubs on the server; a client's fans take them from the change record,
+// held to the fan clubs that a club founds as at a load.
+TEST(Fanclubs, AChangeRecordCarriesTheFanClubsFoundedAndDissolved) {
+    GetLogik()->SetDatum(CDatum(2006, 8, 14));
+    g_Sync.server = true;
+    CFans fans;
+    fans.Initialisiere(-1);
+    fans.GruendeOffiziellenFanclub(u"Die Ersten");
+    const CFanClub* const bleibt = fans.GruendeFanclub();
+    ASSERT_NE(bleibt, nullptr);
+    const Bytes gespeichert = Gespeichert(fans);
+    // Sent once, then changed: two founded, one of them dissolved again.
+    Geschrieben([&](CSpielstand* strom) { fans.Pack(strom); });
+    fans.GruendeFanclub();
+    fans.GruendeFanclub();
+    fans.EntferneFanclub();
+    const Bytes aenderung = Geschrieben([&](CSpielstand* strom) { fans.Pack(strom); });
+    g_Sync.server = false;
+    std::vector<std::int32_t> namen;
+    for (std::int32_t i = 0; i < fans.GetAnzahlFanclubs(); ++i)
+        namen.push_back(static_cast<const CFanClub*>(fans.GetFanclub(i))->GetNamensIndex());
+    ASSERT_EQ(namen.size(), 3u);
+
+    CLesestrom heil(gespeichert);
+    CFans client;
+    client.Load(&heil);
+    ASSERT_TRUE(heil.Ok());
+    CLesestrom strom(aenderung);
+    client.Unpack(&strom);
+    EXPECT_TRUE(strom.Ok());
+    std::vector<std::int32_t> gesehen;
+    for (std::int32_t i = 0; i < client.GetAnzahlFanclubs(); ++i)
+        gesehen.push_back(static_cast<const CFanClub*>(client.GetFanclub(i))->GetNamensIndex());
+    EXPECT_EQ(gesehen, namen);
+
+    // A change record that names two fan clubs alike is no club's fans.
+    const std::int32_t anderer = namen[2];
+    Bytes doppelt = aenderung;
+    const auto stelle = std::find_end(doppelt.begin(), doppelt.end(), reinterpret_cast<const std::uint8_t*>(&anderer),
+                                      reinterpret_cast<const std::uint8_t*>(&anderer) + 4);
+    ASSERT_NE(stelle, doppelt.end());
+    const std::int32_t name = bleibt->GetNamensIndex();
+    std::memcpy(&*stelle, &name, 4);
+    CLesestrom wieder(gespeichert);
+    CFans falsch;
+    falsch.Load(&wieder);
+    CLesestrom feindlich(doppelt);
+    falsch.Unpack(&feindlich);
+    EXPECT_FALSE(feindlich.Ok());
 }
