@@ -63,18 +63,26 @@ void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
 
 bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 
-/// A team lines up its own players only: a place is given to one of its squad, or emptied with -1. Nor is a player
-/// put on a place who may not play the team's next match, banned, hurt or away: the match day's check of the line-ups
-/// has taken such players off before the kick-off, and he would otherwise play all the same. One who stands on the
-/// pitch of the team's live match keeps his standing: the places of that match change by its own rules.
+/// Whether the player may be given a place or a man to mark for the team's next match. On its day he is judged as the
+/// match day's check of the line-ups judges him, which has taken off before the kick-off whoever may not play it,
+/// banned, hurt or away: put back after it, he would play all the same. Before that day one hurt or away today may be
+/// fit by then, and a manager lines him up ahead: the day's check and the kick-off judge him on the day.
+bool KannDasNaechsteSpielSpielen(const CTeam& team, const CSpieler& spieler) {
+    SNaechstesSpiel naechstes;
+    team.GetNaechstesSpiel(naechstes, false);
+    if (naechstes.m_iGegnerId == -1 || naechstes.m_Datum != Heute()) return true;
+    return team.IstAufstellbarFuer(spieler, naechstes);
+}
+
+/// A team lines up its own players only: a place is given to one of its squad, or emptied with -1, and on the day of
+/// the team's next match not to one who may not play it. One who stands on the pitch of the team's live match keeps
+/// his standing: the places of that match change by its own rules.
 bool IstAufstellbar(const CTeam& team, int spielerId) {
     if (spielerId == -1) return true;
     const CSpieler* const spieler = team.EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
     if (!spieler) return false;
     if (team.SpieltGeradeFuerUns(spielerId)) return true;
-    SNaechstesSpiel naechstes;
-    team.GetNaechstesSpiel(naechstes, false);
-    return team.IstAufstellbarFuer(*spieler, naechstes);
+    return KannDasNaechsteSpielSpielen(team, *spieler);
 }
 
 /// Whether the player stands on the pitch for the team in its live match though he has left its squad since.
@@ -349,13 +357,9 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
     const auto bewachtSchon = [&](int bewacher) {
         return std::ranges::any_of(teile.GetPaare(), [&](const auto& p) { return p.first == bewacher; });
     };
-    // Nor is a marker given who may not play the team's next match: banned, hurt or away, he would hold back his man
+    // Nor is a marker given on the match's day who may not play it: banned, hurt or away, he would hold back his man
     // from the stands.
-    const auto kannSpielen = [&](int id) {
-        SNaechstesSpiel naechstes;
-        team.GetNaechstesSpiel(naechstes, false);
-        return team.IstAufstellbarFuer(*Finde<CSpieler>(id), naechstes);
-    };
+    const auto kannSpielen = [&](int id) { return KannDasNaechsteSpielSpielen(team, *Finde<CSpieler>(id)); };
     if (befehl == AddManndeckung && paar && spielerDesVereins(paar->m_iErster, true) &&
         spielerDesVereins(paar->m_iZweiter, false) && !bewachtSchon(paar->m_iErster) && kannSpielen(paar->m_iErster))
         teile.AddPaar(paar->m_iErster, paar->m_iZweiter);

@@ -1174,6 +1174,38 @@ bool SpieleBisVorAnstoss(CTestwelt& welt, const SLiveFrontend& frontend, const C
 
 } // namespace
 
+// Before the match's day a player hurt or away today may be fit by then: the manager lines him up ahead, and the day's
+// check and the kick-off judge him on the day.
+TEST(Livespiel, APlayerHurtOrAwayTodayMayBeLinedUpAheadForAMatchOnALaterDay) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(UebernimmDenBesten(welt));
+    SLiveFrontend frontend(welt);
+    CTeam* const profis = frontend.Profis();
+    ASSERT_TRUE(profis);
+    const auto spielInTagen = [&] {
+        SNaechstesSpiel naechstes;
+        profis->GetNaechstesSpiel(naechstes, false);
+        return naechstes.m_iGegnerId == -1 ? -1 : naechstes.m_Datum - Heute();
+    };
+    ASSERT_TRUE(welt.SpieleBis([&] { return spielInTagen() >= 2; }, 60)) << "no match two days ahead";
+    CAufstellung& aufstellung = *profis->GetAufstellungObjekt();
+    std::vector<CSpieler*> frei;
+    for (CSpieler* s : profis->Spieler())
+        if (s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart && !aufstellung.IstInStartelf(s->GetId()) &&
+            !aufstellung.IstAufBank(s->GetId()) && !s->IstVerletzt())
+            frei.push_back(s);
+    ASSERT_GE(frei.size(), 2u);
+    frei[0]->Verletzen(1, 0, false);
+    frei[1]->SetAbwesenheit(Anwesenheit::Nationalteam);
+    constexpr std::int8_t kElfplatz = 6, kBankplatz = 6;
+    welt.Befehle().Sende(Adressat::Team, profis->GetId(), TeamBefehl::SetzeElfplatz,
+                         SPlatzBefehl{.m_iSpielerId = frei[0]->GetId(), .m_i8Platz = kElfplatz});
+    welt.Befehle().Sende(Adressat::Team, profis->GetId(), TeamBefehl::SetzeBankplatz,
+                         SPlatzBefehl{.m_iSpielerId = frei[1]->GetId(), .m_i8Platz = kBankplatz});
+    EXPECT_EQ(aufstellung.GetSpieler(kElfplatz), frei[0]->GetId()) << "one hurt today";
+    EXPECT_EQ(aufstellung.GetErsatzspieler(kBankplatz), frei[1]->GetId()) << "one away today";
+}
+
 // A player who may not play his team's next match (banned, hurt, or away with his national team) is not put on a
 // place of its eleven or of its bench by his manager's commands, also after the match day's check of the line-ups;
 // one whom the line-up holds all the same at kick-off, as a savegame may bring him, neither plays the match nor sits
