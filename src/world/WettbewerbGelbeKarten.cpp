@@ -115,8 +115,14 @@ std::uint8_t MitKarte(std::uint8_t karten) {
 } // namespace
 
 void CWettbewerbGelbeKarten::AddGelbeKarte(int spielerId) {
-    std::uint8_t& karten = m_mapKarten[spielerId];
     MarkiereHalter();
+    // A savegame may bring as many carded players as the count holds: a card of one more is judged as his first, and
+    // not kept, where it would end the game.
+    if (m_mapKarten.size() >= m_mapKarten.max_size() && !m_mapKarten.contains(spielerId)) {
+        PruefeSperre(spielerId, 1, false);
+        return;
+    }
+    std::uint8_t& karten = m_mapKarten[spielerId];
     karten = MitKarte(karten);
     if (PruefeSperre(spielerId, karten, false)) karten = 0;
 }

@@ -249,6 +249,32 @@ TEST(GelbeKarten, ACountAtTheTopOfItsByteStaysThereAndTheNextCardIsAskedAboutAsT
     GetLogik()->Clear();
 }
 
+// A savegame may count as many carded players as the count holds. A card of one more player is judged as his first
+// and not kept; the players counted go on counting, and in Switzerland the fourth card still suspends.
+TEST(GelbeKarten, ACountThatHoldsAsManyPlayersAsItCanTakesTheCardOfOneMoreWithoutEndingTheGame) {
+    GetLogik()->SetDatum(CDatum(2008, 2, 10));
+    NeuesLand(Zahl(LaenderTyp::GER), 1);
+    CWettbewerbGelbeKarten& vierte = NeueLiga(LaenderTyp::GER, 3)->GetGelbeKarten();
+    constexpr int SPIELER = UINT16_MAX;
+    for (int id = 1; id <= SPIELER; ++id) vierte.AddGelbeKarte(id);
+    const Bytes zaehler = Geschrieben([&](CSpielstand* s) { vierte.Save(s); });
+    GetLogik()->Clear();
+
+    NeuesLand(Zahl(LaenderTyp::SUI), 1);
+    CWettbewerbGelbeKarten& schweiz = NeueLiga(LaenderTyp::SUI, 0)->GetGelbeKarten();
+    CLesestrom strom(zaehler);
+    schweiz.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(schweiz.GetGelbeKarten(SPIELER), 1);
+    EXPECT_NO_THROW(schweiz.AddGelbeKarte(SPIELER + 1));
+    EXPECT_EQ(schweiz.GetGelbeKarten(SPIELER + 1), 0);
+    for (int karte = 2; karte <= 3; ++karte) schweiz.AddGelbeKarte(SPIELER);
+    EXPECT_EQ(schweiz.GetGelbeKarten(SPIELER), 3);
+    schweiz.AddGelbeKarte(SPIELER);
+    EXPECT_EQ(schweiz.GetGelbeKarten(SPIELER), 0);
+    GetLogik()->Clear();
+}
+
 TEST(Wetter, TheDailyDrawWalksTheSharesOfTheZoneAndTheMonthOfTheHemisphere) {
     // Zone 1 in January and in July, zone 5 in January; the shares of the weathers 1 to 8.
     constexpr int JANUAR_ZONE1[8] = {0, 20, 20, 10, 10, 10, 15, 15};
