@@ -5,6 +5,7 @@
 #include "foundation/Ziehungen.h"
 #include "manager/Quorb.h"
 #include "manager/UserUmfeld.h"
+#include "teams/Finanzlage.h"
 #include "world/LandPerson.h"
 
 namespace {
@@ -96,7 +97,7 @@ bool CQuorb::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const S
                static_cast<std::int32_t>(spieler.GetMannschaftsteil()) != k.iMannschaftsteil)
         return false;
 
-    if (k.iKaderRolle != -1 && spieler.Kaderrolle(team) != k.iKaderRolle) return false;
+    if (k.iKaderRolle != -1 && spieler.BerechneKaderRolle(team) != k.iKaderRolle) return false;
 
     const ITeam* seinTeam = spieler.GetTeam();
     if (k.iTeamLand != 0) {
@@ -169,7 +170,11 @@ std::int32_t CQuorb::SucheNachKriterien(const CTeam* team, NamensKriterien& k, s
     return static_cast<std::int32_t>(ergebnis.size());
 }
 
+// The searches are a front end's look: a team's class or financial level that they read is kept by none of them, so
+// that searching, or when, changes nothing in the game.
+
 std::int32_t CUser::SucheSpieler(NamensKriterien& k, std::vector<ISpieler*>& ergebnis) const {
+    const CNurAngesehen angesehen;
     return CQuorb::SucheNachKriterien(GetProfis(), k, ergebnis);
 }
 
@@ -178,6 +183,7 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
     // The front end asks what an order would bring: the picks are given back, so that asking leaves the game's
     // random numbers as they were, and asking again before the game draws names the same players.
     const CZiehungenZurueck ziehungen;
+    const CNurAngesehen angesehen;
     ergebnis.aiSpielerIds = {-1, -1, -1};
     ergebnis.iPreis = 0;
     const CTeam* team = GetProfis();
@@ -206,6 +212,7 @@ std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, co
 }
 
 std::int32_t CUser::SucheAblaufendeVertraege(std::int32_t mannschaftsteil, std::vector<ISpieler*>& ergebnis) const {
+    const CNurAngesehen angesehen;
     return CQuorb::SucheAblaufendeVertraege(mannschaftsteil, ergebnis);
 }
 

@@ -330,6 +330,30 @@ TEST_F(ManagerSpiel, ASearchOrdersPriceIsTheNearestThatItsBitsHold) {
     agent->Load(&strom);
 }
 
+// A search by squad role asks how each player would stand in the searching team, as the front end's look at a role
+// does: a team whose class the game has not read since the season began keeps none, however the front end searches.
+TEST_F(ManagerSpiel, APlayerSearchByRoleKeepsNoClassOfTheSearchingTeam) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    team->Jahresbeginn(false);
+    const Bytes vorher = Gespeichert(*team);
+    for (std::int32_t rolle = 0; rolle <= 4; ++rolle) {
+        NamensKriterien k;
+        k.iKaderRolle = rolle;
+        std::vector<ISpieler*> gefunden;
+        user->SucheSpieler(k, gefunden);
+        for (ISpieler* s : gefunden) EXPECT_EQ(s->BerechneKaderRolle(team), rolle);
+        SuchauftragKriterien a;
+        a.iKaderRolle = rolle;
+        Suchauftrag auftrag;
+        user->SucheSpielerImLand(user->GetVereinObjekt()->GetLandId(), 0, a, auftrag);
+        EXPECT_TRUE(Gespeichert(*team) == vorher) << "a search for role " << rolle << " kept the team's class";
+    }
+}
+
 TEST_F(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
