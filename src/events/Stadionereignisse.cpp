@@ -64,12 +64,16 @@ bool WaehleDrei(int n, int j, int kapazitaet, const std::vector<int>& groessen, 
     return false;
 }
 
-/// A contract that has been signed and waits for the season start to rename the stadium the team plays in.
-bool HatWartendenVertrag(const CVerein& verein, const CTeam& team) {
+/// Whether the name of the stadium that the team plays in is sold beyond this season: to a contract that has been
+/// signed and waits for the season start to rename it, or to one that runs on past this season. A stadium bears one
+/// partner's name: a second contract would be paid for the same name, and the end of the first would take the second
+/// one's name off the stadium. A contract in its last season leaves the name free for the next one.
+bool IstNameVergeben(const CVerein& verein, const CTeam& team) {
     const std::int32_t stadion = verein.GetStadionIdFuer(!team.IstAmateurteam());
     for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
         const CVerein* const partnerverein = Finde<CVerein>(vertrag->GetVereinsId());
-        if (vertrag->WartetAufBeginn() && partnerverein && partnerverein->GetStadionId() == stadion) return true;
+        const bool vergeben = vertrag->WartetAufBeginn() || vertrag->GetRestlaufzeit() > 1;
+        if (vergeben && partnerverein && partnerverein->GetStadionId() == stadion) return true;
     }
     return false;
 }
@@ -240,7 +244,7 @@ bool CEreignisStadionnameVerkauf::Execute() {
     if (!liga) return false;
 
     const int r = static_cast<int>(Zufall(31));
-    if (HatWartendenVertrag(*verein, *team)) return false;
+    if (IstNameVergeben(*verein, *team)) return false;
 
     std::vector<std::int32_t> kandidaten;
     for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) {
@@ -267,7 +271,7 @@ std::unique_ptr<CEreignis> CEreignisStadionnameVerkauf::GetFolgeEreignis() {
     CUser* const user = GetUser(m_iUserId);
     const CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     const CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
-    if (m_u8Woche > kLetzteSuchwoche || !team || HatWartendenVertrag(*verein, *team)) return nullptr;
+    if (m_u8Woche > kLetzteSuchwoche || !team || IstNameVergeben(*verein, *team)) return nullptr;
     return std::make_unique<CEreignisStadionnameVerkauf>((GetDatum() + 7).MitOrdnung(GetDatum().GetOrdnung()),
                                                          m_iUserId, static_cast<std::uint8_t>(m_u8Woche + 1));
 }
@@ -380,7 +384,9 @@ bool CEreignisStadionnameAngebot::BieteVerlaengerungAn() {
 void CEreignisStadionnameAngebot::SchliesseAb() const {
     CUser* const user = GetUser(m_iUserId);
     const CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
-    if (!verein || !GetTeam(verein->GetProfisId()) || m_Angebot.wahl > 2) return;
+    const CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
+    // Of two partners' offers the first one taken has the name; so has a contract that still runs.
+    if (!team || m_Angebot.wahl > 2 || IstNameVergeben(*verein, *team)) return;
     const std::size_t c = m_Angebot.wahl;
     const std::u16string name(m_Angebot.name.data(), std::ranges::find(m_Angebot.name, u'\0') - m_Angebot.name.begin());
     CStadionnamevertrag::Create()->Abschliessen(verein, m_Angebot.jahresbetrag[c], m_Angebot.einmalbetrag[c],

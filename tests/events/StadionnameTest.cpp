@@ -283,3 +283,65 @@ TEST_F(StadionnameTest, ANamingOfferLoadsOnlyWithTermsThatThePartnerOffers) {
         EXPECT_EQ(geladen && strom.Ok(), fall.ok);
     }
 }
+
+// A stadium bears one partner's name at a time. While a contract holds it beyond this season, signed and waiting for
+// the season start or running on past it, the search for a partner makes no offer and ends, and an offer made before
+// is not taken: two contracts would both be paid for the one name. In a contract's last season the name is free for
+// the next partner, from the season after.
+TEST_F(StadionnameTest, AStadiumsNameIsSoldToOnePartnerAtATime) {
+    CStadion* const stadion = CStadion::Create();
+    stadion->SetVerein(verein->GetId());
+    verein->SetStadionId(stadion->GetId());
+    sponsor->SetLandId(team->GetLandId());
+    // A search whose first draw of 0 to 30 is 29 or 30 makes an offer whatever the team's place.
+    std::uint32_t zweiAngebote = 1;
+    for (;; ++zweiAngebote) {
+        GetRandom()->Seed(zweiAngebote);
+        if (Zufall(31) >= 29) break;
+    }
+    const struct {
+        const char* name;
+        int saisons;
+        int begonnen;
+        bool frei;
+    } faelle[] = {
+        {"without a contract", 0, 0, true},
+        {"with a contract signed that waits for the season start", 10, 0, false},
+        {"with a contract in its first season", 10, 1, false},
+        {"with a contract that has two seasons to go", 4, 3, false},
+        {"with a contract in its last season", 4, 4, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Verwaltung<CStadionnamevertrag>().Clear();
+        if (fall.saisons > 0) {
+            CStadionnamevertrag* const vertrag = CStadionnamevertrag::Create();
+            vertrag->Abschliessen(verein, 120'000, 0, sponsor->GetId() + 1, u"Altwerk-Arena",
+                                  static_cast<std::uint8_t>(fall.saisons));
+            for (int saison = 0; saison < fall.begonnen; ++saison) {
+                if (saison > 0) vertrag->Saisonende();
+                vertrag->Saisonstart();
+            }
+            ASSERT_EQ(vertrag->GetRestlaufzeit(), fall.saisons - std::max(fall.begonnen - 1, 0));
+        }
+        const int vorher = Verwaltung<CStadionnamevertrag>().GetAnzahl();
+
+        GetRandom()->Seed(zweiAngebote);
+        CEreignisStadionnameVerkauf suche(Heute(), user->GetId(), 1);
+        EXPECT_FALSE(suche.Execute());
+        const std::vector<CEreignis*> angebote =
+            GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::StadionnameAngebot);
+        EXPECT_EQ(angebote.size(), fall.frei ? 1u : 0u);
+        for (CEreignis* angebot : angebote) GetLogik()->GetEreignisse().EntferneEreignis(angebot);
+        EXPECT_EQ(suche.GetFolgeEreignis() != nullptr, fall.frei);
+
+        GetRandom()->Seed(SaatFuer(10));
+        CEreignisStadionnameAngebot angebot(Heute(), user->GetId(), sponsor->GetId());
+        ASSERT_TRUE(angebot.Execute());
+        const std::uint8_t wahl = 2;
+        angebot.VerarbeiteAntwort(CBefehlsDaten(&wahl, sizeof wahl));
+        EXPECT_FALSE(angebot.Execute());
+        EXPECT_EQ(Verwaltung<CStadionnamevertrag>().GetAnzahl(), vorher + (fall.frei ? 1 : 0));
+    }
+    Verwaltung<CStadion>().Clear();
+}
