@@ -280,6 +280,9 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     CEreignisVerhandlung::BeendeVerhandlung(id);
 }
 
+/// The greatest share of a resale that an offer can name.
+constexpr int kHoechsteProzente = 15;
+
 bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.Finanzlage() * team.Finanzlage()) / 2); }
 
 /// At least 1, since the answers divide by it. A fee beyond what the worth's 32 signed bits hold is worth their most:
@@ -594,7 +597,10 @@ STransferAngebot CEreignisVerhandlung::AntwortKaeufer(CVerhandlung& v, STransfer
 
     if (forderung.nachzahlung != -1 && KlauselZufall(*Bieter(v)))
         antwort.nachzahlung = std::max(antwort.nachzahlung, static_cast<std::int32_t>(preis / 5));
-    if (forderung.GetProzente() != -1 && KlauselZufall(*Bieter(v))) antwort.SetProzente(antwort.GetProzente() + 5);
+    // The share of a resale rises by five points to the most that its five signed bits hold: past them it wrapped
+    // to a share below nothing, which is no clause at all.
+    if (forderung.GetProzente() != -1 && KlauselZufall(*Bieter(v)))
+        antwort.SetProzente(std::min(antwort.GetProzente() + 5, kHoechsteProzente));
     if (forderung.GetRaten() != -1 && KlauselZufall(*Bieter(v)) && antwort.GetRaten() < 3)
         antwort.SetRaten(antwort.GetRaten() == 0 ? 2 : antwort.GetRaten() + 1);
     const int raten = antwort.GetRaten();

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -76,6 +77,33 @@ protected:
         angebot.SetRaten(raten);
         if (annehmen) angebot.NimmAn();
         return angebot;
+    }
+
+    /// The computer buyer's opening bid in the talks that opened last; nothing when it made none.
+    static std::optional<STransferAngebot> Eroeffnungsgebot() {
+        CZornaSignalPacket paket = s_pWelt->Alle(Signal::Abloeseverhandlung).back()->Paket();
+        std::int32_t kaeufer = -1, verkaeufer = -1, spieler = -1, gespraech = -1;
+        std::uint32_t anzahl = 0;
+        STransferAngebot eroeffnung;
+        if (!paket.Pop(kaeufer, verkaeufer, spieler, gespraech, anzahl) || anzahl != 1 || !paket.Pop(eroeffnung))
+            return std::nullopt;
+        return eroeffnung;
+    }
+
+    /// Loads into `geladen` the talks as a savegame holds them, with the first bytes equal to `alt` made `neu`.
+    template <class T>
+    static testing::AssertionResult LadeVeraendert(const CEreignisVerhandlung& ereignis, const T& alt, const T& neu,
+                                                   CEreignisVerhandlung& geladen) {
+        Bytes satz = Gespeichert(ereignis);
+        Bytes vorher(sizeof alt), nachher(sizeof neu);
+        std::memcpy(vorher.data(), &alt, sizeof alt);
+        std::memcpy(nachher.data(), &neu, sizeof neu);
+        const auto stelle = std::search(satz.begin(), satz.end(), vorher.begin(), vorher.end());
+        if (stelle == satz.end()) return testing::AssertionFailure() << "the record holds no such bytes";
+        std::copy(nachher.begin(), nachher.end(), stelle);
+        CLesestrom strom(satz);
+        geladen.Load(&strom);
+        return strom.Ok() ? testing::AssertionSuccess() : testing::AssertionFailure() << "the record does not load";
     }
 
     /// The fee that the seller asked when the talks opened.
@@ -238,27 +266,12 @@ TEST_F(Abloese, AComputerBuyersBidNearTheTopOf32BitsRisesToTheMostTheyHold) {
     CEreignisVerhandlung ereignis;
     const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
     ASSERT_NE(Finde<NVerhandlung::CVerhandlung>(id), nullptr);
-    CZornaSignalPacket paket = welt.Alle(Signal::Abloeseverhandlung).back()->Paket();
-    std::int32_t kaeufer = -1, verkaeufer = -1, spieler = -1, gespraech = -1;
-    std::uint32_t anzahl = 0;
-    STransferAngebot eroeffnung;
-    ASSERT_TRUE(paket.Pop(kaeufer, verkaeufer, spieler, gespraech, anzahl));
-    ASSERT_EQ(anzahl, 1u) << "the computer buyer opens";
-    ASSERT_TRUE(paket.Pop(eroeffnung));
+    const auto eroeffnung = Eroeffnungsgebot();
+    ASSERT_TRUE(eroeffnung) << "the computer buyer opens";
 
     // The talks as a savegame holds them, with the buyer's bid at 4,290,000,000: a rise of 1 % passes 32 bits.
-    Bytes satz = Gespeichert(ereignis);
-    constexpr std::uint32_t kHoch = 4'290'000'000u;
-    Bytes alt(4), neu(4);
-    std::memcpy(alt.data(), &eroeffnung.abloese, 4);
-    std::memcpy(neu.data(), &kHoch, 4);
-    const auto stelle = std::search(satz.begin(), satz.end(), alt.begin(), alt.end());
-    ASSERT_NE(stelle, satz.end());
-    std::copy(neu.begin(), neu.end(), stelle);
-    CLesestrom strom(satz);
     CEreignisVerhandlung geladen;
-    geladen.Load(&strom);
-    ASSERT_TRUE(strom.Ok());
+    ASSERT_TRUE(LadeVeraendert(ereignis, eroeffnung->abloese, 4'290'000'000u, geladen));
 
     // He asks 2,000,000,000, which the risen bid passes.
     STransferAngebot forderung;
@@ -276,6 +289,45 @@ TEST_F(Abloese, AComputerBuyersBidNearTheTopOf32BitsRisesToTheMostTheyHold) {
     EXPECT_EQ(gebot.abloese, forderung.abloese);
     if (Finde<NVerhandlung::CVerhandlung>(id))
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+}
+
+// A computer buyer raises the share of a resale that it offers by five points at a time, up to the most that the
+// clause's five signed bits hold: past them the share wrapped round to one below nothing, which is no clause at all.
+TEST_F(Abloese, AComputerBuyersShareOfAResaleRisesNoFurtherThanItsBitsHold) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    int erhoeht = 0;
+    for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+        SCOPED_TRACE(saat);
+        CEreignisVerhandlung ereignis;
+        const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
+        ASSERT_NE(Finde<NVerhandlung::CVerhandlung>(id), nullptr);
+        const auto eroeffnung = Eroeffnungsgebot();
+        ASSERT_TRUE(eroeffnung) << "the computer buyer opens";
+
+        // The talks as a savegame holds them, with the buyer's opening bid offering a share of 12 percent: one raise
+        // would pass the 15 that the clause holds.
+        STransferAngebot mitAnteil = *eroeffnung;
+        mitAnteil.SetProzente(12);
+        CEreignisVerhandlung geladen;
+        ASSERT_TRUE(LadeVeraendert(ereignis, *eroeffnung, mitAnteil, geladen));
+
+        // He asks twice the bid and a share of his own.
+        GetRandom()->Seed(saat);
+        const STransferAngebot forderung =
+            Angebot(eroeffnung->abloese * 2, STransferAngebot::kOhne, 10, STransferAngebot::kOhne, false);
+        const std::size_t vorher = welt.Alle(Signal::AngebotKaeufer).size();
+        geladen.VerarbeiteAntwort(CBefehlsDaten(&forderung, sizeof forderung));
+        const auto gebote = welt.Alle(Signal::AngebotKaeufer);
+        ASSERT_EQ(gebote.size(), vorher + 1) << "the buyer replies";
+        const int anteil = gebote.back()->Wert<STransferAngebot>().GetProzente();
+        EXPECT_TRUE(anteil == 12 || anteil == 15) << anteil;
+        erhoeht += anteil == 15;
+        if (Finde<NVerhandlung::CVerhandlung>(id))
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
+    // The cases in which the buyer raised the share.
+    EXPECT_GT(erhoeht, 0);
 }
 
 // The seller's opening price: the fee basis spread by r/100, r from 80 to 110, in single precision and truncated;
