@@ -37,8 +37,10 @@ int WuerfleJahre(int alter, int rolle) {
     return laufzeit.jahre + (wurf >= laufzeit.abEinsMehr) + (wurf >= laufzeit.abZweiMehr);
 }
 
+/// A premium holds 16 bits and is worked out in 32: one beyond them is paid at their most. Cut to 16 bits before its
+/// third was taken, a star's premium wrapped round to a small one.
 std::uint16_t Praemie(std::uint32_t wert, float anteil) {
-    return Mal<std::uint16_t>(static_cast<std::uint16_t>(Mal<std::uint32_t>(wert, anteil)), 0.33f);
+    return Begrenzt<std::uint16_t>(Mal<std::uint32_t>(Mal<std::uint32_t>(wert, anteil), 0.33f));
 }
 
 } // namespace

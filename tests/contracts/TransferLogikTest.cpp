@@ -1,6 +1,8 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "events/Verpflichtung.h"
+#include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
@@ -473,4 +475,49 @@ TEST(TransferAnfragenWelt, APlayerWhoseMainContractIsLostGetsOneNewContractAndOf
     ASSERT_NE(gebot, nullptr);
     EXPECT_EQ(gebot->m_iTeamId, kaeufer);
     EXPECT_FALSE(gebot->m_bAbloese) << "this round treats him as without contract";
+}
+
+// The pay that a computer club gives a player it signs is shares of what it values him at, by his age; the premiums
+// are a third of their shares and hold 16 bits. A high value pays them at the most those bits hold: cut to 16 bits
+// before the third was taken, a point premium of a tenth of a million wrapped round to a small one.
+TEST(TransferAnfragenWelt, AComputerClubsPremiumsForAValuablePlayerStopAtTheMostTheirBitsHold) {
+    CTestwelt welt;
+    ASSERT_TRUE(welt.bereit);
+    const std::vector<std::pair<int, int>>& rangliste =
+        *welt.Logik().GetStatistikInternational()->GetVereinsrangliste();
+    ASSERT_GE(rangliste.size(), 2u);
+    CTeam* const kaeufer = Finde<CTeam>(rangliste.front().first);
+    const CTeam* const seines = Finde<CTeam>(rangliste.back().first);
+    ASSERT_TRUE(kaeufer && seines && seines->GetAnzahlSpieler() > 0);
+    CSpieler& spieler = *seines->GetSpielerListe().front();
+
+    // The buyer's bid for him, which the contract is made for.
+    Bytes satz;
+    for (const std::uint32_t w :
+         {0u, 1u, static_cast<std::uint32_t>(spieler.GetId()), 1u, static_cast<std::uint32_t>(kaeufer->GetId()),
+          500000u, 1u, static_cast<std::uint32_t>(KaderRolle::Kaderspieler), Heute().GetJulianisch(), 0u, 0u, 0u})
+        Wort(satz, w);
+    CLesestrom strom(satz);
+    CTransferLogik::Instance()->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_NE(CTransferLogik::Instance()->GetBesteAnfrage(spieler.GetId()), nullptr);
+
+    // The shares of point and appearance premium by age: below 22, to 27, to 32, and older.
+    const int alter = spieler.GetAlter();
+    const std::pair<float, float> anteile = alter < 22   ? std::pair{0.1f, 0.2f}
+                                            : alter < 28 ? std::pair{0.07f, 0.13f}
+                                            : alter < 33 ? std::pair{0.1f, 0.25f}
+                                                         : std::pair{0.15f, 0.3f};
+    const auto praemie = [](std::uint32_t wert, float anteil) {
+        return static_cast<std::uint16_t>(std::min<std::uint32_t>(
+            Mal<std::uint32_t>(Mal<std::uint32_t>(wert, anteil), 0.33f), std::numeric_limits<std::uint16_t>::max()));
+    };
+    for (const std::uint32_t wert : {100'000u, 1'000'000u, 4'000'000'000u}) {
+        SCOPED_TRACE(wert);
+        SVertragsdaten daten;
+        ErstelleComputerVertrag(spieler, daten, wert, *kaeufer);
+        EXPECT_EQ(daten.punktPraemie, praemie(wert, anteile.first));
+        EXPECT_EQ(daten.auflaufPraemie, praemie(wert, anteile.second));
+    }
+    CTransferLogik::Instance()->EntferneAnfragen(spieler.GetId());
 }
