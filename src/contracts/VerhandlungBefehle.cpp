@@ -23,6 +23,9 @@ namespace {
 constexpr int kTageBisVertragsende = 60;
 /// The hour of the talks.
 constexpr int kGespraechsstunde = 15;
+/// The last level of a request: how readily the club asked agrees to talk, and how far its price then moves against
+/// the club that asks, from 0, nearly always and far, to 3, seldom and not at all.
+constexpr std::uint8_t kHoechsteReaktion = 3;
 
 CTeam* Vereinsteam(std::int32_t teamId) {
     CTeam* const team = teamId == -1 ? nullptr : Finde<CTeam>(teamId);
@@ -136,8 +139,11 @@ void CVerhandlung::FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten date
     case VerhandlungsBefehl::SetzeVertragsbedingungen:
         if (const auto b = daten.Lies<SVertragsbedingungen>()) m_stVertragsbedingungen = *b;
         break;
+    // A request beyond the last level is refused: the club agreed to it as readily as at the first, at the price of
+    // the last.
     case VerhandlungsBefehl::SendeTransferangebot:
-        if (const auto angebot = daten.Lies<STransferangebot>()) SendeTransferangebot(*angebot);
+        if (const auto angebot = daten.Lies<STransferangebot>(); angebot && angebot->reaktion <= kHoechsteReaktion)
+            SendeTransferangebot(*angebot);
         break;
     case VerhandlungsBefehl::SetzeWechselbedingungen:
         if (const auto b = daten.Lies<SWechselbedingungen>()) SetzeWechselbedingungen(*b);

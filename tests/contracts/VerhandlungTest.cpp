@@ -306,3 +306,20 @@ TEST_F(VerhandlungTest, LaterTalksWhoseMainTalksHaveEndedDrawTheirOwnAnswerDate)
             Verwaltung<CVerhandlung>().Clear();
         }
 }
+
+// A request to the player's club names one of the levels 0 to 3: one beyond them is refused, for the club agreed to it
+// as readily as at level 0 and at the price of level 3.
+TEST_F(VerhandlungTest, ARequestToTheClubBeyondTheLastLevelIsRefused) {
+    const Phase ungefragt = SVerhandlungsdaten{}.phase;
+    for (const std::uint8_t stufe : {0, 3, 4, 255}) {
+        SCOPED_TRACE(int{stufe});
+        const std::int32_t id = Beginne();
+        STransferangebot angebot;
+        angebot.reaktion = stufe;
+        Befehl(VerhandlungsBefehl::SendeTransferangebot, id, CBefehlsDaten::Aus(angebot));
+        const bool bekannt = stufe <= 3;
+        EXPECT_EQ(GetVerhandlung(id)->GetDaten()->phase, bekannt ? Phase::VereinAngefragt : ungefragt);
+        EXPECT_EQ(GetVerhandlung(id)->GetTransferangebot()->reaktion, bekannt ? stufe : 0);
+        EXPECT_EQ(GetVerhandlung(id)->GetAntwortdatum() != 0, bekannt) << "the club is asked";
+    }
+}
