@@ -165,5 +165,10 @@ void CWettbewerbGelbeKarten::Save(CSpielstand* spielstand) const {
 }
 
 void CWettbewerbGelbeKarten::Load(CSpielstand* spielstand) {
-    if (spielstand->ReadTag(SpielstandTag::WettbewerbGelbeKarten)) Lies(spielstand, m_eModus, m_mapKarten);
+    if (!spielstand->ReadTag(SpielstandTag::WettbewerbGelbeKarten)) return;
+    Lies(spielstand, m_eModus, m_mapKarten);
+    // A league counts by the league's rules and a cup by the cup's, once it has started: by the other's, or by none,
+    // its cards would never suspend anyone.
+    const Modus eigener = m_pLiga ? Modus::Liga : Modus::Pokal;
+    if (spielstand->Ok() && m_eModus != Modus::NichtGestartet && m_eModus != eigener) spielstand->Beschaedigt();
 }

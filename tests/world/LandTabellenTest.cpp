@@ -3,6 +3,7 @@
 // Expected values follow the rules, not the tables of the code.
 
 #include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
 #include "foundation/Verwaltung.h"
@@ -272,6 +273,33 @@ TEST(GelbeKarten, ACountThatHoldsAsManyPlayersAsItCanTakesTheCardOfOneMoreWithou
     EXPECT_EQ(schweiz.GetGelbeKarten(SPIELER), 3);
     schweiz.AddGelbeKarte(SPIELER);
     EXPECT_EQ(schweiz.GetGelbeKarten(SPIELER), 0);
+    GetLogik()->Clear();
+}
+
+// A league's count is of the league's rules, a cup's of the cup's once it has started; one that a record gives the
+// other's mode, or none of the three, would never suspend and is refused.
+TEST(GelbeKarten, ACountOfAnotherCompetitionsModeIsRefused) {
+    NeuesLand(Zahl(LaenderTyp::GER), 1);
+    CLiga* const liga = NeueLiga(LaenderTyp::GER, 0);
+    CPokal* const pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::DFBPokal);
+    ASSERT_NE(pokal, nullptr);
+    const struct {
+        bool liga;
+        std::uint32_t modus;
+        bool gelesen;
+    } faelle[] = {{true, 0, true},  {true, 1, true},  {true, 2, false},  {true, 3, false},
+                  {false, 0, true}, {false, 2, true}, {false, 1, false}, {false, 0xFFFFFFFF, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << (f.liga ? "league" : "cup") << " mode " << f.modus);
+        // Tag, mode, one player with two cards.
+        Bytes satz = {101};
+        for (const std::uint32_t wort : {f.modus, 1u, 4711u})
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(wort >> 8 * i));
+        satz.push_back(2);
+        CLesestrom strom(satz);
+        (f.liga ? liga->GetGelbeKarten() : pokal->GetGelbeKarten()).Load(&strom);
+        EXPECT_EQ(strom.Ok(), f.gelesen);
+    }
     GetLogik()->Clear();
 }
 
