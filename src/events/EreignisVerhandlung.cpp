@@ -135,7 +135,9 @@ bool DarfWechseln(CVerhandlung& v, const CSpieler& spieler, const CVerein& verei
 
 CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const SVertragsbedingungen& bedingungen = *v.GetVertragsbedingungen();
-    const SZahlungsbedingungen& zahlung = *v.GetZahlungsbedingungen();
+    SZahlungsbedingungen zahlung = *v.GetZahlungsbedingungen();
+    // A fee settled for a player of no club would be paid to no club, now or later: he joins for nothing.
+    if (OhneVerein(spieler)) zahlung.abloese = zahlung.nachzahlung = 0;
     const SGehaltsangebot& gehalt = *v.GetGehaltsangebot();
     const bool spaeter = v.GetDaten()->naechsteSaison != 0;
     const Saisonphase phase = GetAktuelleSaisonphase();

@@ -188,12 +188,6 @@ bool CEreignisTransferVollzug::Execute() {
     const CTeam* const abgebendes = eigene ? GetTeam(eigene->GetDaten()->abgebendesTeam) : nullptr;
     SVertragsdaten daten;
     if (eigene) UebernimmVereinbarung(*eigene, *spieler, team->GetVereinObjekt(), anfrage, daten);
-    // A fee goes to the club that holds the player. One released since the bid is free, and joins for nothing, as
-    // every free player is bought: the buyer books no fee that no club would receive.
-    if (spieler->GetTeamId() == -1) {
-        anfrage.m_bAbloese = false;
-        anfrage.m_u32Betrag = 0;
-    }
     daten.hauptzahlung = anfrage.m_u32Betrag;
 
     CSpielerVertrag* const alter = spieler->GetHauptvertragObjekt();

@@ -45,6 +45,8 @@ std::uint16_t Praemie(std::uint32_t wert, float anteil) {
 
 } // namespace
 
+bool OhneVerein(const CSpieler& spieler) { return spieler.GetTeamId() == -1; }
+
 bool BietetNochImmer(const CTeam* team) {
     return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetTeamTyp() == TeamTyp::Computer;
 }
@@ -112,9 +114,12 @@ std::uint32_t Angebotswert(const CSpieler& spieler, const CTeam& team, const STr
 
 CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,
                                          SVertragsdaten daten, std::optional<std::uint32_t> wert) {
+    // A player of no club, released since the bid, is free, and joins for nothing, now or later.
+    const bool frei = OhneVerein(spieler);
+    if (frei) daten.hauptzahlung = daten.nachzahlung = 0;
     // The transfer is booked and the player taken off the list before the buyer makes up his terms: a listed
     // player's release fee is worked out as that of a player no longer for sale.
-    if (anfrage.m_bAbloese && spieler.GetTeamId() != team.GetId()) {
+    if (anfrage.m_bAbloese && !frei && spieler.GetTeamId() != team.GetId()) {
         VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), team.GetId(),
                                 Begrenzt<std::int32_t>(anfrage.m_u32Betrag), WechselArt::Transfer, Heute());
         GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler.GetId(), true);
@@ -134,8 +139,8 @@ CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const S
 
 void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten) {
     // The transfer itself books the first part; a fee in one part leaves nothing owing, and a record of none still
-    // due would be paid once more at the season start.
-    if (!kaeufer || raten < 2) return;
+    // due would be paid once more at the season start. A player of no club owes no club anything.
+    if (!kaeufer || raten < 2 || OhneVerein(spieler)) return;
     kaeufer->AddRatenzahlung({spieler.GetId(), spieler.GetVereinId(),
                               static_cast<std::int32_t>(abloese / static_cast<std::uint32_t>(raten)),
                               static_cast<std::uint8_t>(raten - 1)});

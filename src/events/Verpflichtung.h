@@ -17,6 +17,8 @@ class CVerhandlung;
 /// A contract with fewer days left than this asks no fee: the player may go for nothing.
 inline constexpr int kTageBisAbloesefrei = 150;
 
+/// Whether the player is of no club: a fee for him goes to nobody, and he joins for nothing, as every free player does.
+bool OhneVerein(const CSpieler& spieler);
 /// Whether the team's bids stand: those of a computer club's team. A national squad bids for nobody, and a club that a
 /// manager has taken over since made none of the bids that the computer made for it: he never asked for the player.
 bool BietetNochImmer(const CTeam* team);

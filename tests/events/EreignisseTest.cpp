@@ -1346,33 +1346,66 @@ TEST(Ereignisse, ABidUnderANationalSquadsIdSignsNobody) {
     }
 }
 
-// A fee bid is paid to the club that holds the player. Once his club has paid him off and let him go, he is free:
-// the bidder signs him for nothing, as every free player is signed, and books no fee that no club receives.
-TEST(Ereignisse, AFeeBidForAPlayerReleasedSinceSignsHimForNothing) {
-    for (const bool entlassen : {false, true}) {
-        SCOPED_TRACE(entlassen);
-        const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
-        ASSERT_NE(spieler, nullptr);
-        Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 500000}});
-        if (entlassen) {
-            spieler->Abfinden(0);
-            ASSERT_EQ(spieler->GetTeamId(), -1);
+// A fee is paid to the club that holds the player. Once his club has paid him off and let him go, he is free: whoever
+// signs him, a computer club completing its bid, the bidder when he turns down another club's offer, or the club whose
+// talks with him end in a contract, signs him for nothing, as every free player is signed, and books no fee that no
+// club receives.
+TEST(Ereignisse, AFeeForAPlayerReleasedSinceIsPaidToNobodyWhoeverSignsHim) {
+    enum class Weg {
+        Vollzug,
+        AbsageAnDenAnderen,
+        Zusage
+    };
+    for (const Weg weg : {Weg::Vollzug, Weg::AbsageAnDenAnderen, Weg::Zusage}) {
+        for (const bool entlassen : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg) << ", released " << entlassen);
+            const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+            ASSERT_NE(spieler, nullptr);
+            // The bid that the player's refusal of the other club lets the bidder take up; a signing with the bidder
+            // itself weighs no bid against its offer.
+            if (weg == Weg::Zusage)
+                CTransferLogik::Release();
+            else
+                Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 500000}});
+            if (entlassen) {
+                spieler->Abfinden(0);
+                ASSERT_EQ(spieler->GetTeamId(), -1);
+            }
+
+            if (weg == Weg::Vollzug) {
+                CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+            } else {
+                // Talks with the player's club, or with him alone, with a fee of 500,000 settled; the player refuses
+                // every offer of the other club, and accepts every one of the bidder, whom he asks again until he
+                // has signed.
+                CVerein* const anderer = CreateVerein();
+                anderer->SetComputer(true);
+                const CTeam* const andere = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
+                const bool zusage = weg == Weg::Zusage;
+                for (int versuch = 0; versuch < 20 && spieler->GetTeamId() != bieter->GetId(); ++versuch) {
+                    NVerhandlung::CVerhandlung* const gespraech =
+                        Gespraech(*spieler, zusage ? bieter->GetId() : andere->GetId(), 500000);
+                    gespraech->GetGehaltsangebot()->haltung = zusage ? 6 : -2;
+                    CEreignisVerhandlung(Heute(), gespraech->GetId(), VerhandlungsSchritt::Spielerentscheidung)
+                        .Execute();
+                    if (!zusage) break;
+                }
+            }
+            EXPECT_EQ(spieler->GetTeamId(), bieter->GetId());
+            const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+            ASSERT_NE(neuer, nullptr);
+            EXPECT_EQ(neuer->GetTeamId(), bieter->GetId());
+            EXPECT_EQ(neuer->GetHauptzahlung(), entlassen ? 0u : 500000u);
+            EXPECT_EQ(kaeufer->GetTransferBilanz(), entlassen ? 0 : -500000);
+            EXPECT_EQ(verkaeufer->GetTransferBilanz(), entlassen ? 0 : 500000);
+
+            Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+            Verwaltung<CSpieler>().Clear();
+            Verwaltung<CSpielerVertrag>().Clear();
+            Verwaltung<CKader>().Clear();
+            Verwaltung<CVerein>().Clear();
+            CTransferLogik::Release();
         }
-
-        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
-        EXPECT_EQ(spieler->GetTeamId(), bieter->GetId());
-        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
-        ASSERT_NE(neuer, nullptr);
-        EXPECT_EQ(neuer->GetTeamId(), bieter->GetId());
-        EXPECT_EQ(neuer->GetHauptzahlung(), entlassen ? 0u : 500000u);
-        EXPECT_EQ(kaeufer->GetTransferBilanz(), entlassen ? 0 : -500000);
-        EXPECT_EQ(verkaeufer->GetTransferBilanz(), entlassen ? 0 : 500000);
-
-        Verwaltung<CSpieler>().Clear();
-        Verwaltung<CSpielerVertrag>().Clear();
-        Verwaltung<CKader>().Clear();
-        Verwaltung<CVerein>().Clear();
-        CTransferLogik::Release();
     }
 }
 
