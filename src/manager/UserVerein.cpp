@@ -398,6 +398,8 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     m_mTitelProVerein.try_emplace(verein->GetId());
     m_iKennwert2 = 0;
     for (CStandardSituation& standard : m_aStandardsituationen) standard.Fuellen(team);
+    // The TV money shown is the new club's: his old club's stays with it.
+    m_iTVGeldBasis = m_iTVGeldPlatz = 0;
     if (liga && Heute() - GetSaisonbeginn() != 0) HoleSaisongelderNach(*this, verein, team, liga);
     TrageSpieltermineEin();
     m_amEreigniszaehler = {};
@@ -448,6 +450,8 @@ void CUser::Saisonstart() {
     const int klasse = liga ? liga->GetSpielklasse() : 0;
     m_au8Einstellungen[6] = (klasse + m_u8Psychologie - 1) * 3 / teiler;
     m_au8Einstellungen[7] = (klasse + m_u8Autoritaet - 1) * 3 / teiler;
+    // This season's TV money is what his club's league pays it this season: none without a league or an association.
+    m_iTVGeldBasis = m_iTVGeldPlatz = 0;
     if (liga) {
         PlaneAngebotsrunden(*this, *liga);
         ZahleSaisongelder(*this, verein, *team, *liga);

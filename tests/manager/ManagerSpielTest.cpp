@@ -45,6 +45,7 @@
 #include "world/LandPerson.h"
 #include "world/Liga.h"
 #include "world/Tabelle.h"
+#include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
 
 #include "support/Strom.h"
@@ -981,6 +982,57 @@ TEST_F(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother)
         Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen), &wahl, sizeof wahl);
     EXPECT_EQ(user->GetVereinId(), wahl);
     EXPECT_EQ(Finde<CVerein>(wahl)->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}
+
+// The TV money that he is shown is what his club's league pays it this season: last season's, or his old club's,
+// is not shown for a season in which no league or no association pays any.
+TEST_F(ManagerSpiel, TheTvMoneyShownIsThisSeasonsOfHisClubAndNoneWhereNothingPaysIt) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    const auto zeigt = [](const CUser& user) { return std::pair(user.m_iTVGeldBasis, user.m_iTVGeldPlatz); };
+    const struct {
+        const char* was;
+        std::function<void(CTeam&)> ohne;
+    } faelle[] = {
+        {"a first team outside the leagues", [](CTeam& team) { team.SetLigaId(-1); }},
+        {"a country without an association",
+         [](CTeam& team) { Verwaltung<CVerband>().Remove(team.GetLand()->GetVerband()->GetId()); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_TRUE(welt.Zuruecksetzen());
+        CUser* user = GetUser(welt.userId);
+        ASSERT_NE(user, nullptr);
+        ASSERT_NE(user->GetProfis(), nullptr);
+        ASSERT_NE(user->GetProfis()->GetLand()->GetVerband(), nullptr);
+        user->Saisonstart();
+        EXPECT_GT(user->m_iTVGeldBasis, 0) << "a first-division club of a country with an association";
+        fall.ohne(*user->GetProfis());
+        user->Saisonstart();
+        EXPECT_EQ(zeigt(*user), std::pair(0, 0));
+    }
+
+    // He leaves his club and takes one whose first team plays in no league.
+    ASSERT_TRUE(welt.Zuruecksetzen());
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    user->Saisonstart();
+    ASSERT_GT(user->m_iTVGeldBasis, 0);
+    std::uint8_t hart = 0;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::Ruecktritt), &hart, 1);
+    welt.Spiele(3);
+    ASSERT_EQ(user->GetVereinObjekt(), nullptr);
+    std::vector<std::int32_t> angebote;
+    user->WaehleZufallsvereine(angebote);
+    ASSERT_FALSE(angebote.empty());
+    std::int32_t wahl = angebote.front();
+    CTeam* neue = Finde<CTeam>(Finde<CVerein>(wahl)->GetProfisId());
+    ASSERT_NE(neue, nullptr);
+    neue->SetLigaId(-1);
+    welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen), &wahl, sizeof wahl);
+    ASSERT_EQ(user->GetVereinId(), wahl);
+    EXPECT_EQ(zeigt(*user), std::pair(0, 0));
 }
 
 TEST_F(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
