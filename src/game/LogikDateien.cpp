@@ -463,6 +463,9 @@ std::string VereinsFehler(const CVerein& verein) {
     if (verein.GetUserId() != -1 &&
         (!user || user->GetId() != verein.GetUserId() || user->GetVereinId() != verein.GetId()))
         return Format("club %d: manager %d", verein.GetId(), verein.GetUserId());
+    // A manager takes only a club of a country, whose titles, money and staff are that country's.
+    if (verein.GetUserId() != -1 && !PerId<CLand>(verein.GetLandId()))
+        return Format("club %d: manager %d without a country", verein.GetId(), verein.GetUserId());
     // The club pays, and is run by, the staff on its posts and lists; its fans hold a grudge against the rival and
     // keep friends with the club that it names; its name is its city's: found by its place among the others, each
     // would be another club's or another's.

@@ -932,6 +932,7 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
         {"a club names a manager who runs another club",
          [](SWelt& w) { w.vereinOhneManager->SetUser(w.user->GetId()); }},
         {"a manager's club names no manager", [](SWelt& w) { w.user->GetVereinObjekt()->SetUser(-1); }},
+        {"a manager's club belongs to no country", [](SWelt& w) { w.user->GetVereinObjekt()->SetLandId(-1); }},
         {"a club names another club's parts for its manager",
          [](SWelt& w) {
              w.vereinOhneManager->SetVereinsbestandteileUserId(
