@@ -58,7 +58,8 @@ void CSpielerVertrag::ZahleAbloese(CSpieler& spieler) {
 }
 
 bool CSpielerVertrag::BucheNachzahlung(CVerein* zahler, CVerein* empfaenger) const {
-    if (zahler == empfaenger) return false;
+    // Nobody pays a club what no club owes it.
+    if (!zahler || zahler == empfaenger) return false;
     BucheAusgabe(zahler, GFTKategorie::GFT_TRANSFER_AUFWAND, m_i32SpielerId, m_u32Nachzahlung);
     BucheEinnahme(empfaenger, GFTKategorie::GFT_TRANSFER_ERTRAG, m_i32SpielerId, m_u32Nachzahlung);
     return true;
@@ -68,8 +69,9 @@ void CSpielerVertrag::ZahleNachzahlung() {
     // The count stops at the most it holds: wrapped, it would show hundreds of appearances as a few.
     Setze(m_u8AnzahlSpiele, Begrenzt<std::uint8_t>(m_u8AnzahlSpiele + 1), Feld::AnzahlSpiele);
     if (!m_bIstLeihe && m_u32Nachzahlung > 0 && m_u8AnzahlSpiele == kSpieleBisNachzahlung) {
-        const CSpieler* const spieler = Finde<CSpieler>(m_i32SpielerId);
-        CVerein* const zahler = spieler ? spieler->GetVereinObjekt() : nullptr;
+        // The club that bought him owes it, also while he plays on loan elsewhere: the club that has him on loan
+        // agreed nothing with the seller, and one that lent him back to the seller owes the seller all the same.
+        CVerein* const zahler = GetVereinObjekt();
         CVerein* const empfaenger = Finde<CVerein>(m_i32AlterVerein);
         if (BucheNachzahlung(zahler, empfaenger)) {
             MeldeNachzahlung(zahler, "EMAIL_VERTRAG_NACHZAHLUNG_BEZAHLER", m_u32Nachzahlung, m_i32SpielerId);

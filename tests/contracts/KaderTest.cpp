@@ -1,6 +1,7 @@
 // Contracts, listings and loans of players in real squads.
 
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerTransfermarkt.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
@@ -277,6 +278,72 @@ TEST_F(KaderTest, TheDeferredPaymentFallsDueOnceAtTheTwentiethAppearance) {
     vertrag->ZahleKaufpreis();
     EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
     EXPECT_EQ(spieler_[0]->GetZuletztBezahlteAbloese(), 300000u);
+}
+
+// The deferred payment is the buying club's debt to the seller: a player on loan elsewhere at his twentieth
+// appearance leaves it with the buyer, whether he plays for a third club or for the seller itself.
+TEST_F(KaderTest, TheBuyerPaysTheDeferredPaymentWhileThePlayerIsOnLoan) {
+    CTeam* dritter = CTeam::Aus(CreateVerein()->ErzeugeKader(KaderTyp::Profis));
+    // Only a manager's club keeps books.
+    std::map<const CTeam*, CVereinsbestandteileUser*> buecher;
+    for (CTeam* team : {abgeber, aufnehmer, dritter}) {
+        CVereinsbestandteileUser* teile =
+            Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+        teile->GetFinanzen().SetVereinsId(team->GetVereinId());
+        team->GetVereinObjekt()->SetVereinsbestandteileUserId(teile->GetId());
+        buecher[team] = teile;
+    }
+    const auto fuehreBuecher = [&](bool ja) {
+        for (const auto& [team, teile] : buecher) team->GetVereinObjekt()->SetzeBitsetBit(VereinsBit::IstComputer, !ja);
+    };
+    const auto kontostand = [&](const CTeam* team) { return buecher.at(team)->GetFinanzen().GetKontostand(); };
+    struct SFall {
+        const char* was;
+        CTeam* verkaeufer;
+    };
+    const SFall faelle[] = {{"on loan at a third club", dritter}, {"lent back to the seller", aufnehmer}};
+    Besetze(16);
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        CSpieler& spieler = *spieler_[0];
+        CSpielerVertrag* vertrag = spieler.GetHauptvertragObjekt();
+        SVertragsdaten daten;
+        daten.spielerId = spieler.GetId();
+        daten.teamId = abgeber->GetId();
+        daten.datumBis = CDatum(2010, 6, 30).GetJulianisch();
+        daten.nachzahlung = 300000;
+        vertrag->SetVertragsdaten(daten, fall.verkaeufer->GetVereinId());
+        ASSERT_NE(Leihe(), nullptr);
+        ASSERT_EQ(spieler.GetTeamId(), aufnehmer->GetId());
+
+        fuehreBuecher(true);
+        const std::int64_t kaeufer = kontostand(abgeber);
+        const std::int64_t leihender = kontostand(aufnehmer);
+        const std::int64_t verkaeufer = kontostand(fall.verkaeufer);
+        for (int spiel = 1; spiel <= 20; ++spiel) vertrag->ZahleNachzahlung();
+        fuehreBuecher(false);
+        EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
+        EXPECT_EQ(kontostand(abgeber) - kaeufer, -300000) << "the buyer pays";
+        EXPECT_EQ(kontostand(fall.verkaeufer) - verkaeufer, 300000) << "the seller receives";
+        if (fall.verkaeufer != aufnehmer) {
+            EXPECT_EQ(kontostand(aufnehmer), leihender) << "the borrower owes nothing";
+        }
+
+        spieler.WechsleVerein();
+        ASSERT_EQ(spieler.GetTeamId(), abgeber->GetId()) << "back from his loan";
+    }
+    // A contract whose team is gone has nobody to pay: the seller is paid nothing out of nowhere.
+    SVertragsdaten ohneTeam;
+    ohneTeam.spielerId = spieler_[0]->GetId();
+    ohneTeam.nachzahlung = 300000;
+    CSpielerVertrag* vertrag = spieler_[0]->GetHauptvertragObjekt();
+    vertrag->SetVertragsdaten(ohneTeam, dritter->GetVereinId());
+    fuehreBuecher(true);
+    const std::int64_t vorher = kontostand(dritter);
+    for (int spiel = 1; spiel <= 20; ++spiel) vertrag->ZahleNachzahlung();
+    fuehreBuecher(false);
+    EXPECT_EQ(kontostand(dritter), vorher);
+    Verwaltung<CVereinsbestandteileUser>().Clear();
 }
 
 TEST_F(KaderTest, AFeeInInstalmentsRecordsTheWholeFee) {
