@@ -438,9 +438,9 @@ void CKader::BucheGehaelter(CVerein* verein, float teiler) {
     }
     if (spitzenverdiener == -1 || !verein || verein->GetUserId() == -1) return;
 
-    // A main sponsor may carry half of the top earner's salary.
+    // A main sponsor may carry half of the top earner's salary: the sponsor's money comes in, as its support.
     const CTeam* profis = GetTeam(verein->GetProfisId());
     const CWerbevertrag* sponsor = profis ? profis->GetHauptsponsorVertragObjekt() : nullptr;
     if (sponsor && sponsor->GetZusatzleistung() == Zusatzleistung::Gehaltszuschuss)
-        BucheVereinsgeld(verein, GFTKategorie::GFT_SPONSOR_GEHALTSZUSCHUSS, spitzenverdiener, -(spitzengehalt / 2));
+        BucheEinnahme(verein, GFTKategorie::GFT_SPONSOR_GEHALTSZUSCHUSS, spitzenverdiener, spitzengehalt / 2);
 }

@@ -1,6 +1,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
+#include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
 #include "events/SpieltagEreignisse.h"
 #include "foundation/Archiv.h"
@@ -765,6 +766,50 @@ TEST_F(TeamRegeln, ARenownGivesNoValueToAComponentOutsideItsNumbers) {
     for (const int nummer : {29, 30, 31, 40, -1})
         EXPECT_EQ(geladen.GetKomponente(static_cast<RenomeeKomponente>(nummer)), 0) << nummer;
     EXPECT_EQ(geladen.GetSumme(), 0);
+}
+
+// A main sponsor who supports the salaries carries half of the top earner's monthly salary: the club pays less, and
+// its books show the support as the sponsor's money. A second team's salaries never make the top earner.
+TEST_F(TeamRegeln, AMainSponsorsSalarySupportPaysHalfTheTopEarnersSalary) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 9, 1));
+    CTeam* profis = CTeam::Aus(welt.verein->ErzeugeKader(KaderTyp::Profis));
+    CTeam* amateure = CTeam::Aus(welt.verein->ErzeugeKader(KaderTyp::Amateure));
+    const auto besetze = [](CTeam* team, std::uint32_t gehalt) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        team->AddSpieler(spieler, true);
+        CSpielerVertrag* vertrag = spieler->CreateVertrag(0, team->GetId(), Heute(), 0, 0, 3);
+        spieler->SetVertragHauptId(vertrag->GetId());
+        vertrag->SetGrundgehalt(gehalt);
+    };
+    besetze(profis, 120000);
+    besetze(profis, 240000);
+    besetze(amateure, 600000);
+    SSponsorAntwort antwort;
+    antwort.m_iBetrag = 1000000;
+    antwort.m_u8Laufzeit = 2;
+    antwort.m_iZusatzleistung = Zusatzleistung::Gehaltszuschuss;
+    CWerbeangebot angebot;
+    angebot.UebernimmAntwort(antwort);
+    CWerbevertrag* sponsor = CWerbevertrag::Create();
+    sponsor->InitAusAngebot(&angebot);
+    sponsor->SetTeamId(profis->GetId());
+    sponsor->SetArt(WerbevertragArt::HAUPTSPONSOR);
+    profis->SetHauptsponsorVertrag(sponsor->GetId());
+
+    const CVereinskapital& finanzen = welt.teile->GetFinanzen();
+    const std::int64_t vorher = finanzen.GetKontostand();
+    profis->BucheGehaelter(welt.verein, 12.0f);
+    EXPECT_EQ(finanzen.GetKontostand() - vorher, -10000 - 20000 + 10000);
+    EXPECT_EQ(finanzen.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPONSOR_GEHALTSZUSCHUSS), 10000);
+    amateure->BucheGehaelter(welt.verein, 12.0f);
+    EXPECT_EQ(finanzen.GetKontostand() - vorher, -10000 - 20000 + 10000 - 50000);
+    EXPECT_EQ(finanzen.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPONSOR_GEHALTSZUSCHUSS), 10000);
+
+    Verwaltung<CWerbevertrag>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    welt.Abbauen();
 }
 
 TEST_F(TeamRegeln, AKeptLevelIsForgottenWhenItsMerkerEndsAndIsNotReadOnAnotherThread) {
