@@ -39,8 +39,9 @@ bool CUser::KenntSpieler(std::int32_t spielerId) const {
     if (team && verein && team->GetVerein() == static_cast<const IVerein*>(verein)) return true;
     if (team && team->GetLandId() == GetLandId() && team->GetLigaStufe() == 0) return true;
     const CTeam* eigenes = GetProfis();
+    // Two teams that play in no league do not play in the same one.
     if (eigenes && team && eigenes->GetLandId() == team->GetLandId() &&
-        (team->GetLigaStufe() == 0 || eigenes->GetLigaId() == team->GetLigaId()))
+        (team->GetLigaStufe() == 0 || (team->GetLigaId() != -1 && eigenes->GetLigaId() == team->GetLigaId())))
         return true;
     // His scouts' recommendations for the first team show him the players they name.
     if (eigenes)

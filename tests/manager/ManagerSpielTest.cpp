@@ -1035,6 +1035,46 @@ TEST_F(ManagerSpiel, TheTvMoneyShownIsThisSeasonsOfHisClubAndNoneWhereNothingPay
     EXPECT_EQ(zeigt(*user), std::pair(0, 0));
 }
 
+// A manager knows the players of his country's top division and of his own league; a team that plays in no league
+// shares no league with his, also when his own first team plays in none.
+TEST_F(ManagerSpiel, AManagerKnowsThePlayersOfHisOwnLeagueButNoneForPlayingInNoLeague) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* eigenes = user->GetProfis();
+    ASSERT_NE(eigenes, nullptr);
+    // Another club's first team of his league, below the top division so that only the same league can tell.
+    CTeam* nachbar = nullptr;
+    CLiga* unten = nullptr;
+    for (CLiga* liga : Verwaltung<CLiga>())
+        if (liga->GetLandId() == eigenes->GetLandId() && liga->GetStufe() == 1 && liga->GetAnzahlTeams() > 1)
+            unten = liga;
+    ASSERT_NE(unten, nullptr);
+    for (int i = 0; i < unten->GetAnzahlTeams() && !nachbar; ++i)
+        if (CTeam* team = Konkret(unten->GetTeam(i)); team && team->GetVereinId() != user->GetVereinId())
+            nachbar = team;
+    ASSERT_NE(nachbar, nullptr);
+    ASSERT_FALSE(nachbar->Spieler().empty());
+    const std::int32_t spieler = nachbar->Spieler().front()->GetId();
+    for (const auto& [position, empfehlungen] : eigenes->GetEmpfehlungen())
+        for (const SEmpfehlung& empfehlung : empfehlungen) ASSERT_NE(empfehlung.m_iSpielerId, spieler);
+
+    const struct {
+        const char* was;
+        std::int32_t seineLiga, dessenLiga;
+        bool kennt;
+    } faelle[] = {
+        {"both in the same league", unten->GetId(), unten->GetId(), true},
+        {"his team in the league, the other in none", unten->GetId(), -1, false},
+        {"both in no league", -1, -1, false},
+    };
+    for (const auto& fall : faelle) {
+        eigenes->SetLigaId(fall.seineLiga);
+        nachbar->SetLigaId(fall.dessenLiga);
+        EXPECT_EQ(user->KenntSpieler(spieler), fall.kennt) << fall.was;
+    }
+}
+
 TEST_F(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
