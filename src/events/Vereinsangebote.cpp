@@ -685,6 +685,8 @@ bool CEreignisRausschmiss::Execute() {
             return true;
         }
         if (user && m_bFrageOffen) {
+            // The weekly repeat tells him again and waits for his answer: it is his alone, as the first one was.
+            FrageAn(m_iUserId);
             if (user->IstVertragZugesagt()) {
                 SendeAnUser(Signal::NaechsterVertragWartet, m_iUserId);
             } else {

@@ -55,6 +55,11 @@ TEST_F(Fragen, OnlyTheAskedManagerMayAnswerTheQuestionsPutToHim) {
          [&] { return Eingeplant<CEreignisEinzelgespraechMitSpieler>(userId, spieler->GetId()); }},
         {"the catalogue of fines", [&] { return Eingeplant<CEreignisTermin>(TerminArt::Strafenkatalog, userId); }},
         {"a dismissal", [&] { return Eingeplant<CEreignisRausschmiss>(userId, std::uint8_t{0}); }},
+        // While he stays without a club, the weekly repeat tells him again and waits for his answer on a move.
+        {"a dismissal's weekly repeat",
+         [&] {
+             return Eingeplant<CEreignisRausschmiss>(userId, std::uint8_t{0}, RausschmissSchritt::Verlassen, true);
+         }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
