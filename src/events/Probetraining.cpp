@@ -77,8 +77,12 @@ static_assert(sizeof(SProbetrainingAnfrage) == 12);
 
 } // namespace
 
+// Each step of a trial finds its player by his ID. A number that the registry takes for a place among the players
+// names whoever stands there, and another once the registry has changed: one player would be sent to the trial and
+// another brought back from it, and the first would stay away from his club for good.
+
 bool CEreignisProbetrainingSpielerZustimmung::Execute() {
-    const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    const CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     // The invitation is the inviting manager's, in his own queue: no other manager invites in his name.
     CUser* const einlader = EreignisDesManagers(m_iEinladerId, *this);
     const CVerein* const verein = einlader ? einlader->GetVereinObjekt() : nullptr;
@@ -121,7 +125,7 @@ bool CEreignisProbetrainingSpielerZustimmung::Execute() {
 }
 
 bool CEreignisProbetrainingVereinZustimmung::Execute() {
-    CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     CTeam* const team = spieler ? spieler->GetTeamObjekt() : nullptr;
     CUser* const einlader = EreignisDesManagers(m_iEinladerId, *this);
     if (!team || !einlader) return false;
@@ -207,7 +211,7 @@ bool CEreignisEinladungProbetraining::WaehleSpieler(const CVerein* verein) {
 }
 
 bool CEreignisEinladungProbetraining::WaehleVerein() {
-    const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    const CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     const CUser* const user = GetUser(m_iUserId);
     const CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     const CTeam* const eigenes = verein ? GetTeam(verein->GetProfisId()) : nullptr;
@@ -239,7 +243,7 @@ void CEreignisEinladungProbetraining::VerarbeiteAntwort(CBefehlsDaten antwort) {
     // Only the question that is open is answered, and once: a second answer would book a second trial.
     if (!wahl || !std::exchange(m_bWartet, false)) return;
     CUser* const user = EreignisDesManagers(m_iUserId, *this);
-    CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     if (!user || !spieler) return;
     // He speaks only for a player of his club: one who has left it since the question is not his to send, and his yes
     // counts as a no.
@@ -304,7 +308,7 @@ std::int32_t Probetrainingskosten(int finanzstufe) {
 } // namespace
 
 void CEreignisProbetrainingComputer::FaelltAus() const {
-    if (CSpieler* spieler = Finde<CSpieler>(m_iSpielerId)) SetzeProbetraining(*spieler, false);
+    if (CSpieler* spieler = PerId<CSpieler>(m_iSpielerId)) SetzeProbetraining(*spieler, false);
     if (CTeam* team = GetTeam(m_iTeamId)) team->SageProbetrainingAb(m_iSpielerId);
 }
 
@@ -313,7 +317,7 @@ bool CEreignisProbetrainingComputer::Execute() {
     if (!EreignisDesManagers(m_iUserId, *this)) return false;
     if (m_bFertig) return m_bWartet;
     CTeam* const team = GetTeam(m_iTeamId);
-    CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
     // His trial ends on its day also where no club is left to hold it: else he would stay away from his own for good.
     if (spieler) SetzeProbetraining(*spieler, false);

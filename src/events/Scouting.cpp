@@ -241,7 +241,8 @@ void CEreignisScoutUser::Spielersuche(const CAngestellte& scout, CVerein& verein
 
 void CEreignisScoutUser::Beobachte(const CAngestellte& scout, CVerein& verein) const {
     CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(&verein);
-    const CSpieler* const spieler = Finde<CSpieler>(m_Spieler.m_iSpielerId);
+    // The order names the player by his ID: a number that the registry takes for a place among the players is none.
+    const CSpieler* const spieler = PerId<CSpieler>(m_Spieler.m_iSpielerId);
     if (!teile || !spieler) return;
     teile->SetKenntnisstufe(spieler->GetId(),
                             m_eAuftrag == ScoutAuftrag::Spielerbeobachtung ? kBeobachtet : kIntensivBeobachtet);
@@ -254,7 +255,7 @@ void CEreignisScoutUser::Beobachte(const CAngestellte& scout, CVerein& verein) c
 
 void CEreignisScoutUser::Sondiere(const CAngestellte& scout, CVerein& verein) const {
     CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(&verein);
-    const CSpieler* const spieler = Finde<CSpieler>(m_Sondierung.m_iSpielerId);
+    const CSpieler* const spieler = PerId<CSpieler>(m_Sondierung.m_iSpielerId);
     const CTeam* const profis = GetTeam(verein.GetProfisId());
     if (!teile || !HatScoutAuftrag(*teile, scout.GetId()) || !spieler || !profis) return;
 

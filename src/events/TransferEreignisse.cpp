@@ -222,7 +222,9 @@ void CEreignisVerhandlung::BeendeVerhandlung(std::int32_t verhandlungId) {
 
 bool CEreignisSpielerVermittler::Execute() {
     constexpr int kAbsenderVermittler = 7;
-    const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    // The manager named the player in his order: a number that the registry takes for a place among the players is
+    // none, and would offer him whoever stands there.
+    const CSpieler* const spieler = PerId<CSpieler>(m_iSpielerId);
     // The agent reports to the manager who hired him, in whose queue the report waits.
     CUser* const user = EreignisDesManagers(m_iManagerId, *this);
     if (!spieler || !user) return false;

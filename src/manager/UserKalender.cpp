@@ -282,7 +282,8 @@ std::int32_t CUser::BucheSponsorentermin(std::int32_t vertragId, const STerminPo
 }
 
 std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
-    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    // He invites a player by his ID: a number that the registry takes for a place among the players invites nobody.
+    CSpieler* spieler = PerId<CSpieler>(spielerId);
     CTeam* team = GetProfis();
     if (!spieler || !team) return 0;
     const CTeam* seines = spieler->GetTeamObjekt();

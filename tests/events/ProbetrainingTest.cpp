@@ -278,3 +278,35 @@ TEST_F(ProbetrainingTest, ATrialBetweenTwoManagersIsTheInvitingManagers) {
     EXPECT_EQ(seiner.teile->GetFinanzen().GetKontostand(), kasseVorher);
     EntferneUserId(seiner.userId);
 }
+
+// A trial names its player by his ID. A number that the registry takes for a place among the players names whoever
+// stands there, and another once the registry has changed: the trial would flag one player as away and bring another
+// back, so that the first stayed away from his club for good. Such a number invites nobody and books nothing.
+TEST_F(ProbetrainingTest, ATrialNamesItsPlayerByHisIdNeverByHisPlaceAmongThePlayers) {
+    gastgeber->AddSpieler(spieler, true);
+    Profis();
+    const std::int32_t platz = 0;
+    ASSERT_EQ(Finde<CSpieler>(platz), spieler) << "the registry no longer reads a small number as a place";
+
+    const std::int32_t vorher = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+    user->BucheProbetraining(platz);
+    EXPECT_TRUE(GebuchtSeit(vorher).empty()) << "the manager's invitation";
+    EXPECT_TRUE(Profis()->GetListe86().empty()) << "the manager's invitation";
+
+    const struct {
+        const char* schritt;
+        std::function<bool()> laufe;
+    } schritte[] = {
+        {"the player's consent",
+         [&] { return LaufeBeimManager<CEreignisProbetrainingSpielerZustimmung>(userId, platz, -1); }},
+        {"his club's consent", [&] { return LaufeBeimManager<CEreignisProbetrainingVereinZustimmung>(userId, platz); }},
+    };
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.schritt);
+        const std::int32_t serial = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+        EXPECT_FALSE(schritt.laufe());
+        EXPECT_TRUE(GebuchtSeit(serial).empty());
+        EXPECT_FALSE(spieler->PruefeAnwesenheit(Anwesenheit::Probetraining));
+        EXPECT_TRUE(Profis()->GetProbetrainingSpieler().empty());
+    }
+}
