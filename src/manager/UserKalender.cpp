@@ -291,6 +291,8 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
     const int manager = verein && !verein->IstComputer() ? verein->GetUserId() : -1;
     CDatum datum = Heute();
     while (datum.GetWochentagIndex() != 2) datum = datum + 1;
+    // The player answers on the coming Wednesday at the hour of the invitation: a day's step starts at midnight.
+    datum = datum.MitOrdnung(Heute().GetOrdnung());
     // He is invited, not yet at a trial: that waits for his and his club's consent.
     team->AddEingeladenerSpieler(spielerId);
     AddEreignis(std::make_unique<CEreignisProbetrainingSpielerZustimmung>(datum, GetId(), spielerId, manager));

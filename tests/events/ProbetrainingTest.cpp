@@ -310,3 +310,33 @@ TEST_F(ProbetrainingTest, ATrialNamesItsPlayerByHisIdNeverByHisPlaceAmongThePlay
         EXPECT_TRUE(Profis()->GetProbetrainingSpieler().empty());
     }
 }
+
+// The invited player answers on the coming Wednesday, or on the day itself when it is a Wednesday, at the hour of the
+// invitation.
+TEST_F(ProbetrainingTest, TheInvitedPlayerAnswersOnTheComingWednesdayAtTheHourOfTheInvitation) {
+    gastgeber->AddSpieler(spieler, true);
+    Profis();
+    const struct {
+        CDatum heute;
+        CDatum antwort;
+    } faelle[] = {
+        {CDatum(2007, 9, 7, 18), CDatum(2007, 9, 12, 18)},  // a Friday
+        {CDatum(2007, 9, 10, 9), CDatum(2007, 9, 12, 9)},   // a Monday
+        {CDatum(2007, 9, 12, 14), CDatum(2007, 9, 12, 14)}, // a Wednesday
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.heute.GetJulianisch());
+        GetLogik()->SetDatum(fall.heute);
+        const std::int32_t vorher = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+        user->BucheProbetraining(spieler->GetId());
+        const std::int32_t danach = CEreignisScouting(Heute(), -1, ScoutingTakt::Taeglich).GetSerial();
+        const CEreignis* einladung = nullptr;
+        for (std::int32_t serial = vorher + 1; serial < danach && !einladung; ++serial)
+            einladung = user->FindeEigenesEreignis(serial);
+        ASSERT_NE(einladung, nullptr);
+        EXPECT_EQ(einladung->GetTyp(), EreignisTyp::ProbetrainingSpielerZustimmung);
+        EXPECT_EQ(einladung->GetDatum().GetJulianisch(), fall.antwort.GetJulianisch());
+        EXPECT_EQ(einladung->GetDatum().GetOrdnung(), fall.antwort.GetOrdnung());
+        GebuchtSeit(vorher);
+    }
+}
