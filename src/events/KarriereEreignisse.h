@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/EreignisKlasse.h"
+#include "foundation/Register.h"
 
 class CLiga;
 class CTeam;
@@ -13,6 +14,10 @@ enum class AngebotsPhase : std::uint32_t {
     Halbzeit = 2,
     Saisonende = 3
 };
+
+/// A pass over the managers has come to the next of them by his place in their list. A place is never as large as an
+/// ID, which the list would read as naming one manager, nor below the first, which would end the pass before it began.
+inline bool IstUserIndex(std::int32_t index) { return index >= 0 && index < CRegisterKern::ERSTE_ID; }
 
 enum class RausschmissSchritt : std::uint32_t {
     Mitteilen = 0,
@@ -183,6 +188,7 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserIndex);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstUserIndex(m_iUserIndex));
     }
 
 private:
@@ -219,7 +225,9 @@ public:
     /// The owner it has come to: a loaded one that began again with the first would warn those before him twice.
     template <class Archiv>
     void Felder(Archiv& a) {
-        if (MitFragestand(a)) a(m_iUserIndex);
+        if (!MitFragestand(a)) return;
+        a(m_iUserIndex);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstUserIndex(m_iUserIndex));
     }
 
 private:
@@ -241,6 +249,7 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserIndex);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstUserIndex(m_iUserIndex));
     }
 
 private:
@@ -260,6 +269,7 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserIndex);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstUserIndex(m_iUserIndex));
     }
 
 private:

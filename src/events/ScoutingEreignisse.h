@@ -85,6 +85,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_eAuftrag, m_iVereinId, m_Spieler, m_Suche, m_iDauer);
+        // An assignment lasts from its order to its report: a negative length would pay the club for an observation.
+        if constexpr (Archiv::LIEST) a.Pruefe(m_iDauer >= 0);
     }
 
 private:

@@ -159,8 +159,9 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     ereignisse.push_back(std::make_unique<CEreignisRausschmiss>(kTag, 1000000029, 1, RausschmissSchritt::Warten));
     ereignisse.push_back(std::make_unique<CEreignisUserVerhandlung>(kTag, 1000000030, 1000000031, 5));
     ereignisse.push_back(std::make_unique<CEreignis_Sponsorverhandlung>(kTag, 0, 1000000032));
-    ereignisse.push_back(
-        std::make_unique<CEreignisScoutUser>(kTag, ScoutAuftrag::Spielersuche, 1000000033, &spieler, &suche, nullptr));
+    // A scout reports after his order, never before it.
+    ereignisse.push_back(std::make_unique<CEreignisScoutUser>(Heute() + 12, ScoutAuftrag::Spielersuche, 1000000033,
+                                                              &spieler, &suche, nullptr));
     ereignisse.push_back(std::make_unique<CEreignisTalentsucher>(kTag, 1000000034));
     ereignisse.push_back(std::make_unique<CEreignisProbetrainingSpielerZustimmung>(kTag, 1, 2, 3));
     ereignisse.push_back(std::make_unique<CEreignisProbetrainingVereinZustimmung>(kTag, 4, 5));
@@ -232,6 +233,45 @@ TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad)
         Bytes bytes = Record(fall.ereignis);
         ASSERT_GE(bytes.size(), fall.vonHinten);
         std::memcpy(bytes.data() + bytes.size() - fall.vonHinten, &fall.wert, sizeof fall.wert);
+        CLesestrom strom(bytes);
+        const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, fall.ereignis.GetTyp());
+        const bool ganz = gelesen && strom.Ok() && strom.AmEnde();
+        EXPECT_EQ(ganz, fall.laedt);
+        if (ganz) {
+            EXPECT_EQ(Record(*gelesen), bytes);
+        }
+    }
+}
+
+// A scout's assignment lasts from its order to its report, and a pass over the managers has come to one of them by
+// his place in their list, which is never below the first nor as large as an ID. A savegame that holds another value
+// is refused at its load; the values the game can hold read back as they were.
+TEST(Ereignisse, AnAssignmentsLengthOrAPassesManagerThatTheGameNeverHoldsFailsTheLoad) {
+    constexpr std::int32_t kErsteId = 1000000000;
+    const CEreignisScoutUser scout(kTag, ScoutAuftrag::Spielerbeobachtung, 1000000043, nullptr, nullptr, nullptr);
+    const CEreignisSaisonendeUser saisonende(kTag);
+    const CEreignisSaisonstartEV besitzer(kTag);
+    const struct {
+        const CEreignis& ereignis;
+        std::int32_t wert;
+        bool laedt;
+    } faelle[] = {
+        {scout, 0, true},
+        {scout, 1785, true},
+        {scout, -1, false},
+        {saisonende, 0, true},
+        {saisonende, 3, true},
+        {saisonende, -1, false},
+        {saisonende, kErsteId, false},
+        {besitzer, 2, true},
+        {besitzer, kErsteId + 5, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "type " << Zahl(fall.ereignis.GetTyp()) << ": " << fall.wert);
+        // The value is the record's last field.
+        Bytes bytes = Record(fall.ereignis);
+        ASSERT_GE(bytes.size(), sizeof fall.wert);
+        std::memcpy(bytes.data() + bytes.size() - sizeof fall.wert, &fall.wert, sizeof fall.wert);
         CLesestrom strom(bytes);
         const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, fall.ereignis.GetTyp());
         const bool ganz = gelesen && strom.Ok() && strom.AmEnde();
