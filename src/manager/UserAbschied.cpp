@@ -9,7 +9,10 @@
 namespace {
 
 /// Drops every event of his own queue but his courses: booked and paid for, they go on whatever becomes of his club.
+/// The trials among them will not take place, whether he is dismissed or leaves for another club: their players are
+/// back, where they would stay away from their clubs for good.
 void VerwirfEreignisseAusserKursen(CUser& user) {
+    user.SageProbetrainingsAb();
     std::vector<std::int32_t> hinfaellig;
     user.m_Ereignisse.FindeEreignis([&](const CEreignis& ereignis) {
         if (!IstEinsVon(ereignis.GetTyp(), CEreignisUserFortbildung::kTyp, CEreignisUserFortbildungEnde::kTyp))
@@ -46,7 +49,6 @@ void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort)
         saison->AddTrainerwechsel(GetTrainerObjekt(), GetProfis());
     m_bRausschmissLaeuft = true;
     AddiereBegrenzt(m_aiKarrierezaehler[kEntlassungen], 1);
-    SageProbetrainingsAb();
     VerwirfEreignisseAusserKursen(*this);
     if (sofort)
         VereinVerlassen(true);

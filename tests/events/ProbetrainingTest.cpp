@@ -161,9 +161,10 @@ TEST_F(ProbetrainingTest, OnlyTheAskedManagerMayAnswerOnATrial) {
     user->m_Ereignisse.EntferneEreignis(&einladung);
 }
 
-// A manager's calendar is emptied before the day of a trial in it, as when he is dismissed or leaves the game: the
-// trial does not take place, and the player whom it kept away is back, off the trials of the club that was to hold it,
-// whether he is the manager's own player at a computer club's trial or another club's at the manager's team.
+// A manager's calendar is emptied before the day of a trial in it, as when he is dismissed, leaves for another club
+// or leaves the game: the trial does not take place, and the player whom it kept away is back, off the trials of the
+// club that was to hold it, whether he is the manager's own player at a computer club's trial or another club's at
+// the manager's team.
 TEST_F(ProbetrainingTest, ATrialInACalendarThatIsEmptiedReleasesItsPlayer) {
     const auto entlassen = [this] {
         user->Rausschmiss(false);
@@ -176,12 +177,16 @@ TEST_F(ProbetrainingTest, ATrialInACalendarThatIsEmptiedReleasesItsPlayer) {
     };
     // Taken out of the world as a manager who leaves a networked game is: last, since he is gone then.
     const auto verlassen = [this] { CLogik::EntferneAngestellten(userId); };
+    // Leaving for another club, as an accepted job offer has him do.
+    const auto wechseln = [this] { user->VereinVerlassen(false); };
     const struct {
         const char* fall;
         std::function<void()> leere;
         bool beimComputer;
     } faelle[] = {{"dismissed, at a computer club", entlassen, true},
                   {"dismissed, at the manager's team", entlassen, false},
+                  {"left for another club, at a computer club", wechseln, true},
+                  {"left for another club, at the manager's team", wechseln, false},
                   {"left the game", verlassen, true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
