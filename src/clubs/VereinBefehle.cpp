@@ -266,7 +266,12 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::AktienVerkaufenKurz:
         if (NSpielkern_dll::CBoerse* const boerse = ::GetBoerse(this); boerse && byte) boerse->VerkaufeAnteile(*byte);
         return 0;
-    case B::Boersengang: GeheAnBoerse(); return 0;
+    case B::Boersengang: {
+        // The board takes the club public only on the terms that it states when asked.
+        std::vector<BoersenHindernis> gruende;
+        if (KannAnBoerse(gruende)) GeheAnBoerse();
+        return 0;
+    }
     case B::AktienVerkaufen:
         if (NSpielkern_dll::CBoerse* const boerse = ::GetBoerse(this); boerse && wert) boerse->VerkaufeAnteile(*wert);
         return 0;

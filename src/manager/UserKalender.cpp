@@ -93,7 +93,10 @@ std::int32_t CUser::BucheGeschaeftsfuehrerTermin(const STerminPosition& position
 }
 
 void CUser::StarteStadionnamenVerkauf() {
-    if (std::exchange(m_bEinmalbefehl, true)) return;
+    // The board sells the name only on the terms it states when asked, once a season: a command that never asked
+    // is held to them all the same.
+    if (PruefeStadionnamensrechte() != 0) return;
+    m_bEinmalbefehl = true;
     PlaneEreignis<CEreignisStadionnameVerkauf>((Heute() + (8 - Heute().GetWochentag())).MitOrdnung(8), GetId());
     MarkChanged();
 }

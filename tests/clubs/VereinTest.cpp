@@ -304,10 +304,15 @@ TEST_F(VereinTest, TheCityKeyIsHandedOutUnderItsValueName) {
 }
 
 TEST_F(VereinTest, AClubIsListedOnce) {
+    // A club without a league is not one that the board takes public.
+    std::vector<BoersenHindernis> gruende;
+    ASSERT_FALSE(verein->KannAnBoerse(gruende));
     verein->HandleBefehl(B::Boersengang, {});
+    EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), nullptr);
+    verein->GeheAnBoerse();
     CBoerse* const boerse = CBoerse::FindByVerein(verein->GetId());
     ASSERT_NE(boerse, nullptr);
-    verein->HandleBefehl(B::Boersengang, {});
+    EXPECT_EQ(verein->GeheAnBoerse(), nullptr);
     EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), boerse);
     verein->HandleBefehl(B::BoerseVerlassen, {});
     EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), nullptr);

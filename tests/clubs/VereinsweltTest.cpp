@@ -576,8 +576,11 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(an(VereinBefehl::DachBauen, SDachBefehl{dachnummer, 1}), static_cast<std::int32_t>(BauErgebnis::Ok));
     EXPECT_NE(stadion->GetDach(dachblock), 0);
 
-    // The stock exchange: the club goes public, sells shares, and leaves again.
+    // The stock exchange: the club, gone public, sells shares, and leaves again. A manager new in his job does not
+    // take it public himself: the board waits two years.
     an(VereinBefehl::Boersengang, std::int32_t{0});
+    EXPECT_EQ(verein->GetBoerse(), nullptr);
+    welt.Verein()->GeheAnBoerse();
     NSpielkern_dll::IBoerse* boerse = verein->GetBoerse();
     ASSERT_NE(boerse, nullptr);
     const std::uint8_t anteile = boerse->GetAnteile();

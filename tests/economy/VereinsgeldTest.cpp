@@ -215,7 +215,7 @@ TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
 TEST_F(Vereinsgeld, AListedClubsPriceHistoriesFillDayByDayAndAtEachMonthsEnd) {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
-    welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::Boersengang, std::int32_t{0});
+    welt.Verein()->GeheAnBoerse();
     const NSpielkern_dll::IBoerse* boerse = welt.Verein()->GetBoerse();
     ASSERT_NE(boerse, nullptr);
     using NSpielkern_dll::Kursverlauf;

@@ -4,6 +4,7 @@
 #include "support/Schritte.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
+#include "support/Vorstand.h"
 
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
@@ -862,9 +863,13 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
                  EXPECT_TRUE(vertrag) << "the accepted offer made no naming contract";
              });
     }
+    // The board sells the name for a manager a year in his job whose team meets its goal.
     fall(EreignisTyp::StadionnameVerkauf, "command: sell the stadium's name",
          Neues(-1, EreignisTyp::StadionnameVerkauf,
-               [&] { befehle.Sende(Adressat::User, userId, UserBefehl::StadionnamenVerkauf); }),
+               [&] {
+                   ASSERT_TRUE(ErfuelleVorstandsbedingungen(*user));
+                   befehle.Sende(Adressat::User, userId, UserBefehl::StadionnamenVerkauf);
+               }),
          -1);
     {
         // An offer is made only for a kind of contract that a team lacks, or that ends this season in its last weeks:

@@ -40,6 +40,7 @@
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "support/Vereinskauf.h"
+#include "support/Vorstand.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -1852,5 +1853,45 @@ TEST_F(FeindlicheBefehle, AFriendlyIsAgreedOnlyToTheRequestThatAsksTheManager) {
         const CEreignisFreundschaftsspiel* const spiel = gebucht(fall.anfrage.m_Datum);
         EXPECT_EQ(spiel != nullptr, fall.gebucht);
         if (spiel) GetLogik()->GetEreignisse().EntferneEreignisMitSerial(spiel->GetSerial());
+    }
+}
+
+// What the board answers when the front end asks whether it may, it answers the command too: a front end that never
+// asked is refused where the answer is no, and one that asks and hears yes has its way.
+TEST_F(FeindlicheBefehle, ABoardsConditionsHoldForTheCommandAsForTheQuestion) {
+    CUser& user = *Welt().User();
+    CVerein& verein = *Welt().Verein();
+    struct SPaar {
+        const char* was;
+        std::function<bool()> darf;
+        std::function<void()> befehl;
+        std::function<bool()> getan;
+    } paare[] = {
+        {"the sale of the stadium's name", [&] { return user.PruefeStadionnamensrechte() == 0; },
+         [&] { Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::StadionnamenVerkauf); },
+         [] { return GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::StadionnameVerkauf).size() == 1; }},
+        {"the club's flotation",
+         [&] {
+             std::vector<BoersenHindernis> gruende;
+             return verein.KannAnBoerse(gruende);
+         },
+         [&] { Welt().befehle->Sende(Adressat::Verein, verein.GetId(), VereinBefehl::Boersengang, std::int32_t{0}); },
+         [&] { return verein.GetBoerse() != nullptr; }},
+    };
+    // A manager new in his job: neither board lets him yet.
+    for (const SPaar& paar : paare) {
+        SCOPED_TRACE(paar.was);
+        ASSERT_FALSE(paar.darf());
+        paar.befehl();
+        EXPECT_FALSE(paar.getan());
+    }
+    ASSERT_TRUE(ErfuelleVorstandsbedingungen(user));
+    for (const SPaar& paar : paare) {
+        SCOPED_TRACE(paar.was);
+        ASSERT_TRUE(paar.darf()) << user.PruefeStadionnamensrechte();
+        // Sent twice, as a front end may: the first is carried out, and the second finds it done.
+        paar.befehl();
+        paar.befehl();
+        EXPECT_TRUE(paar.getan());
     }
 }
