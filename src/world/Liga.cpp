@@ -62,6 +62,20 @@ SLigaKonfig BereiteRegelnAuf(SLigaKonfig regeln, LaenderTyp land, int stufe) {
     return regeln;
 }
 
+/// Each slot of a league's order is free or names a place of one of its tables, and no place twice: a place named by
+/// two slots would give its team two places in the final order, to be promoted, relegated, qualified and paid by
+/// each, and the order would hold one team fewer.
+bool SindPlatzierungenMoeglich(const std::array<SPlatzierungsSlot, CLiga::MAX_PLATZIERUNGEN>& slots) {
+    for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
+        if (slot->platz == -1) continue;
+        if (slot->platz < 0 || !IstEinsVon(slot->art, TabellenArt::Haupt, TabellenArt::GruppeA, TabellenArt::GruppeB,
+                                           TabellenArt::Relegation))
+            return false;
+        if (std::find(slots.begin(), slot, *slot) != slot) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CLiga::CLiga() = default;
@@ -334,6 +348,7 @@ void CLiga::Felder(Archiv& a) {
     // tables no longer give them back.
     if (!a.Strom()->IsNetworkPackage() && MitVersion(a, VERSION_MIT_RUNDENSTAND)) {
         for (SPlatzierungsSlot& slot : m_astPlatzierung) a(slot.art, slot.platz);
+        a.Pruefe(SindPlatzierungenMoeglich(m_astPlatzierung));
     }
 }
 

@@ -591,6 +591,50 @@ TEST_F(LigaSaison, ASavegameWhoseLeagueListsAMatchOfTheMatchdayTwiceOrAnothersIs
     EXPECT_EQ(saison.ersteLiga->GetSpielberichtIds(), spiele);
 }
 
+// A league's order lists each place of its tables once, in slots of the table's kind and the place: a savegame whose
+// order names a place twice, which would give its team two places to be promoted, relegated and paid by, a table
+// the league has no such kind of, or a place before the first, is damaged.
+TEST_F(LigaSaison, ASavegameWhoseLeagueOrderNamesAPlaceTwiceOrOfNoTableIsDamaged) {
+    CSaison& saison = CSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    const CLiga& liga = *saison.ersteLiga;
+    const int slots = liga.GetAnzahlPlatzierungen();
+    ASSERT_GE(slots, 2);
+    std::vector<std::int32_t> ordnung;
+    for (int slot = 0; slot < slots; ++slot) {
+        const SPlatzierungsSlot platz = liga.GetPlatzierungsSlot(slot);
+        ordnung.insert(ordnung.end(), {static_cast<std::int32_t>(platz.art), platz.platz});
+    }
+    ASSERT_EQ(saison.Speichere(u"save\\ordnung.sav"), 0u);
+    const auto inhalt = [] {
+        std::ifstream datei("save/ordnung.sav", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(datei), {});
+    }();
+    const std::string muster(reinterpret_cast<const char*>(ordnung.data()), ordnung.size() * sizeof(std::int32_t));
+    const std::size_t stelle = inhalt.find(muster);
+    ASSERT_NE(stelle, std::string::npos);
+    const struct {
+        const char* fall;
+        std::size_t slot;
+        std::int32_t art;
+        std::int32_t platz;
+    } faelle[] = {
+        {"the first place twice", 1, ordnung[0], ordnung[1]},
+        {"a place of the archived final table", 0, static_cast<std::int32_t>(TabellenArt::Endstand), 0},
+        {"a place of no kind of table", 0, 7, 0},
+        {"a place before the first", 0, ordnung[0], -2},
+    };
+    for (const auto& [fall, slot, art, platz] : faelle) {
+        std::string kaputt = inhalt;
+        std::memcpy(kaputt.data() + stelle + slot * 8, &art, 4);
+        std::memcpy(kaputt.data() + stelle + slot * 8 + 4, &platz, 4);
+        std::ofstream("save/kaputt.sav", std::ios::binary) << Versiegelt(kaputt);
+        EXPECT_EQ(saison.Lade(u"save\\kaputt.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt))
+            << fall;
+    }
+    ASSERT_EQ(saison.Lade(u"save\\ordnung.sav"), 0);
+}
+
 TEST_F(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
     CSaison& saison = CSaison::Get();
     ASSERT_TRUE(saison.bereit);
