@@ -602,6 +602,35 @@ std::string CLogik::NenntPerPlatz() const {
     return verweis;
 }
 
+namespace {
+
+/// A country's cup plays the clubs of that country, as its draw takes them from the country's leagues: a club of
+/// another would play two countries' cups on the same days and take the place of one of the country's own.
+std::string FremderVerein(const CPokal& pokal) {
+    if (!pokal.IstVereinswettbewerb() || pokal.GetLandId() == -1) return {};
+    std::int32_t fremd = -1;
+    const auto pruefe = [&](std::int32_t id) {
+        const CTeam* const team = id == -1 ? nullptr : PerId<CTeam>(id);
+        if (fremd == -1 && team && team->GetLandId() != pokal.GetLandId()) fremd = id;
+    };
+    for (const std::int32_t id : {pokal.GetTitelverteidiger(), pokal.GetVorjahresfinalist()}) pruefe(id);
+    for (const int id : pokal.GetTeilnehmerIds()) pruefe(id);
+    for (const auto& teilnahme : pokal.GetTeilnahmen()) pruefe(teilnahme.first);
+    for (int gruppe = 0; gruppe < pokal.GetAnzahlGruppenlisten(); ++gruppe)
+        for (const int id : *pokal.GetGruppenliste(gruppe)) pruefe(id);
+    const auto paarung = [&](const SPaarung& p) {
+        pruefe(p.m_iHeimId);
+        pruefe(p.m_iGastId);
+    };
+    for (int i = 0; i < pokal.GetAnzahlPaarungen(); ++i) paarung(*pokal.GetPaarung(i));
+    for (int gruppe = 0; gruppe < pokal.GetAnzahlGruppenPaarungslisten(); ++gruppe)
+        for (int i = 0; i < pokal.GetAnzahlGruppenPaarungen(gruppe); ++i) paarung(*pokal.GetGruppenPaarung(gruppe, i));
+    return fremd == -1 ? std::string()
+                       : Format("cup %d of country %d: club %d", pokal.GetId(), pokal.GetLandId(), fremd);
+}
+
+} // namespace
+
 std::string FalscherPokalverweis(const CPokal& pokal) {
     // The title holder and the last finalist are entered where the cup gives them a place of their own.
     for (const std::int32_t id : {pokal.GetTitelverteidiger(), pokal.GetVorjahresfinalist()})
@@ -654,6 +683,7 @@ std::string FalscherPokalverweis(const CPokal& pokal) {
     // A national cup plays, seeds and pays by the country that it names: found by its place among the countries, it
     // would be another's.
     if (!NichtPerPlatz<CLand>(pokal.GetLandId())) return Format("cup %d: country %d", pokal.GetId(), pokal.GetLandId());
+    if (std::string verweis = FremderVerein(pokal); !verweis.empty()) return verweis;
     // A tie is played at the ground that it names, and its second leg counts the goals of the first: a ground and one
     // of the cup's own matches, each named by its ID, as a match names its ground. A first leg that has gone counts
     // nothing. The second leg is drawn from the first leg of its own two teams, with the sides the other way round:

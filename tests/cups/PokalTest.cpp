@@ -1802,6 +1802,69 @@ TEST_F(PokalTest, OceaniasQualifierNamesThePlayOffSquadsOfItsOwnKind) {
     Verwaltung<CLand>().Clear();
 }
 
+// A country's cup draws the clubs of that country: a record whose entrants, entries, groups, ties or holders name a
+// club of another country is refused, as that club would play two countries' cups on the same days. A cup of no
+// country plays anybody.
+TEST_F(PokalTest, ACountrysCupNamesNoClubOfAnotherCountry) {
+    GetLogik()->Clear();
+    constexpr int kLand = 1000;
+    const std::vector<int> ids = Teams(3);
+    const auto setzeLand = [](int teamId, int land) {
+        CTeam::Aus(Verwaltung<CKader>().MitId(teamId))->GetVereinObjekt()->SetLandId(land);
+    };
+    for (const int id : ids) setzeLand(id, kLand);
+    setzeLand(ids[2], kLand + 1);
+    const int eigener = ids[1], fremder = ids[2];
+    const struct {
+        const char* fall;
+        int land;
+        std::function<void(CTestPokal&)> setze;
+        bool moeglich;
+    } faelle[] = {
+        {"the country's own clubs everywhere", kLand,
+         [&](CTestPokal& p) {
+             p.SetzeTeilnehmerIds({ids[0], eigener});
+             p.m_vTeilnahmen = {{eigener, 0}};
+             p.m_vGruppen = {{ids[0], eigener}};
+             p.m_vPaarungen = {{.m_iHeimId = ids[0], .m_iGastId = eigener}};
+             p.m_iTitelverteidiger = eigener;
+         },
+         true},
+        {"an entrant of another country", kLand,
+         [&](CTestPokal& p) {
+             p.SetzeTeilnehmerIds({ids[0], fremder});
+         },
+         false},
+        {"an entry of another country", kLand,
+         [&](CTestPokal& p) {
+             p.m_vTeilnahmen = {{fremder, 0}};
+         },
+         false},
+        {"a group with a club of another country", kLand,
+         [&](CTestPokal& p) {
+             p.m_vGruppen = {{ids[0], fremder}};
+         },
+         false},
+        {"a tie against a club of another country", kLand,
+         [&](CTestPokal& p) { p.m_vPaarungen = {{.m_iHeimId = ids[0], .m_iGastId = fremder}}; }, false},
+        {"a group match against a club of another country", kLand,
+         [&](CTestPokal& p) { p.m_vGruppenPaarungen = {{{.m_iHeimId = fremder, .m_iGastId = ids[0]}}}; }, false},
+        {"a title holder of another country", kLand, [&](CTestPokal& p) { p.m_iTitelverteidiger = fremder; }, false},
+        {"clubs of two countries in a cup of none", -1,
+         [&](CTestPokal& p) {
+             p.SetzeTeilnehmerIds({ids[0], fremder});
+         },
+         true},
+    };
+    for (const auto& fall : faelle) {
+        CTestPokal pokal(PokalTyp::NationalerPokal);
+        pokal.SetLandId(fall.land);
+        fall.setze(pokal);
+        EXPECT_EQ(FalscherPokalverweis(pokal).empty(), fall.moeglich)
+            << fall.fall << ": " << FalscherPokalverweis(pokal);
+    }
+}
+
 // Germany's 21 regional associations each play one cup among their teams. A record of a cup of another association,
 // or a world with two cups of one, whose teams would play both on the same days, is refused; a cup switched off is no
 // longer one.
