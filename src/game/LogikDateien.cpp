@@ -8,6 +8,7 @@
 #include "contracts/Verhandlung.h"
 #include "cups/LigaRelegation.h"
 #include "cups/Pokal.h"
+#include "cups/international/Europapokale.h"
 #include "cups/national/Meisterschaft.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Werbeangebot.h"
@@ -629,6 +630,31 @@ std::string FremderVerein(const CPokal& pokal) {
                        : Format("cup %d of country %d: club %d", pokal.GetId(), pokal.GetLandId(), fremd);
 }
 
+/// A club plays one European cup at a time: the winners of the Champions League's qualifying round enter its groups,
+/// the UEFA Cup's qualifiers and the Intertoto winners the UEFA Cup, whose groups are drawn from the winners of its
+/// first round. A club named in both cups' groups, or among the qualifiers of both, would play both cups in the same
+/// weeks. Each cup keeps its groups until its next season is prepared.
+std::string EuropapokalUeberschneidung() {
+    const auto* const championsLeague =
+        AlsKlasse<const CChampionsLeague>(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague));
+    const CPokal* const uefaCup = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+    if (championsLeague && uefaCup) {
+        for (int gruppe = 0; gruppe < championsLeague->GetAnzahlGruppenlisten(); ++gruppe)
+            for (const int id : *championsLeague->GetGruppenliste(gruppe))
+                if (uefaCup->GetGruppeVonTeam(id, false) != -1)
+                    return Format("club %d in the groups of cups %d and %d", id, championsLeague->GetId(),
+                                  uefaCup->GetId());
+    }
+    const auto* const clQuali = AlsKlasse<const CCLQuali>(CPokal::GetPokalByTyp(PokalTyp::CLQuali));
+    const auto* const uefaQuali = AlsKlasse<const CUEFAQuali>(CPokal::GetPokalByTyp(PokalTyp::UEFAQuali));
+    const auto* const intertoto = AlsKlasse<const CUICup>(CPokal::GetPokalByTyp(PokalTyp::UICup));
+    if (!clQuali) return {};
+    for (const int id : clQuali->GetQualifizierte())
+        if ((uefaQuali && Enthaelt(uefaQuali->GetSieger(), id)) || (intertoto && Enthaelt(intertoto->GetSieger(), id)))
+            return Format("club %d qualified for the Champions League and the UEFA Cup", id);
+    return {};
+}
+
 } // namespace
 
 std::string FalscherPokalverweis(const CPokal& pokal) {
@@ -862,6 +888,7 @@ std::string ToterVerweis() {
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;
+    if (std::string verweis = EuropapokalUeberschneidung(); !verweis.empty()) return verweis;
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
         if (std::string verweis = FalscherSpielverweis(*spiel); !verweis.empty()) return verweis;
     for (const CVerletzung* verletzung : Verwaltung<CVerletzung>())

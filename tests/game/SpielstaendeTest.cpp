@@ -2135,6 +2135,8 @@ TEST(Spielstaende, ASavegameWhoseEuropeanCupListsOrGroupsNameATeamTheCupCouldNot
         {"a qualifier for the Champions League by its place", liste(sieger), 4, platz},
         {"a national squad out to the UEFA Cup", liste(verlierer), 8, national},
         {"a qualifier for the Champions League also out to the UEFA Cup", liste(verlierer), 4, sieger[0]},
+        {"a qualifier for the Champions League also a UEFA Cup qualifier", liste(uefaSieger), 4, sieger[0]},
+        {"a qualifier for the Champions League also an Intertoto winner", liste(uiSieger), 4, sieger[0]},
         {"a UEFA Cup qualifier twice", liste(uefaSieger), 8, uefaSieger[0]},
         {"an Intertoto winner twice", liste(uiSieger), 8, uiSieger[0]},
         {"an Intertoto winner by its place", liste(uiSieger), 4, platz},
@@ -2202,6 +2204,38 @@ TEST(Spielstaende, TheUEFACupsLast32DrawEachClubIntoOneTieWhateverTheChampionsLe
         EXPECT_EQ(ties.size(), 2 * paarungen) << fall;
         EXPECT_EQ(ties[gruppenclub], 1) << fall;
     }
+}
+
+// A club plays the groups of one European cup: the Champions League's are drawn from its qualifiers, the UEFA Cup's
+// from the winners of its first round. A savegame that also puts a club of a Champions League group into a UEFA Cup
+// group, where it would play both cups in the same weeks, is damaged. A group is held as its count and the clubs' IDs.
+TEST(Spielstaende, ASavegameWithAClubInTheGroupsOfBothEuropeanCupsLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const CPokal* const championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    const CPokal* const uefaCup = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+    ASSERT_TRUE(championsLeague && uefaCup);
+    // The days between the UEFA Cup's draw of its groups and their first matchday, with the Champions League's
+    // groups under way: the UEFA Cup's groups have no tables yet, which would hold their clubs too.
+    for (int tag = 0; tag < 400 && !(uefaCup->IstGruppenphase() && uefaCup->GetAnzahlGruppen() == 0); ++tag)
+        frontend.SpieleTage(1);
+    ASSERT_TRUE(uefaCup->IstGruppenphase());
+    ASSERT_EQ(uefaCup->GetAnzahlGruppen(), 0);
+    ASSERT_GE(championsLeague->GetAnzahlGruppenlisten(), 1);
+    const std::vector<int> uefaGruppe = *uefaCup->GetGruppenliste(0);
+    const std::int32_t clClub = championsLeague->GetGruppenliste(0)->front();
+    std::string muster(4, '\0');
+    const std::uint32_t anzahl = static_cast<std::uint32_t>(uefaGruppe.size());
+    std::memcpy(muster.data(), &anzahl, 4);
+    muster.append(reinterpret_cast<const char*>(uefaGruppe.data()), uefaGruppe.size() * sizeof(int));
+    ASSERT_EQ(frontend.Speichere(u"save\\gruppen.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/gruppen.sav");
+    const auto [doppelt, stellen] = Geaendert(heil, muster, 4, clClub);
+    ASSERT_EQ(stellen, 1u);
+    Schreibe("save/kaputt.sav", Versiegelt(doppelt));
+    EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt);
+    ASSERT_EQ(frontend.Lade(u"save\\gruppen.sav"), kErfolg);
 }
 
 // The game counts its events' serials for all its queues at once and writes the count with each queue; an event is
