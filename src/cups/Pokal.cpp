@@ -394,10 +394,10 @@ bool CPokal::SindTeamsMoeglich() const {
     const auto tabelle = [&](const CTabelle& t) {
         return IstTeamliste(t.GetSlotTeams()) && IstTeamliste(t.GetZeilenTeams());
     };
-    // A club competition's group table is its group's, made from the group's teams in their order: a table of other
-    // teams would put a team of no group, or of another, on the places that go on to the next round.
+    // A group's table is its group's, made from the group's teams in their order: a table of other teams would put a
+    // team of no group, or of another, on the places that go on to the next round. A competition of national squads
+    // that draws new groups for a later phase drops the tables of the earlier ones with them.
     const auto tabelleDerGruppe = [&] {
-        if (!IstVereinswettbewerb()) return true;
         if (m_vGruppenTabellen.size() > m_vGruppen.size()) return false;
         for (std::size_t gruppe = 0; gruppe < m_vGruppenTabellen.size(); ++gruppe)
             if (m_vGruppenTabellen[gruppe].GetSlotTeams() != m_vGruppen[gruppe]) return false;

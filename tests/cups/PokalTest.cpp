@@ -786,29 +786,47 @@ TEST_F(PokalTest, ACompetitionsGroupsAndListsNameTeamsOfItsKindByTheirIdsAndItsD
         EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
     }
 
-    // A club cup's group table is made from its group, the first when the group's first matchday is over: a table of
-    // a team of no group, or of another, would take it on from the group's places.
+    // A group's table is made from its group, the first when the group's first matchday is over, in a club cup as in a
+    // competition of national squads, whose later phases draw their groups and tables anew together: a table of a
+    // team of no group, or of another, would take it on from the group's places.
     const auto tabelle = [](const std::vector<int>& teams) {
         CTabelle neu;
         neu.Init(teams);
         return neu;
     };
+    // Places in the list of teams of the competition's kind.
     const struct {
         const char* fall;
         Gruppen tabellen;
         bool moeglich;
     } tabellenfaelle[] = {
-        {"a table of each group", {{ids[0], ids[1]}, {ids[2]}}, true},
-        {"a table of the first group only", {{ids[0], ids[1]}}, true},
-        {"a group's table of a team of another group", {{ids[0], ids[2]}, {ids[2]}}, false},
-        {"a group's table of its teams in another order", {{ids[1], ids[0]}, {ids[2]}}, false},
-        {"a table beyond the groups", {{ids[0], ids[1]}, {ids[2]}, {}}, false},
+        {"a table of each group", {{0, 1}, {2}}, true},
+        {"a table of the first group only", {{0, 1}}, true},
+        {"a group's table of a team of another group", {{0, 2}, {2}}, false},
+        {"a group's table of its teams in another order", {{1, 0}, {2}}, false},
+        {"a table beyond the groups", {{0, 1}, {2}, {}}, false},
     };
-    for (const auto& fall : tabellenfaelle) {
-        CTestPokal pokal(PokalTyp::NationalerPokal);
-        pokal.m_vGruppen = {{ids[0], ids[1]}, {ids[2]}};
-        for (const std::vector<int>& teams : fall.tabellen) pokal.m_vGruppenTabellen.push_back(tabelle(teams));
-        EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall;
+    const std::vector<int> auswahlen = {
+        auswahl,
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::GER, KaderTyp::Nationalteam))
+            ->GetId(),
+        Verwaltung<CKader>()
+            .AddNew(std::make_unique<CNationalTeam>(NSpielkern_dll::LaenderTyp::ITA, KaderTyp::Nationalteam))
+            ->GetId()};
+    for (const auto& [typ, teams] : {std::pair{PokalTyp::NationalerPokal, ids}, {PokalTyp::EuroQuali, auswahlen}}) {
+        const auto team = [&teams](const std::vector<int>& plaetze) {
+            std::vector<int> ids;
+            for (const int platz : plaetze) ids.push_back(teams[static_cast<std::size_t>(platz)]);
+            return ids;
+        };
+        for (const auto& fall : tabellenfaelle) {
+            CTestPokal pokal(typ);
+            pokal.m_vGruppen = {team({0, 1}), team({2})};
+            for (const std::vector<int>& plaetze : fall.tabellen)
+                pokal.m_vGruppenTabellen.push_back(tabelle(team(plaetze)));
+            EXPECT_EQ(pokal.SindTeamsMoeglich(), fall.moeglich) << fall.fall << " of type " << Zahl(typ);
+        }
     }
 
     const struct {
