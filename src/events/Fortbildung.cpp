@@ -11,7 +11,6 @@
 #include "training/Trainerpruefung.h"
 
 #include <array>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -19,7 +18,6 @@ namespace {
 constexpr int kStundeKursende = 19;
 constexpr int kKursabendeProWoche = 3;
 constexpr int kBestehen = 4;
-constexpr std::uint32_t kFragen = std::tuple_size_v<decltype(STrainerpruefungBogen::m_aFragen)>;
 constexpr std::uint8_t kMeisterAttribut = 12;
 
 /// The calendar kind of a course's evenings.
@@ -127,7 +125,7 @@ void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     if (!std::exchange(m_bWartet, false)) return;
     // More right answers than the sheet has questions is no count of them: the sheet counts as blank.
     const auto richtige = antwort.Lies<std::uint32_t>();
-    if (richtige && *richtige <= kFragen) m_u32Richtige = *richtige;
+    if (richtige && *richtige <= CEreignisTrainerpruefung::kFragen) m_u32Richtige = *richtige;
 }
 
 bool CEreignisAngestellteFortbildung::Execute() {

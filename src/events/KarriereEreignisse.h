@@ -2,6 +2,9 @@
 
 #include "events/EreignisKlasse.h"
 #include "foundation/Register.h"
+#include "spielkern/Pruefungsbogen.h"
+
+#include <tuple>
 
 class CLiga;
 class CTeam;
@@ -332,9 +335,15 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_u32Stufe, m_bGefragt, m_bWartet, m_u32Frei);
-        // His answers, given before the exam is marked on its next run.
-        if (MitFragestand(a)) a(m_u32Richtige);
+        // His answers, given before the exam is marked on its next run: no more right ones than the sheet has
+        // questions.
+        if (!MitFragestand(a)) return;
+        a(m_u32Richtige);
+        if constexpr (Archiv::LIEST) a.Pruefe(m_u32Richtige <= kFragen);
     }
+
+    /// The questions of a sheet.
+    static constexpr std::uint32_t kFragen = std::tuple_size_v<decltype(STrainerpruefungBogen::m_aFragen)>;
 
 private:
     std::int32_t m_iUserId = -1;

@@ -57,6 +57,9 @@ void CEreignis::Load(CSpielstand* spielstand) {
     a.Tag(SpielstandTag::Ereignis);
     a(m_Datum, typ, m_iSerial);
     a.Pruefe(typ == m_eTyp || (typ == EreignisTyp::SaisonstartUserAlt && m_eTyp == EreignisTyp::SaisonstartUser));
+    // Serials count up from 1, and -1 is the serial of no event: an appointment without one would find this one, and
+    // move or remove it with itself.
+    a.Pruefe(m_iSerial >= 0);
     if (a.Ok()) CZornaEvent::Load(spielstand);
 }
 

@@ -196,15 +196,16 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
 }
 
 // A friendly's fee is paid by the home club to its guest, never the other way, and no team plays itself; a general
-// meeting's challenger holds his competence, a byte, with at most 30 drawn on top, and never less than nothing. A
-// savegame's search, friendly or meeting that holds another value is refused at its load; every value the game can
-// hold reads back as it was.
-TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad) {
+// meeting's challenger holds his competence, a byte, with at most 30 drawn on top, and never less than nothing; an
+// exam's sheet has five questions, and no more of them can have been answered right. A savegame's search, friendly,
+// meeting or exam that holds another value is refused at its load; every value the game can hold reads back as it was.
+TEST(Ereignisse, AFriendlysFeeAMeetingsShareOrAnExamsMarkThatTheGameNeverHoldsFailsTheLoad) {
     constexpr std::int32_t kOben = std::numeric_limits<std::int32_t>::max();
     const CEreignisFreundschaftsspiel spiel(kTag, -1, -1, 0);
     const CEreignisFreundschaftsspiel gegen(kTag, -1, 1000000050, 0);
     const CEreignisFreundschaftsspieleSuchen suche(kTag, 1000000043);
     const CEreignisJahreshauptversammlung versammlung(kTag, 1000000046);
+    const CEreignisTrainerpruefung pruefung(kTag, 1000000047);
     const struct {
         const CEreignis& ereignis;
         std::size_t vonHinten; ///< where the value lies, in bytes before the record's end
@@ -227,6 +228,11 @@ TEST(Ereignisse, AFriendlysFeeOrAMeetingsShareThatTheGameNeverHoldsFailsTheLoad)
         {versammlung, 4, -1, false},
         {versammlung, 4, kOben, false},
         {versammlung, 4, -kOben - 1, false},
+        {pruefung, 4, 0, true},
+        {pruefung, 4, 5, true},
+        {pruefung, 4, 6, false},
+        {pruefung, 4, 300, false},
+        {pruefung, 4, -1, false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "type " << Zahl(fall.ereignis.GetTyp()) << ": " << fall.wert);
@@ -411,7 +417,8 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisSaisonstartEV>();
     PruefeLeer<CEreignisUserFortbildung>();
     PruefeLeer<CEreignisUserFortbildungEnde>();
-    PruefeLeer<CEreignisTrainerpruefung>();
+    // Filled with the same bytes, an exam would have more right answers than questions.
+    PruefeLeer<CEreignisTrainerpruefung>(false);
     PruefeLeer<CEreignisAngestellteFortbildung>();
     PruefeLeer<CEreignisTraining>();
     PruefeLeer<CEreignisTorwarttraining>();
@@ -463,6 +470,32 @@ TEST(Ereignisse, ANamingOfferKeepsItsWholeBlockAndFlags) {
     // Tag, base record, three ids and two flags, then the 176-byte block.
     const Bytes ohneBlock = Record(CEreignisStadionnameVerkauf(kTag, 0, 0));
     EXPECT_EQ(bytes.size(), ohneBlock.size() - 5 + 12 + 2 + 176);
+}
+
+// Serials count up from 1, and -1 stands for no event: an appointment without an event would take one of that serial
+// along when it is moved or cancelled. A record whose serial is below 0 is refused, with or without a tag of its class.
+TEST(Ereignisse, ARecordWhoseSerialIsBelowZeroFailsTheLoad) {
+    const CEreignisTraining training(kTag, 1, 7);
+    const CEreignisTag tag(kTag);
+    for (const CEreignis* ereignis : {static_cast<const CEreignis*>(&training), static_cast<const CEreignis*>(&tag)}) {
+        const Bytes voll = Record(*ereignis);
+        const Bytes basis = Geschrieben([&](CSpielstand* strom) { ereignis->CEreignis::Save(strom); });
+        ASSERT_FALSE(basis.empty());
+        // The serial follows the base record's tag, its 12 date bytes and its type.
+        const std::size_t stelle = (voll.front() == basis.front() ? 0 : 1) + 1 + 12 + 4;
+        for (const std::int32_t serial :
+             {1, 0, std::numeric_limits<std::int32_t>::max(), -1, -2, std::numeric_limits<std::int32_t>::min()}) {
+            SCOPED_TRACE(testing::Message() << "type " << Zahl(ereignis->GetTyp()) << ", serial " << serial);
+            Bytes bytes = voll;
+            std::memcpy(bytes.data() + stelle, &serial, sizeof serial);
+            CLesestrom strom(bytes);
+            const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, ereignis->GetTyp());
+            EXPECT_EQ(gelesen != nullptr && strom.Ok() && strom.AmEnde(), serial >= 0);
+            if (gelesen) {
+                EXPECT_EQ(gelesen->GetSerial(), serial);
+            }
+        }
+    }
 }
 
 TEST(Ereignisse, AnUnknownSavedTypeFailsTheLoadAndRetiredOnesAreReadOver) {
