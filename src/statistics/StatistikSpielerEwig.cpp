@@ -140,7 +140,12 @@ int Karriere::GetEinsaetze(Kategorie k) const {
 }
 
 void Karriere::AddJahresEhrung(int jahr, JahresEhrung ehrung) {
-    AendereWerte().JahresEintraege[static_cast<std::uint16_t>(jahr)] |= Zahl(ehrung);
+    const auto jahr16 = static_cast<std::uint16_t>(jahr);
+    // A savegame may hold honours of every year but this one: an honour of a year that the list has no room for is
+    // not kept, where it would end the game. The honours he holds stay as they are.
+    const auto& eintraege = m_Werte.JahresEintraege;
+    if (eintraege.size() >= eintraege.max_size() && !eintraege.contains(jahr16)) return;
+    AendereWerte().JahresEintraege[jahr16] |= Zahl(ehrung);
 }
 
 void Karriere::AktualisiereStation() {

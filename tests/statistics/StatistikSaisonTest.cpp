@@ -483,6 +483,26 @@ TEST_F(Ligasaison, TheFormTableCoversTheSixMonthsUpToTheDate) {
         << "a draw is the first counter";
 }
 
+// A savegame may hold a player's honours of every year that the list can count but one. An honour of that year is not
+// kept, and one of a year he holds is added to it; the game goes on.
+TEST(Karriere, AListOfHonoursFullToTheBrimKeepsWhatItHoldsAndTakesNoOtherYear) {
+    SKleineLiga welt;
+    CStatistikSpielerEwig* karriere = Finde<CSpieler>(welt.Id(0, 5))->GetStatistikSpielerEwig();
+    ASSERT_NE(karriere, nullptr);
+    constexpr int FREI = 2007;
+    auto& eintraege = karriere->AendereWerte().JahresEintraege;
+    for (int jahr = 0; jahr <= UINT16_MAX; ++jahr)
+        if (jahr != FREI) eintraege[static_cast<std::uint16_t>(jahr)] = Zahl(JahresEhrung::SpielerDesJahres);
+    ASSERT_EQ(eintraege.size(), eintraege.max_size());
+
+    EXPECT_NO_THROW(karriere->AddJahresEhrung(FREI, JahresEhrung::Torschuetzenkoenig));
+    EXPECT_FALSE(karriere->Werte().JahresEintraege.contains(FREI));
+    karriere->AddJahresEhrung(FREI - 1, JahresEhrung::Torschuetzenkoenig);
+    EXPECT_EQ(karriere->Werte().JahresEintraege.at(FREI - 1),
+              Zahl(JahresEhrung::SpielerDesJahres) | Zahl(JahresEhrung::Torschuetzenkoenig));
+    EXPECT_EQ(karriere->Werte().JahresEintraege.size(), eintraege.max_size());
+}
+
 TEST(Teamsaison, ArrivalsAndDeparturesKeepPlayersOfEqualStrength) {
     SKleineLiga welt;
     // Two forwards of equal strength move from team 3 to team 2 in the second half of the season.
