@@ -51,4 +51,9 @@ struct SKaderanalyse {
     PositionsTabelle m_PositionenUeberschuss;
     std::int8_t m_i8Abweichung = 0; ///< Minus the number of players by which the squad misses its size limits.
     bool m_bGezaehlt = false;       ///< Whether the squad has been counted: until then no count stands.
+
+    /// Whether the tables hold no more entries than the game gives them keys: a part for each value of a player's
+    /// part byte, the roles up to none, the position keys with none. A table that a savegame fills to the brim would
+    /// end the game at the first player it is asked about.
+    bool TabellenMoeglich() const;
 };

@@ -147,6 +147,7 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
                 return std::ranges::any_of(rollen, [](std::uint8_t anzahl) { return anzahl != 0; });
             });
     }
+    if constexpr (Archiv::LIEST) a.Pruefe(m_Analyse.TabellenMoeglich());
     wenn(Feld::Empfehlungen, m_mapEmpfehlungen);
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
     // The class picks a row of the strength bands, which every squad role reads.

@@ -262,6 +262,19 @@ void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
 
 } // namespace
 
+bool SKaderanalyse::TabellenMoeglich() const {
+    constexpr std::size_t kTeile = std::size_t{UINT8_MAX} + 1;
+    constexpr std::size_t kRollen = KaderRolle::Keine + 1;
+    // The position keys and the ideal positions both lie below the number of ideal positions; a key may be none.
+    constexpr std::size_t kPositionen = kAnzahlIdealpositionen + 1;
+    const auto rollenMoeglich = [&](const RollenTabelle& tabelle) {
+        return tabelle.size() <= kTeile &&
+               std::ranges::all_of(tabelle, [&](const auto& teil) { return teil.second.size() <= kRollen; });
+    };
+    return rollenMoeglich(m_RollenBedarf) && rollenMoeglich(m_RollenUeberschuss) &&
+           m_PositionenBedarf.size() <= kPositionen && m_PositionenUeberschuss.size() <= kPositionen;
+}
+
 int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
     static constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1,  2,  3, 4,  5,  6,  8,  8,  9,  10, 11,
                                                                          9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};

@@ -1594,6 +1594,55 @@ TEST_F(TeamRegeln, TheDefensiveAndOffensiveValuesStopAtNoneBelow) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// The tables of a squad's analysis take their keys from the team parts (each value of a player's part byte), the roles
+// up to none and the position keys with none. A savegame whose table holds more entries than that is damaged: filled
+// to the brim, the table ends the game at the first player that the next round of transfers asks it about.
+TEST_F(TeamRegeln, ASavedAnalysisWithMoreEntriesThanItsKeysCanNameIsRefused) {
+    constexpr int kTeile = 256, kRollen = KaderRolle::Keine + 1, kPositionen = kAnzahlIdealpositionen + 1;
+    struct SFall {
+        const char* was;
+        std::function<void(SKaderanalyse&, int)> fuelle;
+        int hoechstens;
+    };
+    const std::vector<SFall> faelle{
+        {"parts wanted",
+         [](SKaderanalyse& a, int n) {
+             for (int teil = -1; teil < n - 1; ++teil) a.m_RollenBedarf[teil][KaderRolle::Superstar] = 1;
+         },
+         kTeile},
+        {"roles to spare",
+         [](SKaderanalyse& a, int n) {
+             for (int rolle = 0; rolle < n; ++rolle) a.m_RollenUeberschuss[0][rolle] = 1;
+         },
+         kRollen},
+        {"positions wanted",
+         [](SKaderanalyse& a, int n) {
+             for (int position = -1; position < n - 1; ++position) a.m_PositionenBedarf[position] = 1;
+         },
+         kPositionen},
+        {"positions to spare",
+         [](SKaderanalyse& a, int n) {
+             for (int position = -1; position < n - 1; ++position) a.m_PositionenUeberschuss[position] = 1;
+         },
+         kPositionen},
+    };
+    for (const SFall& fall : faelle) {
+        for (const int anzahl : {fall.hoechstens, fall.hoechstens + 1}) {
+            CTeam* team = NeuesTeam();
+            team->Einrichten();
+            fall.fuelle(team->Analyse(), anzahl);
+            const Bytes gespeichert = Gespeichert(*team);
+            CLesestrom strom(gespeichert);
+            const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+            EXPECT_EQ(geladen != nullptr, anzahl <= fall.hoechstens) << fall.was << ", " << anzahl << " entries";
+            // What the game can give it comes back whole.
+            if (geladen) {
+                EXPECT_EQ(Gespeichert(*geladen), gespeichert) << fall.was;
+            }
+        }
+    }
+}
+
 // A team counts its changes of captain in a byte, which a savegame may bring to its top: further changes leave it
 // there instead of wrapping it to nought.
 TEST_F(TeamRegeln, ItsCountOfCaptainChangesStopsAtTheMostItsByteHolds) {
