@@ -108,6 +108,9 @@ bool CEreignisVerbandstagung::Eroeffne() {
     if (m_bNeuVerhandeln)
         verband->SetBudget(static_cast<std::uint32_t>(std::min<std::int64_t>(
             budget + (Zufall(11) - 5) * budget / 100, std::numeric_limits<std::uint32_t>::max())));
+    // The contract is renegotiated once: a conference saved before its vote opens again when the game is loaded, and
+    // must not change the TV money a second time.
+    m_bNeuVerhandeln = false;
     SendeAnListe(Signal::Verbandstagung, m_vUser, tagung);
     return true;
 }

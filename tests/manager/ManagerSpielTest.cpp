@@ -8,9 +8,11 @@
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
+#include "events/VereinsEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/EigenerVerein.h"
@@ -982,6 +984,51 @@ TEST_F(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother)
         Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen), &wahl, sizeof wahl);
     EXPECT_EQ(user->GetVereinId(), wahl);
     EXPECT_EQ(Finde<CVerein>(wahl)->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}
+
+// A conference that renegotiates moves the association's TV money by (r - 5) per cent of it, r drawn from 0 to 10,
+// at its opening. Saved before its vote and loaded, it opens again: the money stays as the one renegotiation left it,
+// and no further draw is made, so that the game goes on with the draws of the game that was not saved.
+TEST_F(ManagerSpiel, AConferenceLoadedBeforeItsVoteRenegotiatesTheTvContractOnce) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* const user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    CLiga* const liga = Konkret(user->GetProfis())->GetLigaObjekt();
+    ASSERT_NE(liga, nullptr);
+    CVerband* const verband = liga->GetLand() ? liga->GetLand()->GetVerband() : nullptr;
+    ASSERT_NE(verband, nullptr);
+    constexpr std::int64_t kVorher = 40'000'000;
+    constexpr std::uint32_t kSaat = 4711;
+    const VerteilungsModus modus = verband->GetModus();
+    GetRandom()->Seed(kSaat);
+    const int r = Zufall(11);
+    const std::int64_t erwartet = kVorher + (r - 5) * kVorher / 100;
+
+    // The TV money after the opening and after the vote, the mode voted for, and the game's next draw.
+    const auto tage = [&](bool geladen) {
+        verband->SetBudget(static_cast<std::uint32_t>(kVorher));
+        verband->SetModus(modus);
+        GetRandom()->Seed(kSaat);
+        std::unique_ptr<CEreignis> tagung = std::make_unique<CEreignisVerbandstagung>(Heute(), liga->GetId(), true);
+        EXPECT_TRUE(tagung->Execute());
+        const std::int64_t eroeffnet = verband->GetBudget();
+        if (geladen) {
+            CLesestrom strom(Gespeichert(*tagung));
+            tagung = CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::Verbandstagung);
+            if (!tagung || !strom.Ok()) {
+                ADD_FAILURE() << "the conference does not load";
+                return std::tuple(eroeffnet, std::int64_t{-1}, modus, -1);
+            }
+            EXPECT_TRUE(tagung->Execute());
+        }
+        EXPECT_FALSE(tagung->Execute());
+        return std::tuple(eroeffnet, std::int64_t{verband->GetBudget()}, verband->GetModus(), Zufall(1000));
+    };
+    const auto ohneLaden = tage(false);
+    EXPECT_EQ(std::get<0>(ohneLaden), erwartet);
+    EXPECT_EQ(std::get<1>(ohneLaden), erwartet);
+    EXPECT_EQ(tage(true), ohneLaden);
 }
 
 // The TV money that he is shown is what his club's league pays it this season: last season's, or his old club's,
