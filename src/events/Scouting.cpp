@@ -153,6 +153,16 @@ bool CEreignisScoutUser::Execute() {
     return false;
 }
 
+void CEreignisScoutUser::FaelltAus() const {
+    CVerein* const verein = Finde<CVerein>(m_iVereinId);
+    CAngestellte* const scout = FindeScout();
+    if (!verein || !scout || scout->GetVereinId() != verein->GetId()) return;
+    if (scout->GetAufgabe() == static_cast<Aufgabe>(Zahl(m_eAuftrag))) scout->SetAufgabe(Aufgabe::Keine);
+    CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(verein);
+    const SScoutbericht* const bericht = teile ? teile->GetScoutbericht(scout->GetId()) : nullptr;
+    if (bericht && bericht->m_iEreignis == GetSerial()) teile->SetScoutbericht(scout->GetId(), FreierAuftrag());
+}
+
 void CEreignisScoutUser::Spielersuche(const CAngestellte& scout, CVerein& verein) const {
     std::vector<const CLand*> laender;
     int regionsgroesse = 0;

@@ -77,6 +77,8 @@ public:
     CEreignisScoutUser() = default;
 
     bool Execute() override;
+    /// The report will not come, as the manager's calendar is emptied: the scout is back from his assignment.
+    void FaelltAus() const;
 
     /// The orders that the assignment does not use are null.
     CEreignisScoutUser(const CDatum& datum, ScoutAuftrag auftrag, std::int32_t vereinId, const SSpielerAuftrag* spieler,

@@ -10,9 +10,12 @@ namespace {
 
 /// Drops every event of his own queue but his courses: booked and paid for, they go on whatever becomes of his club.
 /// The trials among them will not take place, whether he is dismissed or leaves for another club: their players are
-/// back, where they would stay away from their clubs for good.
+/// back, where they would stay away from their clubs for good. His scouts' reports will not come either: they are
+/// back from their assignments, where they would stay away on them.
 void VerwirfEreignisseAusserKursen(CUser& user) {
     user.SageProbetrainingsAb();
+    for (const CEreignis* bericht : user.m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::ScoutUser))
+        static_cast<const CEreignisScoutUser*>(bericht)->FaelltAus();
     std::vector<std::int32_t> hinfaellig;
     user.m_Ereignisse.FindeEreignis([&](const CEreignis& ereignis) {
         if (!IstEinsVon(ereignis.GetTyp(), CEreignisUserFortbildung::kTyp, CEreignisUserFortbildungEnde::kTyp))
