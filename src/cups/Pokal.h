@@ -186,7 +186,8 @@ public:
     PokalRegion GetRegion() const override;
     int GetNaechsterGegner(int teamId, Spielort* wo, int* stadionId, SPaarung* paarung,
                            const CDatum* bis) const override;
-    /// A front end's look at the venue of the final: the draw among the venues is given back.
+    /// The venue of the final: where the competition plays its final at the ground it draws, the one drawn for it
+    /// once it is drawn; else a front end's look at the venue, whose draw among the venues is given back.
     int GetFinalortStadionId() const final;
 
     void SetId(int id) { m_iId = id; }
@@ -311,6 +312,9 @@ protected:
     bool IstTeamliste(const std::vector<int>& ids) const;
     /// The venue of the final by the competition's rule, which may draw among the candidates.
     virtual int WaehleFinalort() const;
+    /// Whether the final is played at the ground that WaehleFinalort draws when it is drawn; else at the venue of the
+    /// cup's country, or without one at the home side's ground.
+    virtual bool SpieltFinaleAmFinalort() const { return false; }
 
     /// Whether the team is in the field that `ermittle` fills for the case `fall` of this competition (a round, or a
     /// group of dates). While a CEinstiegsrundenMerker lives, each case's field is filled once and read for every

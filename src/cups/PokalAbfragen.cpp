@@ -548,6 +548,10 @@ int CPokal::GetFinalstadionId() const {
 }
 
 int CPokal::GetFinalortStadionId() const {
+    // Once the final is drawn, its venue is the ground it is played at.
+    const bool gezogen = SpieltFinaleAmFinalort() && !m_bGruppenphase && !m_bHinUndRueckspiel &&
+                         !m_vPaarungen.empty() && m_u8AnzahlRunden > 0 && m_u8AktuelleRunde + 1 >= m_u8AnzahlRunden;
+    if (gezogen) return m_vPaarungen.front().m_iStadionId;
     const CZiehungenZurueck ziehungen;
     return WaehleFinalort();
 }

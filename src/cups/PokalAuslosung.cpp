@@ -230,7 +230,7 @@ void CPokal::SetzeSpielorte() {
     const auto setze = [&](Paarungen& paarungen) {
         for (SPaarung& paarung : paarungen) {
             WaehleSpielort(paarung);
-            if (finale) paarung.m_iStadionId = GetFinalstadionId();
+            if (finale) paarung.m_iStadionId = SpieltFinaleAmFinalort() ? WaehleFinalort() : GetFinalstadionId();
         }
     };
     if (m_bGruppenphase)

@@ -187,6 +187,34 @@ struct PokalTest : testing::Test {
         return stadion->GetId();
     }
 
+    /// The UEFA Cup with the cups that hand it its entrants, the Intertoto cup's winners being the only ones; the
+    /// UEFA Cup is the last.
+    static std::vector<CPokal*> UEFACupMitEinsteigern(const std::vector<int>& ids) {
+        CPokal* const intertoto = CPokal::ErzeugeVereinswettbewerb(PokalTyp::UICup);
+        // Its record is the base record without the type, then its tag and the list of its winners.
+        Bytes satz = Gespeichert(*intertoto);
+        const Bytes typ = Geschrieben([](CSpielstand* strom) {
+            CSchreiber a(strom);
+            a(PokalTyp::UICup);
+        });
+        EXPECT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
+        satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
+        EXPECT_TRUE(std::all_of(satz.end() - 4, satz.end(), [](std::uint8_t b) { return b == 0; }));
+        satz.resize(satz.size() - 4);
+        const auto wort = [&satz](std::uint32_t w) {
+            for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+        };
+        wort(static_cast<std::uint32_t>(ids.size()));
+        for (const int id : ids) wort(static_cast<std::uint32_t>(id));
+        CLesestrom strom(satz);
+        intertoto->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+        std::vector<CPokal*> pokale{intertoto};
+        for (const PokalTyp art : {PokalTyp::UEFAQuali, PokalTyp::CLQuali, PokalTyp::UEFACup})
+            pokale.push_back(CPokal::ErzeugeVereinswettbewerb(art));
+        return pokale;
+    }
+
     /// The pairings of one matchday as (home, away) positions in the group.
     static std::vector<std::pair<int, int>> Spieltag(const CPokal::Paarungen& paarungen, int spieltag,
                                                      const std::vector<int>& gruppe) {
@@ -943,30 +971,7 @@ TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrderAndAs
     ASSERT_LT(kapazitaet[0], kapazitaet[2]);
     ASSERT_LT(kapazitaet[2], kapazitaet[1]);
 
-    CPokal* const intertoto = CPokal::ErzeugeVereinswettbewerb(PokalTyp::UICup);
-    ASSERT_NE(intertoto, nullptr);
-    // Its record is the base record without the type, then its tag and the list of its winners.
-    Bytes satz = Gespeichert(*intertoto);
-    const Bytes typ = Geschrieben([](CSpielstand* strom) {
-        CSchreiber a(strom);
-        a(PokalTyp::UICup);
-    });
-    ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
-    satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
-    ASSERT_GE(satz.size(), 4u);
-    ASSERT_TRUE(std::all_of(satz.end() - 4, satz.end(), [](std::uint8_t b) { return b == 0; }));
-    satz.resize(satz.size() - 4);
-    const auto wort = [&satz](std::uint32_t w) {
-        for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
-    };
-    wort(static_cast<std::uint32_t>(ids.size()));
-    for (const int id : ids) wort(static_cast<std::uint32_t>(id));
-    CLesestrom strom(satz);
-    intertoto->Load(&strom);
-    ASSERT_TRUE(strom.Ok());
-    std::vector<CPokal*> pokale{intertoto};
-    for (const PokalTyp art : {PokalTyp::UEFAQuali, PokalTyp::CLQuali, PokalTyp::UEFACup})
-        pokale.push_back(CPokal::ErzeugeVereinswettbewerb(art));
+    std::vector<CPokal*> pokale = UEFACupMitEinsteigern(ids);
     CPokal* const uefaCup = pokale.back();
     ASSERT_NE(uefaCup, nullptr);
 
@@ -1026,6 +1031,85 @@ TEST_F(PokalTest, TheWorldClubCupsGroundIsDrawnAmongJapansFirstThreeInTheOrderOf
     alle.Clear();
     for (const int stadion : stadien) Verwaltung<CStadion>().Remove(stadion);
     Verwaltung<CLand>().Clear();
+}
+
+// The UEFA Cup's final is played at the ground of one of its entrants, and the world club cup's at that of one of
+// Japan's first three clubs, drawn when the final is drawn; asking for the venue then gives that ground. Neither is
+// one of the finalists' grounds.
+TEST_F(PokalTest, TheUEFACupsAndTheWorldClubCupsFinalsArePlayedAtTheGroundsTheirRulesDraw) {
+    GetLogik()->Clear();
+    GetLogik()->SetDatum(CDatum(2006, 8, 1));
+    const auto gelost = [](const CPokal& pokal, const std::vector<int>& stadien, const char* fall) {
+        ASSERT_EQ(pokal.GetAnzahlPaarungen(), 1) << fall;
+        const int ort = pokal.GetPaarung(0)->m_iStadionId;
+        EXPECT_TRUE(Enthaelt(stadien, ort)) << fall << ": " << ort;
+        for (int frage = 0; frage < 3; ++frage) EXPECT_EQ(pokal.GetFinalortStadionId(), ort) << fall;
+    };
+    const auto baue = [](const std::vector<int>& ids) {
+        std::vector<int> stadien;
+        for (const int id : ids) stadien.push_back(BaueStadion(id, 40000));
+        return stadien;
+    };
+
+    // The UEFA Cup's semi-finals have had their return legs; the home sides go through.
+    const std::vector<int> einsteiger = Teams(3);
+    const std::vector<int> einsteigerStadien = baue(einsteiger);
+    const std::vector<int> halbfinale = Teams(4);
+    baue(halbfinale);
+    std::vector<CPokal*> pokale = UEFACupMitEinsteigern(einsteiger);
+    CPokal* const uefaCup = pokale.back();
+    CTestPokal vorlage(PokalTyp::UEFACup);
+    vorlage.SetId(uefaCup->GetId());
+    vorlage.m_u8AnzahlRunden = 7;
+    vorlage.m_u8AktuelleRunde = 5;
+    vorlage.m_bHinUndRueckspiel = true;
+    vorlage.m_bRueckspiel = true;
+    vorlage.SetzeTeilnehmerIds(halbfinale);
+    vorlage.m_vPaarungen = {{0, halbfinale[0], halbfinale[2]}, {0, halbfinale[1], halbfinale[3]}};
+    Bytes satz = Gespeichert(vorlage);
+    satz.erase(satz.begin(), satz.begin() + 4);
+    CLesestrom strom(satz);
+    uefaCup->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    std::vector<CSpielbericht*> spiele;
+    for (int i = 0; i < 2; ++i) {
+        spiele.push_back(GetSpielberichte().CreateSpielbericht());
+        spiele.back()->SetTeam1Id(halbfinale[i]);
+        spiele.back()->SetTeam2Id(halbfinale[i + 2]);
+    }
+    uefaCup->RundeBeendet({spiele[0], spiele[1]});
+    for (const CSpielbericht* spiel : spiele) GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    ASSERT_TRUE(uefaCup->IstFinale());
+    gelost(*uefaCup, einsteigerStadien, "UEFA Cup");
+    for (CPokal* pokal : pokale) Verwaltung<CPokal>().Remove(pokal->GetId());
+
+    // The world club cup between the last winners of the Champions League and of the Copa Libertadores.
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::JPN);
+    landdaten.m_iKontinent = Zahl(Kontinent::Asien);
+    CLand* const japan = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    japan->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    const std::vector<int> japaner = Teams(3);
+    const std::vector<int> japanerStadien = baue(japaner);
+    std::vector<SPlatzierungsEintrag> eintraege;
+    for (std::size_t i = 0; i < japaner.size(); ++i) {
+        SPlatzierungsEintrag& eintrag = eintraege.emplace_back();
+        eintrag.m_iTeamId = japaner[i];
+        eintrag.m_u8Platz = static_cast<std::uint8_t>(i);
+    }
+    japan->SetQualiEintraege(eintraege);
+    const std::vector<int> halter = Teams(2);
+    baue(halter);
+    auto& alle = Verwaltung<CPokal>();
+    alle.AddNew(std::make_unique<CTestPokal>(PokalTyp::ChampionsLeague))->SetTitelverteidiger(halter[0]);
+    alle.AddNew(std::make_unique<CTestPokal>(PokalTyp::CopaLibertadores))->SetTitelverteidiger(halter[1]);
+    CPokal* const weltpokal = alle.AddNew(std::make_unique<CWeltpokal>());
+    weltpokal->Starten();
+    gelost(*weltpokal, japanerStadien, "world club cup");
+
+    alle.Clear();
+    Verwaltung<CLand>().Clear();
+    GetLogik()->Clear();
 }
 
 // The world club cup draws its one tie from the places of the two holders: a holder who cannot be found keeps his

@@ -87,6 +87,8 @@ public:
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
     int WaehleFinalort() const override;
+    /// At an entrant's ground.
+    bool SpieltFinaleAmFinalort() const override { return true; }
 
 private:
     static Teams HoleTeilnehmer();

@@ -39,6 +39,8 @@ public:
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
     int WaehleFinalort() const override;
+    /// In Japan.
+    bool SpieltFinaleAmFinalort() const override { return true; }
 };
 
 /// South America: eight groups of four, then two legs up to and including the final.
