@@ -10,6 +10,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "support/Managerwelt.h"
+#include "support/Vorstand.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
         welt.befehle->Antworte(nimmt ? wahl : SStadionnameAngebot::kAbgelehnt);
         return true;
     };
+    // His board sells the name for a manager a year in his job whose team meets its goal.
+    ASSERT_NE(welt.User(), nullptr);
+    ASSERT_TRUE(ErfuelleVorstandsbedingungen(*welt.User()));
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::StadionnamenVerkauf);
     // The search runs for up to ten weeks, from the first Sunday on; each offer comes within six days of its week.
     const bool angeboten = welt.SpieleBis([&] { return unterschrieben; }, 84);
