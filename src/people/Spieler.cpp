@@ -16,10 +16,12 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -295,6 +297,15 @@ CSpieler* CSpieler::ErzeugeImRegister() {
 void CSpieler::LadeAlle(CSpielstand* spielstand) {
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CSpieler>().Load(spielstand);
+    // Each suspension is made for one player and listed by him once. Listed twice, it would be served twice over, and
+    // the player who goes would take another's suspension with him.
+    CLeser a(spielstand);
+    if (!a.Ok()) return;
+    std::vector<std::int32_t> sperren;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        sperren.insert(sperren.end(), spieler->m_vecSperren.begin(), spieler->m_vecSperren.end());
+    std::sort(sperren.begin(), sperren.end());
+    a.Pruefe(std::adjacent_find(sperren.begin(), sperren.end()) == sperren.end());
 }
 
 void CSpieler::OnRegister(std::int32_t) {

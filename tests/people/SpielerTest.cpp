@@ -663,6 +663,45 @@ TEST_F(SpielerTest, ADopingBanCountsInEveryCompetitionAndAnInternalOneAfterTheOt
     EXPECT_EQ(spieler.GetSperre(0), doping);
 }
 
+// Each suspension is made for one player and listed by him once: a savegame whose players list one twice, or two of
+// them list the same, is refused.
+TEST_F(SpielerTest, ASavegameWhosePlayersListASuspensionTwiceIsRefused) {
+    struct SFall {
+        const char* name;
+        bool ok;
+        std::function<void(CSpieler&, CSpieler&, const CSpielerSperre&, const CSpielerSperre&)> liste;
+    };
+    const std::vector<SFall> faelle = {
+        {"each his own", true,
+         [](CSpieler& a, CSpieler& b, const CSpielerSperre& s, const CSpielerSperre& t) {
+             a.AddSperre(&s);
+             b.AddSperre(&t);
+         }},
+        {"twice by one", false,
+         [](CSpieler& a, CSpieler&, const CSpielerSperre& s, const CSpielerSperre& t) {
+             a.AddSperre(&s);
+             a.AddSperre(&t);
+             a.AddSperre(&s);
+         }},
+        {"by two", false,
+         [](CSpieler& a, CSpieler& b, const CSpielerSperre& s, const CSpielerSperre&) {
+             a.AddSperre(&s);
+             b.AddSperre(&s);
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        CSpieler& a = Neu();
+        CSpieler& b = Neu();
+        fall.liste(a, b, *CSpielerSperre::Create(), *CSpielerSperre::Create());
+        const Bytes bytes = Gespeichert(Verwaltung<CSpieler>());
+        CLesestrom strom(bytes);
+        CSpieler::LadeAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.name;
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerSperre>().Clear();
+    }
+}
+
 TEST_F(SpielerTest, TheWeekCountsDownEveryBanInWeeksHoweverItBecameOneAndLeavesTheBansInMatches) {
     CSpieler& spieler = Neu();
     const auto neu = [&] {
