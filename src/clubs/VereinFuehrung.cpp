@@ -16,6 +16,7 @@
 #include "match/Aufstellungsassistent.h"
 #include "people/Spieler.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
 using namespace NVereine;
@@ -103,7 +104,10 @@ void CVerein::UebergibAnUser() {
             teile->AddVertragshistorie(spieler->GetId(), spieler->GetVertragHauptId());
     }
     if (!IstErsterSpieltagDerWelt()) VermieteBanden(profis);
-    if (Heute().GetJulianisch() != GetSaisonbeginn().GetJulianisch()) teile->GetFinanzen().Saisonstart();
+    // The season start draws up the books' season, unless it has run already today: the league then plays.
+    const CLiga* const liga = profis->GetLigaObjekt();
+    if (Heute().GetJulianisch() != GetSaisonbeginn().GetJulianisch() || (liga && liga->LaeuftSaison()))
+        teile->GetFinanzen().Saisonstart();
 }
 
 bool CVerein::UebergibAnComputer() {

@@ -660,3 +660,60 @@ TEST_F(Eigentuemer, HisClubKeepsItsCashWhenItsManagerLeavesAndComesBack) {
     ASSERT_TRUE(Uebernehmen());
     EXPECT_EQ(GetFinanzen(verein)->GetVermoegen(), vermoegen) << "his coming back";
 }
+
+// The season's first day: a manager whose club is his before the season start is paid by it, once; a club taken over
+// after it has run, on the same day, is paid what it would have paid, as a club taken over later in the season is.
+TEST(Saisongelder, AClubTakenOverOnTheSeasonsFirstDayIsPaidItsSeasonsMoneyOnceBeforeOrAfterTheSeasonStart) {
+    const std::unique_ptr<CTestwelt> welt = NeueManagerwelt();
+    ASSERT_TRUE(welt->Bereit());
+    CUser& er = *welt->User();
+    const auto tvGeld = [](const CVerein& verein) {
+        const CVereinskapital* finanzen = GetFinanzen(&verein);
+        return finanzen ? finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_FERNSEHGELDER_LIGA) : -1;
+    };
+    // What the association pays a team of this league for the season: a promoted one as the league's last.
+    const auto saisonTvGeld = [](CTeam& team) -> std::int64_t {
+        const CLiga& liga = *team.GetLigaObjekt();
+        const CVerband& verband = *team.GetLand()->GetVerband();
+        const int platz = team.IstAufsteiger()  ? liga.GetAnzahlTeams() - 1
+                          : team.IstAbsteiger() ? 0
+                                                : team.GetPlatzVorsaison();
+        return std::int64_t{verband.GetAnteil(liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus())} +
+               verband.GetPlatzierungsAnteil(platz, liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus());
+    };
+    CVerein& erster = *welt->Verein();
+    CTeam& ersteProfis = *GetTeam(erster.GetProfisId());
+    ASSERT_EQ(Heute().GetJulianisch(), GetSaisonbeginn().GetJulianisch());
+    ASSERT_FALSE(ersteProfis.GetLigaObjekt()->LaeuftSaison());
+    EXPECT_EQ(tvGeld(erster), 0) << "the take-over before the season start paid the season's TV money";
+    ASSERT_TRUE(welt->SpieleBis([&] { return ersteProfis.GetLigaObjekt()->LaeuftSaison(); }, 1));
+    ASSERT_EQ(Heute().GetJulianisch(), GetSaisonbeginn().GetJulianisch());
+    EXPECT_GT(saisonTvGeld(ersteProfis), 0);
+    EXPECT_EQ(tvGeld(erster), saisonTvGeld(ersteProfis)) << "the season start did not pay it once";
+
+    // The same day, after the season start: he leaves and takes over a third-division club of the computer.
+    CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({});
+    ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+    IVerein* const frei = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
+    ASSERT_NE(frei, nullptr);
+    CVerein& neuer = *Finde<CVerein>(frei->GetId());
+    ASSERT_TRUE(neuer.IstComputer());
+    CTeam& neueProfis = *GetTeam(neuer.GetProfisId());
+    std::int32_t id = neuer.GetId();
+    welt->befehle->Sende(Adressat::User, er.GetId(), UserBefehl::VereinUebernehmen, id);
+    ASSERT_EQ(er.GetVereinId(), neuer.GetId());
+    const CVereinskapital* finanzen = GetFinanzen(&neuer);
+    ASSERT_NE(finanzen, nullptr);
+    EXPECT_EQ(tvGeld(neuer), saisonTvGeld(neueProfis));
+    EXPECT_EQ(er.GetTVGeldBasis() + er.GetTVGeldPlatz(), saisonTvGeld(neueProfis));
+    const std::int64_t maezen = finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_MAEZEN);
+    const int f = neuer.FinanzStufe();
+    EXPECT_GE(maezen, f * 15'000 + 365'000);
+    EXPECT_LE(maezen, (f + 9) * 15'000 + 365'000);
+    EXPECT_GT(finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_DAUERKARTEN), 0);
+
+    // The rest of the day and the next ones pay none of it again.
+    welt->Spiele(2);
+    EXPECT_EQ(tvGeld(neuer), saisonTvGeld(neueProfis));
+    EXPECT_EQ(GetFinanzen(&neuer)->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_MAEZEN), maezen);
+}
