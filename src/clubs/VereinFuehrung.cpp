@@ -104,9 +104,8 @@ void CVerein::UebergibAnUser() {
             teile->AddVertragshistorie(spieler->GetId(), spieler->GetVertragHauptId());
     }
     if (!IstErsterSpieltagDerWelt()) VermieteBanden(profis);
-    // The season start draws up the books' season, unless it has run already today: the league then plays.
-    const CLiga* const liga = profis->GetLigaObjekt();
-    if (Heute().GetJulianisch() != GetSaisonbeginn().GetJulianisch() || (liga && liga->LaeuftSaison()))
+    if (const CLiga* const liga = profis->GetLigaObjekt();
+        liga ? !liga->StehtSaisonstartBevor() : Heute().GetJulianisch() != GetSaisonbeginn().GetJulianisch())
         teile->GetFinanzen().Saisonstart();
 }
 

@@ -400,9 +400,7 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     for (CStandardSituation& standard : m_aStandardsituationen) standard.Fuellen(team);
     // The TV money shown is the new club's: his old club's stays with it.
     m_iTVGeldBasis = m_iTVGeldPlatz = 0;
-    // On the season's first day the season start pays his club, unless it has run already: its league then plays.
-    if (liga && (Heute() - GetSaisonbeginn() != 0 || liga->LaeuftSaison()))
-        HoleSaisongelderNach(*this, verein, team, liga);
+    if (liga && !liga->StehtSaisonstartBevor()) HoleSaisongelderNach(*this, verein, team, liga);
     TrageSpieltermineEin();
     m_amEreigniszaehler = {};
     if (GetEntwicklerOptionen().m_iVorstandsvertrauen > 0)

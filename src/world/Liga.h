@@ -143,6 +143,9 @@ public:
     bool StelltMeister() const { return m_bStelltMeister; }
     /// From the season's set-up to its end.
     bool LaeuftSaison() const { return m_bSaisonLaeuft; }
+    /// Whether today's season start is still to come: on its own day before it has run, and on the season's last
+    /// day after its closing. It pays a club that a manager takes over then, and draws up its books' season.
+    bool StehtSaisonstartBevor() const;
     /// The places that lead into an international club competition.
     int GetInternationalePlaetze() const { return m_u8InternationalePlaetze; }
     /// The nominal size.

@@ -126,6 +126,12 @@ void CLiga::PlaneVerbandstagung(const std::vector<int>& userIds, const CSpielpla
     }
 }
 
+bool CLiga::StehtSaisonstartBevor() const {
+    if (m_bSaisonLaeuft) return false;
+    const std::uint32_t heute = Heute().GetJulianisch();
+    return heute == ::GetSaisonbeginn().GetJulianisch() || heute == ::GetSaisonende().GetJulianisch();
+}
+
 void CLiga::BeendeSaison() {
     m_bSaisonLaeuft = false;
     std::fill_n(m_astPlatzierung.begin(), std::min(GetAnzahlTeams(), MAX_PLATZIERUNGEN), SPlatzierungsSlot());

@@ -717,3 +717,52 @@ TEST(Saisongelder, AClubTakenOverOnTheSeasonsFirstDayIsPaidItsSeasonsMoneyOnceBe
     EXPECT_EQ(tvGeld(neuer), saisonTvGeld(neueProfis));
     EXPECT_EQ(GetFinanzen(&neuer)->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_MAEZEN), maezen);
 }
+
+// Between the closing of a season and the start of the next, a club taken over has its season's money from the season
+// start alone: the closing has emptied its books for the new season, and a take-over that paid the season's money
+// again had the season start pay it a second time.
+TEST(Saisongelder, AClubTakenOverAfterTheSeasonsClosingIsPaidByTheNextSeasonStartAlone) {
+    const std::unique_ptr<CTestwelt> welt = NeueManagerwelt();
+    ASSERT_TRUE(welt->Bereit());
+    CUser& er = *welt->User();
+    CLiga& seine = *GetTeam(welt->Verein()->GetProfisId())->GetLigaObjekt();
+    ASSERT_TRUE(welt->SpieleBis([&] { return seine.LaeuftSaison(); }, 1));
+    ASSERT_TRUE(welt->SpieleBis([&] { return !seine.LaeuftSaison(); }, 370));
+    ASSERT_EQ(Heute().GetJulianisch(), GetSaisonende().GetJulianisch());
+
+    CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({});
+    ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+    IVerein* const frei = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
+    ASSERT_NE(frei, nullptr);
+    CVerein& verein = *Finde<CVerein>(frei->GetId());
+    ASSERT_TRUE(verein.IstComputer());
+    std::int32_t id = verein.GetId();
+    welt->befehle->Sende(Adressat::User, er.GetId(), UserBefehl::VereinUebernehmen, id);
+    ASSERT_EQ(er.GetVereinId(), verein.GetId());
+    const auto gebucht = [&](GFTKategorie kategorie) {
+        return GetFinanzen(&verein)->GetBetrag(FinanzbuchTyp::FB_IST, kategorie);
+    };
+    ASSERT_NE(GetFinanzen(&verein), nullptr);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_FERNSEHGELDER_LIGA), 0);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_MAEZEN), 0);
+
+    CTeam& team = *GetTeam(verein.GetProfisId());
+    ASSERT_TRUE(welt->SpieleBis([&] { return team.GetLigaObjekt()->LaeuftSaison(); }, 2));
+    const CLiga& liga = *team.GetLigaObjekt();
+    const CVerband& verband = *team.GetLand()->GetVerband();
+    const int platz = team.IstAufsteiger()  ? liga.GetAnzahlTeams() - 1
+                      : team.IstAbsteiger() ? 0
+                                            : team.GetPlatzVorsaison();
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_FERNSEHGELDER_LIGA),
+              std::int64_t{verband.GetAnteil(liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus())} +
+                  verband.GetPlatzierungsAnteil(platz, liga.GetAnzahlTeams(), liga.GetStufe(), verband.GetModus()));
+    const std::int64_t maezen = gebucht(GFTKategorie::GFT_SONSTIGES_MAEZEN);
+    const int f = verein.FinanzStufe();
+    if (liga.GetStufe() == 2) {
+        EXPECT_GE(maezen, f * 15'000 + 365'000);
+        EXPECT_LE(maezen, (f + 9) * 15'000 + 365'000);
+    } else if (liga.GetStufe() == 3) {
+        EXPECT_GE(maezen, (f + 31) * 10'000);
+        EXPECT_LE(maezen, (f + 40) * 10'000);
+    }
+}
