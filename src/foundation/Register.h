@@ -183,9 +183,12 @@ public:
     /// ID once, so the stream is damaged when the ID is taken: neither object is deleted then, for each may have
     /// linked itself to the world as it was read (a league to its country). The second is kept aside until the
     /// registry is emptied, and null is returned. A network package takes the place of the objects under its IDs.
+    /// The game hands out IDs from the first on only, in a savegame and on a server alike: an object under a lower
+    /// ID is damage, kept aside the same way. Under -1 it would be what every reference to no object finds, and
+    /// under a number below the count a position would be read before it.
     template <class U>
     U* AddGeladen(int id, std::unique_ptr<U> objekt, CSpielstand* spielstand) {
-        if (!Suche(id) || IstPaket(spielstand)) {
+        if (id >= ERSTE_ID && (!Suche(id) || IstPaket(spielstand))) {
             U* const zeiger = Add(id, std::move(objekt));
             PruefeNaechsteId(spielstand);
             return zeiger;

@@ -79,6 +79,33 @@ TEST(Register, ANetworkPackageReplacesTheObjectsUnderItsIds) {
     register_.Clear();
 }
 
+// The game hands out IDs from the first on. A savegame's or a server's object under a lower ID is damage: under -1
+// every lookup of no object would find it, and under a number below the count the lookup would give the object at
+// that position. It is kept aside as an object under a taken ID is, for it may have linked itself as it was read.
+TEST(Register, AnObjectUnderAnIdBelowTheFirstIsRefusedInASavegameAndAPackage) {
+    for (const int id : {-1, 0, 1, ERSTE - 1, INT32_MIN}) {
+        for (const bool paket : {false, true}) {
+            const Bytes abschnitt = Geschrieben([&](CSpielstand* strom) {
+                strom->WriteTag(SpielstandTag::Datenverwaltung);
+                Schreibe(strom, ERSTE + 2, 2, ERSTE, id);
+            });
+            TRegister<SVerknuepft> register_;
+            std::unique_ptr<CSpielstand> strom;
+            if (paket)
+                strom = std::make_unique<CLesestrom>(abschnitt);
+            else
+                strom = std::make_unique<CDateistrom>(abschnitt);
+            register_.Load(strom.get());
+            EXPECT_EQ(strom->LoadError(), NSpielkern_dll::LoadGame_e::Beschaedigt) << id << " package " << paket;
+            EXPECT_EQ(register_.GetAnzahl(), 1) << id;
+            EXPECT_EQ(register_.MitId(id), nullptr) << id;
+            EXPECT_EQ(SVerknuepft::welt.size(), 2u) << id;
+            register_.Clear();
+            EXPECT_TRUE(SVerknuepft::welt.empty()) << id;
+        }
+    }
+}
+
 namespace {
 struct SEintragTest {
     int id = 0;
