@@ -113,6 +113,11 @@ std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
 CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     std::unique_ptr<CPokal> pokal = LiesPokal(spielstand);
     if (!pokal) return nullptr;
+    // The server hands out IDs from the first on: under -1 the cup would be what every lookup of no cup finds.
+    if (pokal->GetId() < CRegisterKern::ERSTE_ID) {
+        DebugLog("network: cup under ID %d refused", pokal->GetId());
+        return nullptr;
+    }
     // The client holds one cup under the ID, which a record of another class cannot stand for: a change of that
     // cup is refused the same way.
     if (const CPokal* const bisher = Verwaltung<CPokal>().MitId(pokal->GetId());

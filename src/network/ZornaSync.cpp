@@ -124,10 +124,11 @@ void Verwirf(std::unique_ptr<CSpieler> spieler) {
     spieler.reset();
 }
 
-/// A new object is taken only under the ID that the package announced for it, and only whole.
+/// A new object is taken only under the ID that the package announced for it, and only whole. The server hands out
+/// IDs from the first on: under -1 the object would be what every lookup of no object finds.
 template <class T>
 void NimmNeues(std::unique_ptr<T> objekt, int id, CSpielstand* strom) {
-    if (strom->Ok() && EigeneId(*objekt) == id) {
+    if (strom->Ok() && EigeneId(*objekt) == id && id >= CRegisterKern::ERSTE_ID) {
         Verwaltung<T>().Insert(std::move(objekt));
         return;
     }

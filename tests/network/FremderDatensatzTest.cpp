@@ -698,6 +698,46 @@ TEST_F(FremderDatensatz, APackagesRecordsNameWhatIsThereAndOfItsKind) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// The server hands out IDs from the first on. A new object under a lower ID is refused: under -1 it would be what every
+// lookup of no object finds on the client, and under a small number the lookup would give the object at that place.
+TEST_F(FremderDatensatz, ANewObjectUnderAnIdBelowTheFirstIsRefused) {
+    const struct {
+        int id;
+        bool gelesen;
+    } faelle[] = {{-1, false},
+                  {0, false},
+                  {3, false},
+                  {CRegisterKern::ERSTE_ID - 1, false},
+                  {CRegisterKern::ERSTE_ID + 77, true}};
+    for (const auto& fall : faelle) {
+        CVerletzung verletzung;
+        verletzung.SetId(fall.id);
+        const CZorna::Bytes satz = Satz([&](CSpielstand* s) { verletzung.Save(s); });
+        EXPECT_EQ(Lies(SyncKlasse::Verletzung, fall.id, true,
+                       [&](CSpielstand* s) { s->Write(satz.data(), static_cast<std::uint32_t>(satz.size())); }),
+                  fall.gelesen)
+            << fall.id;
+        EXPECT_EQ(Verwaltung<CVerletzung>().MitId(fall.id) != nullptr, fall.gelesen) << fall.id;
+
+        // A cup that the server sends on its own, with a sound one behind it.
+        const int sonstGesund = CRegisterKern::ERSTE_ID + 78;
+        const CZorna::Bytes pokale = NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(2);
+            for (const int id : {fall.id, sonstGesund}) {
+                CSatzPokal pokal;
+                pokal.SetId(id);
+                pokal.Save(strom);
+            }
+        });
+        NNetz::CPaketleser strom(pokale);
+        LiesPokaleVomServer(&strom);
+        EXPECT_EQ(Verwaltung<CPokal>().MitId(fall.id) != nullptr, fall.gelesen) << "cup " << fall.id;
+        EXPECT_NE(Verwaltung<CPokal>().MitId(sonstGesund), nullptr) << "the cup after " << fall.id;
+        Verwaltung<CPokal>().Clear();
+    }
+    Verwaltung<CVerletzung>().Clear();
+}
+
 TEST_F(FremderDatensatz, ARecordOfAnotherClassThanTheObjectUnderItsIdIsRefused) {
     CPokal* dfb = Verwaltung<CPokal>().AddNew(std::make_unique<CDFBPokal>());
     CPokal* fa = Verwaltung<CPokal>().AddNew(std::make_unique<CFACup>());
