@@ -12,8 +12,10 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Saisonkalender.h"
+#include "world/Tabelle.h"
 
 namespace NVerhandlung {
 
@@ -71,7 +73,18 @@ std::int32_t Beginne(CBefehlsDaten daten) {
     if (g_Sync.client) return -1;
     const auto beginn = daten.Lies<SVerhandlungsBeginn>();
     // Talks are about a player who exists.
-    if (!beginn || !Finde<CSpieler>(beginn->spielerId)) return -1;
+    const CSpieler* const gefragt = beginn ? Finde<CSpieler>(beginn->spielerId) : nullptr;
+    if (!gefragt) return -1;
+    // Another club's player, or one of none, is talked to only where the game's rule lets a club talk to him, as the
+    // front end hears it asking; one that never asked is held to the same answer. The command asks as a look does, so
+    // that it changes nothing that the front end's question left: a main contract gone missing is not made here.
+    // A club's own player talks about his contract on terms of their own.
+    const CVerein* const aufnehmer = VereinVon(beginn->aufnehmendesTeam);
+    if (!aufnehmer || gefragt->GetVereinObjekt() != aufnehmer) {
+        const CSpielArbeit::CBlick blick;
+        const CNurAngesehen nurAngesehen;
+        if (!gefragt->KannVerhandeln()) return -1;
+    }
     SVerhandlungsdaten kern;
     kern.spieler = CSpielerReferenz(beginn->spielerId);
     kern.abgebendesTeam = beginn->abgebendesTeam;

@@ -36,13 +36,14 @@ protected:
         return fremde;
     }
 
-    /// A player of the team who is not on loan, whom the manager's first team would not think little of, and for
-    /// whom no other club has bid: he takes an offer of the best attitude for certain.
+    /// A player of the team who is not on loan and may be talked to, whom the manager's first team would not think
+    /// little of, and for whom no other club has bid: he takes an offer of the best attitude for certain.
     static CSpieler* Kandidat(const CTeam& team) {
         const CTeam* const profis = GetTeam(s_pWelt->Verein()->GetProfisId());
         for (CSpieler* spieler : team.Spieler())
             if (spieler && spieler->GetVertragLeiheId() == -1 && spieler->TeamUrteil(profis) != 1 &&
-                !CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()) && spieler->GetHauptvertragObjekt())
+                !CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()) && spieler->GetHauptvertragObjekt() &&
+                spieler->KannVerhandeln())
                 return spieler;
         return nullptr;
     }
@@ -318,7 +319,10 @@ TEST_F(Abgeber, AnOfferWorthMoreThan32BitsHoldOutweighsARivalsBid) {
     ASSERT_GE(fremde.size(), 2u);
     for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
-        CSpieler* const spieler = Kandidat(*fremde[0]);
+        // A player of another computer club than the bidder's: the squads that the earlier seeds sold from run short.
+        CSpieler* spieler = nullptr;
+        for (std::size_t i = 0; i < fremde.size() && !spieler; ++i)
+            if (i != 1) spieler = Kandidat(*fremde[i]);
         ASSERT_NE(spieler, nullptr);
         // The second computer club bids for him, as a savegame's transfer logic records it.
         Bytes satz;

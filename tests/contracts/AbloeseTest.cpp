@@ -35,15 +35,25 @@ protected:
         return verhandlung;
     }
 
-    /// Talks in which his own club sells: the first computer club of his league wants his first player.
+    /// The first player of the team whom the game lets a club talk to; null when there is none.
+    static ISpieler* Verhandelbar(ITeam& team) {
+        for (int i = 0; i < team.GetAnzahlSpieler(); ++i)
+            if (ISpieler* const spieler = team.GetSpieler(i); spieler && spieler->KannVerhandeln()) return spieler;
+        return nullptr;
+    }
+
+    /// Talks in which his own club sells: the first computer club of his league wants his first player whom a club
+    /// may talk to.
     std::int32_t NeuerVerkauf() {
         CTestwelt& welt = *s_pWelt;
+        ISpieler* const eigener = Verhandelbar(*welt.Verein()->GetProfis());
+        if (!eigener) return -1;
         std::vector<ITeam*> teams;
         welt.Verein()->GetProfis()->GetLiga()->GetTeams(teams);
         for (ITeam* team : teams) {
             if (!team || team->GetVerein() == welt.Verein()) continue;
             SVerhandlungsBeginn beginn;
-            beginn.spielerId = welt.Verein()->GetProfis()->GetSpieler(0)->GetId();
+            beginn.spielerId = eigener->GetId();
             beginn.abgebendesTeam = welt.Verein()->GetProfisId();
             beginn.aufnehmendesTeam = team->GetId();
             return welt.befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
@@ -56,9 +66,10 @@ protected:
         std::vector<ITeam*> teams;
         welt.Verein()->GetProfis()->GetLiga()->GetTeams(teams);
         for (ITeam* team : teams) {
-            if (!team || team->GetVerein() == welt.Verein() || team->GetAnzahlSpieler() == 0) continue;
+            ISpieler* const spieler = team && team->GetVerein() != welt.Verein() ? Verhandelbar(*team) : nullptr;
+            if (!spieler) continue;
             SVerhandlungsBeginn beginn;
-            beginn.spielerId = team->GetSpieler(0)->GetId();
+            beginn.spielerId = spieler->GetId();
             beginn.abgebendesTeam = team->GetId();
             beginn.aufnehmendesTeam = welt.Verein()->GetProfis()->GetId();
             return welt.befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NVerhandlung;
 
 namespace {
@@ -114,7 +116,8 @@ TEST_F(KaderTest, ALoanInJanuaryStartsAtOnceAndEndsOn30June) {
 
 // A computer club lends a player only once it has agreed to lend him, and a player on loan is not lent again.
 TEST_F(KaderTest, ALoanIsConcludedOnlyOnceTheClubHasAgreedToIt) {
-    Besetze(1);
+    // A squad that can spare him.
+    Besetze(16);
     enum class Vorher {
         NichtsGefragt,
         LeiheAbgelehnt,
@@ -135,9 +138,13 @@ TEST_F(KaderTest, ALoanIsConcludedOnlyOnceTheClubHasAgreedToIt) {
         {"concluded a second time", Vorher::SchonVerliehen, true},
     };
     std::int32_t ersteLeihe = -1;
+    // Talks opened before he was lent, in which his club then agrees to lend him once more.
+    const int vorab = Verhandlung();
+    ASSERT_NE(vorab, -1);
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        const int id = Verhandlung();
+        const int id = fall.vorher == Vorher::SchonVerliehen ? vorab : Verhandlung();
+        ASSERT_NE(id, -1);
         if (fall.vorher == Vorher::LeiheAbgelehnt) Antwort(id, 1, false);
         if (fall.vorher == Vorher::VerkaufVereinbart) Antwort(id, 0, true);
         if (fall.vorher == Vorher::LeiheVereinbart || fall.vorher == Vorher::SchonVerliehen) Antwort(id, 1, true);
@@ -195,6 +202,116 @@ TEST_F(KaderTest, TalksNeedASquadThatCanSpareHim) {
     EXPECT_EQ(PruefeVerhandlung(spieler_[0], 0), Verhandelbar::KaderZuKlein);
     Besetze(1);
     EXPECT_EQ(PruefeVerhandlung(spieler_[0], 0), Verhandelbar::Ja);
+}
+
+// Talks open only about a player whom the game lets a club talk to, however the front end names him: another club's
+// player or one of none. A refusal opens no talks and leaves the player out of talks; a club's own player talks about
+// his contract with it even where it could not spare him.
+TEST_F(KaderTest, TalksOpenOnlyAboutAPlayerWhomTheGameLetsAClubTalkTo) {
+    Besetze(16);
+    const std::uint32_t heute = Heute().GetJulianisch();
+    const auto beginne = [](const CSpieler& spieler, std::int32_t abgeber, std::int32_t aufnehmer) {
+        SVerhandlungsBeginn beginn;
+        beginn.spielerId = spieler.GetId();
+        beginn.abgebendesTeam = abgeber;
+        beginn.aufnehmendesTeam = aufnehmer;
+        return HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn));
+    };
+    CSpieler* const frei = CSpieler::ErzeugeImRegister();
+    frei->SetGeburtsdatum(CDatum(1982, 3, 1).GetJulianisch());
+    CSpieler* const freiAlt = CSpieler::ErzeugeImRegister();
+    freiAlt->SetGeburtsdatum(CDatum(1960, 3, 1).GetJulianisch());
+    struct SFall {
+        const char* name;
+        std::function<CSpieler*()> bereite;
+        bool offen;
+    };
+    const SFall faelle[] = {
+        {"a player of his club in order", [&] { return spieler_[1]; }, true},
+        {"a player with a follow-up contract",
+         [&] {
+             spieler_[2]->SetVertragNachfolgeId(spieler_[3]->GetVertragHauptId());
+             return spieler_[2];
+         },
+         false},
+        {"a player on loan",
+         [&] {
+             spieler_[4]->SetVertragLeiheId(spieler_[5]->GetVertragHauptId());
+             return spieler_[4];
+         },
+         false},
+        {"a player at his career's end",
+         [&] {
+             spieler_[6]->SetKarriereende(true);
+             return spieler_[6];
+         },
+         false},
+        {"a player at his career's end age",
+         [&] {
+             spieler_[7]->SetGeburtsdatum(CDatum(2006 - spieler_[7]->GetKarriereendeAlter(), 3, 1).GetJulianisch());
+             return spieler_[7];
+         },
+         false},
+        {"a player whose contract runs past his career's end age",
+         [&] {
+             spieler_[8]->GetHauptvertragObjekt()->SetDatumBis(CDatum(2040, 6, 30).GetJulianisch());
+             return spieler_[8];
+         },
+         false},
+        {"a player listed for a loan whose contract ends in 379 days",
+         [&] {
+             spieler_[9]->GetHauptvertragObjekt()->SetDatumBis(heute + 379);
+             const CSpielArbeit arbeit;
+             EXPECT_TRUE(spieler_[9]->SetzeAufTransferliste(TransferArt::Leihe));
+             return spieler_[9];
+         },
+         false},
+        {"a player listed for a loan whose contract ends in 380 days",
+         [&] {
+             spieler_[10]->GetHauptvertragObjekt()->SetDatumBis(heute + 380);
+             const CSpielArbeit arbeit;
+             EXPECT_TRUE(spieler_[10]->SetzeAufTransferliste(TransferArt::Leihe));
+             return spieler_[10];
+         },
+         true},
+        {"a player of no club", [&] { return frei; }, true},
+        {"a player of no club past his career's end age", [&] { return freiAlt; }, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CSpieler* const spieler = fall.bereite();
+        const int vorher = Verwaltung<CVerhandlung>().GetAnzahl();
+        const std::int32_t abgeberId = spieler->GetTeamId() == -1 ? -1 : abgeber->GetId();
+        const int id = beginne(*spieler, abgeberId, aufnehmer->GetId());
+        EXPECT_EQ(id != -1, fall.offen);
+        EXPECT_EQ(Verwaltung<CVerhandlung>().GetAnzahl(), vorher + (fall.offen ? 1 : 0));
+        EXPECT_EQ(spieler->GetVerhandlungsId() != -1, fall.offen);
+    }
+
+    // A squad of 15 cannot spare him; his own club talks to him all the same.
+    ASSERT_TRUE(abgeber->RemoveSpieler(spieler_[15], true));
+    EXPECT_EQ(beginne(*spieler_[0], abgeber->GetId(), aufnehmer->GetId()), -1);
+    EXPECT_EQ(spieler_[0]->GetVerhandlungsId(), -1);
+    EXPECT_NE(beginne(*spieler_[0], abgeber->GetId(), abgeber->GetId()), -1);
+}
+
+// The command asks as the front end's question does, which makes no contract: a main contract that has gone missing
+// is not made anew by talks that the question had let open.
+TEST_F(KaderTest, OpeningTalksMakesNoContractThatTheQuestionLeftMissing) {
+    Besetze(16);
+    CSpieler& spieler = *spieler_[0];
+    spieler.SetVertragHauptId(987654321);
+    const int vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = spieler.GetId();
+    beginn.abgebendesTeam = abgeber->GetId();
+    beginn.aufnehmendesTeam = aufnehmer->GetId();
+    // Run as the game runs a command, at its work, where a reading of his contract would make a new one.
+    const CSpielArbeit arbeit;
+    EXPECT_NE(HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn)),
+              -1);
+    EXPECT_EQ(spieler.GetVertragHauptId(), 987654321);
+    EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege);
 }
 
 // Listing reads his contract, and a main contract that has gone missing is made anew on the first read: he is

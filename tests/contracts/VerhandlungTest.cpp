@@ -32,7 +32,10 @@ void Befehl(VerhandlungsBefehl befehl, std::int32_t id, CBefehlsDaten daten = {}
 struct VerhandlungTest : testing::Test {
     void SetUp() override {
         GetLogik()->SetDatum(CDatum(2007, 1, 10));
-        kSpieler = CSpieler::ErzeugeImRegister()->GetId();
+        // A player of 24 and of no club, whom any club may talk to.
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetGeburtsdatum(CDatum(1982, 3, 1).GetJulianisch());
+        kSpieler = spieler->GetId();
     }
     void TearDown() override {
         Verwaltung<CVerhandlung>().Clear();

@@ -447,14 +447,20 @@ void PruefeFrage(const SFrage& frage) {
 CDatum MorgenUm(int stunde) { return (Heute() + 1).MitOrdnung(stunde); }
 CUser& Manager(CTestwelt& welt) { return *welt.User(); }
 
-/// He opens talks about the first player of another club of his league; the talks' ID, or -1.
+/// He opens talks about the first player of another club of his league whom the game lets a club talk to; the talks'
+/// ID, or -1.
 std::int32_t Verhandle(CTestwelt& welt) {
     std::vector<ITeam*> teams;
     welt.Verein()->GetProfis()->GetLiga()->GetTeams(teams);
     for (ITeam* team : teams) {
-        if (!team || team->GetVerein() == welt.Verein() || team->GetAnzahlSpieler() == 0) continue;
+        if (!team || team->GetVerein() == welt.Verein()) continue;
+        ISpieler* spieler = nullptr;
+        for (int i = 0; i < team->GetAnzahlSpieler() && !spieler; ++i)
+            if (ISpieler* const kandidat = team->GetSpieler(i); kandidat && kandidat->KannVerhandeln())
+                spieler = kandidat;
+        if (!spieler) continue;
         SVerhandlungsBeginn beginn;
-        beginn.spielerId = team->GetSpieler(0)->GetId();
+        beginn.spielerId = spieler->GetId();
         beginn.abgebendesTeam = team->GetId();
         beginn.aufnehmendesTeam = welt.Verein()->GetProfis()->GetId();
         return welt.Befehle().Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);

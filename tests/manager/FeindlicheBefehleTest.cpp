@@ -439,9 +439,15 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     if (Welt().Logik().GetListenAnzahl() > 0)
         faelle.push_back(An("training camp gone by", Ziel::Team, TB::BucheTrainingslager,
                             Roh(STrainingslagerBefehl{0, heuteDatum - 8, heuteDatum - 2})));
+    // The first player of a squad whom the game lets a club talk to.
+    const auto verhandelbar = [](const CKader& kader) {
+        for (const CSpieler* spieler : kader.Spieler())
+            if (spieler && spieler->KannVerhandeln()) return spieler->GetId();
+        return -1;
+    };
     // Talks for another club's player, whose meetings are set on hours gone by.
     SVerhandlungsBeginn beginn;
-    beginn.spielerId = fremderSpieler;
+    beginn.spielerId = verhandelbar(*fremdeProfis);
     beginn.abgebendesTeam = fremder->GetProfisId();
     beginn.aufnehmendesTeam = profis.GetId();
     const std::int32_t verhandlung =
@@ -569,7 +575,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     const CKader* dritteProfis = Finde<CKader>(dritter->GetProfisId());
     ASSERT_TRUE(dritteProfis && !dritteProfis->SpielerIds().empty());
     SVerhandlungsBeginn fremderBeginn;
-    fremderBeginn.spielerId = dritteProfis->SpielerIds().front();
+    fremderBeginn.spielerId = verhandelbar(*dritteProfis);
     fremderBeginn.abgebendesTeam = dritter->GetProfisId();
     fremderBeginn.aufnehmendesTeam = fremder->GetProfisId();
     const std::int32_t fremdeVerhandlung =
