@@ -209,7 +209,7 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
             // A club's own squads only; the national teams are not the club's to fill.
             using enum KaderTyp;
             if (IstEinsVon(d->m_iZiel, Zahl(Profis), Zahl(Amateure), Zahl(AJugend), Zahl(BJugend)))
-                if (CSpieler* const s = Finde<CSpieler>(d->m_iSpielerId))
+                if (CSpieler* const s = PerId<CSpieler>(d->m_iSpielerId))
                     VerschiebeSpieler(s, static_cast<KaderTyp>(d->m_iZiel));
         }
         return 0;
@@ -571,6 +571,13 @@ void CVerein::Scoutauftrag(VereinBefehl befehl, CBefehlsDaten daten) {
     // The club sends its own scouts only.
     CAngestellte* const scout = Finde<CAngestellte>(scoutId);
     if (!scout || !teile || scout->GetVereinId() != m_iId) return;
+    // An observation and a sounding-out name their player by his ID; a number that names none, or that the registry
+    // takes for a place among the players, sends the scout after nobody and would leave a mark for him in the club's
+    // list of players being sounded out.
+    std::int32_t zielId = -1;
+    if (befehl == B::Spielerbeobachtung || befehl == B::Intensivbeobachtung) zielId = auftrag->m_iSpielerId;
+    if (befehl == B::Transfervorbereitung) zielId = sondierung->m_iSpielerId;
+    if (befehl != B::Spielersuche && befehl != B::ScoutZurueckrufen && !PerId<CSpieler>(zielId)) return;
 
     // A new order ends the one before, whose report then never comes.
     if (const SScoutbericht* const bisher = teile->GetScoutbericht(scoutId); bisher && user)

@@ -420,17 +420,59 @@ TEST_F(VereinTest, AScoutWithoutSpeedReportsTheSameDayAndARecallEndsHisOrder) {
     EXPECT_EQ(bericht->m_iZiel, 3);
     EXPECT_EQ(scout->GetAufgabe(), static_cast<Aufgabe>(31));
 
-    SBeobachtungsAuftrag sondierung{.m_iSpielerId = 77, .m_iScoutId = scout->GetId(), .m_u8Wochen = 2};
+    const std::int32_t spielerId = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
+    SBeobachtungsAuftrag sondierung{.m_iSpielerId = spielerId, .m_iScoutId = scout->GetId(), .m_u8Wochen = 2};
     Befehl(B::Transfervorbereitung, sondierung);
     EXPECT_EQ(teile.GetScoutbericht(scout->GetId())->m_u8MinTage, 14);
     EXPECT_EQ(teile.GetScoutbericht(scout->GetId())->m_u8MaxTage, 14);
-    ASSERT_NE(teile.GetScoutauftrag(77), nullptr);
-    EXPECT_EQ(teile.GetScoutauftrag(77)->m_eStatus, Transferbereitschaft::WirdErkundet);
+    ASSERT_NE(teile.GetScoutauftrag(spielerId), nullptr);
+    EXPECT_EQ(teile.GetScoutauftrag(spielerId)->m_eStatus, Transferbereitschaft::WirdErkundet);
 
     SSpielerAuftrag rueckruf{.m_iSpielerId = -1, .m_iScoutId = scout->GetId()};
     Befehl(B::ScoutZurueckrufen, rueckruf);
     EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
     Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CSpieler>().Clear();
+}
+
+// An observation and a sounding-out name their player by his ID. A number that names nobody, or one that the registry
+// takes for a place among the players, sends no scout, keeps his order before and leaves no mark in the list of the
+// players being sounded out, which a front end could otherwise fill without end.
+TEST_F(VereinTest, AScoutIsSentOnlyAfterAPlayerNamedByHisId) {
+    Buecher();
+    const CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(verein);
+    const std::int32_t spielerId = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
+    const std::int32_t platz = 0;
+    ASSERT_NE(spielerId, platz);
+    ASSERT_NE(Finde<CSpieler>(platz), nullptr) << "the registry no longer reads a small number as a place";
+    const struct {
+        B befehl;
+        std::int32_t ziel;
+        bool geschickt;
+    } faelle[] = {
+        {B::Spielerbeobachtung, spielerId, true},   {B::Spielerbeobachtung, platz, false},
+        {B::Spielerbeobachtung, 77, false},         {B::Intensivbeobachtung, spielerId, true},
+        {B::Intensivbeobachtung, platz, false},     {B::Intensivbeobachtung, -1, false},
+        {B::Transfervorbereitung, spielerId, true}, {B::Transfervorbereitung, platz, false},
+        {B::Transfervorbereitung, 77, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(fall.befehl) << ", player " << fall.ziel);
+        CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+        scout->SetVereinId(verein->GetId());
+        if (fall.befehl == B::Transfervorbereitung) {
+            SBeobachtungsAuftrag auftrag{.m_iSpielerId = fall.ziel, .m_iScoutId = scout->GetId(), .m_u8Wochen = 2};
+            Befehl(fall.befehl, auftrag);
+            EXPECT_EQ(teile.GetScoutauftrag(fall.ziel) != nullptr, fall.geschickt);
+        } else {
+            SSpielerAuftrag auftrag{.m_iSpielerId = fall.ziel, .m_iScoutId = scout->GetId()};
+            Befehl(fall.befehl, auftrag);
+        }
+        EXPECT_EQ(teile.GetScoutbericht(scout->GetId()) != nullptr, fall.geschickt);
+        EXPECT_EQ(scout->GetAufgabe() != Aufgabe::Keine, fall.geschickt);
+    }
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CSpieler>().Clear();
 }
 
 TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
@@ -456,6 +498,26 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
     id = fremder->GetId();
     Befehl(B::SpielerZuAmateuren, id);
     EXPECT_FALSE(amateure->EnthaeltSpieler(id));
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CSpieler>().Clear();
+}
+
+// The move names its player by his ID: a number that the registry takes for a place among the players moves nobody,
+// not the club's own player who happens to stand there.
+TEST_F(VereinTest, AMoveToTheYouthNamesItsPlayerByHisId) {
+    CKader* const amateure = verein->ErzeugeKader(KaderTyp::Amateure);
+    CKader* const jugend = verein->ErzeugeKader(KaderTyp::AJugend);
+    CSpieler* const eigener = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    amateure->AddSpieler(eigener, true);
+    const std::int32_t platz = 0;
+    ASSERT_NE(eigener->GetId(), platz);
+    ASSERT_EQ(Finde<CSpieler>(platz), eigener) << "the registry no longer reads a small number as a place";
+    for (const auto& [ziel, verschoben] : {std::pair{platz, false}, std::pair{eigener->GetId(), true}}) {
+        SVerschiebeBefehl befehl{.m_iSpielerId = ziel, .m_iZiel = Zahl(KaderTyp::AJugend)};
+        Befehl(B::SpielerVerschieben, befehl);
+        EXPECT_EQ(jugend->EnthaeltSpieler(eigener->GetId()), verschoben) << ziel;
+        EXPECT_NE(amateure->EnthaeltSpieler(eigener->GetId()), verschoben) << ziel;
+    }
     Verwaltung<CKader>().Clear();
     Verwaltung<CSpieler>().Clear();
 }
