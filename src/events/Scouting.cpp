@@ -307,8 +307,13 @@ void CEreignisScoutUser::Sondiere(const CAngestellte& scout, CVerein& verein) co
 }
 
 bool CEreignisTalentsucher::Execute() {
-    if (m_bGefragt) return m_bWartet;
     const CVerein* const verein = Finde<CVerein>(m_iVereinId);
+    // The find is put to the manager whose scout made it, and he alone answers. A loaded search keeps no addressee,
+    // so each turn of the wait names him again.
+    if (m_bGefragt) {
+        if (verein) FrageAn(verein->GetUserId());
+        return m_bWartet;
+    }
     const CAngestellte* const scout = verein ? verein->FindAngestellter(AufgabenTyp::Talentsucher) : nullptr;
     int chance = 0;
     if (scout) {
@@ -326,6 +331,7 @@ bool CEreignisTalentsucher::Execute() {
     talent->Generiere(nullptr, nullptr, 6, static_cast<MannschaftsteilTyp>(klasse));
     Platziere(*talent, *verein, *scout);
     FormeFaehigkeiten(*talent);
+    FrageAn(verein->GetUserId());
     m_bGefragt = true;
     m_bWartet = true;
     return true;

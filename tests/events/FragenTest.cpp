@@ -2,9 +2,12 @@
 
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "foundation/Random.h"
 #include "game/Befehlsrechte.h"
 #include "manager/User.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
@@ -59,6 +62,21 @@ TEST_F(Fragen, OnlyTheAskedManagerMayAnswerTheQuestionsPutToHim) {
         {"a dismissal's weekly repeat",
          [&] {
              return Eingeplant<CEreignisRausschmiss>(userId, std::uint8_t{0}, RausschmissSchritt::Verlassen, true);
+         }},
+        // A scout with the best eye at a club without youth: the week's draws find a talent, and the search waits.
+        {"a talent scout's find",
+         [&] {
+             CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+             scout->SetAngestellterTyp(AufgabenTyp::Talentsucher);
+             scout->SetKompetenzDirekt(100);
+             verein->AddAngestellten(scout);
+             std::uint32_t saat = 1;
+             for (; saat < 100; ++saat) {
+                 GetRandom()->Seed(saat);
+                 if (CEreignisTalentsucher(Heute(), verein->GetId()).Execute()) break;
+             }
+             GetRandom()->Seed(saat);
+             return Eingeplant<CEreignisTalentsucher>(verein->GetId());
          }},
     };
     for (const auto& fall : faelle) {
