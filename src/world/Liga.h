@@ -305,6 +305,9 @@ private:
     void BildeGruppeA();
     void BildeFinale();
     void BildeGruppeB();
+    /// Block B as group B is formed from a main table of `zeilen` rows: the first place taken, the teams taken from
+    /// it and the group's size.
+    SLigaRunde GetAufstellungGruppeB(int zeilen) const;
     void ErzeugeRelegation();
     void UebernimmWertung(RundenUebernahme art, CTabelle& ziel, CTabelle& quelle) const;
     void PlaneEintrittspreise(const CTabelle& tabelle) const;

@@ -158,16 +158,38 @@ void CLiga::BildeFinale() {
     PlaneEintrittspreise(tabelle);
 }
 
+namespace {
+
+constexpr int GROESSTE_LIGA = 24;
+
+} // namespace
+
+SLigaRunde CLiga::GetAufstellungGruppeB(int zeilen) const {
+    SLigaRunde runde = GetZusatzrunde(TabellenArt::GruppeB);
+    // A group of the main table's teams takes all its teams from there. A group joined from below takes no more of
+    // its own than it has places: its fixtures are drawn for its size, and a team past it would never play.
+    const int eigene =
+        std::clamp(runde.m_iModus == RundenModus::Gruppe ? runde.m_iAnzahlTeams
+                                                         : std::min(runde.m_iEigeneTeams, runde.m_iAnzahlTeams),
+                   0, std::max(zeilen, 0));
+    // A group that would run past the table's end takes the table's last teams.
+    runde.m_iErsterPlatz = std::clamp(runde.m_iErsterPlatz, 0, std::max(zeilen, 0) - eigene);
+    runde.m_iAnzahlTeams = runde.m_iModus == RundenModus::Gruppe
+                               ? eigene
+                               : std::max(eigene, std::min(runde.m_iAnzahlTeams, GROESSTE_LIGA));
+    runde.m_iEigeneTeams = eigene;
+    return runde;
+}
+
 void CLiga::BildeGruppeB() {
-    constexpr int GROESSTE_LIGA = 24;
-    const SLigaRunde regeln = GetZusatzrunde(TabellenArt::GruppeB);
     CLand& land = *GetLand();
     CTabelle& haupt = *GetTabelle();
     CTabelle& gruppe = *GetTabelle(TabellenArt::GruppeB);
-    const int eigene = regeln.m_iModus == RundenModus::Gruppe ? regeln.m_iAnzahlTeams : regeln.m_iEigeneTeams;
-    int gaeste = std::min(regeln.m_iAnzahlTeams, GROESSTE_LIGA) - eigene;
+    const SLigaRunde regeln = GetAufstellungGruppeB(haupt.GetAnzahlZeilen());
+    const int eigene = regeln.m_iEigeneTeams;
+    int gaeste = regeln.m_iAnzahlTeams - eigene;
     std::vector<int> teamIds;
-    HaengeAn(teamIds, haupt, std::min(regeln.m_iErsterPlatz, haupt.GetAnzahlZeilen() - eigene), eigene);
+    HaengeAn(teamIds, haupt, regeln.m_iErsterPlatz, eigene);
 
     // The guests are the best teams from below that are not promoted anyway.
     std::vector<CLiga*> untere;
@@ -176,7 +198,9 @@ void CLiga::BildeGruppeB() {
         land.GetAbsteigerzahl(m_iId) + (land.GetLigaRegeln(m_iId).m_bRelegationEinTeam ? land.GetRegelwertE(m_iId) : 0);
     for (int slot = untere.empty() ? GROESSTE_LIGA : vergeben / static_cast<int>(untere.size());
          gaeste > 0 && slot < GROESSTE_LIGA; ++slot) {
+        // The group has as many places as its fixtures: a round stops when they are full.
         for (const CLiga* liga : untere) {
+            if (gaeste == 0) break;
             if (const int id = liga->TeamIdAufPlatzierung(slot); id != -1) {
                 teamIds.push_back(id);
                 --gaeste;

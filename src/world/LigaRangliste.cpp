@@ -54,7 +54,9 @@ void CLiga::AktualisierePlatzierung(bool nurPlaetze) {
         a.IstAktiv() && HatBegonnen(plan->GetStartGruppeA(), m_u8AktuellerSpieltag)) {
         BelegeSlots(a.m_iErsterPlatz, a.m_iAnzahlTeams, TabellenArt::GruppeA, 0);
     }
-    if (const SLigaRunde b = GetZusatzrunde(TabellenArt::GruppeB);
+    // The order follows group B as it was formed: its teams take the places of the main-table teams that it took,
+    // and the main table's teams behind those follow it.
+    if (const SLigaRunde b = GetAufstellungGruppeB(GetAnzahlTeams());
         b.IstAktiv() && HatBegonnen(plan->GetStartGruppeB(), m_u8AktuellerSpieltag)) {
         const int dahinter = b.m_iErsterPlatz + b.m_iEigeneTeams;
         BelegeSlots(b.m_iErsterPlatz, b.m_iAnzahlTeams, TabellenArt::GruppeB, 0);

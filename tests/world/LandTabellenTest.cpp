@@ -4,6 +4,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
 #include "foundation/Verwaltung.h"
@@ -569,6 +570,69 @@ TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMai
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(12 + slot));
     GetLogik()->Clear();
+}
+
+// Once group B has begun, the league's order lists each of its teams once and leaves none out, however the world
+// database sets the group: running past the table's end, a group of the main table with fewer of its own teams set
+// than it has, or a group with fewer places than own teams (it takes as many as it has places, which is what its
+// fixtures are drawn for). A savegame of the league then loads.
+TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
+    const struct {
+        const char* fall;
+        int teams;
+        RundenModus modusA;
+        RundenModus modusB;
+        int anzahlB, eigeneB, ersterB; // as the world database counts, from 1
+        int ersterPlatz;               // the main-table place of the group's first team
+        int gruppe;                    // the group's size
+    } faelle[] = {
+        {"past the table's end", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 6, 15, 12, 6},
+        {"fewer own teams set", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 2, 3, 2, 6},
+        {"fewer places than own teams", 18, RundenModus::Keine, RundenModus::MitUnterligen, 3, 5, 1, 0, 3},
+        {"eight and four of twelve", 12, RundenModus::Gruppe, RundenModus::Gruppe, 4, 4, 9, 8, 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        NeuesLand(8, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDurchgaenge = 1;
+        regeln.m_iDirekteAbsteiger = 0;
+        regeln.m_BlockA = {f.modusA, 1, RundenUebernahme::Zeilen, 8, 8, 1};
+        regeln.m_BlockB = {f.modusB, 1, RundenUebernahme::Zeilen, f.anzahlB, f.eigeneB, f.ersterB};
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 0, f.teams, regeln);
+        liga->StarteSaison();
+        const int start = liga->GetSpielplan()->GetStartGruppeB();
+        ASSERT_GT(start, 0);
+        while (liga->GetAktuellerSpieltag() < start) liga->NachSpieltag();
+        CTabelle& haupt = *liga->GetTabelle();
+        const CTabelle* gruppe = liga->GetTabelle(TabellenArt::GruppeB);
+        ASSERT_NE(gruppe, nullptr);
+        ASSERT_EQ(gruppe->GetAnzahlZeilen(), f.gruppe);
+        for (int platz = 0; platz < f.gruppe; ++platz)
+            EXPECT_TRUE(gruppe->GetZeileByTeam(haupt.GetTeamIdAufPlatz(f.ersterPlatz + platz))) << platz;
+
+        ASSERT_EQ(liga->GetAnzahlPlatzierungen(), f.teams);
+        std::set<int> teams;
+        for (int slot = 0; slot < f.teams; ++slot) teams.insert(liga->GetTeamIdAufPlatzierung(slot));
+        teams.erase(-1);
+        EXPECT_EQ(std::ssize(teams), f.teams);
+        EXPECT_EQ(liga->GetPlatzierungsSlot(f.ersterPlatz).art, TabellenArt::GruppeB);
+
+        // The league's record as a savegame's file holds it, its order at the end.
+        Bytes satz = Gespeichert(*liga);
+        const Bytes slots = Geschrieben([&](CSpielstand* s) {
+            CSchreiber a(s);
+            for (int i = 0; i < CLiga::MAX_PLATZIERUNGEN; ++i) {
+                SPlatzierungsSlot slot = liga->GetPlatzierungsSlot(i);
+                a(slot.art, slot.platz);
+            }
+        });
+        satz.insert(satz.end(), slots.begin(), slots.end());
+        GetLogik()->Clear();
+        CDateistrom strom(satz);
+        CLiga geladen(&strom);
+        EXPECT_TRUE(strom.Ok());
+    }
 }
 
 // A first team that tops its top league, which sends nobody down, after agreeing a title premium and one for staying
