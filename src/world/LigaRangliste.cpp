@@ -288,7 +288,7 @@ bool CLiga::IstAbstiegsplatz(int slot) const {
 bool CLiga::IstAbstiegsplatzTeam(int teamId) const { return IstAbstiegsplatz(Platzierung(teamId)); }
 
 bool CLiga::IstAbstiegsplatzZweiteRunde(int slot) const {
-    const SLigaRunde gruppe = GetZusatzrunde(TabellenArt::GruppeB);
+    const SLigaRunde gruppe = GetAufstellungGruppeB(GetAnzahlTeams());
     const CSpielplan* plan = GetSpielplan();
     if (!plan || gruppe.m_iModus != RundenModus::MitUnterligen || slot < gruppe.m_iErsterPlatz) return false;
     return m_u8AktuellerSpieltag < plan->GetStartGruppeB() || slot >= gruppe.m_iErsterPlatz + gruppe.m_iEigeneTeams;
@@ -424,7 +424,7 @@ void CLiga::ErmittleAbschluss(std::vector<CTeam*>& absteiger, std::vector<CTeam*
         team->SetPlatzVorsaison(static_cast<std::uint8_t>(slot));
     }
     if (!GetLand()) return;
-    const SLigaRunde gruppe = GetZusatzrunde(TabellenArt::GruppeB);
+    const SLigaRunde gruppe = GetAufstellungGruppeB(GetAnzahlTeams());
     if (gruppe.m_iModus == RundenModus::MitUnterligen && gruppe.m_iEigeneTeams != gruppe.m_iAnzahlTeams)
         SammleZweiteRunde(gruppe, absteiger, aufsteiger);
     if (GetLand()->GetRegelwertE(m_iId) > 0) SammleRelegationsergebnis(absteiger, aufsteiger);

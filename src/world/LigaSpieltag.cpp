@@ -96,7 +96,7 @@ void CLiga::ErstelleSaisonplan(CSpielplan& plan, const CLand& land) {
                             a.m_iAnzahlTeams, a.m_iDurchgaenge);
         uebernimm(GruppeA, CTabelle::Create());
     }
-    if (const SLigaRunde b = GetZusatzrunde(GruppeB); b.IstAktiv()) {
+    if (const SLigaRunde b = GetAufstellungGruppeB(GetAnzahlTeams()); b.IstAktiv()) {
         plan.ErstelleRunden(GruppeB, false, planung.hauptrunde + planung.wartezeitB, b.m_iAnzahlTeams,
                             b.m_iDurchgaenge);
         uebernimm(GruppeB, CTabelle::Create());

@@ -575,7 +575,8 @@ TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMai
 // Once group B has begun, the league's order lists each of its teams once and leaves none out, however the world
 // database sets the group: running past the table's end, a group of the main table with fewer of its own teams set
 // than it has, or a group with fewer places than own teams (it takes as many as it has places, which is what its
-// fixtures are drawn for). A savegame of the league then loads.
+// fixtures are drawn for). The places that the group sends down are those behind its own ones as it was formed, and a
+// savegame of the league loads.
 TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
     const struct {
         const char* fall;
@@ -584,12 +585,15 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
         RundenModus modusB;
         int anzahlB, eigeneB, ersterB; // as the world database counts, from 1
         int ersterPlatz;               // the main-table place of the group's first team
+        int eigene;                    // the main-table teams in the group
         int gruppe;                    // the group's size
     } faelle[] = {
-        {"past the table's end", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 6, 15, 12, 6},
-        {"fewer own teams set", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 2, 3, 2, 6},
-        {"fewer places than own teams", 18, RundenModus::Keine, RundenModus::MitUnterligen, 3, 5, 1, 0, 3},
-        {"eight and four of twelve", 12, RundenModus::Gruppe, RundenModus::Gruppe, 4, 4, 9, 8, 4},
+        {"past the table's end", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 6, 15, 12, 6, 6},
+        {"joined from below, past the table's end", 18, RundenModus::Keine, RundenModus::MitUnterligen, 6, 4, 16, 14, 4,
+         6},
+        {"fewer own teams set", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 2, 3, 2, 6, 6},
+        {"fewer places than own teams", 18, RundenModus::Keine, RundenModus::MitUnterligen, 3, 5, 1, 0, 3, 3},
+        {"eight and four of twelve", 12, RundenModus::Gruppe, RundenModus::Gruppe, 4, 4, 9, 8, 4, 4},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -600,6 +604,9 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
         regeln.m_BlockA = {f.modusA, 1, RundenUebernahme::Zeilen, 8, 8, 1};
         regeln.m_BlockB = {f.modusB, 1, RundenUebernahme::Zeilen, f.anzahlB, f.eigeneB, f.ersterB};
         CLiga* liga = NeueLiga(LaenderTyp::NED, 0, f.teams, regeln);
+        CLiga* unten = NeueLiga(LaenderTyp::NED, 1, 18);
+        unten->SetUebergeordneteLigaId(liga->GetId());
+        unten->StarteSaison();
         liga->StarteSaison();
         const int start = liga->GetSpielplan()->GetStartGruppeB();
         ASSERT_GT(start, 0);
@@ -608,26 +615,31 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
         const CTabelle* gruppe = liga->GetTabelle(TabellenArt::GruppeB);
         ASSERT_NE(gruppe, nullptr);
         ASSERT_EQ(gruppe->GetAnzahlZeilen(), f.gruppe);
-        for (int platz = 0; platz < f.gruppe; ++platz)
+        for (int platz = 0; platz < f.eigene; ++platz)
             EXPECT_TRUE(gruppe->GetZeileByTeam(haupt.GetTeamIdAufPlatz(f.ersterPlatz + platz))) << platz;
 
-        ASSERT_EQ(liga->GetAnzahlPlatzierungen(), f.teams);
+        const int slots = f.teams - f.eigene + f.gruppe;
+        EXPECT_EQ(liga->GetAnzahlPlatzierungen(), slots);
         std::set<int> teams;
-        for (int slot = 0; slot < f.teams; ++slot) teams.insert(liga->GetTeamIdAufPlatzierung(slot));
+        for (int slot = 0; slot < slots; ++slot) teams.insert(liga->GetTeamIdAufPlatzierung(slot));
         teams.erase(-1);
-        EXPECT_EQ(std::ssize(teams), f.teams);
+        EXPECT_EQ(std::ssize(teams), slots);
         EXPECT_EQ(liga->GetPlatzierungsSlot(f.ersterPlatz).art, TabellenArt::GruppeB);
+        if (f.modusB == RundenModus::MitUnterligen) {
+            for (int slot = 0; slot < slots; ++slot)
+                EXPECT_EQ(liga->IstAbstiegsplatzZweiteRunde(slot), slot >= f.ersterPlatz + f.eigene) << slot;
+        }
 
         // The league's record as a savegame's file holds it, its order at the end.
         Bytes satz = Gespeichert(*liga);
-        const Bytes slots = Geschrieben([&](CSpielstand* s) {
+        const Bytes ordnung = Geschrieben([&](CSpielstand* s) {
             CSchreiber a(s);
             for (int i = 0; i < CLiga::MAX_PLATZIERUNGEN; ++i) {
                 SPlatzierungsSlot slot = liga->GetPlatzierungsSlot(i);
                 a(slot.art, slot.platz);
             }
         });
-        satz.insert(satz.end(), slots.begin(), slots.end());
+        satz.insert(satz.end(), ordnung.begin(), ordnung.end());
         GetLogik()->Clear();
         CDateistrom strom(satz);
         CLiga geladen(&strom);
