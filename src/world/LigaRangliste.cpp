@@ -52,7 +52,10 @@ void CLiga::AktualisierePlatzierung(bool nurPlaetze) {
     if (!plan) return;
     if (const SLigaRunde a = GetZusatzrunde(TabellenArt::GruppeA);
         a.IstAktiv() && HatBegonnen(plan->GetStartGruppeA(), m_u8AktuellerSpieltag)) {
-        BelegeSlots(a.m_iErsterPlatz, a.m_iAnzahlTeams, TabellenArt::GruppeA, 0);
+        // The play-offs take four teams, and no group takes more than the main table has from its first place on.
+        const int teams = a.m_iModus == RundenModus::PlayOff ? 4 : a.m_iAnzahlTeams;
+        BelegeSlots(a.m_iErsterPlatz, std::min(teams, std::max(GetAnzahlTeams() - a.m_iErsterPlatz, 0)),
+                    TabellenArt::GruppeA, 0);
     }
     // The order follows group B as it was formed: its teams take the places of the main-table teams that it took,
     // and the main table's teams behind those follow it.

@@ -575,8 +575,8 @@ TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMai
 // Once group B has begun, the league's order lists each of its teams once and leaves none out, however the world
 // database sets the group: running past the table's end, a group of the main table with fewer of its own teams set
 // than it has, or a group with fewer places than own teams (it takes as many as it has places, which is what its
-// fixtures are drawn for). The places that the group sends down are those behind its own ones as it was formed, and a
-// savegame of the league loads.
+// fixtures are drawn for); and play-offs above it take their four teams, whatever count is set. The places that the
+// group sends down are those behind its own ones as it was formed, and a savegame of the league loads.
 TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
     const struct {
         const char* fall;
@@ -594,6 +594,7 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
         {"fewer own teams set", 18, RundenModus::Keine, RundenModus::Gruppe, 6, 2, 3, 2, 6, 6},
         {"fewer places than own teams", 18, RundenModus::Keine, RundenModus::MitUnterligen, 3, 5, 1, 0, 3, 3},
         {"eight and four of twelve", 12, RundenModus::Gruppe, RundenModus::Gruppe, 4, 4, 9, 8, 4, 4},
+        {"play-offs of eight set", 12, RundenModus::PlayOff, RundenModus::Gruppe, 4, 4, 9, 8, 4, 4},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
