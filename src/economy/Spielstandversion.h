@@ -26,6 +26,11 @@ constexpr std::uint32_t VERSION_MIT_ERSTEN_TITELTRAEGERN = 6000030;
 /// the game that was not saved.
 constexpr std::uint32_t VERSION_MIT_MANAGERSTAND = 6000031;
 
+/// Savegames since this one hold, with a day's live matches, the minute that their steps last announced: live matches
+/// that stand a minute apart announce the minute of the one ahead once, and the loaded game does not announce it again
+/// for the one behind, as the game that was not saved does not.
+constexpr std::uint32_t VERSION_MIT_GESENDETER_MINUTE = 6000032;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

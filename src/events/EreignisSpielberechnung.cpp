@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -228,6 +229,7 @@ void CEreignisSpielberechnung::Load(CSpielstand* spielstand) {
     if (m_bLaufGeladen && m_eZustand != Zustand::Start && spielstand->Ok()) {
         g_pLaufend = this;
         g_vLiveEngines = std::move(m_vGeladeneEngines);
+        CSpielberechnungLogik::SetGesendeteMinute(m_iGeladeneMinute);
     }
     m_vGeladeneEngines.clear();
 }
@@ -246,6 +248,10 @@ void CEreignisSpielberechnung::SchreibeLauf(CSchreiber& a) {
         std::int32_t spielId = engine->GetSpielbericht() ? engine->GetSpielbericht()->GetId() : -1;
         a(spielId);
         engine->SchreibeZustand(a);
+    }
+    if (MitVersion(a, VERSION_MIT_GESENDETER_MINUTE)) {
+        std::int32_t minute = g_pLaufend == this ? CSpielberechnungLogik::GetGesendeteMinute() : -1;
+        a(minute);
     }
 }
 
@@ -276,6 +282,12 @@ void CEreignisSpielberechnung::LiesLauf(CLeser& a) {
         if (!a.Ok()) break;
         mitEngine[platz] = true;
         m_vGeladeneEngines.emplace_back(std::make_unique<CSpielberechnungLogik>())->LiesZustand(a, spiel);
+    }
+    // A step announces the minute that its match stands on, which is one of a match's minutes or none yet.
+    m_iGeladeneMinute = -1;
+    if (MitVersion(a, VERSION_MIT_GESENDETER_MINUTE) && a.Ok()) {
+        a(m_iGeladeneMinute);
+        a.Pruefe(m_iGeladeneMinute >= -1 && m_iGeladeneMinute <= std::numeric_limits<std::uint8_t>::max());
     }
     m_bLaufGeladen = a.Ok();
 }

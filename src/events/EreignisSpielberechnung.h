@@ -94,6 +94,8 @@ private:
     bool m_bLaufGeladen = false;
     /// The live matches' engines that the record held, which become the running ones once the load is through.
     std::vector<std::unique_ptr<CSpielberechnungLogik>> m_vGeladeneEngines;
+    /// The minute that the running calculation's steps had last announced when it was saved, -1 before any.
+    std::int32_t m_iGeladeneMinute = -1;
 };
 
 /// Whether the running calculation, if there is one, names only matches among `heutige`, the day's matches; a

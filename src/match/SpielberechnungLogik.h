@@ -72,6 +72,10 @@ public:
     /// No live minute has been announced yet: the matches of a game that is loaded or begun announce their next
     /// minute whatever the game before them announced last.
     static void VergissGesendeteMinute();
+    /// The minute that the matches' steps stand on as last announced, -1 before any: a game saved among the steps
+    /// of its live matches keeps it, so that a loaded one announces no minute that was already announced.
+    static int GetGesendeteMinute();
+    static void SetGesendeteMinute(int minute);
 
     /// The final whistle has gone (after extra time and a shoot-out, if any).
     bool IstBeendet() const { return m_bBeendet; }

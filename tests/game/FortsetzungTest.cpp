@@ -41,6 +41,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -677,186 +678,203 @@ struct SLiveVerfolgung {
 TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     using Halt = SLiveVerfolgung::Halt;
     constexpr std::uint32_t kWeiter = 3;
-    // The game is played through once to find its live phases of the cup: the first whose live matches go into
-    // extra time and on to penalties, and a later one in the spring with a match drawn after ninety minutes. Every
-    // game below is this one until the moment at which it is saved.
-    int kPokaltag = 0;
-    int kSpaeterePokalrunde = 0;
-    // The day of each live phase, and the last minute that one of its live matches reached.
-    std::vector<std::pair<std::uint32_t, int>> phasen;
-    {
-        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
-        ASSERT_TRUE(ZweiManager(welt));
-        welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
-                             static_cast<std::int32_t>(SpielAnzeige::Live));
-        std::vector<int> monate;
-        welt.Antwort = [&](Signal signal, void* daten) {
-            SLiveMinuteSignal gemeldet;
-            if (signal == Signal::LiveBeginnt) {
-                phasen.emplace_back(welt.Tag(), 0);
-                monate.push_back(welt.Logik().GetDatum()->GetMonat());
-            }
-            if (signal == Signal::LiveMinute && daten && !phasen.empty() && CTestwelt::Paket(daten).Pop(gemeldet))
-                phasen.back().second = std::max(phasen.back().second, static_cast<int>(gemeldet.minute));
-            return false;
-        };
-        // A phase is known once the next one has begun; the phases in the days that the games below play on after
-        // the later one are known, too.
-        for (const std::uint32_t ende = welt.Tag() + 400;
-             welt.Tag() < ende &&
-             (kSpaeterePokalrunde == 0 ||
-              welt.Tag() < phasen[static_cast<std::size_t>(kSpaeterePokalrunde - 1)].first + kWeiter);) {
-            SLiveVerfolgung::Stunde(welt);
-            for (std::size_t i = 0; i + 1 < phasen.size() && kSpaeterePokalrunde == 0; ++i) {
-                const int nummer = static_cast<int>(i) + 1;
-                const int letzteMinute = phasen[i].second;
-                if (kPokaltag == 0 && letzteMinute >= 129) kPokaltag = nummer;
-                if (kPokaltag != 0 && nummer > kPokaltag && monate[i] <= 6 && letzteMinute >= 100)
-                    kSpaeterePokalrunde = nummer;
-            }
-        }
-        welt.Antwort = nullptr;
-        ASSERT_NE(kPokaltag, 0) << "no live phase with a shoot-out";
-        ASSERT_NE(kSpaeterePokalrunde, 0) << "no later live phase in the spring with extra time";
-    }
-    // The live phases that begin after that of the phase given, in the days that the games play on after the save.
-    const auto spaeter = [&phasen](int phase) {
-        if (phase == 0) return 0;
-        const std::uint32_t tag = phasen[static_cast<std::size_t>(phase - 1)].first;
-        return static_cast<int>(std::ranges::count_if(phasen.begin() + phase, phasen.end(),
-                                                      [tag](const auto& p) { return p.first < tag + kWeiter; }));
-    };
+    // The first days' live matches of other worlds, too: in some, two of them stand a minute apart from some point on,
+    // and the one behind announces no minute that the one ahead has announced, in the loaded game as in the game
+    // played through. Only the first world's cup and season's end are drawn as the moments of the cup and of the last
+    // day ask.
     const struct {
-        const char* name;
-        Halt halt;
-        int minute;
-        /// 0: the live phase of a friendly that the manager's team plays on the last day of the season.
-        int phase = 1;
-        /// The hours after the save in which the front end lets the matches stand.
-        int stehen = 0;
-    } momente[] = {
-        {"minute1", Halt::Minute, 1},
-        {"minute17", Halt::Minute, 17},
-        {"minute44", Halt::Minute, 44},
-        {"halbzeit", Halt::Halbzeit, 0},
-        {"minute62", Halt::Minute, 62},
-        {"minute89", Halt::Minute, 89},
-        {"liveende", Halt::LiveEnde, 0},
-        {"anstoss", Halt::Anstoss, 0},
-        {"steht", Halt::Minute, 30, 1, 6},
-        // A day of the cup: all its matches live, some of them drawn after ninety minutes, one to a shoot-out.
-        {"pokal-vor-verlaengerung", Halt::VorVerlaengerung, 0, kPokaltag},
-        {"pokal-minute100", Halt::Minute, 100, kPokaltag},
-        {"pokal-in-verlaengerung", Halt::InVerlaengerung, 0, kPokaltag},
-        {"pokal-minute118", Halt::Minute, 118, kPokaltag},
-        {"pokal-elfmeter", Halt::Minute, 129, kPokaltag},
-        {"pokal-liveende", Halt::LiveEnde, 0, kPokaltag},
-        // A match of a later round of the cup, in the spring, drawn after ninety minutes.
-        {"pokalrunde-minute100", Halt::Minute, 100, kSpaeterePokalrunde},
-        // The season ends that night and the next one begins.
-        {"saisonende-minute60", Halt::Minute, 60, 0},
-    };
-    // What the front end is told after the save, its saves left out.
-    const auto gesagt = [](const CTestwelt& welt) {
-        std::map<Signal, int> anzahl = welt.anzahl;
-        for (const Signal signal : {Signal::SpeicherFortschritt, Signal::SpeichernFertig}) anzahl.erase(signal);
-        return anzahl;
-    };
-    // The day of each live phase, found by the moments before the kick-off's.
-    std::map<int, std::uint32_t> liveTage;
-    for (const auto& moment : momente) {
-        const std::string name = std::string("live-") + moment.name;
-        SCOPED_TRACE(name);
-        std::uint32_t tag = 0;
-        std::int32_t userId = -1, vereinId = -1;
-        std::map<Signal, int> durch;
-        // A board that keeps faith in him acts in each game hour: in the loaded games as in the game played through.
-        const auto imAmt = [&](CTestwelt& geladen) {
-            if (moment.phase != 0) return;
-            geladen.userId = userId;
-            geladen.vereinId = vereinId;
-            geladen.vorstandHaeltZuIhm = true;
-        };
+        const char* seed;
+        bool mitPokal;
+    } welten[] = {{"48611", true}, {"48612", false}, {"48613", false}};
+    for (const auto& [seed, mitPokal] : welten) {
+        SCOPED_TRACE(seed);
+        // The game is played through once to find its live phases of the cup: the first whose live matches go into
+        // extra time and on to penalties, and a later one in the spring with a match drawn after ninety minutes. Every
+        // game below is this one until the moment at which it is saved.
+        int kPokaltag = 0;
+        int kSpaeterePokalrunde = 0;
+        // The day of each live phase, and the last minute that one of its live matches reached.
+        std::vector<std::pair<std::uint32_t, int>> phasen;
         {
-            CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+            CTestwelt welt({CTestwelt::kDeutschland}, 1, seed);
             ASSERT_TRUE(ZweiManager(welt));
-            userId = welt.userId;
-            vereinId = welt.vereinId;
-            welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
                                  static_cast<std::int32_t>(SpielAnzeige::Live));
-            SLiveVerfolgung live{
-                .halt = moment.halt, .minute = moment.minute, .phase = moment.phase, .liveTag = liveTage[moment.phase]};
-            if (moment.phase == 0) {
-                // The manager's team asks a club of the second division for a friendly at home on the season's last
-                // day; he is still in office then, in this game and in the loaded ones.
-                welt.vorstandHaeltZuIhm = true;
-                const IVerein* const gegner = welt.BesterVerein(1, CTestwelt::Wahl::Prognose);
-                ASSERT_TRUE(gegner);
-                SFreundschaftsspielAnfrage anfrage;
-                anfrage.m_Datum = CDatum(welt.Logik().GetDatum()->GetJahr() + 1, 6, 30).MitOrdnung(12);
-                anfrage.m_iTeamId = welt.Verein()->GetProfis()->GetId();
-                anfrage.m_iGegnerId = gegner->GetProfis()->GetId();
-                anfrage.m_u8Flags = 1;
-                ASSERT_EQ(
-                    welt.Befehle().SendeBefehl(Adressat::Team, anfrage.m_iTeamId,
-                                               static_cast<std::uint32_t>(TeamBefehl::VereinbareFreundschaftsspiel),
-                                               &anfrage, sizeof anfrage),
-                    1);
-                live.phasenTag = anfrage.m_Datum.GetJulianisch();
-            }
-            live.Beobachte(welt, true);
+            std::vector<int> monate;
+            welt.Antwort = [&](Signal signal, void* daten) {
+                SLiveMinuteSignal gemeldet;
+                if (signal == Signal::LiveBeginnt) {
+                    phasen.emplace_back(welt.Tag(), 0);
+                    monate.push_back(welt.Logik().GetDatum()->GetMonat());
+                }
+                if (signal == Signal::LiveMinute && daten && !phasen.empty() && CTestwelt::Paket(daten).Pop(gemeldet))
+                    phasen.back().second = std::max(phasen.back().second, static_cast<int>(gemeldet.minute));
+                return false;
+            };
+            // A phase is known once the next one has begun; the phases in the days that the games below play on after
+            // the later one are known, too.
             for (const std::uint32_t ende = welt.Tag() + 400;
-                 !live.erreicht && (live.phase == 0 || live.beendet < live.phase) && welt.Tag() < ende;)
+                 welt.Tag() < ende &&
+                 (kSpaeterePokalrunde == 0 ||
+                  welt.Tag() < phasen[static_cast<std::size_t>(kSpaeterePokalrunde - 1)].first + kWeiter);) {
                 SLiveVerfolgung::Stunde(welt);
-            ASSERT_TRUE(live.erreicht) << "the day of the live phase did not reach the moment";
-            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? live.phase - 1 : live.phase);
-            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? live.phase : live.phase - 1);
-            liveTage[moment.phase] = live.liveTag;
-            tag = welt.Tag();
-            ASSERT_EQ(Speichere(welt, name), kGespeichert);
-            SpeichereAlsVersion(VERSION_MIT_FRAGESTAND, Ort(Pfad(name + "-alt")));
+                for (std::size_t i = 0; i + 1 < phasen.size() && kSpaeterePokalrunde == 0; ++i) {
+                    const int nummer = static_cast<int>(i) + 1;
+                    const int letzteMinute = phasen[i].second;
+                    if (kPokaltag == 0 && letzteMinute >= 129) kPokaltag = nummer;
+                    if (kPokaltag != 0 && nummer > kPokaltag && monate[i] <= 6 && letzteMinute >= 100)
+                        kSpaeterePokalrunde = nummer;
+                }
+            }
+            welt.Antwort = nullptr;
+            ASSERT_NE(kPokaltag, 0) << "no live phase with a shoot-out";
+            ASSERT_NE(kSpaeterePokalrunde, 0) << "no later live phase in the spring with extra time";
+        }
+        // The live phases that begin after that of the phase given, in the days that the games play on after the save.
+        const auto spaeter = [&phasen](int phase) {
+            if (phase == 0) return 0;
+            const std::uint32_t tag = phasen[static_cast<std::size_t>(phase - 1)].first;
+            return static_cast<int>(std::ranges::count_if(phasen.begin() + phase, phasen.end(),
+                                                          [tag](const auto& p) { return p.first < tag + kWeiter; }));
+        };
+        const struct {
+            const char* name;
+            Halt halt;
+            int minute;
+            /// 0: the live phase of a friendly that the manager's team plays on the last day of the season.
+            int phase = 1;
+            /// The hours after the save in which the front end lets the matches stand.
+            int stehen = 0;
+        } momente[] = {
+            {"minute1", Halt::Minute, 1},
+            {"minute17", Halt::Minute, 17},
+            {"minute44", Halt::Minute, 44},
+            {"halbzeit", Halt::Halbzeit, 0},
+            {"minute62", Halt::Minute, 62},
+            {"minute89", Halt::Minute, 89},
+            {"liveende", Halt::LiveEnde, 0},
+            {"anstoss", Halt::Anstoss, 0},
+            {"steht", Halt::Minute, 30, 1, 6},
+            // A day of the cup: all its matches live, some of them drawn after ninety minutes, one to a shoot-out.
+            {"pokal-vor-verlaengerung", Halt::VorVerlaengerung, 0, kPokaltag},
+            {"pokal-minute100", Halt::Minute, 100, kPokaltag},
+            {"pokal-in-verlaengerung", Halt::InVerlaengerung, 0, kPokaltag},
+            {"pokal-minute118", Halt::Minute, 118, kPokaltag},
+            {"pokal-elfmeter", Halt::Minute, 129, kPokaltag},
+            {"pokal-liveende", Halt::LiveEnde, 0, kPokaltag},
+            // A match of a later round of the cup, in the spring, drawn after ninety minutes.
+            {"pokalrunde-minute100", Halt::Minute, 100, kSpaeterePokalrunde},
+            // The season ends that night and the next one begins.
+            {"saisonende-minute60", Halt::Minute, 60, 0},
+        };
+        // What the front end is told after the save, its saves left out.
+        const auto gesagt = [](const CTestwelt& welt) {
+            std::map<Signal, int> anzahl = welt.anzahl;
+            for (const Signal signal : {Signal::SpeicherFortschritt, Signal::SpeichernFertig}) anzahl.erase(signal);
+            return anzahl;
+        };
+        // The day of each live phase, found by the moments before the kick-off's.
+        std::map<int, std::uint32_t> liveTage;
+        for (const auto& moment : momente) {
+            const std::string_view art = moment.name;
+            if (!mitPokal && (art.starts_with("pokal") || art.starts_with("saisonende"))) continue;
+            const std::string name = std::string("live-") + moment.name;
+            SCOPED_TRACE(name);
+            std::uint32_t tag = 0;
+            std::int32_t userId = -1, vereinId = -1;
+            std::map<Signal, int> durch;
+            // A board that keeps faith in him acts in each game hour: in the loaded games as in the game played
+            // through.
+            const auto imAmt = [&](CTestwelt& geladen) {
+                if (moment.phase != 0) return;
+                geladen.userId = userId;
+                geladen.vereinId = vereinId;
+                geladen.vorstandHaeltZuIhm = true;
+            };
+            {
+                CTestwelt welt({CTestwelt::kDeutschland}, 1, seed);
+                ASSERT_TRUE(ZweiManager(welt));
+                userId = welt.userId;
+                vereinId = welt.vereinId;
+                welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
+                                     static_cast<std::int32_t>(SpielAnzeige::Live));
+                SLiveVerfolgung live{.halt = moment.halt,
+                                     .minute = moment.minute,
+                                     .phase = moment.phase,
+                                     .liveTag = liveTage[moment.phase]};
+                if (moment.phase == 0) {
+                    // The manager's team asks a club of the second division for a friendly at home on the season's last
+                    // day; he is still in office then, in this game and in the loaded ones.
+                    welt.vorstandHaeltZuIhm = true;
+                    const IVerein* const gegner = welt.BesterVerein(1, CTestwelt::Wahl::Prognose);
+                    ASSERT_TRUE(gegner);
+                    SFreundschaftsspielAnfrage anfrage;
+                    anfrage.m_Datum = CDatum(welt.Logik().GetDatum()->GetJahr() + 1, 6, 30).MitOrdnung(12);
+                    anfrage.m_iTeamId = welt.Verein()->GetProfis()->GetId();
+                    anfrage.m_iGegnerId = gegner->GetProfis()->GetId();
+                    anfrage.m_u8Flags = 1;
+                    ASSERT_EQ(
+                        welt.Befehle().SendeBefehl(Adressat::Team, anfrage.m_iTeamId,
+                                                   static_cast<std::uint32_t>(TeamBefehl::VereinbareFreundschaftsspiel),
+                                                   &anfrage, sizeof anfrage),
+                        1);
+                    live.phasenTag = anfrage.m_Datum.GetJulianisch();
+                }
+                live.Beobachte(welt, true);
+                for (const std::uint32_t ende = welt.Tag() + 400;
+                     !live.erreicht && (live.phase == 0 || live.beendet < live.phase) && welt.Tag() < ende;)
+                    SLiveVerfolgung::Stunde(welt);
+                ASSERT_TRUE(live.erreicht) << "the day of the live phase did not reach the moment";
+                ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? live.phase - 1 : live.phase);
+                ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? live.phase : live.phase - 1);
+                liveTage[moment.phase] = live.liveTag;
+                tag = welt.Tag();
+                ASSERT_EQ(Speichere(welt, name), kGespeichert);
+                SpeichereAlsVersion(VERSION_MIT_FRAGESTAND, Ort(Pfad(name + "-alt")));
+                welt.anzahl.clear();
+                for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
+                while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
+                EXPECT_EQ(live.beendet, live.phase + spaeter(moment.phase));
+                welt.Antwort = nullptr;
+                durch = gesagt(welt);
+                ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
+            }
+            {
+                // A savegame of the version before, written at the same moment, does not hold the calculation as it
+                // stands: it loads, and the loaded game finds who plays and follows what again, computes at once what
+                // was not over and tells the manager after his matches.
+                CTestwelt alt({kOesterreich}, 0, "1");
+                ASSERT_EQ(Lade(alt, name + "-alt"),
+                          static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+                imAmt(alt);
+                alt.anzahl.clear();
+                for (int stunde = 0; stunde < moment.stehen; ++stunde) alt.Stunde();
+                while (alt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(alt);
+                EXPECT_EQ(alt.anzahl[Signal::NachDemSpiel], durch[Signal::NachDemSpiel]) << "the older savegame";
+                EXPECT_EQ(Speichere(alt, name + "-alt-weiter"), kGespeichert);
+            }
+            CTestwelt welt({kOesterreich}, 0, "1");
+            ASSERT_EQ(Lade(welt, name), kGeladen);
+            ASSERT_EQ(Speichere(welt, name + "-wieder"), kGespeichert);
+            EXPECT_TRUE(Datei(Ort(Pfad(name + "-wieder"))) == Datei(Ort(Pfad(name)))) << "saved again at once";
+            welt.userId = userId;
+            imAmt(welt);
             welt.anzahl.clear();
+            SLiveVerfolgung live;
+            live.Beobachte(welt, false);
             for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
             while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-            EXPECT_EQ(live.beendet, live.phase + spaeter(moment.phase));
+            // The live phase that had begun before the save ends once, in the loaded game as in the game played
+            // through, and the phases of the days after begin and end as there.
+            EXPECT_EQ(live.begonnen, (moment.halt == Halt::Anstoss ? 1 : 0) + spaeter(moment.phase));
+            EXPECT_EQ(live.beendet, (moment.halt == Halt::LiveEnde ? 0 : 1) + spaeter(moment.phase));
             welt.Antwort = nullptr;
-            durch = gesagt(welt);
-            ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
+            EXPECT_EQ(gesagt(welt), durch) << "the signals after the save";
+            ASSERT_EQ(Speichere(welt, name + "-weiter"), kGespeichert);
+            const std::vector<char> erwartet = Datei(Ort(Pfad(name + "-durch")));
+            ASSERT_FALSE(erwartet.empty());
+            EXPECT_TRUE(Datei(Ort(Pfad(name + "-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
         }
-        {
-            // A savegame of the version before, written at the same moment, does not hold the calculation as it
-            // stands: it loads, and the loaded game finds who plays and follows what again, computes at once what was
-            // not over and tells the manager after his matches.
-            CTestwelt alt({kOesterreich}, 0, "1");
-            ASSERT_EQ(Lade(alt, name + "-alt"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
-            imAmt(alt);
-            alt.anzahl.clear();
-            for (int stunde = 0; stunde < moment.stehen; ++stunde) alt.Stunde();
-            while (alt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(alt);
-            EXPECT_EQ(alt.anzahl[Signal::NachDemSpiel], durch[Signal::NachDemSpiel]) << "the older savegame";
-            EXPECT_EQ(Speichere(alt, name + "-alt-weiter"), kGespeichert);
-        }
-        CTestwelt welt({kOesterreich}, 0, "1");
-        ASSERT_EQ(Lade(welt, name), kGeladen);
-        ASSERT_EQ(Speichere(welt, name + "-wieder"), kGespeichert);
-        EXPECT_TRUE(Datei(Ort(Pfad(name + "-wieder"))) == Datei(Ort(Pfad(name)))) << "saved again at once";
-        welt.userId = userId;
-        imAmt(welt);
-        welt.anzahl.clear();
-        SLiveVerfolgung live;
-        live.Beobachte(welt, false);
-        for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
-        while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-        // The live phase that had begun before the save ends once, in the loaded game as in the game played through,
-        // and the phases of the days after begin and end as there.
-        EXPECT_EQ(live.begonnen, (moment.halt == Halt::Anstoss ? 1 : 0) + spaeter(moment.phase));
-        EXPECT_EQ(live.beendet, (moment.halt == Halt::LiveEnde ? 0 : 1) + spaeter(moment.phase));
-        welt.Antwort = nullptr;
-        EXPECT_EQ(gesagt(welt), durch) << "the signals after the save";
-        ASSERT_EQ(Speichere(welt, name + "-weiter"), kGespeichert);
-        const std::vector<char> erwartet = Datei(Ort(Pfad(name + "-durch")));
-        ASSERT_FALSE(erwartet.empty());
-        EXPECT_TRUE(Datei(Ort(Pfad(name + "-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
     }
 }
 

@@ -1584,8 +1584,9 @@ TEST_F(SpieleEinerWelt, APlannedSendingOffEndsItsMinuteAlsoWhenNoHotheadIsOnTheP
 
 // The day's calculation in a savegame: the day is split once, each of its matches computed at once or live, and a
 // followed match is named once; the next match to compute at once is at most one past the last, and each live match
-// has its engine while they run and none before. A record that breaks one of these is refused; one that names a match
-// that is not the day's is found out once the day's matches are known.
+// has its engine while they run and none before; the minute that the live matches' steps last announced is one that a
+// match stands on, or none yet. A record that breaks one of these is refused; one that names a match that is not the
+// day's is found out once the day's matches are known.
 TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnceAndHasAnEngineForEachLiveOne) {
     ASSERT_TRUE(KleineWelt().bereit);
     ASSERT_GE(GetLogik()->GetSpielstandVersion(), VERSION_MIT_LIVESTAND);
@@ -1606,6 +1607,7 @@ TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOn
         Ids sofort, live, verfolgt;
         std::uint32_t engines;
         bool gelesen;
+        std::int32_t gesendet = -1;
     } faelle[] = {
         {"split, computing at once", Sofort, 1, {a, b}, {c}, {c}, 0, true},
         {"all computed at once", Sofort, 2, {a, b}, {c}, {c}, 0, true},
@@ -1622,6 +1624,10 @@ TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOn
         {"the next match past the end", Sofort, 3, {a, b}, {c}, {c}, 0, false},
         {"live matches without engines", Live, 2, {a, b}, {c}, {c}, 0, false},
         {"an engine before the live matches", Sofort, 1, {a, b}, {c}, {c}, 1, false},
+        {"a minute announced", Sofort, 1, {a, b}, {c}, {c}, 0, true, 62},
+        {"the last minute that a match can stand on", Sofort, 1, {a, b}, {c}, {c}, 0, true, 255},
+        {"a minute before the first", Sofort, 1, {a, b}, {c}, {c}, 0, false, -2},
+        {"a minute past the last", Sofort, 1, {a, b}, {c}, {c}, 0, false, 256},
     };
     for (const auto& fall : faelle) {
         const Bytes satz = Geschrieben([&fall](CSpielstand* strom) {
@@ -1631,6 +1637,8 @@ TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOn
             bool userSpielt = true, gemeldet = false;
             s(zustand, naechstes, sofort, live, verfolgt, userSpielt, gemeldet);
             s.Anzahl(fall.engines);
+            std::int32_t gesendet = fall.gesendet;
+            s(gesendet);
         });
         CDateistrom strom(satz);
         CLeser leser(&strom);
@@ -1646,6 +1654,8 @@ TEST_F(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOn
         bool userSpielt = true, gemeldet = false;
         s(zustand, naechstes, sofort, live, verfolgt, userSpielt, gemeldet);
         s.Anzahl(0);
+        std::int32_t gesendet = -1;
+        s(gesendet);
     });
     CDateistrom strom(satz);
     CLeser leser(&strom);

@@ -174,6 +174,8 @@ void CSpielberechnungLogik::BerechneKomplett(CSpielbericht* bericht, bool schnel
 }
 
 void CSpielberechnungLogik::VergissGesendeteMinute() { g_iGesendeteMinute = -1; }
+int CSpielberechnungLogik::GetGesendeteMinute() { return g_iGesendeteMinute; }
+void CSpielberechnungLogik::SetGesendeteMinute(int minute) { g_iGesendeteMinute = minute; }
 
 bool CSpielberechnungLogik::Schritt() {
     if (m_bBeendet) return true;
