@@ -203,15 +203,23 @@ std::string FalscherSpielerVerweis() {
     // A suspension is one player's, listed once: each who listed it would count it down, have the sports court merge
     // his others into it and take it away when he leaves, and each listing would bar him once more. One that has gone
     // is passed over where it is asked for.
-    std::vector<std::int32_t> sperren;
+    // So is a contract, held in one place: the main, loan or follow-up contract of one player that another, or he
+    // in another place, also held would go with the other's departure, or be ended and then taken up.
+    std::vector<std::int32_t> sperren, vertraege;
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
         if (std::string verweis = SpielerFehler(*spieler); !verweis.empty()) return verweis;
         for (const std::int32_t sperre : spieler->GetSperren())
             if (PerId<CSpielerSperre>(sperre)) sperren.push_back(sperre);
+        for (const std::int32_t vertrag :
+             {spieler->GetVertragHauptId(), spieler->GetVertragLeiheId(), spieler->GetVertragNachfolgeId()})
+            if (vertrag != -1 && PerId<CSpielerVertrag>(vertrag)) vertraege.push_back(vertrag);
     }
     std::ranges::sort(sperren);
     if (const auto zweimal = std::ranges::adjacent_find(sperren); zweimal != sperren.end())
         return Format("suspension %d: listed twice", *zweimal);
+    std::ranges::sort(vertraege);
+    if (const auto zweimal = std::ranges::adjacent_find(vertraege); zweimal != vertraege.end())
+        return Format("contract %d: held twice", *zweimal);
     for (const NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>())
         if (std::string verweis = VerhandlungsFehler(*verhandlung); !verweis.empty()) return verweis;
     return {};

@@ -54,6 +54,7 @@
 #include "worldgen/WeltDaten.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -115,6 +116,22 @@ void ErgaenzeUser() {
         user->m_Interviews.Load(user);
         if (const CVerein* verein = user->GetBesitzvereinObjekt()) user->m_EigenerVerein.SetVerein(verein->GetId());
     }
+}
+
+/// Raises the next ID of a registry past the IDs that a player lists, found by `ids(spieler)`: one without its record
+/// is still his, and a new object under it would be another's as well as his. An ID that leaves no room to count on
+/// is never counted to, and stays as it is.
+template <class T, class Ids>
+void ZaehleUeberGelistete(Ids ids) {
+    auto& verwaltung = Verwaltung<T>();
+    int naechste = verwaltung.GetNaechsteId();
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        for (const std::int32_t id : ids(*spieler)) CRegisterKern::ZaehleUeber(id, naechste);
+    verwaltung.SetNaechsteId(naechste);
+}
+
+std::array<std::int32_t, 3> VertragsIds(const CSpieler& spieler) {
+    return {spieler.GetVertragHauptId(), spieler.GetVertragLeiheId(), spieler.GetVertragNachfolgeId()};
 }
 
 void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
@@ -319,6 +336,7 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     g_Fortschritt.m_ePhase = Phase::Spieler;
     CSpieler::LadeAlle(spielstand);
     LiesRegister<CSpielerVertrag, CVerletzung>(spielstand);
+    if (a.Ok()) ZaehleUeberGelistete<CSpielerVertrag>(VertragsIds);
 
     g_Fortschritt.m_ePhase = Phase::Termine;
     LiesRegister<CTermine, CTrainingslager>(spielstand);
@@ -342,6 +360,9 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     LiesRegister<CStadionnamevertrag>(spielstand);
     if (a.Ok()) ErgaenzeUser();
     LiesRegister<CTabelle, CSpielerSperre>(spielstand);
+    if (a.Ok())
+        ZaehleUeberGelistete<CSpielerSperre>(
+            [](const CSpieler& spieler) -> const auto& { return spieler.GetSperren(); });
     a(GetTextTabelle(TextArt::Person));
     CSpielplan::LadeVorlagen();
     LiesRegister<NVerhandlung::CVerhandlung>(spielstand);

@@ -1,5 +1,6 @@
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
@@ -899,6 +900,15 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) { w.ohneLiga->SetVereinId(w.anderesTeam->GetVereinId()); }},
         {"a player's contract is another player's",
          [](SWelt& w) { w.spieler->SetVertragHauptId(w.anderer->GetVertragHauptId()); }},
+        {"a player holds his main contract as his follow-up too",
+         [](SWelt& w) { w.spieler->SetVertragNachfolgeId(w.spieler->GetVertragHauptId()); }},
+        {"two players hold one contract that names no player",
+         [](SWelt& w) {
+             const std::int32_t vertrag =
+                 Verwaltung<CSpielerVertrag>().AddNew(std::make_unique<CSpielerVertrag>())->GetId();
+             w.spieler->SetVertragNachfolgeId(vertrag);
+             w.anderer->SetVertragNachfolgeId(vertrag);
+         }},
         {"a team's coach coaches another team", [](SWelt& w) { w.team->SetTrainerId(w.anderesTeam->GetTrainerId()); }},
         {"a team's friendly is one between two other teams",
          [](SWelt& w) {
@@ -2296,6 +2306,60 @@ TEST(Spielstaende, AfterALoadNoNewEventTakesTheSerialOfALoadedOneAndNoTwoLoadedE
         ASSERT_FALSE(geladen.empty());
         // The next event takes the serial after the count.
         EXPECT_GE(CEreignis::GetLetzteSerial(), *std::max_element(geladen.begin(), geladen.end())) << fall;
+    }
+}
+
+// A player may keep a suspension or a contract that has no record. After a load no new one takes its ID, or he would
+// share the other player's ban or contract; the game's own IDs below the count stay as they are.
+TEST(Spielstaende, AfterALoadNoNewSuspensionOrContractTakesAnIdThatAPlayerListsWithoutItsRecord) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+    std::vector<CSpieler*> spieler;
+    for (CSpieler* s : Verwaltung<CSpieler>())
+        if (spieler.size() < 2 && s->GetVertragNachfolgeId() == -1) spieler.push_back(s);
+    ASSERT_EQ(spieler.size(), 2u);
+    const std::int32_t a = spieler[0]->GetId(), b = spieler[1]->GetId();
+    const auto sperren = [](const CSpieler& s) { return s.GetSperren(); };
+    const auto vertraege = [](const CSpieler& s) {
+        return std::vector{s.GetVertragHauptId(), s.GetVertragLeiheId(), s.GetVertragNachfolgeId()};
+    };
+    const struct {
+        const char* fall;
+        std::int32_t abstand; ///< From the next ID the registry hands out.
+        bool vertrag;
+    } faelle[] = {{"a suspension under the next ID", 0, false},
+                  {"a suspension under an ID further on", 3, false},
+                  {"a suspension under an ID handed out before", -1, false},
+                  {"a follow-up contract under the next ID", 0, true},
+                  {"a follow-up contract under an ID further on", 3, true}};
+    for (const auto& [fall, abstand, vertrag] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+        const std::int32_t id =
+            (vertrag ? Verwaltung<CSpielerVertrag>().GetNaechsteId() : Verwaltung<CSpielerSperre>().GetNaechsteId()) +
+            abstand;
+        CSpielerSperre ohneSatz;
+        ohneSatz.SetId(id);
+        if (vertrag)
+            Finde<CSpieler>(a)->SetVertragNachfolgeId(id);
+        else
+            Finde<CSpieler>(a)->AddSperre(&ohneSatz);
+        ASSERT_EQ(frontend.Speichere(u"save\\dangling.sav"), kGespeichert) << fall;
+        ASSERT_EQ(frontend.Lade(u"save\\dangling.sav"), kErfolg) << fall;
+        const std::vector<std::int32_t> gelistet =
+            vertrag ? vertraege(*Finde<CSpieler>(a)) : sperren(*Finde<CSpieler>(a));
+        ASSERT_NE(std::find(gelistet.begin(), gelistet.end(), id), gelistet.end()) << fall;
+        for (int n = 0; n < 5; ++n) {
+            std::int32_t neu = -1;
+            if (vertrag) {
+                neu = Verwaltung<CSpielerVertrag>().AddNew(std::make_unique<CSpielerVertrag>())->GetId();
+            } else {
+                const CSpielerSperre* const sperre = CSpielerSperre::Create();
+                Finde<CSpieler>(b)->AddSperre(sperre);
+                neu = sperre->GetId();
+            }
+            EXPECT_EQ(std::find(gelistet.begin(), gelistet.end(), neu), gelistet.end()) << fall;
+        }
     }
 }
 
