@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,8 +34,9 @@ public:
     std::u16string Wort();
     /// The next argument as a number (AlsZahl).
     int Zahl();
-    /// A number of which only the low byte counts, with its sign.
-    int Aenderung() { return static_cast<signed char>(Zahl()); }
+    /// A change to a value, from -128 to 127. A larger number is the largest change that way: taken as the low byte,
+    /// 200 would lower a value by 56 and 256 leave it as it was.
+    int Aenderung() { return std::clamp(Zahl(), -128, 127); }
     /// A player by ID.
     CSpieler* Spieler();
     /// A manager by index or person ID, his club, and its first team.

@@ -553,7 +553,7 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     CSpieler& a = *spieler[0];
     const std::string p = Nr(a.GetId());
 
-    // Skills change by the low byte of the amount, with its sign.
+    // Skills change by the amount, with its sign.
     for (const auto& [schluessel, faehigkeit] : FAEHIGKEITEN) {
         const int vorher = a.GetFaehigkeit(faehigkeit);
         const int um = vorher >= 8 ? -2 : 2;
@@ -561,9 +561,6 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
         EXPECT_EQ(a.GetFaehigkeit(faehigkeit), vorher + um) << schluessel;
         EXPECT_EQ(Frage("G " + std::string(schluessel) + ":" + p), I(vorher + um)) << schluessel;
     }
-    const int technik = a.GetFaehigkeit(Faehigkeit::Technik);
-    EXPECT_EQ(Frage("S SPIELERTECHNIK:" + p + ":257"), I(0));
-    EXPECT_EQ(a.GetFaehigkeit(Faehigkeit::Technik), std::min(technik + 1, 15));
 
     // A player's form, freshness, condition and motivation, bounded by 0 and 255.
     struct SWert {
@@ -703,6 +700,59 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
             {"G BUSHALTESTELLE:" + u, I(0)},
             {"G STRASSENBAHN:" + u, I(1)}});
     EXPECT_EQ(ort.GetNahverkehr(), Nahverkehr::Strassenbahn);
+}
+
+TEST_F(SchluesselWelt, AChangeBeyondTheLargestMovesAValueToItsLimitAndNeverTheOtherWay) {
+    CSpieler* gewaehlt = nullptr;
+    for (CSpieler* einer : team.Spieler()) {
+        bool spitze = false;
+        for (const auto& eintrag : FAEHIGKEITEN)
+            spitze = spitze || GetLogik()->GetSpitzenspielerFaehigkeit(eintrag.second) == einer->GetId();
+        if (!spitze && !einer->IstVerletzt() && !einer->HatFormLauf() && !einer->HatFormKrise()) gewaehlt = einer;
+    }
+    ASSERT_NE(gewaehlt, nullptr);
+    CSpieler& a = *gewaehlt;
+    const std::string p = Nr(a.GetId());
+    const bool schwer = GetLogik()->GetEinstellung1() != 0;
+    const bool unverwuestlich =
+        a.HatEigenschaft(Eigenschaft::Kaempfernatur) || a.HatEigenschaft(Eigenschaft::Fuehrungsspieler);
+
+    // Each value from a middle one, with the limits that its setter keeps.
+    struct SWert {
+        std::string anfrage;
+        std::function<void()> setze;
+        std::function<int()> lies;
+        int unten, oben;
+    };
+    const std::vector<SWert> werte = {
+        {"S SPIELERTECHNIK:" + p, [&] { a.SetFaehigkeit(Faehigkeit::Technik, 7); },
+         [&] { return int{a.GetFaehigkeit(Faehigkeit::Technik)}; }, 0, 15},
+        {"S SPIELERREFLEXE:" + p, [&] { a.SetFaehigkeit(Faehigkeit::Reflexe, 7); },
+         [&] { return int{a.GetFaehigkeit(Faehigkeit::Reflexe)}; }, 0, 15},
+        {"S SPIELERFORM:" + p, [&] { a.SetForm(90); }, [&] { return int{a.GetForm()}; }, schwer ? 40 : 60, 125},
+        {"S SPIELERFRISCHE:" + p, [&] { a.SetFrische(60); }, [&] { return int{a.GetFrische()}; }, 1, 120},
+        {"S SPIELERKONDITION:" + p, [&] { a.SetKondition(60); }, [&] { return int{a.GetKondition()}; }, 1, 120},
+        {"S SPIELERMOTIVATION:" + p, [&] { a.SetMotivation(100); }, [&] { return int{a.GetMotivation()}; },
+         unverwuestlich ? 90 : 70, 120},
+        {"S TEAMKONDITION:" + u, [&] { a.SetKondition(60); }, [&] { return int{a.GetKondition()}; }, 1, 120},
+        {"S TEAMFRISCHE:" + u, [&] { a.SetFrische(60); }, [&] { return int{a.GetFrische()}; }, 1, 120},
+        {"S TEAMSTIMMUNG:" + u, [&] { team.SetStimmung(6); }, [&] { return int{team.GetStimmung()}; }, 1, 12},
+        {"S TEAMDISZIPLIN:" + u, [&] { team.SetDisziplin(6); }, [&] { return int{team.GetDisziplin()}; }, 1, 12},
+    };
+    // Taken as the low byte, 200 and 257 would lower a value by 56 or raise it by 1, -200 raise it by 56, and 300
+    // raise it by 44 only.
+    for (const auto& [um, hoch] : {std::pair{"200", true},
+                                   {"257", true},
+                                   {"300", true},
+                                   {"-200", false},
+                                   {"-129", false},
+                                   {"99999999999", true}}) {
+        for (const SWert& wert : werte) {
+            wert.setze();
+            Frage(wert.anfrage + ":" + um);
+            EXPECT_EQ(wert.lies(), hoch ? wert.oben : wert.unten) << wert.anfrage << " by " << um;
+        }
+    }
 }
 
 TEST_F(SchluesselWelt, AThreadThatAScriptStartedIsAnsweredNothing) {
