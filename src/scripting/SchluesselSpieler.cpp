@@ -10,6 +10,7 @@
 #include "world/Land.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace NSkript {
 namespace {
@@ -315,7 +316,8 @@ Antwort Name(int nummer, bool vorname) {
 }
 
 void FaelltAus(CSpieler& spieler, A& a) {
-    spieler.SetAusfallzeit(static_cast<std::uint8_t>(a.Zahl()));
+    // A script's number of weeks stops at the longest absence, 255 weeks, rather than wrap its byte.
+    spieler.SetAusfallzeit(std::clamp(a.Zahl(), 0, int{UINT8_MAX}));
     spieler.SetAbwesenheit(Anwesenheit::Abwesend);
     // On the pitch of his team's live match he plays it out; the final whistle takes him out of the eleven.
     for (const CTeam* const team :

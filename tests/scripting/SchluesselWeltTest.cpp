@@ -621,6 +621,11 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     EXPECT_EQ(d.GetAusfallzeit(), 10);
     EXPECT_TRUE(d.PruefeAnwesenheit(Anwesenheit::Abwesend));
     EXPECT_FALSE(aufstellung.IstInStartelf(d.GetId()));
+    // A number of weeks beyond the longest absence drops him out for that, and one below none for none.
+    for (const auto& [zahl, wochen] : {std::pair{"300", 255}, {"256", 255}, {"-1", 0}, {"255", 255}}) {
+        EXPECT_EQ(Frage("S SPIELERFAELLTAUS:" + Nr(d.GetId()) + ":" + zahl), FALSCH);
+        EXPECT_EQ(d.GetAusfallzeit(), wochen) << zahl;
+    }
     EXPECT_EQ(Frage("S SPIELERWILLWEG:" + Nr(e.GetId())), FALSCH);
     EXPECT_TRUE(e.WillWeg());
     EXPECT_EQ(Frage("S SPIELERRUECKTRITTAUSNATIONALMANNSCHAFT:" + Nr(e.GetId())), FALSCH);
