@@ -162,9 +162,10 @@ void AendereGeld(CVerein& verein, A& a) {
 
 void RegistriereGeld(Schluessel& s) {
     s[u"GELDAENDERUNG"].Set = Immer(Falsch(), &A::Verein, AendereGeld);
-    s[u"FINANZLAGE"].Get =
-        Ueber([](CVerein& v) { return GetFinanzen(&v); },
-              [](CVereinskapital& f) { return static_cast<int>(f.GetBilanz(FinanzbuchTyp::FB_IST)); });
+    // A balance beyond what a reply holds is the nearest one it holds, never its low 32 bits, which would turn a gain
+    // of billions into a loss.
+    s[u"FINANZLAGE"].Get = Ueber([](CVerein& v) { return GetFinanzen(&v); },
+                                 [](CVereinskapital& f) { return Auf32(f.GetBilanz(FinanzbuchTyp::FB_IST)); });
     s[u"INVESTITIONSBEREITSCHAFT"].Get = Mit(&A::Verein, [](CVerein&) { return 3; });
     s[u"VEREINISTANBOERSE"].Get =
         Mit(&A::Verein, [](CVerein& v) { return int{NSpielkern_dll::CBoerse::FindByVerein(v.GetId()) != nullptr}; });

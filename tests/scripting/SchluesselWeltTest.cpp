@@ -648,6 +648,14 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     EXPECT_EQ(Frage("G FINANZLAGE:" + u), I(bilanz - 2000));
     EXPECT_EQ(Frage("S GELDAENDERUNG:" + u + ":KEINEKATEGORIE:-2000"), FALSCH);
     EXPECT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), bilanz - 2000);
+    // A season's balance beyond what a reply holds is answered as the nearest one, never as its low 32 bits.
+    constexpr std::int64_t MILLIARDEN = (std::int64_t{1} << 32) + 5;
+    finanzen.Buche(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_LIGA, -1, MILLIARDEN - (bilanz - 2000));
+    ASSERT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), MILLIARDEN);
+    EXPECT_EQ(Frage("G FINANZLAGE:" + u), I(INT32_MAX));
+    finanzen.Buche(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, 2 * MILLIARDEN);
+    ASSERT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), -MILLIARDEN);
+    EXPECT_EQ(Frage("G FINANZLAGE:" + u), I(INT32_MIN));
     // The fortune is the cash balance of the finance record, which the season's bookings leave as it is.
     finanzen.SetVermoegen(5'000'000);
     EXPECT_EQ(Frage("G VEREINVERMOEGEN:" + u), I(5'000'000));
