@@ -8,6 +8,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "training/Trainerpruefung.h"
@@ -598,5 +599,149 @@ TEST_F(Lager, CallUpsAndGroupsNamingAnotherClubsPlayerOrAPlacePassHimOver) {
         training.Vorbereiten(m_pTeam);
         training.TrainiereMannschaft(m_pTeam, Heute().MitOrdnung(8), T::Gruppentraining);
         EXPECT_EQ(m_pUser->m_au16WerteA[0], einheiten);
+    }
+}
+
+namespace {
+
+/// A staff member of that post, taken on by the club.
+template <class Rolle = CTrainer>
+Rolle* Stelle(CVerein& verein, AufgabenTyp typ) {
+    auto* angestellter = static_cast<Rolle*>(ErzeugeLeerenAngestellten(typ));
+    verein.AddAngestellten(angestellter);
+    return angestellter;
+}
+
+} // namespace
+
+// With the head coach away somebody free must lead the session: the assistant, or, when he is on a shift with one
+// player, the goalkeeper coach for the keepers' session and the fitness coach for a forest run or a recovery. A session
+// that nobody leads is called off, and the first one of the week costs the team a point of discipline.
+TEST_F(Lager, WithTheHeadCoachAwayASessionNeedsAFreeCoachToLeadIt) {
+    struct SFall {
+        const char* name;
+        bool cotrainer, schicht, torwarttrainer, konditionstrainer;
+        T typ;
+        bool findetStatt;
+    };
+    for (const SFall& fall :
+         {SFall{"nobody", false, false, true, true, T::Torwarttraining, false},
+          SFall{"a free assistant", true, false, false, false, T::Taktiktraining, true},
+          SFall{"the assistant on a shift", true, true, true, true, T::Taktiktraining, false},
+          SFall{"the keepers with their coach", true, true, true, false, T::Torwarttraining, true},
+          SFall{"a run with the fitness coach", true, true, false, true, T::Waldlauf, true},
+          SFall{"a recovery with the fitness coach", true, true, false, true, T::Regeneration, true},
+          SFall{"a run without the fitness coach", true, true, true, false, T::Waldlauf, false}}) {
+        SCOPED_TRACE(fall.name);
+        std::vector<CAngestellte*> stab;
+        CTrainer* chef = Stelle(*m_pVerein, AufgabenTyp::Trainer);
+        chef->SetAbwesend(true);
+        stab.push_back(chef);
+        if (fall.cotrainer) {
+            CTrainer* cotrainer = Stelle(*m_pVerein, AufgabenTyp::Cotrainer);
+            cotrainer->SetSonderschicht(fall.schicht);
+            stab.push_back(cotrainer);
+        }
+        if (fall.torwarttrainer) stab.push_back(Stelle(*m_pVerein, AufgabenTyp::Torwarttrainer));
+        if (fall.konditionstrainer) stab.push_back(Stelle(*m_pVerein, AufgabenTyp::Konditionstrainer));
+        m_pTeam->SetDisziplin(8);
+        m_pUser->m_u8WocheA = 0;
+        m_pUser->m_u8WocheB = 0;
+
+        CTraining training;
+        training.Vorbereiten(m_pTeam);
+        for (int einheit = 0; einheit < 2; ++einheit)
+            training.TrainiereMannschaft(m_pTeam, Heute().MitOrdnung(8), fall.typ);
+        EXPECT_EQ(m_pUser->m_u8WocheA, 2);
+        EXPECT_EQ(m_pUser->m_u8WocheB, fall.findetStatt ? 0 : 1);
+        EXPECT_EQ(m_pTeam->GetDisziplin(), fall.findetStatt ? 8 : 7);
+        for (CAngestellte* angestellter : stab) m_pVerein->EntferneAngestellten(angestellter, false);
+    }
+}
+
+// The end of the week, in the last session after which no unit trains, runs once a week: a bonus that the week did
+// not practise before today falls by 2 but not below 1. The psychologist's talk partner gains motivation in each such
+// session, for sure from a psychologist of competence 10 and with one more point on a chance of 21 in a hundred from
+// one of 11.
+TEST_F(Lager, TheWeeksLastSessionEndsTheWeekOnce) {
+    const CDatum freitagabend = (Heute() + 4).MitOrdnung(18);
+    CWochentrainingsplan plan;
+    plan.SetEinheit(0, 1, T::Abseitsfalle);   // Tuesday morning
+    plan.SetEinheit(2, 4, T::Taktiktraining); // Friday evening, the last unit
+    m_pTeam->SetTrainingsplanDerWoche(plan, freitagabend.GetKalenderwoche());
+    m_pTeam->SetTrainingsstandArt4(5);
+    m_pTeam->SetTrainingsstandArt8(10);
+    const auto sitzung = [&] {
+        CTraining training;
+        training.Vorbereiten(m_pTeam);
+        training.TrainiereMannschaft(m_pTeam, freitagabend, T::Taktiktraining);
+    };
+    // Pressing was never practised; the offside trap was, on Tuesday.
+    for (const int erwartet : {3, 1, 1}) {
+        m_pTeam->NeueWoche();
+        sitzung();
+        sitzung();
+        EXPECT_EQ(m_pTeam->GetTrainingsstandArt4(), erwartet);
+        EXPECT_EQ(m_pTeam->GetTrainingsstandArt8(), 10);
+    }
+
+    auto* psychologe = Stelle<CAngestellte>(*m_pVerein, AufgabenTyp::Psychologe);
+    psychologe->SetAufgabe(Aufgabe::Einzelgespraech);
+    CSpieler* partner = Spieler().back();
+    m_pVerein->SetPsychoEinzelgespraechMit(partner->GetId());
+    for (const auto& [kompetenz, hoechstens] : {std::pair{10, 1}, std::pair{11, 2}}) {
+        SCOPED_TRACE(kompetenz);
+        psychologe->SetKompetenzDirekt(kompetenz);
+        std::map<int, int> gewinne;
+        for (int woche = 0; woche < 200; ++woche) {
+            partner->SetMotivation(80);
+            sitzung();
+            ++gewinne[partner->GetMotivation() - 80];
+        }
+        EXPECT_EQ(gewinne[1] + (hoechstens == 2 ? gewinne[2] : 0), 200);
+        if (hoechstens == 2) {
+            EXPECT_GT(gewinne[2], 20);
+            EXPECT_LT(gewinne[2], 65);
+        }
+    }
+}
+
+// The form analysis names the players of a run of form and, where they are fewer than three, others drawn among
+// those of form 110 or more; the low-form list likewise those of form 90 or less. Three at most each.
+TEST_F(Lager, TheFormAnalysisNamesThreePlayersAtMost) {
+    std::vector<CSpieler*> spieler = Spieler();
+    for (CSpieler* s : spieler) s->SetForm(100);
+    spieler[3]->SetForm(112);
+    spieler[4]->SetForm(110);
+    std::set<int> tief;
+    for (std::size_t i = 10; i < 14; ++i) {
+        spieler[i]->SetForm(spieler[i]->GetForm() - 10 - static_cast<int>(i) % 2);
+        tief.insert(spieler[i]->GetId());
+    }
+    CTraining training;
+    training.Vorbereiten(m_pTeam);
+    training.TrainiereMannschaft(m_pTeam, Heute().MitOrdnung(8), T::Formanalyse);
+
+    EXPECT_EQ(std::set<int>(m_pUser->m_viZusatzlisteA.begin(), m_pUser->m_viZusatzlisteA.end()),
+              (std::set<int>{spieler[3]->GetId(), spieler[4]->GetId()}));
+    EXPECT_EQ(m_pUser->m_viZusatzlisteA.size(), 2u);
+    ASSERT_EQ(m_pUser->m_viZusatzlisteB.size(), 3u);
+    for (const int id : m_pUser->m_viZusatzlisteB) EXPECT_TRUE(tief.contains(id)) << id;
+    EXPECT_EQ(std::set<int>(m_pUser->m_viZusatzlisteB.begin(), m_pUser->m_viZusatzlisteB.end()).size(), 3u);
+}
+
+// A psychologist at team work, and no other, steadies a team once a week: competence 100 lifts a discipline below 5
+// and brings a mood above 10 down, for sure.
+TEST_F(Lager, ThePsychologistsTeamWorkSteadiesTheTeam) {
+    auto* psychologe = Stelle<CAngestellte>(*m_pVerein, AufgabenTyp::Psychologe);
+    psychologe->SetKompetenzDirekt(100);
+    for (const auto& [aufgabe, disziplin, stimmung] :
+         {std::tuple{Aufgabe::Gruppengespraeche, 5, 10}, std::tuple{Aufgabe::Einzelgespraech, 4, 11}}) {
+        psychologe->SetAufgabe(aufgabe);
+        m_pTeam->SetDisziplin(4);
+        m_pTeam->SetStimmung(11);
+        CTraining::PsychologeWoche(m_pTeam);
+        EXPECT_EQ(m_pTeam->GetDisziplin(), disziplin);
+        EXPECT_EQ(m_pTeam->GetStimmung(), stimmung);
     }
 }
