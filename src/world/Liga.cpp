@@ -336,6 +336,9 @@ void CLiga::Felder(Archiv& a) {
     // The conference counter runs 3, 2, 1: from 0 it would wrap and no election would come for 255 seasons.
     a.Pruefe(m_u8Zyklus >= 1 && m_u8Zyklus <= 3);
     a.Pruefe(m_u8Platzkorrektur <= MAX_PLATZKORREKTUR);
+    // The matchdays are counted from 0 up to the season's number, where the season is over: one beyond it names no
+    // matchday of the plan, so that the league would play no more matches and never close its season.
+    a.Pruefe(m_u8AktuellerSpieltag <= m_u8AnzahlSpieltage);
     // A win is worth three points in every league; what a team can still reach is reckoned with it.
     a.Pruefe(m_s8PunkteProSieg == 3);
     // Each season set-up drops the groups' tables of the season before: a group that named the main table would

@@ -1729,6 +1729,10 @@ TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamT
     nachbarn += static_cast<char>(liga->LaeuftSaison());
     nachbarn += zahlen({liga->GetPartnerLigaId()});
     const std::string teams = zahlen({n, t0, t1});
+    // The byte of the current matchday stands just before the plan's ID.
+    const std::int32_t spieltage = liga->GetAnzahlSpieltage(true);
+    ASSERT_LT(liga->GetAktuellerSpieltag(), spieltage);
+    ASSERT_LT(spieltage, 255);
     ASSERT_EQ(frontend.Speichere(u"save\\liga.sav"), kGespeichert);
     const std::string heil = Inhalt("save/liga.sav");
     // The second team plays in no league, so that the league that lists the first in its place lists it twice and
@@ -1741,8 +1745,9 @@ TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamT
         const char* fall;
         const std::string& datei;
         const std::string& muster;
-        std::size_t versatz;
+        std::ptrdiff_t versatz;
         std::function<std::int32_t()> wert;
+        std::size_t breite = sizeof(std::int32_t);
     } faelle[] = {
         {"its plan by its place among the plans", heil, plan, 0, [] { return PlatzEines<CSpielplan>(); }},
         {"another league's plan", heil, plan, 0, [&] { return fremderPlan; }},
@@ -1753,15 +1758,17 @@ TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamT
         {"its upper league by its place among the leagues", heil, nachbarn, 0, [] { return PlatzEines<CLiga>(); }},
         {"its partner by its place among the leagues", heil, nachbarn, 6, [] { return PlatzEines<CLiga>(); }},
         {"a team twice", ohne, teams, 8, [&] { return t0; }},
+        {"its current matchday one past its number", heil, plan, -1, [&] { return spieltage + 1; }, 1},
+        {"its current matchday at the top of its byte", heil, plan, -1, [] { return 255; }, 1},
     };
-    for (const auto& [fall, datei, muster, versatz, wert] : faelle) {
+    for (const auto& [fall, datei, muster, versatz, wert, breite] : faelle) {
         ASSERT_EQ(frontend.Lade(u"save\\liga.sav"), kErfolg) << fall;
         // The plans' records come before the league's, and the tables' after it.
         const std::size_t stelle = datei.find(muster, datei.find(kopf));
         ASSERT_NE(stelle, std::string::npos) << fall;
         std::string kaputt = datei;
         const std::int32_t id = wert();
-        std::memcpy(kaputt.data() + stelle + versatz, &id, sizeof id);
+        std::memcpy(kaputt.data() + static_cast<std::ptrdiff_t>(stelle) + versatz, &id, breite);
         Schreibe("save/kaputt.sav", Versiegelt(kaputt));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << fall;
     }
