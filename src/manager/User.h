@@ -655,6 +655,9 @@ public:
     std::int32_t EinmaligeMassnahme(std::int32_t massnahme);
     void Mannschaftsversprechen();
     void SetAssistentZustand(std::int32_t zustand);
+    /// A team-handling setting runs from level 0, the laxest, to this, the strictest; 2 is the middle.
+    static constexpr std::uint8_t kHoechsteEinstellung = 4;
+    /// Sets one of the three team-handling settings to a level up to `kHoechsteEinstellung`; another is refused.
     void SetEinstellung(int einstellung, std::uint8_t stufe);
     void AddTrainingslager(const CDatum& beginn, const CDatum& ende);
     /// This week's recorded training progress in a skill, -1 when there is none.

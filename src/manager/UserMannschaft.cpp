@@ -221,6 +221,9 @@ void CUser::SetAssistentZustand(std::int32_t zustand) {
 }
 
 void CUser::SetEinstellung(int einstellung, std::uint8_t stufe) {
+    // The weekly routine and the front end read one of the five levels: beyond them a setting would show a level that
+    // the game does not have and do nothing.
+    if (stufe > kHoechsteEinstellung) return;
     m_au8Einstellungen[einstellung] = 0;
     Speichere(m_au8Einstellungen[3 + einstellung], stufe);
 }

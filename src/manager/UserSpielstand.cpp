@@ -6,6 +6,9 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 /// A pre-match measure gives at most 20 points of motivation; skills run from 0 to 15.
@@ -140,6 +143,10 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     a(m_u8StatusD, m_u8RevolteCountdown, m_bZweiteRevoltewarnung, m_amEreigniszaehler, m_viZusatzlisteD,
       m_bBudgetaenderungGeplant);
     a(m_EigenerVerein, m_au8Einstellungen, m_iTVGeldBasis, m_iTVGeldPlatz, m_u8Sperrwochen, m_au8Saisonwerte);
+    // The three team-handling settings are levels that the command sets; the targets that follow them are any byte
+    // that the season start reckons, and the weekly routine keeps them within 0 to 12 from there.
+    a.Pruefe(std::ranges::all_of(std::span(m_au8Einstellungen).subspan(3, 3),
+                                 [](std::uint8_t stufe) { return stufe <= kHoechsteEinstellung; }));
     a(m_viEigeneWerbeangebote, m_bVertrauensanfrage, m_Illegales, m_PraesiAktivitaeten, m_u8Kennwert12);
     if (vollstaendig) a(m_szKennung);
     a(m_i8Spieleruebereinstimmung, m_i8Systemuebereinstimmung, m_u8Kennwert13, m_viZusatzlisteA, m_viZusatzlisteB);

@@ -1694,6 +1694,45 @@ TEST_F(ManagerSpiel, ALifestyleLevelOutsideZeroToFourIsNeitherTakenNorLoaded) {
     EXPECT_TRUE(laedt(anfang));
 }
 
+// A team-handling setting is one of the levels 0 to 4. Another neither comes from the front end nor passes a load; the
+// targets of mood and discipline that follow the settings are any byte that the season start reckons, and load.
+TEST_F(ManagerSpiel, ATeamHandlingSettingOutsideZeroToFourIsNeitherTakenNorLoaded) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto laedt = [&user](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        UeberliesAngestelltenKopf(&strom);
+        user->Load(&strom);
+        return strom.Ok();
+    };
+    const Bytes anfang = Gespeichert(*user);
+    const std::array<std::uint8_t, 8> vorher = user->m_au8Einstellungen;
+    constexpr std::uint8_t kVorher = 2;
+    for (int einstellung = 0; einstellung < 3; ++einstellung) {
+        const auto befehl = static_cast<UserBefehl>(static_cast<std::uint32_t>(UserBefehl::Einstellung1) +
+                                                    static_cast<std::uint32_t>(einstellung));
+        const auto stufe = [&] { return user->m_au8Einstellungen[3 + static_cast<std::size_t>(einstellung)]; };
+        for (const auto& [wert, gilt] : {std::pair{0, true}, {4, true}, {5, false}, {128, false}, {255, false}}) {
+            const auto byte = static_cast<std::uint8_t>(wert);
+            welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, befehl, kVorher);
+            welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, befehl, byte);
+            EXPECT_EQ(stufe(), gilt ? byte : kVorher) << einstellung << " " << wert;
+            user->m_au8Einstellungen[3 + static_cast<std::size_t>(einstellung)] = byte;
+            EXPECT_EQ(laedt(Gespeichert(*user)), gilt) << einstellung << " " << wert;
+            user->m_au8Einstellungen = vorher;
+            ASSERT_TRUE(laedt(Gespeichert(*user)));
+        }
+    }
+    for (const std::uint8_t ziel : {std::uint8_t{0}, std::uint8_t{12}, std::uint8_t{24}, std::uint8_t{255}}) {
+        user->m_au8Einstellungen[6] = user->m_au8Einstellungen[7] = ziel;
+        EXPECT_TRUE(laedt(Gespeichert(*user))) << int{ziel};
+        EXPECT_EQ(user->GetZielstimmung(), ziel);
+        user->m_au8Einstellungen = vorher;
+    }
+    EXPECT_TRUE(laedt(anfang));
+}
+
 // The staff marked for dismissal leave in the week, each with a successor hired, and every mark is cleared. A mark
 // that a savegame puts on the manager himself, or on the trainer record that stands for him on the bench, dismisses
 // no one: the club stays his.
