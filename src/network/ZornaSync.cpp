@@ -221,14 +221,17 @@ void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
 
 /// A statistic's record names its kind, ID and owner again, which never change once it exists: the manager holds it
 /// under them, and a record of another kind cannot be read into its class. A record that names others is damaged,
-/// and the statistic keeps what the manager holds it under.
+/// and the statistic keeps what the manager holds it under. The server hands out IDs from the first on, as for any
+/// other object.
 void LiesStatistik(int id, bool voll, CSpielstand* strom) {
     CStatistik* statistik = CStatistikManager::Instance()->GetById(id);
     bool neu = false;
     if (voll) {
         const CStatistik::SVorspann kopf = CStatistik::LiesVorspann(strom);
         if (!statistik) {
-            statistik = CStatistikManager::Instance()->CreateStatistikMitId(kopf.typ, kopf.besitzerId, id, kopf.flag);
+            if (id >= CRegisterKern::ERSTE_ID)
+                statistik =
+                    CStatistikManager::Instance()->CreateStatistikMitId(kopf.typ, kopf.besitzerId, id, kopf.flag);
             neu = true;
         } else if (statistik->GetTyp() != kopf.typ) {
             statistik = nullptr;

@@ -179,6 +179,10 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
     // The next statistic takes this ID, which the game counts from the first ID on (-1 would be a statistic that no
     // client is told of), and the game must have room to count on from it.
     a.Pruefe(m_iNaechsteId >= CRegisterKern::ERSTE_ID && CRegisterKern::LaesstRaum(m_iNaechsteId));
+    // The statistics are written in the order of their IDs, each once, and the game hands them out from the first ID
+    // on: a second statistic under one ID would drop the first with all it counted, and one below the first ID is one
+    // that a server could not send to its clients.
+    std::int64_t vorige = std::int64_t{CRegisterKern::ERSTE_ID} - 1;
     for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
         StatistikTyp typ{};
         // The owner (4 bytes) and kind (8) in front of the record; its own head repeats them.
@@ -187,8 +191,11 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
         if (statistik) statistik->Load(spielstand);
         a.Pruefe(statistik && statistik->GetTyp() == typ);
         // A new statistic takes the next ID, and would replace one that a savegame gave under it.
+        if (a.Ok()) a.Pruefe(statistik->GetId() > vorige);
         if (a.Ok()) a.Pruefe(CRegisterKern::ZaehleUeber(statistik->GetId(), m_iNaechsteId));
-        if (a.Ok()) Registriere(std::move(statistik));
+        if (!a.Ok()) break;
+        vorige = statistik->GetId();
+        Registriere(std::move(statistik));
     }
 }
 

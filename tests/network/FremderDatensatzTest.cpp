@@ -719,6 +719,22 @@ TEST_F(FremderDatensatz, ANewObjectUnderAnIdBelowTheFirstIsRefused) {
             << fall.id;
         EXPECT_EQ(Verwaltung<CVerletzung>().MitId(fall.id) != nullptr, fall.gelesen) << fall.id;
 
+        // A statistic, which the statistics' manager holds by its ID as the registries hold their objects.
+        CStatistikManager* const statistiken = CStatistikManager::Instance();
+        CStatistik* const statistik = statistiken->CreateStatistik(StatistikTyp::VereinEwig, 7);
+        const int vergeben = statistik->GetId();
+        statistik->SetId(fall.id);
+        const CZorna::Bytes statistiksatz = Satz([&](CSpielstand* s) { statistik->Save(s); });
+        statistiken->RemoveStatistiken({vergeben});
+        EXPECT_EQ(Lies(SyncKlasse::Statistik, fall.id, true,
+                       [&](CSpielstand* s) {
+                           s->Write(statistiksatz.data(), static_cast<std::uint32_t>(statistiksatz.size()));
+                       }),
+                  fall.gelesen)
+            << "statistic " << fall.id;
+        EXPECT_EQ(statistiken->GetById(fall.id) != nullptr, fall.gelesen) << "statistic " << fall.id;
+        statistiken->RemoveStatistiken({fall.id});
+
         // A cup that the server sends on its own, with a sound one behind it.
         const int sonstGesund = CRegisterKern::ERSTE_ID + 78;
         const CZorna::Bytes pokale = NNetz::Paket([&](CSpielstand* strom) {

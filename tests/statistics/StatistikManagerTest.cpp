@@ -1,6 +1,7 @@
 #include "statistics/StatistikManager.h"
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
@@ -103,6 +104,44 @@ TEST_F(Manager, TheSectionReadsBackWithTheSameIdsAndBytes) {
     EXPECT_EQ(user->GetId(), 1000000001);
     EXPECT_EQ(Geschrieben([](CSpielstand* s) { CStatistikManager::Instance()->Save(s); }), vorher);
     EXPECT_EQ(CStatistikManager::Instance()->CreateStatistik(StatistikTyp::Land, 1)->GetId(), 1000000003);
+}
+
+// The section holds the statistics in the order of their IDs, each once, from the first ID that the game hands out on.
+// One below it, a second under one ID (which would drop the first) or one out of their order is damage.
+TEST_F(Manager, ASectionWhoseStatisticIdsAreBelowTheFirstRepeatedOrOutOfOrderIsRefused) {
+    constexpr int kErste = CRegisterKern::ERSTE_ID;
+    m.CreateStatistik(StatistikTyp::VereinEwig, 11);
+    m.CreateStatistik(StatistikTyp::VereinEwig, 12);
+    const Bytes heil = Geschrieben([&](CSpielstand* s) { m.Save(s); });
+    const auto mit = [&heil](int alt, int neu) {
+        Bytes bytes = heil;
+        const auto* const muster = reinterpret_cast<const std::uint8_t*>(&alt);
+        for (auto bei = std::search(bytes.begin(), bytes.end(), muster, muster + sizeof alt); bei != bytes.end();
+             bei = std::search(bei + 1, bytes.end(), muster, muster + sizeof alt))
+            std::memcpy(&*bei, &neu, sizeof neu);
+        return bytes;
+    };
+    const struct {
+        const char* fall;
+        int alt;
+        int neu;
+        bool gilt;
+    } faelle[] = {{"the first under -1", kErste, -1, false},
+                  {"the first under a small number", kErste, 5, false},
+                  {"the first just below the first ID", kErste, kErste - 1, false},
+                  {"the second under the first's ID", kErste + 1, kErste, false},
+                  {"the first after the second", kErste, kErste + 7, false},
+                  {"the second further on", kErste + 1, kErste + 7, true}};
+    for (const auto& [fall, alt, neu, gilt] : faelle) {
+        CStatistikManager::Release();
+        CLesestrom strom(mit(alt, neu));
+        CStatistikManager::Instance()->Load(&strom);
+        EXPECT_EQ(strom.Ok(), gilt) << fall;
+    }
+    CStatistikManager::Release();
+    CLesestrom strom(heil);
+    CStatistikManager::Instance()->Load(&strom);
+    EXPECT_TRUE(strom.Ok());
 }
 
 TEST_F(Manager, AFreshManagersRecordHasItsFixedLength) {
