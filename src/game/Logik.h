@@ -108,6 +108,12 @@ public:
     /// Whether a player is said to have an injury that is another player's. The game never moves an injury between
     /// players: such an entry would have his treatment, his new injury or his leaving change or end the other's.
     bool NenntFremdeVerletzung() const;
+    /// Calls `f(spieler, verletzung)` for each injured player, in no set order.
+    template <class F>
+    void FuerAlle(F f) const {
+        m_Index.FuerAlleImFeld(f);
+        for (const auto& [spieler, verletzung] : m_Sonst) f(spieler, verletzung);
+    }
 
     template <class Archiv>
     void Felder(Archiv& a);

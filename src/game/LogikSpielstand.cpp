@@ -367,6 +367,15 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     CSpielplan::LadeVorlagen();
     LiesRegister<NVerhandlung::CVerhandlung>(spielstand);
     LoadLogik(spielstand);
+    // A player keeps the injury that the savegame gives him also where its record is missing: a new injury under its
+    // ID would be another player's as well as his, and his healing or leaving would end the other's.
+    if (a.Ok()) {
+        auto& verletzungen = Verwaltung<CVerletzung>();
+        int naechste = verletzungen.GetNaechsteId();
+        m_Verletzungen.FuerAlle(
+            [&naechste](std::int32_t, std::int32_t verletzung) { CRegisterKern::ZaehleUeber(verletzung, naechste); });
+        verletzungen.SetNaechsteId(naechste);
+    }
     // A world that is only half there must not be worked on, or shown.
     if (!a.Ok()) return;
     // A client is sent the events that it runs, not the server's queue that answers the bids.

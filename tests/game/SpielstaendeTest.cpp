@@ -37,6 +37,7 @@
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "people/Trainer.h"
+#include "people/Verletzung.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -2316,56 +2317,85 @@ TEST(Spielstaende, AfterALoadNoNewEventTakesTheSerialOfALoadedOneAndNoTwoLoadedE
     }
 }
 
-// A player may keep a suspension or a contract that has no record. After a load no new one takes its ID, or he would
-// share the other player's ban or contract; the game's own IDs below the count stay as they are.
-TEST(Spielstaende, AfterALoadNoNewSuspensionOrContractTakesAnIdThatAPlayerListsWithoutItsRecord) {
+// A player may keep a suspension, a contract or an injury that has no record. After a load no new one takes its ID, or
+// he would share the other player's ban, contract or injury; the game's own IDs below the count stay as they are.
+TEST(Spielstaende, AfterALoadNoNewSuspensionContractOrInjuryTakesAnIdThatAPlayerListsWithoutItsRecord) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
     ASSERT_TRUE(SpeichereSpielMitManager(frontend));
     std::vector<CSpieler*> spieler;
     for (CSpieler* s : Verwaltung<CSpieler>())
-        if (spieler.size() < 2 && s->GetVertragNachfolgeId() == -1) spieler.push_back(s);
+        if (spieler.size() < 2 && s->GetVertragNachfolgeId() == -1 &&
+            GetLogik()->GetVerletzungDesSpielers(s->GetId()) == -1)
+            spieler.push_back(s);
     ASSERT_EQ(spieler.size(), 2u);
     const std::int32_t a = spieler[0]->GetId(), b = spieler[1]->GetId();
-    const auto sperren = [](const CSpieler& s) { return s.GetSperren(); };
-    const auto vertraege = [](const CSpieler& s) {
-        return std::vector{s.GetVertragHauptId(), s.GetVertragLeiheId(), s.GetVertragNachfolgeId()};
+    enum class Art {
+        Sperre,
+        Vertrag,
+        Verletzung
+    };
+    const auto naechste = [](Art art) {
+        switch (art) {
+        case Art::Sperre: return Verwaltung<CSpielerSperre>().GetNaechsteId();
+        case Art::Vertrag: return Verwaltung<CSpielerVertrag>().GetNaechsteId();
+        case Art::Verletzung: return Verwaltung<CVerletzung>().GetNaechsteId();
+        }
+        return -1;
+    };
+    // Lists the ID for the player without its record.
+    const auto liste = [](Art art, CSpieler& s, std::int32_t id) {
+        CSpielerSperre ohneSatz;
+        ohneSatz.SetId(id);
+        switch (art) {
+        case Art::Sperre: s.AddSperre(&ohneSatz); break;
+        case Art::Vertrag: s.SetVertragNachfolgeId(id); break;
+        case Art::Verletzung: GetLogik()->SetVerletzungDesSpielers(s.GetId(), id); break;
+        }
+    };
+    const auto gelistet = [](Art art, const CSpieler& s) -> std::vector<std::int32_t> {
+        switch (art) {
+        case Art::Sperre: return s.GetSperren();
+        case Art::Vertrag: return {s.GetVertragHauptId(), s.GetVertragLeiheId(), s.GetVertragNachfolgeId()};
+        case Art::Verletzung: return {GetLogik()->GetVerletzungDesSpielers(s.GetId())};
+        }
+        return {};
+    };
+    // A new one of the kind, for the other player.
+    const auto neu = [](Art art, CSpieler& s) {
+        switch (art) {
+        case Art::Sperre: {
+            const CSpielerSperre* const sperre = CSpielerSperre::Create();
+            s.AddSperre(sperre);
+            return sperre->GetId();
+        }
+        case Art::Vertrag: return Verwaltung<CSpielerVertrag>().AddNew(std::make_unique<CSpielerVertrag>())->GetId();
+        case Art::Verletzung: return CVerletzung::Create()->GetId();
+        }
+        return -1;
     };
     const struct {
         const char* fall;
         std::int32_t abstand; ///< From the next ID the registry hands out.
-        bool vertrag;
-    } faelle[] = {{"a suspension under the next ID", 0, false},
-                  {"a suspension under an ID further on", 3, false},
-                  {"a suspension under an ID handed out before", -1, false},
-                  {"a follow-up contract under the next ID", 0, true},
-                  {"a follow-up contract under an ID further on", 3, true}};
-    for (const auto& [fall, abstand, vertrag] : faelle) {
+        Art art;
+    } faelle[] = {{"a suspension under the next ID", 0, Art::Sperre},
+                  {"a suspension under an ID further on", 3, Art::Sperre},
+                  {"a suspension under an ID handed out before", -1, Art::Sperre},
+                  {"a follow-up contract under the next ID", 0, Art::Vertrag},
+                  {"a follow-up contract under an ID further on", 3, Art::Vertrag},
+                  {"an injury under the next ID", 0, Art::Verletzung},
+                  {"an injury under an ID further on", 3, Art::Verletzung}};
+    for (const auto& [fall, abstand, art] : faelle) {
         ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
-        const std::int32_t id =
-            (vertrag ? Verwaltung<CSpielerVertrag>().GetNaechsteId() : Verwaltung<CSpielerSperre>().GetNaechsteId()) +
-            abstand;
-        CSpielerSperre ohneSatz;
-        ohneSatz.SetId(id);
-        if (vertrag)
-            Finde<CSpieler>(a)->SetVertragNachfolgeId(id);
-        else
-            Finde<CSpieler>(a)->AddSperre(&ohneSatz);
+        const std::int32_t id = naechste(art) + abstand;
+        liste(art, *Finde<CSpieler>(a), id);
         ASSERT_EQ(frontend.Speichere(u"save\\dangling.sav"), kGespeichert) << fall;
         ASSERT_EQ(frontend.Lade(u"save\\dangling.sav"), kErfolg) << fall;
-        const std::vector<std::int32_t> gelistet =
-            vertrag ? vertraege(*Finde<CSpieler>(a)) : sperren(*Finde<CSpieler>(a));
-        ASSERT_NE(std::find(gelistet.begin(), gelistet.end(), id), gelistet.end()) << fall;
+        const std::vector<std::int32_t> seine = gelistet(art, *Finde<CSpieler>(a));
+        ASSERT_NE(std::find(seine.begin(), seine.end(), id), seine.end()) << fall;
         for (int n = 0; n < 5; ++n) {
-            std::int32_t neu = -1;
-            if (vertrag) {
-                neu = Verwaltung<CSpielerVertrag>().AddNew(std::make_unique<CSpielerVertrag>())->GetId();
-            } else {
-                const CSpielerSperre* const sperre = CSpielerSperre::Create();
-                Finde<CSpieler>(b)->AddSperre(sperre);
-                neu = sperre->GetId();
-            }
-            EXPECT_EQ(std::find(gelistet.begin(), gelistet.end(), neu), gelistet.end()) << fall;
+            const std::int32_t neue = neu(art, *Finde<CSpieler>(b));
+            EXPECT_EQ(std::find(seine.begin(), seine.end(), neue), seine.end()) << fall;
         }
     }
 }
