@@ -371,15 +371,16 @@ bool CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
                            user->m_Interviews.NachSpiel(bericht, SpielTyp::Liga);
 
     const int id = team->GetId();
-    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    // The standing flags are the club's one set, which the interviews and the papers read for its first team: a second
+    // team that led or stood low in its own league would put its standing in the first team's place.
+    CVereinsbestandteileUser* teile = team == user->GetProfis() ? GetVereinsbestandteileUser(verein) : nullptr;
     const auto merke = [teile](Saisonstand stand, bool erreicht) {
         if (teile && erreicht) teile->SetSaisonstand(stand, true);
         return erreicht;
     };
     // In the second half of the season the press wants to hear from the manager whose first team reaches the top,
     // the drop zone or a promotion place for the first time.
-    if (teile && team == user->GetProfis() && GetRestspieltage() != 0 &&
-        2 * GetAktuellerSpieltag() > GetVorgabeSpieltage()) {
+    if (teile && GetRestspieltage() != 0 && 2 * GetAktuellerSpieltag() > GetVorgabeSpieltage()) {
         const bool wirdSpitze = Platzierung(id) == 0 && !teile->HatSaisonstand(Saisonstand::WarTabellenfuehrer);
         const bool wirdAbstiegsplatz =
             IstAbstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAbstiegsplatz);

@@ -3,12 +3,14 @@
 // Expected values follow the rules, not the tables of the code.
 
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "match/Spielbericht.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/LandDatensatz.h"
 #include "support/Managerverein.h"
@@ -676,6 +678,45 @@ TEST(Ligaregeln, AManagersClubPaysOnlyTheFirstPremiumItsFirstTeamHasEarned) {
     EXPECT_EQ(vorher - manager.teile->GetFinanzen().GetKontostand(), 500000);
     ASSERT_EQ(manager.user->GetAnzahlEMails(), 1);
     EXPECT_EQ(manager.user->GetEMail(0)->GetKey(), "EMAIL_MANNSCHAFTSPRAEMIEN_AUSSCHUETTUNG");
+    manager.Abbauen();
+    GetLogik()->Clear();
+}
+
+// The standing flags are the club's one set, for its first team: the interviews and the papers read them with the first
+// team's place. A second team's match leaves them as they stand, and the first team's sets them.
+TEST(Ligaregeln, ASecondTeamsLeagueMatchLeavesTheClubsStandingFlagsToItsFirstTeam) {
+    SManagerverein manager;
+    manager.Erzeuge(CDatum(2007, 5, 20));
+    NeuesLand(12, 1);
+    SLigaKonfig regeln;
+    CLiga* liga = NeueLiga(LaenderTyp::GER, 0, 0, regeln);
+    CTeam* erste = CTeam::Aus(manager.verein->ErzeugeKader(KaderTyp::Profis));
+    erste->SetTeamTyp(TeamTyp::UserProfis);
+    CTeam* zweite = CTeam::Aus(manager.verein->ErzeugeKader(KaderTyp::Amateure));
+    zweite->SetTeamTyp(TeamTyp::UserAmateure);
+    liga->AddTeam(zweite);
+    liga->AddTeam(erste);
+    liga->StarteSaison();
+    ASSERT_EQ(manager.user->GetProfis(), erste);
+    const bool zweiteFuehrt = liga->Platzierung(zweite->GetId()) == 0;
+    const bool ersteFuehrt = liga->Platzierung(erste->GetId()) == 0;
+    ASSERT_NE(zweiteFuehrt, ersteFuehrt);
+    const auto flags = [&] {
+        std::vector<bool> gesetzt;
+        for (int bit = 0; bit < 10; ++bit)
+            gesetzt.push_back(manager.teile->HatSaisonstand(static_cast<Saisonstand>(1 << bit)));
+        return gesetzt;
+    };
+    // As the first team's matches left them: the other way round from what the second team's place says.
+    manager.teile->SetSaisonstand(Saisonstand::Tabellenfuehrer, !zweiteFuehrt);
+    const std::vector<bool> vorher = flags();
+    // A match of no special matchday, which leads to no interview.
+    CSpielbericht bericht;
+    liga->NachLigaspielUser(zweite, &bericht);
+    EXPECT_EQ(flags(), vorher);
+    liga->NachLigaspielUser(erste, &bericht);
+    EXPECT_EQ(manager.teile->HatSaisonstand(Saisonstand::Tabellenfuehrer), ersteFuehrt);
+    EXPECT_EQ(manager.teile->HatSaisonstand(Saisonstand::WarTabellenfuehrer), ersteFuehrt);
     manager.Abbauen();
     GetLogik()->Clear();
 }
