@@ -106,11 +106,19 @@ Bytes Zahlbytes(std::uint64_t wert, std::size_t breite) {
     return bytes;
 }
 
-/// The hostile values for a field, as the bytes written over its first ones: all bits set (-1 for a signed field, the
-/// largest count or ID for an unsigned one), the largest signed value, the smallest, an ID far beyond any record's,
-/// and one short of the largest (a counter that has room for one more). A wider block (a list of numbers read at
-/// once, a text) gets them in its first four bytes; one of a date's width gets whole dates as well: the calendar's
-/// last day, and its own day with the largest and the smallest year.
+/// The four bytes of a number, lowest first, over and over for as wide as given.
+Bytes Wiederholt(std::uint32_t wert, std::size_t breite) {
+    Bytes bytes(breite, '\0');
+    for (std::size_t bei = 0; bei < breite; ++bei) bytes[bei] = static_cast<char>(wert >> (8 * (bei % 4)));
+    return bytes;
+}
+
+/// The hostile values for a field, as the bytes written over it: all bits set (-1 for a signed field, the largest
+/// count or ID for an unsigned one), the largest signed value, the smallest, an ID far beyond any record's, and one
+/// short of the largest (a counter that has room for one more). A wider block (a list of numbers read at once, a
+/// record read whole) gets them in each of its four bytes, so that every number of it holds the value; one of a
+/// date's width gets whole dates as well: the calendar's last day, and its own day with the largest and the smallest
+/// year.
 std::vector<Bytes> FeindlicheWerte(const SFeld& feld, const Bytes& datei) {
     switch (feld.bytes) {
     case 1: return {Zahlbytes(0xFF, 1), Zahlbytes(0x7F, 1), Zahlbytes(0x80, 1)};
@@ -120,8 +128,10 @@ std::vector<Bytes> FeindlicheWerte(const SFeld& feld, const Bytes& datei) {
                 Zahlbytes(0x8000'0000'0000'0000, 8), Zahlbytes(0x7FFF'FFFF'FFFF'FFFE, 8)};
     default: break;
     }
-    std::vector<Bytes> werte = {Zahlbytes(0xFFFF'FFFF, 4), Zahlbytes(0x7FFF'FFFF, 4), Zahlbytes(0x8000'0000, 4),
-                                Zahlbytes(1'000'003, 4), Zahlbytes(0x7FFF'FFFE, 4)};
+    const std::size_t breite = std::max<std::size_t>(feld.bytes, 4);
+    std::vector<Bytes> werte;
+    for (const std::uint32_t wert : {0xFFFF'FFFFu, 0x7FFF'FFFFu, 0x8000'0000u, 1'000'003u, 0x7FFF'FFFEu})
+        werte.push_back(Wiederholt(wert, breite));
     if (feld.bytes == sizeof(CDatum)) {
         const CDatum letzter = CDatum::AusJulianisch(0xFFFF'FFFF);
         werte.emplace_back(reinterpret_cast<const char*>(&letzter), sizeof letzter);
