@@ -116,6 +116,10 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     wenn(Feld::Zielplatz, m_u8Zielplatz);
     wenn(Feld::KadergroesseSoll, m_iKadergroesseSoll);
     wenn(Feld::KadergroesseSollNeu, m_iKadergroesseSollNeu);
+    // The mood and the discipline run from 1 to 12, as the team's setters keep them: the weekly drift towards the
+    // manager's targets and the team's spirit read them on that scale.
+    a.Pruefe(m_u8Stimmung >= 1 && m_u8Stimmung <= kHoechsteStimmung);
+    a.Pruefe(m_u8Disziplin >= 1 && m_u8Disziplin <= kHoechsteStimmung);
 
     a(m_vstTermine, m_viNeuzugaenge, m_viTransferkandidaten, m_viAbgabekandidaten);
     a(m_viProbetrainingSpieler, m_vstProbetrainingEintraege, m_viProbetrainingBeendet, m_viEingeladeneSpieler);

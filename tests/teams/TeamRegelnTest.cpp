@@ -223,6 +223,32 @@ TEST_F(TeamRegeln, TheTeamClassReachesTheClientsWhenTheServerFirstReadsIt) {
     g_Sync.synchronisiert = false;
 }
 
+// A team's mood and discipline run from 1 to 12, as its setters keep them. A savegame that holds another is damaged.
+TEST_F(TeamRegeln, ASavedMoodOrDisciplineOutsideOneToTwelveIsRefused) {
+    CTeam* team = NeuesTeam();
+    for (const bool stimmung : {true, false}) {
+        const auto setze = [&](int wert) { stimmung ? team->SetStimmung(wert) : team->SetDisziplin(wert); };
+        setze(5);
+        const Bytes vorher = Gespeichert(*team);
+        setze(6);
+        const Bytes gespeichert = Gespeichert(*team);
+        // Only the value's byte tells the two records apart.
+        std::vector<std::size_t> stellen;
+        for (std::size_t i = 0; i < std::min(vorher.size(), gespeichert.size()); ++i)
+            if (vorher[i] != gespeichert[i]) stellen.push_back(i);
+        ASSERT_EQ(stellen.size(), 1u);
+        for (const int wert : {0, 1, 12, 13, 255}) {
+            const bool gueltig = wert >= 1 && wert <= 12;
+            Bytes datei = gespeichert;
+            datei[stellen[0]] = static_cast<std::uint8_t>(wert);
+            CLesestrom strom(datei);
+            const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+            EXPECT_EQ(geladen != nullptr, gueltig) << stimmung << " " << wert;
+        }
+        setze(1);
+    }
+}
+
 // The class picks a row of the strength bands, of which there are twelve: a savegame or a peer's record that gives
 // a team a class beyond them is damaged, where every reading of a squad role took a row past the table's end. No class
 // (0) is worked out again at the next reading.
