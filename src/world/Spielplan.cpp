@@ -244,6 +244,13 @@ void Felder(Archiv& a, SSpieltag& spieltag) {
     BlockFelder(a, spieltag.m_BlockA);
     BlockFelder(a, spieltag.m_BlockB);
     a(spieltag.m_eArtA, spieltag.m_eArtB, spieltag.m_iDurchgangA, spieltag.m_iDurchgangB);
+    // A block is a round of one of the league's tables, or of none: a kind of no round would be taken for a round of
+    // the relegation play-off, and its pairs drawn from the play-off's table.
+    const auto istRunde = [](TabellenArt art) {
+        using enum TabellenArt;
+        return IstEinsVon(art, Keine, Haupt, GruppeA, GruppeB, Relegation, PlayOff);
+    };
+    a.Pruefe(istRunde(spieltag.m_eArtA) && istRunde(spieltag.m_eArtB));
 }
 
 CDatum TagDesJahres(int jahr, int tage) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -169,6 +170,37 @@ TEST(Spielplan, ALoadRefusesARoundThatPlaysATeamTwice) {
         int heim = -1, gast = -1;
         ASSERT_TRUE(geladen.GetPaarung(10, 1, &heim, &gast, nullptr, nullptr));
         EXPECT_EQ(std::pair(heim, gast), std::pair(2, 3));
+    }
+}
+
+// A round's block is one of the league's tables' rounds, or none. A stored kind of no round would have been taken for
+// a round of the relegation play-off: no game writes one.
+TEST(Spielplan, ALoadRefusesARoundOfAKindThatNoTableHas) {
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::PlayOff, true, 10, 4, 0);
+    const Bytes satz = Gespeichert(plan);
+    constexpr std::array<std::uint8_t, 8> RUNDE{2, 0, 0, 0, 0, 1, 2, 3};
+    const auto runde = std::ranges::search(satz, RUNDE).begin();
+    ASSERT_NE(runde, satz.end());
+    // The two blocks, each its count and its pairs, and then the kind of the first.
+    constexpr std::size_t kBlock = sizeof(std::int32_t) + 2 * SPaarungsblock::MAX_PAARE;
+    const std::size_t art = static_cast<std::size_t>(runde - satz.begin()) + 2 * kBlock;
+    ASSERT_LE(art + sizeof(std::int32_t), satz.size());
+    std::int32_t gespeichert = 0;
+    std::memcpy(&gespeichert, satz.data() + art, sizeof gespeichert);
+    ASSERT_EQ(gespeichert, static_cast<std::int32_t>(TabellenArt::PlayOff));
+    for (const auto& [wert, ok] : {std::pair{TabellenArt::PlayOff, true},
+                                   {TabellenArt::Keine, true},
+                                   {TabellenArt::Relegation, true},
+                                   {TabellenArt::Endstand, false},
+                                   {static_cast<TabellenArt>(6), false},
+                                   {static_cast<TabellenArt>(-2), false}}) {
+        Bytes bytes = satz;
+        std::memcpy(bytes.data() + art, &wert, sizeof wert);
+        CSpielplan geladen;
+        CLesestrom strom(bytes);
+        geladen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << static_cast<int>(wert);
     }
 }
 
