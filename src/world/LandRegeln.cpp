@@ -95,7 +95,9 @@ bool CLand::GetRundenDaten(int ligaId, TabellenArt art, int* teams, int* durchga
     }
     const SLigaRunde& runde = art == TabellenArt::GruppeA ? regeln->m_BlockA : regeln->m_BlockB;
     if (!IstEinsVon(art, TabellenArt::GruppeA, TabellenArt::GruppeB) || !runde.IstAktiv()) return false;
-    *teams = runde.m_iAnzahlTeams;
+    // Group B plays as many teams as it is formed of, and its fixtures are drawn for them.
+    const CLiga* liga = art == TabellenArt::GruppeB ? Finde<CLiga>(ligaId) : nullptr;
+    *teams = liga ? liga->GetAufstellungGruppeB(liga->GetAnzahlTeams()).m_iAnzahlTeams : runde.m_iAnzahlTeams;
     *durchgaenge = runde.m_iDurchgaenge;
     return true;
 }

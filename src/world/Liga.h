@@ -277,6 +277,10 @@ public:
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
 
+    /// Block B as group B is formed from a main table of `zeilen` rows: the first place taken, the teams taken from
+    /// it and the group's size.
+    SLigaRunde GetAufstellungGruppeB(int zeilen) const;
+
 private:
     template <class Archiv>
     void Felder(Archiv& a);
@@ -305,9 +309,6 @@ private:
     void BildeGruppeA();
     void BildeFinale();
     void BildeGruppeB();
-    /// Block B as group B is formed from a main table of `zeilen` rows: the first place taken, the teams taken from
-    /// it and the group's size.
-    SLigaRunde GetAufstellungGruppeB(int zeilen) const;
     void ErzeugeRelegation();
     void UebernimmWertung(RundenUebernahme art, CTabelle& ziel, CTabelle& quelle) const;
     void PlaneEintrittspreise(const CTabelle& tabelle) const;

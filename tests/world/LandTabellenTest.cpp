@@ -650,6 +650,45 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
     }
 }
 
+// A group B larger than it can be formed (more teams of the main table than its eighteen, more than the largest
+// league's twenty-four when joined from below) plays the group it is formed of: its matchdays, two passes of a round
+// robin of n teams being 2 (n - 1), are counted for that group, and the season's last matchday is one of its own.
+TEST(Ligaregeln, GroupBsMatchdaysAreCountedForTheGroupAsItIsFormed) {
+    const struct {
+        const char* fall;
+        RundenModus modus;
+        int anzahl, eigene;
+        int gruppe; // the teams it is formed of
+    } faelle[] = {
+        {"of the main table", RundenModus::Gruppe, 20, 20, 18},
+        {"joined from below", RundenModus::MitUnterligen, 30, 4, 24},
+        {"as set", RundenModus::Gruppe, 6, 6, 6},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        NeuesLand(8, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDurchgaenge = 1;
+        regeln.m_iDirekteAbsteiger = 0;
+        regeln.m_BlockB = {f.modus, 1, RundenUebernahme::Keine, f.anzahl, f.eigene, 1};
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 0, 18, regeln);
+        liga->StarteSaison();
+        const int spieltage = 2 * (f.gruppe - 1);
+        EXPECT_EQ(liga->GetLand()->GetSpieltageDerRunde(liga->GetId(), TabellenArt::GruppeB), spieltage);
+        EXPECT_EQ(liga->GetAnzahlSpieltage(true), 34 + spieltage);
+        EXPECT_EQ(liga->GetSpieleProTeam(), 34 + spieltage / 2);
+        int heim = -1, gast = -1;
+        bool hinspiel = false;
+        TabellenArt art = TabellenArt::Keine;
+        EXPECT_TRUE(
+            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true) - 1, 0, &heim, &gast, &hinspiel, &art));
+        EXPECT_EQ(art, TabellenArt::GruppeB);
+        EXPECT_FALSE(
+            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true), 0, &heim, &gast, &hinspiel, &art));
+        GetLogik()->Clear();
+    }
+}
+
 // A first team that tops its top league, which sends nobody down, after agreeing a title premium and one for staying
 // up: a club that its manager runs for someone else pays the first premium earned, cut to whole money, and tells him.
 // Its second team takes no part.
