@@ -152,8 +152,14 @@ int CLand::GetAbsteigerzahl(int ligaId) const {
 int CLand::GetAbgaenge(int ligaId, bool mitGruppeB) const {
     const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
     if (!regeln) return 0;
-    const bool gruppe = mitGruppeB && regeln->m_BlockB.m_iModus == RundenModus::MitUnterligen;
-    return GetAbsteigerzahl(ligaId) + GetRegelwertEHalbiert(ligaId) + (gruppe ? regeln->m_BlockB.m_iEigeneTeams : 0);
+    if (!mitGruppeB || regeln->m_BlockB.m_iModus != RundenModus::MitUnterligen)
+        return GetAbsteigerzahl(ligaId) + GetRegelwertEHalbiert(ligaId);
+    // The own teams that group B takes are in danger: as many as it is formed with, no more than it has places and
+    // the main table has teams.
+    const CLiga* liga = Finde<CLiga>(ligaId);
+    const int eigene =
+        liga ? liga->GetAufstellungGruppeB(liga->GetAnzahlTeams()).m_iEigeneTeams : regeln->m_BlockB.m_iEigeneTeams;
+    return GetAbsteigerzahl(ligaId) + GetRegelwertEHalbiert(ligaId) + eigene;
 }
 
 int CLand::VerteileAufstiegsplaetze(const CLiga* liga, int plaetze) const {

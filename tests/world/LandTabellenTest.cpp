@@ -689,6 +689,35 @@ TEST(Ligaregeln, GroupBsMatchdaysAreCountedForTheGroupAsItIsFormed) {
     }
 }
 
+// A group B joined from below puts in danger the own teams that it takes: its relegation places are the direct ones
+// (two), the play-off pairs (none) and those own teams, as many as it is formed with; the league below is promoted
+// into as many places.
+TEST(Ligaregeln, GroupBsRelegationPlacesAreTheOwnTeamsItIsFormedWith) {
+    const struct {
+        const char* fall;
+        int anzahl, eigene;
+        int plaetze;
+    } faelle[] = {
+        {"as set", 8, 6, 2 + 6},
+        {"fewer places than own teams", 3, 5, 2 + 3},
+        {"more own teams than the table", 24, 20, 2 + 18},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        NeuesLand(8, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDurchgaenge = 1;
+        regeln.m_iDirekteAbsteiger = 2;
+        regeln.m_BlockB = {RundenModus::MitUnterligen, 1, RundenUebernahme::Keine, f.anzahl, f.eigene, 1};
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 0, 18, regeln);
+        CLiga* unten = NeueLiga(LaenderTyp::NED, 1, 18);
+        unten->SetUebergeordneteLigaId(liga->GetId());
+        EXPECT_EQ(liga->GetAnzahlAbstiegsplaetze(), f.plaetze);
+        EXPECT_EQ(unten->GetAnzahlAufstiegsplaetze(), f.plaetze);
+        GetLogik()->Clear();
+    }
+}
+
 // A first team that tops its top league, which sends nobody down, after agreeing a title premium and one for staying
 // up: a club that its manager runs for someone else pays the first premium earned, cut to whole money, and tells him.
 // Its second team takes no part.
