@@ -277,6 +277,8 @@ public:
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
 
+    /// Block A as group A is formed from a main table of `zeilen` rows: the first place taken and the teams taken.
+    SLigaRunde GetAufstellungGruppeA(int zeilen) const;
     /// Block B as group B is formed from a main table of `zeilen` rows: the first place taken, the teams taken from
     /// it and the group's size.
     SLigaRunde GetAufstellungGruppeB(int zeilen) const;

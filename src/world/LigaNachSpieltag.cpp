@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int ABSENDER_FANCLUB = 3;
+/// Two semi-finals of two legs, then the final.
+constexpr int PLAY_OFF_TEAMS = 4;
 
 /// The human manager whose first team it is, or null.
 CUser* GetManagerVon(const CTeam* team) {
@@ -128,10 +130,25 @@ void CLiga::BereiteNaechsteRundeVor() {
         ErzeugeRelegation();
 }
 
+SLigaRunde CLiga::GetAufstellungGruppeA(int zeilen) const {
+    SLigaRunde runde = GetZusatzrunde(TabellenArt::GruppeA);
+    const int teams = std::max(zeilen, 0);
+    if (runde.m_iModus == RundenModus::PlayOff) {
+        // The play-offs seed four teams: where they would run past the table's end, they take its last four.
+        runde.m_iAnzahlTeams = std::min(PLAY_OFF_TEAMS, teams);
+        runde.m_iErsterPlatz = std::clamp(runde.m_iErsterPlatz, 0, teams - runde.m_iAnzahlTeams);
+    } else {
+        // A group takes no more teams than the main table has from its first place on.
+        runde.m_iErsterPlatz = std::clamp(runde.m_iErsterPlatz, 0, teams);
+        runde.m_iAnzahlTeams = std::clamp(runde.m_iAnzahlTeams, 0, teams - runde.m_iErsterPlatz);
+    }
+    return runde;
+}
+
 void CLiga::BildeGruppeA() {
-    const SLigaRunde regeln = GetZusatzrunde(TabellenArt::GruppeA);
     CTabelle& haupt = *GetTabelle();
     CTabelle& gruppe = *GetTabelle(TabellenArt::GruppeA);
+    const SLigaRunde regeln = GetAufstellungGruppeA(haupt.GetAnzahlZeilen());
     std::vector<int> teamIds;
     if (regeln.m_iModus == RundenModus::PlayOff) {
         // The first meets the fourth, the second the third.
@@ -147,9 +164,11 @@ void CLiga::BildeGruppeA() {
 void CLiga::BildeFinale() {
     CTabelle& tabelle = *GetTabelle(TabellenArt::GruppeA);
     const auto entscheide = [&tabelle](int a, int b) {
-        const int platzA = tabelle.GetPlatz(tabelle.GetTeamIdVonSlot(a));
-        const bool siegA = platzA < tabelle.GetPlatz(tabelle.GetTeamIdVonSlot(b));
-        tabelle.SetZeile(CTeamTabellendaten(tabelle.GetTeamIdVonSlot(siegA ? b : a)));
+        const int teamA = tabelle.GetTeamIdVonSlot(a);
+        const int teamB = tabelle.GetTeamIdVonSlot(b);
+        // A seed that the table could not fill gives its opponent a walkover.
+        const bool siegA = teamB == -1 || (teamA != -1 && tabelle.GetPlatz(teamA) < tabelle.GetPlatz(teamB));
+        tabelle.SetZeile(CTeamTabellendaten(siegA ? teamB : teamA));
         return static_cast<std::uint8_t>(siegA ? a : b);
     };
     const std::uint8_t erster = entscheide(0, 1);
@@ -262,7 +281,7 @@ void CLiga::KroeneMeister() {
         statistik->BucheQualifikanten(this);
     // A championship group decides the title; a promotion play-off below the top places does not.
     CTabelle* endrunde =
-        GetZusatzrunde(TabellenArt::GruppeA).m_iErsterPlatz == 0 ? GetTabelle(TabellenArt::GruppeA) : nullptr;
+        GetAufstellungGruppeA(GetAnzahlTeams()).m_iErsterPlatz == 0 ? GetTabelle(TabellenArt::GruppeA) : nullptr;
     CTeam* meister = endrunde ? endrunde->GetTeamAufPlatz(0) : nullptr;
     if (!meister) meister = GetTeamAufPlatzierung(0);
     if (meister) {

@@ -50,12 +50,11 @@ void CLiga::AktualisierePlatzierung(bool nurPlaetze) {
     for (SPlatzierungsSlot& slot : m_astPlatzierung) slot.platz = -1;
     BelegeSlots(0, GetAnzahlTeams(), TabellenArt::Haupt, 0);
     if (!plan) return;
-    if (const SLigaRunde a = GetZusatzrunde(TabellenArt::GruppeA);
+    // The order follows group A as it was formed: the play-offs take four teams, and no group takes more than the
+    // main table has from its first place on.
+    if (const SLigaRunde a = GetAufstellungGruppeA(GetAnzahlTeams());
         a.IstAktiv() && HatBegonnen(plan->GetStartGruppeA(), m_u8AktuellerSpieltag)) {
-        // The play-offs take four teams, and no group takes more than the main table has from its first place on.
-        const int teams = a.m_iModus == RundenModus::PlayOff ? 4 : a.m_iAnzahlTeams;
-        BelegeSlots(a.m_iErsterPlatz, std::min(teams, std::max(GetAnzahlTeams() - a.m_iErsterPlatz, 0)),
-                    TabellenArt::GruppeA, 0);
+        BelegeSlots(a.m_iErsterPlatz, a.m_iAnzahlTeams, TabellenArt::GruppeA, 0);
     }
     // The order follows group B as it was formed: its teams take the places of the main-table teams that it took,
     // and the main table's teams behind those follow it.
@@ -340,7 +339,9 @@ PlatzStatus CLiga::PruefePlatzVonUnten(int teamId, int platz, int gespielt, Tabe
 
 PlatzStatus CLiga::PruefePlatzZweiteRunde(int teamId, int platz, TabellenArt runde, bool vonUnten) const {
     using enum PlatzStatus;
-    const SLigaRunde gruppe = GetZusatzrunde(runde);
+    // The group's places as it is formed, which are those the order gives it.
+    const SLigaRunde gruppe = runde == TabellenArt::GruppeA ? GetAufstellungGruppeA(GetAnzahlTeams())
+                                                            : GetAufstellungGruppeB(GetAnzahlTeams());
     const CSpielplan* plan = GetSpielplan();
     if (!gruppe.IstAktiv() || !plan) return Unentschieden;
     const int gespielt =

@@ -537,6 +537,8 @@ TEST(Ligaregeln, GermanLeaguesSendDownTheirSurplusAndWhatTheRegionalCorrectionSa
     }
 }
 
+// A play-off seeds four teams of the main table and a group takes its teams within it, however the world database
+// sets their first place or the table's size.
 TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMainTable) {
     NeuesLand(8, 1);
     SLigaKonfig playOff;
@@ -552,6 +554,43 @@ TEST(Ligaregeln, APlayOffSeedsTheFirstAgainstTheFourthAndAGroupStaysWithinTheMai
     const int plaetze[] = {0, 3, 1, 2};
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(plaetze[slot]));
+    GetLogik()->Clear();
+
+    // Play-offs from the seventeenth place would run past the eighteenth: they seed the last four, the fifteenth
+    // against the eighteenth, and the order gives them those four places.
+    NeuesLand(8, 1);
+    playOff.m_BlockA.m_iErsterPlatz = 17;
+    liga = NeueLiga(LaenderTyp::NED, 0, 18, playOff);
+    liga->StarteSaison();
+    while (liga->GetAktuellerSpieltag() < 34) liga->NachSpieltag();
+    gruppe = liga->GetTabelle(TabellenArt::GruppeA);
+    ASSERT_NE(gruppe, nullptr);
+    ASSERT_EQ(gruppe->GetAnzahlZeilen(), 4);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(gruppe->GetTeamIdVonSlot(slot), liga->GetTabelle()->GetTeamIdAufPlatz(14 + plaetze[slot]));
+        EXPECT_EQ(liga->GetPlatzierungsSlot(14 + slot).art, TabellenArt::GruppeA);
+    }
+    std::set<int> teams;
+    for (int slot = 0; slot < 18; ++slot) teams.insert(liga->GetTeamIdAufPlatzierung(slot));
+    teams.erase(-1);
+    EXPECT_EQ(std::ssize(teams), 18);
+    GetLogik()->Clear();
+
+    // Three teams fill three of the four seeds: the third, whose semi-final has nobody to meet, is in the final.
+    NeuesLand(8, 1);
+    playOff.m_BlockA.m_iErsterPlatz = 1;
+    liga = NeueLiga(LaenderTyp::NED, 0, 3, playOff);
+    liga->StarteSaison();
+    const int start = liga->GetSpielplan()->GetStartGruppeA();
+    ASSERT_GT(start, 0);
+    while (liga->GetAktuellerSpieltag() < start + 2) liga->NachSpieltag();
+    int heim = -1, gast = -1;
+    bool hinspiel = false;
+    TabellenArt art = TabellenArt::Keine;
+    ASSERT_TRUE(liga->GetSpielplan()->GetPaarung(start + 2, 0, &heim, &gast, &hinspiel, &art));
+    EXPECT_EQ(art, TabellenArt::PlayOff);
+    EXPECT_EQ(gast, 2);
+    EXPECT_TRUE(liga->GetTabelle(TabellenArt::GruppeA)->GetZeileByTeam(liga->GetTabelle()->GetTeamIdAufPlatz(2)));
     GetLogik()->Clear();
 
     // Six teams from the fifteenth place on would run past the eighteenth: the group takes the last six.
