@@ -67,7 +67,8 @@ int CUser::BerechneKenntnisstufe(const CSpieler* spieler) const {
     const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
     const int stufe = liga ? liga->GetStufe() : 5;
 
-    // A player of the manager's own country at his first team's level is known through and through.
+    // A player of the manager's own country at his first team's level is known through and through. Two teams that
+    // play in no league play at no level together: their players would all be shown exactly.
     const CLiga* const eigeneLiga = GetLiga();
     if (team && team->GetLandId() == verein->GetLandId() && eigeneLiga && eigeneLiga->GetStufe() == stufe) return 5;
     if (!liga) return 1;

@@ -1122,6 +1122,51 @@ TEST_F(ManagerSpiel, AManagerKnowsThePlayersOfHisOwnLeagueButNoneForPlayingInNoL
     }
 }
 
+// How well a manager knows a player of his country goes by league level: fully at his first team's level, else by
+// the level of the player's league from 5 at the top down; two teams in no league share no level.
+TEST_F(ManagerSpiel, AManagerKnowsThePlayersAtHisFirstTeamsLevelFullyButNoneForPlayingInNoLeague) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* eigenes = user->GetProfis();
+    ASSERT_NE(eigenes, nullptr);
+    CLiga* ligen[2] = {};
+    for (CLiga* liga : Verwaltung<CLiga>())
+        if (liga->GetLandId() == user->GetVereinObjekt()->GetLandId() && liga->GetStufe() <= 1)
+            ligen[liga->GetStufe()] = liga;
+    ASSERT_TRUE(ligen[0] && ligen[1]);
+    CTeam* anderes = nullptr;
+    for (int i = 0; i < ligen[1]->GetAnzahlTeams() && !anderes; ++i)
+        if (CTeam* team = Konkret(ligen[1]->GetTeam(i)); team && team->GetVereinId() != user->GetVereinId())
+            anderes = team;
+    ASSERT_NE(anderes, nullptr);
+    ASSERT_FALSE(anderes->Spieler().empty());
+    const CSpieler* spieler = anderes->Spieler().front();
+    const std::int32_t seineLiga = eigenes->GetLigaId();
+    const std::int32_t dessenLiga = anderes->GetLigaId();
+
+    const struct {
+        const char* was;
+        const CLiga* seine;
+        const CLiga* dessen;
+        int stufe;
+    } faelle[] = {
+        {"both at the second level", ligen[1], ligen[1], 5},
+        {"his at the second, the other at the top", ligen[1], ligen[0], 5},
+        {"his at the top, the other at the second", ligen[0], ligen[1], 4},
+        {"his in no league, the other at the second", nullptr, ligen[1], 4},
+        {"his at the second, the other in no league", ligen[1], nullptr, 1},
+        {"both in no league", nullptr, nullptr, 1},
+    };
+    for (const auto& fall : faelle) {
+        eigenes->SetLigaId(fall.seine ? fall.seine->GetId() : -1);
+        anderes->SetLigaId(fall.dessen ? fall.dessen->GetId() : -1);
+        EXPECT_EQ(user->BerechneKenntnisstufe(spieler), fall.stufe) << fall.was;
+    }
+    eigenes->SetLigaId(seineLiga);
+    anderes->SetLigaId(dessenLiga);
+}
+
 TEST_F(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
