@@ -64,7 +64,7 @@ class IEMail {
 public:
     virtual std::uint32_t GetParameterAnzahl() const = 0;
     virtual const std::vector<SEMailParameter>& GetParameterListe() const = 0;
-    /// `index` must be below `GetParameterAnzahl()`.
+    /// An empty value for an `index` from `GetParameterAnzahl()` on.
     virtual const SEMailParameter& GetParameter(std::uint32_t index) const = 0;
     /// The game date on which the mail was written.
     virtual const CDatum& GetDatum() const = 0;

@@ -22,7 +22,11 @@ public:
 
     std::uint32_t GetParameterAnzahl() const override { return static_cast<std::uint32_t>(m_vecParameter.size()); }
     const std::vector<SEMailParameter>& GetParameterListe() const override { return m_vecParameter; }
-    const SEMailParameter& GetParameter(std::uint32_t index) const override { return m_vecParameter[index]; }
+    /// A place beyond the list, where a front end asks for one, answers an empty value.
+    const SEMailParameter& GetParameter(std::uint32_t index) const override {
+        static const SEMailParameter keiner;
+        return index < m_vecParameter.size() ? m_vecParameter[index] : keiner;
+    }
     const CDatum& GetDatum() const override { return m_Datum; }
     std::int32_t GetAbsenderId() const override { return m_iAbsenderId; }
     const std::string& GetKey() const override { return m_strKey; }

@@ -47,6 +47,17 @@ TEST(EMail, NamesAreStoredAsTheirKeysAndEveryOtherValueAsItCame) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// A front end that asks for a value beyond a mail's list gets an empty one, not what lies beyond the list.
+TEST(EMail, AValueAskedForBeyondTheListIsEmpty) {
+    GetLogik()->SetDatum(CDatum(2007, 3, 4));
+    CEMail mail("EMAIL_KEIN_EINSATZ", -1, 1);
+    mail.Zahl(7);
+    EXPECT_EQ(mail.GetParameter(0), (SEMailParameter{EMailParameterTyp::Zahl, 7}));
+    for (const std::uint32_t index : {1u, 99999u, 1000000000u, 0xffffffffu})
+        EXPECT_EQ(mail.GetParameter(index), SEMailParameter{}) << index;
+    EXPECT_EQ(CEMail().GetParameter(0), SEMailParameter{});
+}
+
 TEST(EMail, AboutThreeMailsInFourAreMarked) {
     int markiert = 0;
     for (int i = 0; i < 4000; ++i) markiert += CEMail("EMAIL_TEST", -1, 0).GetMerker();
