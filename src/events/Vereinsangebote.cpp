@@ -163,10 +163,13 @@ private:
                 verein->IstComputer())
                 teams.push_back(team);
         }
-        // The manager's own club is no candidate; a list of nothing else gives none.
+        // The manager's own club is no candidate: a team of it is drawn again. A list of nothing else gives none.
         const CVerein* const eigener = m_User.GetVereinObjekt();
-        std::erase_if(teams, [&](const CTeam* t) { return eigener && t->GetVereinObjekt() == eigener; });
-        return teams.empty() ? nullptr : ZieheAus(teams);
+        const auto eigen = [eigener](const CTeam* t) { return eigener && t->GetVereinObjekt() == eigener; };
+        if (std::ranges::all_of(teams, eigen)) return nullptr;
+        CTeam* team = ZieheAus(teams);
+        while (eigen(team)) team = ZieheAus(teams);
+        return team;
     }
 
     void NimmKandidat(std::vector<std::int32_t>& liste, std::int32_t teamId, int chance) const {
