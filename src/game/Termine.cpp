@@ -181,15 +181,18 @@ bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::in
 
 bool CTermine::Verschieben(const STerminPosition& von, const STerminPosition& nach) {
     const STermin* const eintrag = FindTermin(von);
-    if (!eintrag || !IstFrei(nach, eintrag->m_u8Dauer)) return false;
+    if (!eintrag || !IstVeraenderbar(*eintrag, nullptr) || !IstFrei(nach, eintrag->m_u8Dauer)) return false;
     const STermin termin = *eintrag;
     // An event in the past would turn the game date back.
     if (termin.m_iEreignis != -1 && Beginn(nach) < Heute()) return false;
+    // The appointment's event moves with it. One that the manager's queue does not hold (the game's own, or one that
+    // has taken place) would keep its day while the calendar showed another.
+    CEreignisVerwaltung* const ereignisse = GetEreignisse();
+    if (termin.m_iEreignis != -1 && !(ereignisse && ereignisse->FindeMitSerial(termin.m_iEreignis))) return false;
 
     GibFrei(von, termin);
     TrageEin(nach, termin);
-    if (CEreignisVerwaltung* ereignisse = GetEreignisse())
-        ereignisse->SetzeEreignisDatum(termin.m_iEreignis, Beginn(nach));
+    if (termin.m_iEreignis != -1) ereignisse->SetzeEreignisDatum(termin.m_iEreignis, Beginn(nach));
     return true;
 }
 

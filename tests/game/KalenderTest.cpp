@@ -161,6 +161,44 @@ TEST_F(Kalender, AnAppointmentThatMustHappenQueuesItsEventWithItsManagerAndTakes
     EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher);
 }
 
+// An appointment moves with its event, to the new day and the hour of its part. One that its event cannot follow
+// stays where it is: a kind fixed in the calendar, one whose event the game keeps in its own queue, and one whose
+// event has taken place.
+TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
+    const STerminPosition montag{kMontag, STerminPosition::kMittag};
+    const STerminPosition dienstag{kMontag + 1, STerminPosition::kMittag};
+    ASSERT_TRUE(kalender->AddTermin(montag, TerminArt::Krankenbesuch, 42));
+    const std::int32_t eigenes = kalender->FindTermin(montag)->m_iEreignis;
+    ASSERT_TRUE(kalender->Verschieben(montag, dienstag));
+    EXPECT_EQ(kalender->FindTermin(montag), nullptr);
+    ASSERT_NE(kalender->FindTermin(dienstag), nullptr);
+    EXPECT_EQ(kalender->FindTermin(dienstag)->m_iEreignis, eigenes);
+    EXPECT_EQ(club.user->m_Ereignisse.FindeMitSerial(eigenes)->GetDatum(), (kMontag + 1).MitOrdnung(13));
+    ASSERT_TRUE(kalender->EntferneTermin(dienstag));
+
+    const std::int32_t fremdes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(13), TerminArt::Krankenbesuch);
+    const struct {
+        const char* fall;
+        TerminArt art;
+        std::int32_t ereignis;
+    } faelle[] = {
+        {"a fixed kind", TerminArt::Ligaspiel, -1},
+        {"the game's own event", TerminArt::Krankenbesuch, fremdes},
+        {"an event that has taken place", TerminArt::Krankenbesuch, fremdes + 1000},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_TRUE(kalender->AddTermin(montag, f.art, 42, f.ereignis));
+        EXPECT_FALSE(kalender->Verschieben(montag, dienstag));
+        const STermin* const termin = kalender->FindTermin(montag);
+        EXPECT_TRUE(termin && termin->m_iArt == f.art);
+        EXPECT_EQ(kalender->FindTermin(dienstag), nullptr);
+        for (const CDatum& tag : {kMontag, kMontag + 1, kMontag + 2})
+            for (int teil = 0; teil < 3; ++teil) kalender->LoescheEintrag({tag, teil});
+    }
+    EXPECT_EQ(GetLogik()->GetEreignisse().FindeMitSerial(fremdes)->GetDatum(), kMontag.MitOrdnung(13));
+}
+
 TEST_F(Kalender, TheWeekStartsOnMondayWithEmptySlotsWhereNothingIsPlanned) {
     ASSERT_TRUE(kalender->AddTermin({kMontag + 4, STerminPosition::kAbend}, TerminArt::Autogrammstunde, 3));
     const STerminWoche woche = kalender->GetWoche(kMontag + 2);
