@@ -55,7 +55,8 @@ public:
     virtual bool IstFrei(const CDatum& datum, std::int32_t teil, std::int32_t anzahl) const = 0;
     /// Whether so many day parts in a row are free, counting on into the following days.
     virtual bool IstFrei(const STerminPosition& position, std::int32_t anzahl) const = 0;
-    /// Moves an appointment, and its event with it, when the target has room.
+    /// Moves an appointment, and its event with it, when the target has room; false for one that may not be moved
+    /// (`IstVeraenderbar`) or whose event is not its manager's to move.
     virtual bool Verschieben(const STerminPosition& von, const STerminPosition& nach) = 0;
     /// As Verschieben; a whole-day appointment starts in the morning whatever part is named.
     virtual bool VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CDatum& neuesDatum,
