@@ -279,6 +279,7 @@ bool CCompound::Place(const char* instanceName, const float* matrix) {
 
 void CCompound::Charge(std::int64_t price) {
     RecordChange();
+    if (IstEntwurf()) return;
     BucheAusgabe(GetOwner(), GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE, 0, price);
 }
 

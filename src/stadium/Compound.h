@@ -58,6 +58,8 @@ protected:
     /// The club that pays, or null.
     virtual CVerein* GetOwner() const = 0;
     virtual void RecordChange() {}
+    /// A plan's area: what is built there is shown, never paid for.
+    virtual bool IstEntwurf() const { return false; }
 
 private:
     using Facilities = std::vector<std::unique_ptr<CProperty>>;
@@ -114,6 +116,9 @@ public:
     int GetAusbaustufe(int art) const;
     /// Copies the transport connection and the works, not the facilities.
     void KopiereVon(const CStadiongelaende& quelle);
+    /// The grounds of a plan or an offer: they still name the stadium they were copied from, but book nothing on its
+    /// club and leave it unchanged.
+    void WirdEntwurf() { m_bEntwurf = true; }
     void Saisonstart();
     void Wochenablauf();
 
@@ -125,6 +130,7 @@ public:
 private:
     CVerein* GetOwner() const override;
     void RecordChange() override;
+    bool IstEntwurf() const override { return m_bEntwurf; }
     template <class Archiv>
     void AusbauFeld(Archiv& a);
     template <class Archiv>
@@ -141,6 +147,7 @@ private:
     std::vector<SBaumeldung> m_vMeldungen;
     Nahverkehr m_eNahverkehr = Nahverkehr::Keiner;
     std::uint32_t m_u32Stufen = 0; ///< two bits per works kind, from kind 4 up
+    bool m_bEntwurf = false;
 };
 SPIELKERN_KONKRET(IStadiongelaende, CStadiongelaende);
 

@@ -103,6 +103,7 @@ CVerein* CStadiongelaende::GetOwner() const {
 }
 
 void CStadiongelaende::RecordChange() {
+    if (m_bEntwurf) return;
     if (CStadion* stadion = Konkret(GetStadion())) stadion->MarkChanged();
 }
 

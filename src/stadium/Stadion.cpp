@@ -186,13 +186,18 @@ void CStadion::SetName(const std::u16string& name) {
 IStadion* CStadion::GetPlanung() {
     if (!m_pPlanung) {
         m_pPlanung = std::make_unique<CStadion>();
-        m_pPlanung->m_bEntwurf = true;
+        m_pPlanung->WirdEntwurf();
         KopiereNach(m_pPlanung.get());
     }
     return m_pPlanung.get();
 }
 
 void CStadion::VerwerfePlanung() { m_pPlanung.reset(); }
+
+void CStadion::WirdEntwurf() {
+    m_bEntwurf = true;
+    m_Gelaende.WirdEntwurf();
+}
 
 void CStadion::KopiereNach(IStadion* ziel) const {
     if (!ziel) return;

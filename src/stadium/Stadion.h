@@ -289,6 +289,9 @@ public:
     void Unpack(CSpielstand* spielstand);
 
 protected:
+    /// Makes this stadium a plan or an offer: it and its grounds book nothing and are unknown to the clients.
+    void WirdEntwurf();
+
     /// Offers and planning copies are unknown to the clients.
     bool m_bEntwurf = false;
 
@@ -387,7 +390,7 @@ SPIELKERN_KONKRET(IStadion, CStadion);
 /// A stadium made from a template, for a club to choose. It is never registered or saved.
 class CStadionangebot final : public CStadion, public IStadionangebot {
 public:
-    CStadionangebot() { m_bEntwurf = true; }
+    CStadionangebot() { WirdEntwurf(); }
     void CopyFrom(const SDBStadion& vorlage);
 
     IStadion* GetStadion() override { return this; }

@@ -76,6 +76,9 @@ bool HatTermin(const CTeam* team, int von, int bis) {
 } // namespace
 
 void CStadion::Buche(GFTKategorie kategorie, std::int64_t betrag, int referenz) const {
+    // A plan keeps its club, whose money it shows, but its works are never carried out: the club pays for the works
+    // it orders on its stadium.
+    if (m_bEntwurf) return;
     BucheVereinsgeld(GetVereinObjekt(), kategorie, referenz, betrag);
 }
 

@@ -1,6 +1,7 @@
 // The stands of a stadium: how many a section holds, what building and renovating cost, and what a club pays for its
 // stadium's facilities, worked out from the rules of the stands.
 #include "stadium/Stadion.h"
+#include "stadium/Property.h"
 #include "stadium/Zuschauermodell.h"
 
 #include "clubs/Fans.h"
@@ -786,6 +787,59 @@ TEST_F(Stadionbau, AQuoteOrADirectSettingChangesAPlanButNeverTheClubsStadiumAndB
         EXPECT_TRUE(geplant.m_u8Dach != 0 || geplant.m_au16Plaetze[1] == 0 || geplant.m_au8Sitzplatz[1] != 0)
             << fall.was;
     }
+}
+
+// The front end plans on a copy of the club's stadium and throws it away: whatever is built on the plan, in the stands,
+// as a facility or on its grounds, is shown there and never paid for. The club pays for what it orders on its stadium.
+TEST_F(Stadionbau, WorksOnAPlanAreNeverBookedOnTheClub) {
+    GetPropertyRegistry()->Clear();
+    ASSERT_TRUE(GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml"));
+    constexpr GFTKategorie KATEGORIEN[] = {
+        GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU, GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG,
+        GFTKategorie::GFT_STADION_VEREINSGELAENDE_INSTANDHALTUNG,
+        GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG};
+    const auto gebucht = [&] {
+        std::int64_t summe = 0;
+        for (const GFTKategorie kategorie : KATEGORIEN) summe += Gebucht(kategorie);
+        return summe;
+    };
+    // Block 0 holds two seated sections aged 20, under no roof; the pitch is worn (class 1).
+    BaueFertig(stadion->GetBlock(0), 0, 1000, true, 20);
+    BaueFertig(stadion->GetBlock(0), 1, 1000, true, 20);
+    stadion->GetBlock(0).m_au8Rangsektionen[0] = 2;
+    stadion->SetRasenzustand(80);
+
+    const struct {
+        const char* was;
+        std::function<BauErgebnis(CStadion&)> tun;
+    } faelle[] = {
+        {"section", [](CStadion& s) { return s.BaueSektion(0, 0, 0, true, -1, false); }},
+        {"roof", [](CStadion& s) { return s.BaueDach(0, true); }},
+        {"renovation", [](CStadion& s) { return s.RenoviereBlock(0); }},
+        {"pitch", [](CStadion& s) { return s.ErneuereRasen(); }},
+        {"facility 1", [](CStadion& s) { return s.StarteBau(); }},
+        {"facility 3", [](CStadion& s) { return s.StarteBau3(); }},
+        {"facility 16", [](CStadion& s) { return s.BaueAnlage16(); }},
+        {"facility 17", [](CStadion& s) { return s.BaueAnlage17(); }},
+        {"facility 18", [](CStadion& s) { return s.SetAusbau18(3); }},
+        {"fan shop on the grounds",
+         [](CStadion& s) {
+             std::string instanz;
+             return s.GetGelaende().Build("PROP_FANSHOP", instanz) ? BauErgebnis::Ok : BauErgebnis::Unveraendert;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        CStadion& plan = *Konkret(stadion->GetPlanung());
+        EXPECT_EQ(fall.tun(plan), BauErgebnis::Ok) << fall.was;
+        EXPECT_EQ(gebucht(), 0) << fall.was;
+        EXPECT_FALSE(stadion->IstBauAktiv()) << fall.was;
+        EXPECT_EQ(stadion->GetGelaende().GetPropertyCount(), 0) << fall.was;
+        stadion->VerwerfePlanung();
+    }
+    // The same roof over two sections on the club's stadium costs it 500,000.
+    EXPECT_EQ(stadion->BaueDach(0, true), BauErgebnis::Ok);
+    EXPECT_EQ(gebucht(), 500000);
+    GetPropertyRegistry()->Clear();
 }
 
 // A closed corner of an oval stadium is opened by a demolition that the club pays and waits for, priced and timed by
