@@ -430,7 +430,8 @@ BauErgebnis CStadion::BaueSitzplaetzeUm(int block, int sektion, bool sitzplaetze
     // A section without places has nothing to convert.
     if (IstSitzplatz(block, sektion) == sitzplaetze || m_aBlock[block].m_au16Plaetze[sektion] == 0) return Unveraendert;
     std::uint16_t& plaetze = m_aBlock[block].m_au16Plaetze[sektion];
-    plaetze = ZuInt<std::uint16_t>(sitzplaetze ? plaetze * 2 / 3 : plaetze * 3 / 2);
+    // A section is known by its places: one left without any would be built over by the block's next section.
+    plaetze = std::max<std::uint16_t>(ZuInt<std::uint16_t>(sitzplaetze ? plaetze * 2 / 3 : plaetze * 3 / 2), 1);
     m_aBlock[block].m_au8Sitzplatz[sektion] = sitzplaetze;
     int kosten = 0;
     int wochen = 0;

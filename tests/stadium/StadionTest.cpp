@@ -789,6 +789,29 @@ TEST_F(Stadionbau, AQuoteOrADirectSettingChangesAPlanButNeverTheClubsStadiumAndB
     }
 }
 
+// A section is converted between seats and standing at two thirds or one and a half times its places; the smallest
+// section keeps one place, and the block's next section is built beside it.
+TEST_F(Stadionbau, AConvertedSectionKeepsAPlaceAndTheNextSectionIsBuiltBesideIt) {
+    SStadionBlock& block = stadion->GetBlock(3);
+    BaueFertig(block, 0, 1, false);
+    block.m_au8Rangsektionen[0] = 1;
+    EXPECT_EQ(stadion->BaueSitzplaetzeUm(3, 0, true), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(3, 0), 1);
+    EXPECT_TRUE(stadion->IstSitzplatz(3, 0));
+    EXPECT_EQ(stadion->BaueSektion(3, 0, 0, true, -1, false), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(3, 0), 1);
+    EXPECT_EQ(stadion->GetPlaetze(3, 1), 1000);
+    EXPECT_EQ(stadion->GetRangsektionen(3, 0), 2);
+
+    // 1,500 standing places become 1,000 seats and 1,000 seats 1,500 standing places.
+    BaueFertig(block, 2, 1500, false);
+    block.m_au8Rangsektionen[0] = 3;
+    EXPECT_EQ(stadion->BaueSitzplaetzeUm(3, 2, true), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(3, 2), 1000);
+    EXPECT_EQ(stadion->BaueSitzplaetzeUm(3, 2, false), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(3, 2), 1500);
+}
+
 // The front end plans on a copy of the club's stadium and throws it away: whatever is built on the plan, in the stands,
 // as a facility or on its grounds, is shown there and never paid for. The club pays for what it orders on its stadium.
 TEST_F(Stadionbau, WorksOnAPlanAreNeverBookedOnTheClub) {
