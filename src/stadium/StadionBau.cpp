@@ -24,7 +24,8 @@ constexpr int SCHNELLBAU_WOCHEN = 2;
 // By the number of sections.
 constexpr int DACHPREIS[] = {0, 250000, 500000, 1000000, 3500000, 8000000, 15000000};
 constexpr int DACHWOCHEN[] = {0, 2, 6, 10, 14, 20, 26};
-constexpr int RENOVIERUNGSWOCHEN[] = {3, 6, 9, 12, 16, 21, 0};
+// A block of six sections takes as long as one of five: renovating a block never goes faster as it grows.
+constexpr int RENOVIERUNGSWOCHEN[] = {3, 6, 9, 12, 16, 21, 21};
 // By the kind of roof.
 constexpr int DACHWERT[] = {0, 350000, 350000, 350000, 750000, 750000, 750000};
 constexpr int DACHABRISSWOCHEN[] = {0, 1, 3, 5, 7, 10, 14};

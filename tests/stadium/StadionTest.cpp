@@ -749,6 +749,30 @@ TEST_F(Stadionbau, ABlockAsGoodAsNewIsNotRenovatedAgain) {
     EXPECT_EQ(stadion->RenoviereBlock(0), BauErgebnis::Ok);
 }
 
+// A renovation keeps the block under construction by its number of sections, 4 weeks more for each box row; the
+// largest block takes no less than one of five sections.
+TEST_F(Stadionbau, ARenovationTakesTheWeeksOfTheBlocksSectionsAndBoxRows) {
+    const struct {
+        int sektionen;
+        bool loge;
+        int wochen;
+    } faelle[] = {{1, false, 6}, {2, true, 13}, {5, false, 21}, {6, false, 21}, {6, true, 25}};
+    for (const auto& fall : faelle) {
+        CStadion& neues = *CStadion::Create();
+        neues.SetVerein(club.verein->GetId());
+        SStadionBlock& block = neues.GetBlock(4);
+        for (int s = 0; s < fall.sektionen; ++s) BaueFertig(block, s, 1000, true, 30);
+        block.m_au8Rangsektionen[0] = static_cast<std::uint8_t>(std::min(fall.sektionen, 2));
+        block.m_au8Rangsektionen[1] = static_cast<std::uint8_t>(std::max(fall.sektionen - 2, 0));
+        block.m_au8Loge[0] = fall.loge;
+        ASSERT_EQ(neues.RenoviereBlock(4), BauErgebnis::Ok) << fall.sektionen;
+        for (int woche = 1; woche < fall.wochen; ++woche) neues.Wochenwechsel();
+        EXPECT_TRUE(neues.IstBlockImBau(4)) << fall.sektionen << ' ' << fall.loge;
+        neues.Wochenwechsel();
+        EXPECT_FALSE(neues.IstBlockImBau(4)) << fall.sektionen << ' ' << fall.loge;
+    }
+}
+
 TEST_F(Stadionbau, AQuoteOrADirectSettingChangesAPlanButNeverTheClubsStadiumAndBooksNothing) {
     // Block 0 holds a seated and a standing section, without a roof.
     const auto aufbauen = [](CStadion& s) {
