@@ -28,6 +28,12 @@ constexpr std::int64_t KAPITAL_NACH_KAUF = 1'000'000;
 /// The trust of the board and the satisfaction of the fans with which a human manager starts.
 std::int32_t Vorschusslorbeeren() { return GetLogik()->GetEinstellung1() != 0 ? 70 : 80; }
 
+/// Whether the season start of the team's league, with the books' start of the financial year, is still to come today.
+bool SaisonstartSteht(const CTeam& team) {
+    const CLiga* const liga = team.GetLigaObjekt();
+    return liga ? liga->StehtSaisonstartBevor() : Heute().GetJulianisch() == GetSaisonbeginn().GetJulianisch();
+}
+
 void VermieteBanden(CTeam* team) {
     const CLand* const land = team->GetLand();
     if (!land || team->GetBandenwerbungVertragId() != -1) return;
@@ -37,8 +43,10 @@ void VermieteBanden(CTeam* team) {
     CWerbevertrag* const vertrag = CWerbevertrag::Create();
     vertrag->InitDirekt(team, agentur, WerbevertragArt::BANDENWERBUNG);
     team->SetBandenwerbungVertrag(vertrag->GetId());
-    BucheEinnahme(team->GetVereinObjekt(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG, 0,
-                  vertrag->GetBetrag());
+    // The lease is paid at once for the season under way; a season still to start pays it with the other contracts.
+    if (!SaisonstartSteht(*team))
+        BucheEinnahme(team->GetVereinObjekt(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG, 0,
+                      vertrag->GetBetrag());
 }
 
 } // namespace
@@ -104,9 +112,7 @@ void CVerein::UebergibAnUser() {
             teile->AddVertragshistorie(spieler->GetId(), spieler->GetVertragHauptId());
     }
     if (!IstErsterSpieltagDerWelt()) VermieteBanden(profis);
-    if (const CLiga* const liga = profis->GetLigaObjekt();
-        liga ? !liga->StehtSaisonstartBevor() : Heute().GetJulianisch() != GetSaisonbeginn().GetJulianisch())
-        teile->GetFinanzen().Saisonstart();
+    if (!SaisonstartSteht(*profis)) teile->GetFinanzen().Saisonstart();
 }
 
 bool CVerein::UebergibAnComputer() {

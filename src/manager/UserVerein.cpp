@@ -70,10 +70,11 @@ void HoleSaisongelderNach(CUser& user, CVerein* verein, CTeam* team, CLiga* liga
         CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
         if (stadion && !SchonGebucht(*verein, {GFT_KARTENVERKAUF_DAUERKARTEN})) stadion->DauerkartenVerkauf();
         CEreignisMannschaftspraemien::BerechnePraemien(team);
-        // A board lease made with this take-over is on the books already: it tells nothing of the sponsors' money.
+        // A board lease made with this take-over is on the books already: it tells nothing of the sponsors' money,
+        // and its boards are not paid a second time.
         if (!SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
                                     GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER}))
-            team->BucheSponsorenEinnahmen();
+            team->BucheSponsorenEinnahmen(SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG}));
         if (CVereinskapital* finanzen = user.GetFinanzen()) finanzen->InitSaison();
     }
     user.m_PraesiAktivitaeten.SetVersammlung(0);

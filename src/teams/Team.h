@@ -685,7 +685,8 @@ public:
     void LoescheSponsorVertraege();
     /// Forgets a main sponsor's contract that no longer exists.
     void PruefeHauptsponsorVertrag();
-    void BucheSponsorenEinnahmen();
+    /// The season's money of the advertising contracts; the perimeter boards' is left out when it has been paid.
+    void BucheSponsorenEinnahmen(bool bandenBezahlt = false);
 
     // The board's goals
     void BerechneSaisonziel();

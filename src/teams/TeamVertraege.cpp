@@ -312,13 +312,13 @@ void CTeam::PruefeHauptsponsorVertrag() {
     if (!GetHauptsponsorVertragObjekt()) m_iHauptsponsorVertragId = -1;
 }
 
-void CTeam::BucheSponsorenEinnahmen() {
+void CTeam::BucheSponsorenEinnahmen(bool bandenBezahlt) {
     const std::pair<const IWerbevertrag*, GFTKategorie> vertraege[] = {
         {GetHauptsponsorVertrag(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR},
         {GetNebensponsorVertrag1(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR},
         {GetNebensponsorVertrag2(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR},
         {GetAusruesterVertrag(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER},
-        {GetBandenwerbungVertrag(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG},
+        {bandenBezahlt ? nullptr : GetBandenwerbungVertrag(), GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG},
     };
     for (const auto& [vertrag, kategorie] : vertraege) {
         if (vertrag) BucheEinnahme(GetVereinObjekt(), kategorie, 0, vertrag->GetBetrag());

@@ -766,3 +766,52 @@ TEST(Saisongelder, AClubTakenOverAfterTheSeasonsClosingIsPaidByTheNextSeasonStar
         EXPECT_LE(maezen, (f + 40) * 10'000);
     }
 }
+
+// A first team without perimeter boards has them let when a manager takes its club over, and they are paid once for
+// the season: at once when it is under way, the other contracts' money following without them; with the other
+// contracts at the season start when the take-over comes between the seasons.
+TEST(Saisongelder, TheBoardsLetWithATakeOverArePaidOnceForTheSeason) {
+    const std::unique_ptr<CTestwelt> welt = NeueManagerwelt();
+    ASSERT_TRUE(welt->Bereit());
+    CUser& er = *welt->User();
+    CLiga& seine = *GetTeam(welt->Verein()->GetProfisId())->GetLigaObjekt();
+    const auto uebernimm = [&]() -> CTeam* {
+        CEreignisRausschmiss(Heute(), er.GetId(), 0).VerarbeiteAntwort({});
+        IVerein* const frei = welt->BesterVerein(2, CTestwelt::Wahl::Prognose);
+        if (!frei || er.GetVereinObjekt()) return nullptr;
+        CVerein& verein = *Finde<CVerein>(frei->GetId());
+        CTeam* const profis = GetTeam(verein.GetProfisId());
+        profis->SetBandenwerbungVertrag(-1);
+        std::int32_t id = verein.GetId();
+        welt->befehle->Sende(Adressat::User, er.GetId(), UserBefehl::VereinUebernehmen, id);
+        return er.GetVereinId() == verein.GetId() && GetFinanzen(&verein) ? profis : nullptr;
+    };
+    const auto banden = [](const CTeam& team) {
+        return GetFinanzen(team.GetVereinObjekt())
+            ->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG);
+    };
+
+    ASSERT_TRUE(welt->SpieleBis([&] { return seine.LaeuftSaison(); }, 1));
+    welt->Spiele(3);
+    CTeam* profis = uebernimm();
+    ASSERT_NE(profis, nullptr);
+    ASSERT_TRUE(profis->GetLigaObjekt()->LaeuftSaison());
+    ASSERT_NE(profis->GetBandenwerbungVertrag(), nullptr);
+    const std::int64_t betrag = profis->GetBandenwerbungVertrag()->GetBetrag();
+    EXPECT_GT(betrag, 0);
+    EXPECT_GT(GetFinanzen(profis->GetVereinObjekt())
+                  ->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR),
+              0)
+        << "the other contracts were not paid";
+    EXPECT_EQ(banden(*profis), betrag) << "during the season";
+
+    ASSERT_TRUE(welt->SpieleBis([&] { return !seine.LaeuftSaison(); }, 370));
+    ASSERT_EQ(Heute().GetJulianisch(), GetSaisonende().GetJulianisch());
+    profis = uebernimm();
+    ASSERT_NE(profis, nullptr);
+    ASSERT_NE(profis->GetBandenwerbungVertrag(), nullptr);
+    const std::int64_t naechster = profis->GetBandenwerbungVertrag()->GetBetrag();
+    ASSERT_TRUE(welt->SpieleBis([&] { return profis->GetLigaObjekt()->LaeuftSaison(); }, 2));
+    ASSERT_EQ(profis->GetBandenwerbungVertrag()->GetBetrag(), naechster);
+    EXPECT_EQ(banden(*profis), naechster) << "between the seasons";
+}
