@@ -111,7 +111,8 @@ private:
         Addiere(Zaehler(teil, rolle), -anzahl);
     }
 
-    /// The average weight of a part's best three players, or of the best two forwards.
+    /// The average weight of a part's best three players, or of the best two forwards, in sixths: a third and a half
+    /// are whole sixths, so the fraction of the average counts and the comparison stays exact.
     int Guete(int teil) const {
         constexpr std::array kGewicht{11, 6, 1};
         const int plaetze = teil == kSturm ? 2 : 3;
@@ -121,7 +122,7 @@ private:
             summe += spieler * kGewicht[rolle];
             offen -= spieler;
         }
-        return summe / plaetze;
+        return summe * 6 / plaetze;
     }
 
     /// A tie goes to the attack.

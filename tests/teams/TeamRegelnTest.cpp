@@ -1527,6 +1527,91 @@ TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRu
     Verwaltung<CSpieler>().Clear();
 }
 
+// A part's weight is its best players' weights over their number, a third for three and a half for the two forwards,
+// and the fraction counts: a defence of one squad player (1/3) is weaker than an attack of one (1/2), and a defence
+// of two top players and a squad player (13/3) stronger than a midfield of two top players (12/3). Cut to whole
+// numbers, both pairs were even and the tie rule chose the other part.
+TEST_F(TeamRegeln, ThePartsOfASquadAreWeighedWithTheFractionOfTheirAverage) {
+    std::array<SKaderzusammensetzung, 7> vorher{};
+    for (std::size_t k = 0; k < vorher.size(); ++k)
+        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    namespace R = KaderRolle;
+    using enum MannschaftsteilTyp;
+    struct SFall {
+        const char* was;
+        std::array<std::uint8_t, 3> rolleMin, rolleMax;
+        std::vector<std::pair<MannschaftsteilTyp, int>> kader;
+        std::vector<std::array<int, 3>> bedarf;
+        RollenZaehler geplant; ///< A player to spare leaves the count of his part and role.
+    };
+    const SFall faelle[] = {
+        {"a superstar wanted",
+         {1, 0, 0},
+         {5, 20, 30},
+         {{Abwehr, R::Kaderspieler},
+          {Mittelfeld, R::Topspieler},
+          {Mittelfeld, R::Topspieler},
+          {Mittelfeld, R::Topspieler},
+          {Sturm, R::Kaderspieler}},
+         {{1, R::Superstar, 1}},
+         {{{0, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {0, 3, 0, 0, 0}, {0, 0, 1, 0, 0}}}},
+        {"a top player to spare",
+         {0, 0, 0},
+         {5, 3, 30},
+         {{Abwehr, R::Topspieler},
+          {Abwehr, R::Topspieler},
+          {Abwehr, R::Kaderspieler},
+          {Mittelfeld, R::Topspieler},
+          {Mittelfeld, R::Topspieler}},
+         {},
+         {{{0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 2, 0, 0, 0}, {0, 0, 0, 0, 0}}}},
+    };
+    // The skill of every field skill that makes a player of each role in a new team.
+    const auto wertFuer = [&](MannschaftsteilTyp teil, int rolle) {
+        for (int wert = 1; wert <= 20; ++wert) {
+            CTeam* probe = NeuesTeam();
+            CSpieler* spieler = Spieler(probe, teil, {});
+            for (int f = Faehigkeit::kErsteFeld; f <= Faehigkeit::kLetzteFeld; ++f) spieler->SetFaehigkeit(f, wert);
+            spieler->BerechnePositionsstaerken();
+            spieler->SetMannschaftsteil(teil);
+            if (spieler->Kaderrolle(probe) == rolle) return wert;
+        }
+        return 0;
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        SKaderzusammensetzung r;
+        for (auto& teil : r.m_aTeile) teil = {0, 30, {0, 0, 0}};
+        r.m_u8GesamtMin = 0;
+        r.m_u8GesamtMax = 40;
+        r.m_au8RolleMin = fall.rolleMin;
+        r.m_au8RolleMax = fall.rolleMax;
+        std::array<SKaderzusammensetzung, 7> regeln;
+        regeln.fill(r);
+        ASSERT_TRUE(
+            NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
+        ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+        CTeam* team = NeuesTeam();
+        for (const auto& [teil, rolle] : fall.kader) {
+            const int wert = wertFuer(teil, rolle);
+            ASSERT_NE(wert, 0) << "no skill makes role " << rolle;
+            CSpieler* spieler = Spieler(team, teil, {});
+            for (int f = Faehigkeit::kErsteFeld; f <= Faehigkeit::kLetzteFeld; ++f) spieler->SetFaehigkeit(f, wert);
+            spieler->BerechnePositionsstaerken();
+            spieler->SetMannschaftsteil(teil);
+            ASSERT_EQ(spieler->Kaderrolle(team), rolle);
+        }
+        team->AnalysiereKaderbedarf();
+        EXPECT_EQ(Eintraege(team->Analyse().m_RollenBedarf), fall.bedarf);
+        EXPECT_EQ(team->Analyse().m_RollenAnzahl, fall.geplant);
+    }
+
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
+    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
+    Verwaltung<CSpieler>().Clear();
+}
+
 // The computer's tactic weighs skills summed over the eleven, the sum cut to a whole number after each player: a
 // skill of 0 fallen back by half a point takes a sum of 6 down to 5, where cutting each player's value alone keeps 6.
 TEST_F(TeamRegeln, TheAutomaticTacticCutsTheRunningSumOfASkillAfterEachPlayer) {
