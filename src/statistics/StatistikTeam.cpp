@@ -60,11 +60,13 @@ void Saison::NachLigaspiel() {
     if (!team) return;
     ZaehleVerletzungsausfaelle(*team);
     const int tag = static_cast<int>(Heute().GetJulianisch());
+    // A byte per price: one beyond it is kept as the most the byte holds, never as its low byte, which showed a high
+    // price as a low one and the gate as a fraction of its takings.
+    const auto byte = [](std::uint16_t preis) { return Begrenzt<std::uint8_t>(preis); };
     if (const auto* t = team->GetUserBestandteile())
-        m_Eintrittspreise[tag] = {
-            static_cast<std::uint8_t>(t->GetKartenpreis0(tag)), static_cast<std::uint8_t>(t->GetKartenpreis2(tag)),
-            static_cast<std::uint8_t>(t->GetKartenpreis1(tag)), static_cast<std::uint8_t>(t->GetKartenpreis3(tag)),
-            static_cast<std::uint8_t>(t->GetKartenpreis4(tag))};
+        m_Eintrittspreise[tag] = {byte(t->GetKartenpreis0(tag)), byte(t->GetKartenpreis2(tag)),
+                                  byte(t->GetKartenpreis1(tag)), byte(t->GetKartenpreis3(tag)),
+                                  byte(t->GetKartenpreis4(tag))};
     MarkChanged();
 }
 

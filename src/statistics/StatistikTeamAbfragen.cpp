@@ -313,7 +313,8 @@ SEintrittspreise Saison::GetPreise(const CSpielbericht& spiel) const {
     if (const auto gefunden = m_Eintrittspreise.find(spiel.GetDatum()); gefunden != m_Eintrittspreise.end())
         return gefunden->second;
     const CTeam* heim = spiel.GetTeam1();
-    const auto byte = [](auto preis) { return static_cast<std::uint8_t>(preis); };
+    // Kept in a byte as the snapshots keep them: a price beyond it as the most the byte holds.
+    const auto byte = [](auto preis) { return Begrenzt<std::uint8_t>(preis); };
     const int stufe = heim && PerId<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
     const auto& p = kStandardpreise[static_cast<std::size_t>(std::clamp(stufe, 0, 3))];
     // A home side that is gone is priced as a team without a league: its roofed seats at the default of the last

@@ -500,7 +500,9 @@ void Ewig::SetDauerkarten(const std::array<int, 5>& anzahl, const std::array<int
     d.Verkauft = 0;
     for (std::size_t i = 0; i < d.Kategorien.size(); ++i) {
         d.Verkauft += static_cast<std::uint32_t>(anzahl[i]);
-        d.Kategorien[i].Preis = static_cast<std::uint16_t>(preise[i]);
+        // A season price beyond the 16 bits of the record is kept as the most they hold: wrapped, a dear season
+        // ticket showed as a cheap one.
+        d.Kategorien[i].Preis = Begrenzt<std::uint16_t>(preise[i]);
         // The takings are the tickets times the full season price; beyond 32 bits they are kept as the most the
         // field holds, where wrapped a great sale showed a small sum.
         d.Kategorien[i].Einnahmen = Begrenzt<std::uint32_t>(std::int64_t{anzahl[i]} * preise[i]);

@@ -376,7 +376,7 @@ TEST_F(Manager, ASeasonTicketSaleIsKeptAndTheSeasonCloseRemembersIt) {
     user->GetDauerkarten(karten);
     EXPECT_EQ(karten.Verkauft, 360u);
     EXPECT_EQ(karten.Kategorien[1].Einnahmen, 200u * 250u);
-    EXPECT_EQ(karten.Kategorien[4].Preis, 70000 & 0xFFFF) << "a price keeps its low 16 bits";
+    EXPECT_EQ(karten.Kategorien[4].Preis, 65535) << "a price beyond 16 bits is kept as the most they hold";
     EXPECT_EQ(karten.Kategorien[4].Einnahmen, 10u * 70000u) << "the revenue is taken from the full price";
     user->SaisonAbschluss();
     user->GetDauerkarten(karten);
@@ -398,16 +398,19 @@ TEST_F(Manager, ASeasonTicketSaleIsKeptAndTheSeasonCloseRemembersIt) {
 }
 
 // What a category's season tickets took is the tickets times the full season price, kept in 32 bits: beyond them the
-// record keeps the most they hold, where the product wrapped to a small sum.
+// record keeps the most they hold, where the product wrapped to a small sum. The season price shown is kept in 16
+// bits, and beyond them as the most they hold: wrapped, a season ticket at 70,000 showed as one at 4,464.
 TEST(StatistikUserEwig, SeasonTicketTakingsBeyond32BitsStopAtTheTopOfTheirField) {
     constexpr std::uint32_t kOben = std::numeric_limits<std::uint32_t>::max();
     struct SFall {
         int karten, preis;
         std::uint32_t einnahmen;
+        std::uint16_t gezeigt;
     };
     const SFall faelle[] = {
-        {100, 300, 30'000},      {65'535, 65'536, kOben - 65'535}, {65'535, 65'537, kOben},
-        {65'536, 65'536, kOben}, {60'000, 100'000, kOben},         {0, 70'000, 0},
+        {100, 300, 30'000, 300},         {65'535, 65'536, kOben - 65'535, 65'535}, {65'535, 65'537, kOben, 65'535},
+        {65'536, 65'536, kOben, 65'535}, {60'000, 100'000, kOben, 65'535},         {0, 70'000, 0, 65'535},
+        {10, 65'535, 655'350, 65'535},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.karten << " at " << fall.preis);
@@ -416,6 +419,7 @@ TEST(StatistikUserEwig, SeasonTicketTakingsBeyond32BitsStopAtTheTopOfTheirField)
         SDauerkarten dauerkarten;
         statistik.GetDauerkarten(dauerkarten);
         EXPECT_EQ(dauerkarten.Kategorien[0].Einnahmen, fall.einnahmen);
+        EXPECT_EQ(dauerkarten.Kategorien[0].Preis, fall.gezeigt);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -963,4 +964,45 @@ TEST(Vereinschronik, TheRunningSeriesStopAtTheTopOfTheirCounts) {
         chronik.GetRekorde(rekorde);
         EXPECT_EQ(fall.rekord(rekorde), fall.erwartet);
     }
+}
+
+// The snapshot of a manager's ticket prices after a league match keeps a byte per category: a price beyond it is kept
+// as the most the byte holds, where its low byte made a box at 1000 one at 232 and seats at 300 ones at 44, and the
+// gate that the season's figures show a fraction of what was taken.
+TEST(Teamsaison, TicketPricesBeyondAByteAreKeptAsTheMostItHolds) {
+    SManagerverein club;
+    CDatum tag(2007, 3, 15);
+    tag.Normalisiere();
+    club.Erzeuge(tag);
+    CTeam* team = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    ASSERT_NE(team, nullptr);
+    team->SetTeamTyp(TeamTyp::UserProfis);
+    CPokal* pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+    ASSERT_NE(pokal, nullptr);
+    pokal->SetLandId(club.land->GetId() + 1);
+    const auto julianisch = static_cast<std::int32_t>(tag.GetJulianisch());
+    // Open seats (category 4) at 300, boxes (6) at 1000, the rest at the byte's top and below it.
+    club.teile->SetKartenpreise(julianisch, KartenPreiseStr{0, 0, {300, 0, 255, 254, 1000}});
+    auto neu = std::make_unique<CSpielbericht>();
+    neu->SetId(912000);
+    neu->SetArt(SpielTyp::Pokal);
+    neu->SetWettbewerbId(pokal->GetId());
+    neu->SetDatum(julianisch);
+    neu->SetTeam1Id(team->GetId());
+    neu->SetTeam2Id(123458);
+    neu->SetStadionId(club.verein->GetStadionIdFuer(true));
+    neu->SetZuschauer1(10); // category 4
+    neu->SetZuschauer3(3);  // category 2
+    neu->SetZuschauer2(5);  // category 3
+    neu->SetZuschauer4(2);  // category 6
+    CSpielbericht* spiel = GetSpielberichte().Insert(std::move(neu));
+    spiel->SetMinute(90);
+    spiel->ErgebnisFestschreiben(true);
+
+    CStatistikTeamSaison* saison = FindeStatistik<CStatistikTeamSaison>(team->GetId());
+    ASSERT_NE(saison, nullptr);
+    saison->NachLigaspiel();
+    std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>> gruppen;
+    EXPECT_EQ(saison->GetZuschauereinnahmen(gruppen), 10 * 255 + 3 * 255 + 5 * 254 + 2 * 255);
+    club.Abbauen();
 }
