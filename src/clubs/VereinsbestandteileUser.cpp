@@ -137,7 +137,7 @@ void Teile::Felder(Archiv& a, bool voll) {
         m_Finanzen.Pack(a.Strom());
     else if (a.Ok())
         m_Finanzen.Unpack(a.Strom());
-    a(m_u8ProfisImAmateurteam, m_u8AmateureImProfiteam, m_iImagewert, m_iReserve, m_au16Kartenpreise,
+    a(m_u8ProfisImAmateurteam, m_u8AmateureImProfiteam, m_iImagewert, m_iLetzterZuschusstag, m_au16Kartenpreise,
       m_u8Heimspieloption, m_iFanbetreuung, m_iAuswaertsfans, m_u8GelaendeFlag, m_u16Saisonstand,
       m_viAufstellungsausschluesse, m_viAufstellungsvorzuege, m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
     // Fan care is bought in units that the match pays for at their price: more than that sum holds wraps it.

@@ -164,6 +164,8 @@ public:
     /// The user's standard tactic; neither saved nor sent.
     CTaktik* GetTaktik() const { return m_pTaktik.get(); }
     void SetFinanztag(std::int32_t tag) { Setze(m_iFinanztag, tag); }
+    std::int32_t GetLetzterZuschusstag() const { return m_iLetzterZuschusstag; }
+    void SetLetzterZuschusstag(std::int32_t tag) { Setze(m_iLetzterZuschusstag, tag); }
     void SetImagewert(std::int32_t image) { Setze(m_iImagewert, image); }
     /// A text the user has written (a name, a slogan), kept under its key.
     void SetText(std::int32_t schluessel, const std::u16string& text);
@@ -321,7 +323,8 @@ private:
     std::vector<std::int32_t> m_viGescouteteSpieler;
     std::uint8_t m_u8ProfisImAmateurteam = 0;
     std::uint8_t m_u8AmateureImProfiteam = 0;
-    std::int32_t m_iReserve = 0;
+    /// The day of the president's last grant of any kind; the finance day is that of his last share of the capital.
+    std::int32_t m_iLetzterZuschusstag = 0;
     std::array<std::uint16_t, 5> m_au16Kartenpreise{13, 7, 19, 9, 63};
     std::uint8_t m_u8DauerkartenProzent = 0;
     std::uint8_t m_u8Heimspieloption = 0;

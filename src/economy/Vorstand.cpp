@@ -285,14 +285,16 @@ ZuschussArt CVereinskapital::PraesidentenZuschuss(std::int32_t& betragA, std::in
     const double mindestens = rang * rang * 100'000;
 
     // The president gives at most once a season, however often the manager asks: the day of his last grant is kept
-    // with the club, and a grant made since this season began answers every further request with none.
+    // with the club, and a grant made since this season began answers every further request with none. The day of
+    // his last share of the capital, which alone keeps that share back for two years, is kept apart from it.
     const auto heute = static_cast<std::int32_t>(Heute().GetJulianisch());
     const std::int32_t letzterZuschuss = bestandteile->GetFinanztag();
-    if (letzterZuschuss != 0 && letzterZuschuss >= static_cast<std::int32_t>(GetSaisonbeginn().GetJulianisch())) {
+    const std::int32_t letzteGabe = std::max(bestandteile->GetLetzterZuschusstag(), letzterZuschuss);
+    if (letzteGabe != 0 && letzteGabe >= static_cast<std::int32_t>(GetSaisonbeginn().GetJulianisch())) {
         return ZuschussArt::Keiner;
     }
     const auto zahle = [&](double betrag) {
-        bestandteile->SetFinanztag(heute);
+        bestandteile->SetLetzterZuschusstag(heute);
         return ZahleZuschuss(verein, betrag);
     };
 
@@ -303,6 +305,7 @@ ZuschussArt CVereinskapital::PraesidentenZuschuss(std::int32_t& betragA, std::in
     const bool gesperrt = letzterZuschuss != 0 && heute - letzterZuschuss <= SPERRFRIST_TAGE;
     if (const std::optional<double> betrag = gesperrt ? std::nullopt : lage.AusVermoegen();
         betrag && *betrag >= mindestens) {
+        bestandteile->SetFinanztag(heute);
         betragA = zahle(*betrag);
         return ZuschussArt::AusVermoegen;
     }

@@ -73,3 +73,47 @@ TEST_F(ZuschussTest, TheFifthDivisionsFloorOfNothingStillLetsEachStageDecline) {
         Raeume();
     }
 }
+
+// Only a share of the capital keeps the next share of the capital back, for 720 days; a share of last season's
+// surplus does not, though both count for the rule of one grant a season. In the fifth division (floor 0), with
+// wages of a million that fill the salary budget (Q = 100) and a capital of three million:
+// - a surplus of ten million gives 35 x 1.1 x 1.4 % = 53.9 % of it, 5,390,000, booked as 5,300,000;
+// - the next season a surplus of 100,000 (not above a quarter of the wages) leaves the share of the capital,
+//   25 x 1.1 x 1.2 % = 33 % of three million, 990,000, booked as 900,000;
+// - the season after, 365 days later, that share is kept back and the fifth division gets no help with the wages.
+TEST_F(ZuschussTest, OnlyAShareOfTheCapitalKeepsTheNextOneBackForTwoYears) {
+    Baue(4, 10'000'000, 3'000'000);
+    const auto naechsteSaison = [&](int jahr, std::int64_t bilanzVorjahr) {
+        GetLogik()->SetDatum(CDatum(jahr, 11, 1));
+        CVereinskapital& kapital = Kapital();
+        // Last season's books close on the balance asked for, whatever the grant booked.
+        kapital.Buche(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1,
+                      kapital.GetBilanz(FinanzbuchTyp::FB_IST) - bilanzVorjahr);
+        kapital.Jahresabschluss();
+        kapital.Buche(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT, -1, 1'000'000);
+        kapital.SetBudgetGehalt(1'000'000);
+        kapital.SetVermoegen(3'000'000);
+    };
+    struct SFall {
+        int jahr;
+        std::int64_t bilanzVorjahr;
+        ZuschussArt ergebnis;
+        std::int32_t betrag;
+    };
+    const SFall faelle[] = {
+        {2007, 10'000'000, ZuschussArt::AusUeberschuss, 5'300'000},
+        {2008, 100'000, ZuschussArt::AusVermoegen, 900'000},
+        {2009, 100'000, ZuschussArt::Keiner, 0},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.jahr);
+        if (fall.jahr != 2007) naechsteSaison(fall.jahr, fall.bilanzVorjahr);
+        ASSERT_EQ(Kapital().GetVorjahr()->GetBilanz(FinanzbuchTyp::FB_IST), fall.bilanzVorjahr);
+        const SSaisonbewertung bewertung = Kapital().GetSaisonbewertung();
+        EXPECT_EQ(bewertung.m_eErgebnis, fall.ergebnis);
+        EXPECT_EQ(bewertung.m_iBetragA, fall.betrag);
+        // Asked again in the same season, he gives nothing.
+        EXPECT_EQ(Kapital().GetSaisonbewertung().m_eErgebnis, ZuschussArt::Keiner);
+    }
+    Raeume();
+}
