@@ -5,6 +5,13 @@
 #include "people/Spieler.h"
 #include "people/Verletzung.h"
 
+namespace {
+
+constexpr std::int32_t kLeichtesterGrad = 1;
+constexpr std::int32_t kSchwersterGrad = 3;
+
+} // namespace
+
 int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
     // A manager gives these orders for the players of a club that a manager runs: another club's player is not his
     // to release, fine, prolong or list.
@@ -29,9 +36,13 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
             return 0;
         return VerhaengeInterneStrafe(*strafe);
     }
-    case SpielerBefehl::MeldeVerstoss:
-        if (const auto grad = daten.Lies<std::int32_t>()) Disziplinarstrafe(*grad, -1, 0);
+    case SpielerBefehl::MeldeVerstoss: {
+        // An offence is of grade 1 to 3. One beyond them would stand above every offence that follows while it is
+        // open, and leave those without the suspension that their grade proposes.
+        const auto grad = daten.Lies<std::int32_t>();
+        if (grad && *grad >= kLeichtesterGrad && *grad <= kSchwersterGrad) Disziplinarstrafe(*grad, -1, 0);
         return 0;
+    }
     case SpielerBefehl::DopeVerletzten:
         if (verletzung) verletzung->SetDoping(true);
         return 0;

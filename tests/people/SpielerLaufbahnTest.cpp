@@ -1083,6 +1083,37 @@ TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
     club.Abbauen();
 }
 
+TEST_F(Laufbahn, AManagerReportsAnOffenceOnlyOfAGradeThatOffencesHave) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CSpieler& spieler = Neu();
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    const auto melde = [&](std::int32_t grad) {
+        return spieler.FuehreBefehlAus(Zahl(SpielerBefehl::MeldeVerstoss), CBefehlsDaten::Aus(grad));
+    };
+    for (const std::int32_t grad :
+         {0, 4, -1, 99, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+        EXPECT_EQ(melde(grad), 0);
+        EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr) << "grade " << grad;
+    }
+    // A sending-off afterwards is an offence of grade 3, with the twenty matches that grade proposes, not one that a
+    // reported grade 99 would have kept above it with none.
+    spieler.Disziplinarstrafe(3, 5, 0);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eGrad, 3);
+    // An offence of a grade that offences have is recorded, with no offence and no card of the match.
+    spieler.BeendeVereinsstrafen();
+    EXPECT_EQ(melde(2), 0);
+    ASSERT_NE(spieler.GetDisziplinarVerstoss(), nullptr);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eGrad, 2);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eVerstoss, -1);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eKarte, 0);
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
 TEST_F(Laufbahn, AManagerReleasesAgainstSeveranceNeitherAPlayerOnLoanNorOneWhoHasSignedElsewhere) {
     SManagerverein club;
     club.Erzeuge(kHeute);
