@@ -372,7 +372,11 @@ std::uint8_t CLogik::BewerteSpielpaarung(std::int32_t teamId1, std::int32_t team
 }
 
 std::int32_t CLogik::VergleicheStaerke(ITeam* a, ITeam* b) const {
-    if (!a || !b || b->GetKaderstaerke() == 0) return -1;
-    const float verhaeltnis = a->GetKaderstaerke() / b->GetKaderstaerke();
+    if (!a || !b) return -1;
+    const float staerke = a->GetKaderstaerke();
+    const float gegner = b->GetKaderstaerke();
+    // A squad without strength is outweighed by any squad that has some; two without are even.
+    if (gegner <= 0) return staerke > 0 ? 0 : -1;
+    const float verhaeltnis = staerke / gegner;
     return verhaeltnis > 1.3f ? 0 : verhaeltnis < 0.7692308f ? 1 : -1;
 }

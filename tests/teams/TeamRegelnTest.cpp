@@ -122,6 +122,34 @@ TEST_F(TeamRegeln, APairingRatesAnOpponentWithoutALineUpAsFarWeaker) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// A side is the favourite against a squad without strength, and such a squad the outsider against any side with some.
+TEST_F(TeamRegeln, ASquadWithoutStrengthIsTheOutsiderAgainstAnySideWithSome) {
+    CTeam* team = NeuesTeam();
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+    spieler->SetStarkerFuss(StarkerFuss::Beide);
+    for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, 12);
+    spieler->BerechnePositionsstaerken();
+    team->AddSpieler(spieler, true);
+    CTeam* ohne = NeuesTeam();
+    CTeam* auchOhne = NeuesTeam();
+    ASSERT_GT(team->GetKaderstaerke(), 0.0f);
+    ASSERT_EQ(ohne->GetKaderstaerke(), 0.0f);
+
+    constexpr std::int32_t kFavorit = 0, kAussenseiter = 1, kOffen = -1;
+    const struct {
+        CTeam* a;
+        CTeam* b;
+        std::int32_t vergleich;
+    } faelle[] = {{team, ohne, kFavorit}, {ohne, team, kAussenseiter}, {ohne, auchOhne, kOffen},
+                  {team, team, kOffen},   {nullptr, team, kOffen},     {team, nullptr, kOffen}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(GetLogik()->VergleicheStaerke(fall.a, fall.b), fall.vergleich)
+            << (fall.a ? fall.a->GetKaderstaerke() : -1.0f) << " against "
+            << (fall.b ? fall.b->GetKaderstaerke() : -1.0f);
+    Verwaltung<CSpieler>().Clear();
+}
+
 TEST_F(TeamRegeln, ANewFormationReachesTheClientsWithTheElevenInIt) {
     CTeam* team = NeuesTeam();
     team->GetAufstellungObjekt()->SetSpieler(0, 4711);
