@@ -75,16 +75,7 @@ std::int32_t Beginne(CBefehlsDaten daten) {
     // Talks are about a player who exists.
     const CSpieler* const gefragt = beginn ? Finde<CSpieler>(beginn->spielerId) : nullptr;
     if (!gefragt) return -1;
-    // Another club's player, or one of none, is talked to only where the game's rule lets a club talk to him, as the
-    // front end hears it asking; one that never asked is held to the same answer. The command asks as a look does, so
-    // that it changes nothing that the front end's question left: a main contract gone missing is not made here.
-    // A club's own player talks about his contract on terms of their own.
-    const CVerein* const aufnehmer = VereinVon(beginn->aufnehmendesTeam);
-    if (!aufnehmer || gefragt->GetVereinObjekt() != aufnehmer) {
-        const CSpielArbeit::CBlick blick;
-        const CNurAngesehen nurAngesehen;
-        if (!gefragt->KannVerhandeln()) return -1;
-    }
+    if (!DarfVerhandeln(*gefragt, beginn->aufnehmendesTeam)) return -1;
     SVerhandlungsdaten kern;
     kern.spieler = CSpielerReferenz(beginn->spielerId);
     kern.abgebendesTeam = beginn->abgebendesTeam;
@@ -118,6 +109,17 @@ void BrichAb(std::int32_t id, bool ablehnen) {
 }
 
 } // namespace
+
+bool DarfVerhandeln(const CSpieler& spieler, std::int32_t aufnehmendesTeam) {
+    // A club's own player talks about his contract on terms of their own.
+    const CVerein* const aufnehmer = VereinVon(aufnehmendesTeam);
+    if (aufnehmer && spieler.GetVereinObjekt() == aufnehmer) return true;
+    // Asked as a look is, so that it changes nothing that the front end's question left: a main contract gone
+    // missing is not made here.
+    const CSpielArbeit::CBlick blick;
+    const CNurAngesehen nurAngesehen;
+    return spieler.KannVerhandeln();
+}
 
 int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten) {
     switch (static_cast<VerhandlungsBefehl>(code)) {
@@ -304,6 +306,9 @@ bool CVerhandlung::IstLeiheVereinbart() const {
     if (!verein || (abgeber ? abgeber->GetVereinObjekt() : nullptr) != verein ||
         !Vereinsteam(m_stDaten.aufnehmendesTeam))
         return false;
+    // The rule that let the talks begin is asked again as they close: weeks may have passed, in which he signed for
+    // another club, his career came to its end, his club's squad shrank or his contract ran too short for a loan.
+    if (!DarfVerhandeln(*spieler, m_stDaten.aufnehmendesTeam)) return false;
     const CVerein* const geber = VereinVon(m_stDaten.abgebendesTeam);
     return !geber || !geber->IstComputer() || (m_stTransferangebot.art != 0 && m_stDaten.phase == Phase::VereinEinig);
 }

@@ -220,7 +220,10 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     // another club than his, and that club can sign nobody over.
     // Nor does a club let a player under contract go without its word: a salary offer made without talks with it
     // would take him from it for nothing.
-    if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v)) || !DarfWechseln(v, spieler, verein)) {
+    // And the rule that let the talks begin still holds as he decides: one who has signed for another club since
+    // would sign a second contract over the first, one whose career has come to its end signs none.
+    if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v)) || !DarfWechseln(v, spieler, verein) ||
+        !DarfVerhandeln(spieler, v.GetDaten()->aufnehmendesTeam)) {
         CEreignisVerhandlung::BeendeVerhandlung(id);
         return;
     }

@@ -15,6 +15,7 @@
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Saisonkalender.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,98 @@ TEST_F(Abgeber, OnlyThePlayersOwnClubLetsHimGo) {
             EXPECT_EQ(spieler->GetVereinId(), verein);
         }
         EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
+    }
+}
+
+// Weeks pass between the start of talks and their close: the rule that let them begin is asked again when the loan
+// is concluded and when the player decides, and one who may no longer be talked to goes nowhere.
+TEST_F(Abgeber, TheRuleThatLetTheTalksBeginHoldsAtTheirClose) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::vector<CTeam*> fremde = Computerteams();
+    ASSERT_GE(fremde.size(), 2u);
+    CTeam& eigene = *GetTeam(welt.Verein()->GetProfisId());
+    enum class Schritt {
+        Leihe,
+        Unterschrift
+    };
+    enum class Seither {
+        Nichts,
+        AnderswoUnterschrieben,
+        Karriereende,
+        ZuKurzFuerDieLeihliste
+    };
+    struct SFall {
+        const char* name;
+        Schritt schritt;
+        Seither seither;
+        bool geht;
+    };
+    const SFall faelle[] = {
+        {"a loan, nothing since", Schritt::Leihe, Seither::Nichts, true},
+        {"a loan of one who has signed for another club since", Schritt::Leihe, Seither::AnderswoUnterschrieben, false},
+        {"a loan of one whose career has ended since", Schritt::Leihe, Seither::Karriereende, false},
+        // Listed for a loan, a contract that ends within 380 days is too short to lend him on.
+        {"a loan of one listed for loan whose contract has run short", Schritt::Leihe, Seither::ZuKurzFuerDieLeihliste,
+         false},
+        {"a signing, nothing since", Schritt::Unterschrift, Seither::Nichts, true},
+        {"a signing of one who has signed for another club since", Schritt::Unterschrift,
+         Seither::AnderswoUnterschrieben, false},
+        {"a signing of one whose career has ended since", Schritt::Unterschrift, Seither::Karriereende, false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool leihe = fall.schritt == Schritt::Leihe;
+        CTeam& seines = leihe ? eigene : *fremde[0];
+        CTeam& nehmend = leihe ? *fremde[0] : eigene;
+        CSpieler* const spieler = Kandidat(seines);
+        ASSERT_NE(spieler, nullptr);
+        const std::int32_t verein = spieler->GetVereinId();
+        const std::int32_t id = Beginne(*spieler, seines.GetId(), nehmend.GetId());
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+
+        CSpielerVertrag* anderer = nullptr;
+        switch (fall.seither) {
+        case Seither::Nichts: break;
+        case Seither::AnderswoUnterschrieben:
+            anderer = CSpielerVertrag::Create();
+            anderer->SetTeamId(fremde[1]->GetId());
+            anderer->SetDatumAb(GetSaisonbeginn(false).GetJulianisch());
+            spieler->SetVertragNachfolgeId(anderer->GetId());
+            break;
+        case Seither::Karriereende: spieler->SetKarriereende(true); break;
+        case Seither::ZuKurzFuerDieLeihliste:
+            spieler->SetzeAufTransferliste(TransferArt::Leihe);
+            spieler->GetHauptvertragObjekt()->SetDatumBis(Heute().GetJulianisch() + 379);
+            break;
+        }
+        const std::int32_t nachfolger = spieler->GetVertragNachfolgeId();
+
+        if (leihe) {
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::SchliesseLeiheAb, id);
+            EXPECT_EQ(spieler->GetVertragLeiheId() != -1, fall.geht);
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+        } else {
+            // He would take the offer for certain, and his club agreed a fee.
+            verhandlung->GetZahlungsbedingungen()->abloese = 500'000;
+            verhandlung->GetGehaltsangebot()->haltung = 6;
+            verhandlung->GetGehaltsangebot()->gehalt = 100'000;
+            verhandlung->GetVertragsbedingungen()->jahre = 2;
+            CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+            EXPECT_EQ(spieler->GetVereinId() == welt.Verein()->GetId() ||
+                          spieler->GetVertragNachfolgeId() != nachfolger,
+                      fall.geht);
+            EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
+        }
+        if (!fall.geht) {
+            EXPECT_EQ(spieler->GetVereinId(), verein);
+            EXPECT_EQ(spieler->GetVertragNachfolgeId(), nachfolger) << "the other club's contract stands";
+        }
+        if (anderer) {
+            spieler->SetVertragNachfolgeId(-1);
+            Verwaltung<CSpielerVertrag>().Remove(anderer->GetId());
+        }
     }
 }
 

@@ -1451,6 +1451,10 @@ TEST(Ereignisse, AFeeForAPlayerReleasedSinceIsPaidToNobodyWhoeverSignsHim) {
                 // Talks with the player's club, or with him alone, with a fee of 500,000 settled; the player refuses
                 // every offer of the other club, and accepts every one of the bidder, whom he asks again until he
                 // has signed.
+                // One to whom a club may talk, as the close of the talks asks again: young enough to play on, in a
+                // squad that can spare him.
+                spieler->SetGeburtsdatum(CDatum(1982, 3, 1).GetJulianisch());
+                for (int i = 1; i < 16; ++i) seiner->AddSpieler(CSpieler::ErzeugeImRegister(), true);
                 CVerein* const anderer = CreateVerein();
                 anderer->SetComputer(true);
                 const CTeam* const andere = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
