@@ -767,13 +767,17 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return d ? PruefeVerhandlungstermin(*d) : 0;
     }
     // While he has agreed to move, the contracts of the club that he leaves are no longer his to change.
-    // A follow-up contract is the club's that agreed it: one who has the player on loan brings another club's
-    // contract forward no more than he prolongs it.
+    // The club that has a player on loan with the option to buy him keeps him: his loan becomes his contract with it.
+    // Only the borrower takes up the option, once the loan has begun, and only a loan that gives it one: a lender's
+    // manager, or a borrower whose loan holds no option, would take the player from his club without its word.
     case B::LeihvertragUebernehmen:
         if (m_bVertragZugesagt) return 2;
-        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr; spieler && SpieltFuer(*spieler, GetVereinId())) {
-            const CSpielerVertrag* const folgt = spieler->GetNachfolgevertragObjekt();
-            if (folgt && folgt->GetVereinsId() == GetVereinId()) spieler->AktiviereNachfolgevertrag();
+        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
+            spieler && GetVereinId() != -1 && spieler->GetVereinId() == GetVereinId()) {
+            const CSpielerVertrag* const leihe = spieler->GetLeihvertragObjekt();
+            if (leihe && leihe->GetVereinOption() && leihe->GetVereinsId() == GetVereinId() &&
+                leihe->GetTeamId() == spieler->GetTeamId())
+                spieler->UebernehmeLeihvertrag();
         }
         return 0;
     case B::AufVereinsoptionenVerzichten:

@@ -722,8 +722,6 @@ public:
     void NachVertragsabschluss();
     /// The club that has him on loan buys him.
     void UebernehmeLeihvertrag();
-    /// The follow-up contract that he has signed with his own club takes the place of the running one.
-    void AktiviereNachfolgevertrag();
     /// Deletes his follow-up, loan and main contracts.
     void LoescheVertraege();
     /// The usual salary at the team, for a strength (-1: his own).

@@ -285,17 +285,3 @@ void CSpieler::Kuendige(std::int32_t vereinId, const CDatum& ende, bool merkmal)
     PlaneEreignis<CEreignisKuendigung>(Heute() + GetRandom()->RandRange(1, tage), m_iSpielerId, vereinId, ende,
                                        merkmal);
 }
-
-void CSpieler::AktiviereNachfolgevertrag() {
-    CSpielerVertrag* folgt = GetNachfolgevertragObjekt();
-    const CSpielerVertrag* haupt = GetHauptvertragObjekt();
-    // A follow-up contract with another club begins only with the move itself.
-    if (!folgt || !haupt || folgt->GetVereinsId() != haupt->GetVereinsId()) return;
-    folgt->SetIstLeihe(false);
-    folgt->SetVereinOption(false);
-    const std::int32_t hauptId = haupt->GetId();
-    SetVertragNachfolgeId(-1);
-    SetVertragHauptId(folgt->GetId());
-    Verwaltung<CSpielerVertrag>().Remove(hauptId);
-    MarkChanged(Feld::Vertrag);
-}

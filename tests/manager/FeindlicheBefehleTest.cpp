@@ -622,8 +622,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     ASSERT_TRUE(user.GetTermineObjekt()->IstFrei(STerminPosition::ZurStunde(besuchVorbei), 1));
     faelle.push_back(An("hospital visit gone by", Ziel::Spieler, SB::PlaneKrankenbesuch, Roh(besuchVorbei)));
     faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
-    faelle.push_back(
-        An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
+    faelle.push_back(An("another's loan bought", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
     // A player released owes him what his contract still runs: 365 days' basic salary, and a day's more for each day
     // it runs beyond a year. Less, or nothing, is no release.
     {

@@ -927,7 +927,7 @@ TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) 
 }
 
 // While he has agreed to move, the present club's contracts are no longer his to change: ending one at the season's
-// end, prolonging one, making a follow-up contract the main one and giving up the club's options are refused with 2.
+// end, prolonging one, buying a player on loan and giving up the club's options are refused with 2.
 TEST_F(Managerbefehle, WhileAMoveIsAgreedThePresentClubsContractsStayAsTheyAre) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();
@@ -966,7 +966,7 @@ TEST_F(Managerbefehle, WhileAMoveIsAgreedThePresentClubsContractsStayAsTheyAre) 
     verlaengerung.push_back(0);
     for (const SFall& fall : {SFall{"end at the season's end", UserBefehl::VertragBeenden, roh(optioniert->GetId())},
                               SFall{"prolong", UserBefehl::VertragVerlaengern, verlaengerung},
-                              SFall{"follow-up contract", UserBefehl::LeihvertragUebernehmen, roh(folger->GetId())},
+                              SFall{"buy a player on loan", UserBefehl::LeihvertragUebernehmen, roh(folger->GetId())},
                               SFall{"give up the options", UserBefehl::AufVereinsoptionenVerzichten, Bytes{}}}) {
         Bytes daten = fall.daten;
         EXPECT_EQ(Welt().befehle->SendeBefehl(Adressat::User, Welt().userId, static_cast<std::uint32_t>(fall.befehl),
@@ -1019,18 +1019,8 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
         EXPECT_FALSE(option->GetVereinOption());
     }
 
-    // A follow-up contract with his own club takes the main contract's place.
-    CSpieler* folger = team->Spieler()[4];
-    const std::int32_t alt = folger->GetVertragHauptId();
-    CSpielerVertrag* folgt = CSpielerVertrag::Create();
-    folgt->SetTeamId(team->GetId());
-    folger->SetVertragNachfolgeId(folgt->GetId());
-    Sende(UserBefehl::LeihvertragUebernehmen, folger->GetId());
-    EXPECT_EQ(folger->GetVertragHauptId(), folgt->GetId());
-    EXPECT_EQ(folger->GetVertragNachfolgeId(), -1);
-    EXPECT_EQ(Finde<CSpielerVertrag>(alt), nullptr);
-    // A player on loan to his team whose club has agreed a follow-up contract with him: that contract is the other
-    // club's to bring forward, not his.
+    // A player on loan to his team without the option to buy him, whose club has agreed a follow-up contract with
+    // him: the loan stays a loan, and the follow-up contract the other club's.
     {
         const auto* const andere =
             static_cast<const CTeam*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetProfis());
