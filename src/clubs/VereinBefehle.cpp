@@ -100,6 +100,13 @@ std::optional<std::uint32_t> Kaufpreis(const CUser& kaeufer, std::int32_t verein
     return std::nullopt;
 }
 
+/// Whether the manager's order may send the player down to the amateur team: one who leaves the first team goes only
+/// where the game's own check finds no reason against it (a full amateur squad, a first team that would run short,
+/// its captain, a contract with it too new, a player too strong for the amateurs).
+bool DarfZuDenAmateuren(const CVerein& verein, const CSpieler& spieler) {
+    return spieler.GetTeamId() != verein.GetProfisId() || spieler.PruefeVersetzungZuAmateuren() == 0;
+}
+
 /// A scout's speed, 1 (slowest) to 6; anything else stands for none.
 std::int32_t Tempo(const CAngestellte& scout) {
     const std::int32_t tempo = scout.GetScoutKompetenzen().tempo & 0x0f;
@@ -209,7 +216,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
             // A club's own squads only; the national teams are not the club's to fill.
             using enum KaderTyp;
             if (IstEinsVon(d->m_iZiel, Zahl(Profis), Zahl(Amateure), Zahl(AJugend), Zahl(BJugend)))
-                if (CSpieler* const s = PerId<CSpieler>(d->m_iSpielerId))
+                if (CSpieler* const s = PerId<CSpieler>(d->m_iSpielerId);
+                    s && (d->m_iZiel != Zahl(Amateure) || DarfZuDenAmateuren(*this, *s)))
                     VerschiebeSpieler(s, static_cast<KaderTyp>(d->m_iZiel));
         }
         return 0;
@@ -219,7 +227,9 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         CKader* const kader = GetKader(profis ? KaderTyp::Profis : KaderTyp::Amateure);
         // Only a player of the club's own squads moves, and he leaves the one that held him.
         const std::int32_t bisher = spieler ? spieler->GetTeamId() : -1;
-        if (!spieler || !kader || kader->EnthaeltSpieler(spieler->GetId()) || !EntferneSpieler(spieler, true)) return 0;
+        if (!spieler || !kader || kader->EnthaeltSpieler(spieler->GetId()) ||
+            (!profis && !DarfZuDenAmateuren(*this, *spieler)) || !EntferneSpieler(spieler, true))
+            return 0;
         // He joins the other squad from the one he has left: a move within the club, which his form follows and which
         // starts nothing afresh as a new club would (his motivation, his offence and suspension, his career).
         spieler->SetzeTeamIdDirekt(bisher);

@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
 #include "foundation/Random.h"
@@ -502,6 +503,64 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
     Verwaltung<CSpieler>().Clear();
 }
 
+// The manager sends a player of his first team down to the amateurs only where the game's own check finds no reason
+// against it: not into a squad of 30, not out of a first team of 18 or fewer, not its captain, not on a contract with
+// it of fewer than 185 days. A youth player leaves no first team and goes down all the same.
+TEST_F(VereinTest, AFirstTeamPlayerGoesDownToTheAmateursOnlyWhereTheCheckAllowsIt) {
+    enum class Grund {
+        Keiner,
+        AmateureVoll,
+        ProfisKnapp,
+        Kapitaen,
+        VertragZuNeu,
+        Jugendspieler
+    };
+    struct SFall {
+        const char* name;
+        Grund grund;
+        bool geht;
+    };
+    const SFall faelle[] = {
+        {"nothing against it", Grund::Keiner, true},
+        {"30 amateurs already", Grund::AmateureVoll, false},
+        {"a first team of 18", Grund::ProfisKnapp, false},
+        {"the captain", Grund::Kapitaen, false},
+        {"a first-team contract of today", Grund::VertragZuNeu, false},
+        {"a youth player, the first team of 18", Grund::Jugendspieler, true},
+    };
+    const auto neuer = [] { return Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>()); };
+    for (const SFall& fall : faelle) {
+        for (const bool verschieben : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fall.name << (verschieben ? ", moved" : ", sent down"));
+            CTeam* const profis = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+            CKader* const amateure = verein->ErzeugeKader(KaderTyp::Amateure);
+            CKader* const jugend = verein->ErzeugeKader(KaderTyp::AJugend);
+            const bool knapp = fall.grund == Grund::ProfisKnapp || fall.grund == Grund::Jugendspieler;
+            for (int i = 0; i < (knapp ? 18 : 19); ++i) profis->AddSpieler(neuer(), true);
+            if (fall.grund == Grund::AmateureVoll)
+                for (int i = 0; i < 30; ++i) amateure->AddSpieler(neuer(), true);
+            CSpieler* const spieler = fall.grund == Grund::Jugendspieler ? neuer() : profis->Spieler().front();
+            if (fall.grund == Grund::Jugendspieler) jugend->AddSpieler(spieler, true);
+            if (fall.grund == Grund::Kapitaen) profis->SetKapitaen(spieler->GetId());
+            if (fall.grund == Grund::VertragZuNeu)
+                spieler->SetVertragHauptId(spieler->CreateVertrag(0, profis->GetId(), Heute(), 0, 0, 3)->GetId());
+
+            std::int32_t id = spieler->GetId();
+            if (verschieben) {
+                SVerschiebeBefehl befehl{.m_iSpielerId = id, .m_iZiel = Zahl(KaderTyp::Amateure)};
+                Befehl(B::SpielerVerschieben, befehl);
+            } else {
+                Befehl(B::SpielerZuAmateuren, id);
+            }
+            EXPECT_EQ(amateure->EnthaeltSpieler(id), fall.geht);
+            EXPECT_EQ(profis->EnthaeltSpieler(id) || jugend->EnthaeltSpieler(id), !fall.geht);
+            Verwaltung<CSpielerVertrag>().Clear();
+            Verwaltung<CSpieler>().Clear();
+            Verwaltung<CKader>().Clear();
+        }
+    }
+}
+
 // The move names its player by his ID: a number that the registry takes for a place among the players moves nobody,
 // not the club's own player who happens to stand there.
 TEST_F(VereinTest, AMoveToTheYouthNamesItsPlayerByHisId) {
@@ -546,6 +605,8 @@ TEST_F(VereinTest, AClubsOffenceAndSuspensionOfAPlayerEndWhenHeLeavesItOrItPasse
         verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
         CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
         profis->AddSpieler(spieler);
+        // A first team that can spare him for the amateurs.
+        for (int i = 0; i < 18; ++i) profis->AddSpieler(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>()));
         spieler->Disziplinarstrafe(1, 5, 0);
         spieler->SetWochenInterneSperre(3);
 

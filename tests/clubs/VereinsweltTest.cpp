@@ -2,6 +2,7 @@
 // computer clubs dismiss over a season, and the general meeting that every league club dates each season.
 #include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
 #include "events/SpieltagEreignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
@@ -237,9 +238,11 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     an(VereinBefehl::Kartenpreise, spielpreise);
     EXPECT_EQ(teile->GetKartenpreis4(spielpreise.m_iTag), 15);
 
-    // A first-team player moves down to the amateurs.
+    // A first-team player moves down to the amateurs: one on an amateur contract, whom no strength keeps up.
     ISpieler* absteiger = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 1));
     const std::int32_t absteigerId = absteiger->GetId();
+    Finde<CSpieler>(absteigerId)->GetAktuellerVertrag()->SetTeamId(verein->GetAmateure()->GetId());
+    ASSERT_EQ(absteiger->PruefeVersetzungZuAmateuren(), 0);
     an(VereinBefehl::SpielerZuAmateuren, absteigerId);
     EXPECT_EQ(absteiger->GetTeam(), verein->GetAmateure());
 
@@ -854,7 +857,9 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     EXPECT_TRUE(ajugend->EnthaeltSpieler(verschoben->GetId()));
     an(VereinBefehl::SpielerVerschieben, SVerschiebeBefehl{verschoben->GetId(), Zahl(KaderTyp::U21)});
     EXPECT_TRUE(ajugend->EnthaeltSpieler(verschoben->GetId()));
+    // One on an amateur contract goes down to the amateurs and up again.
     CSpieler* aufsteiger = kader[kader.size() - 3];
+    aufsteiger->GetAktuellerVertrag()->SetTeamId(verein->GetAmateureId());
     an(VereinBefehl::SpielerZuAmateuren, aufsteiger->GetId());
     ASSERT_TRUE(amateure->EnthaeltSpieler(aufsteiger->GetId()));
     an(VereinBefehl::SpielerZuProfis, aufsteiger->GetId());
