@@ -222,8 +222,11 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     // would take him from it for nothing.
     // And the rule that let the talks begin still holds as he decides: one who has signed for another club since
     // would sign a second contract over the first, one whose career has come to its end signs none.
+    // His own club, too, signs nothing over a follow-up contract, which would be left without its player, nor over
+    // a loan agreed to begin later, which a contract of today would end before it began.
     if (spieler.GetVereinObjekt() != VereinVon(Abgeber(v)) || !DarfWechseln(v, spieler, verein) ||
-        !DarfVerhandeln(spieler, v.GetDaten()->aufnehmendesTeam)) {
+        !DarfVerhandeln(spieler, v.GetDaten()->aufnehmendesTeam) || spieler.GetVertragNachfolgeId() != -1 ||
+        spieler.GetVertragLeiheId() != -1) {
         CEreignisVerhandlung::BeendeVerhandlung(id);
         return;
     }

@@ -1751,6 +1751,62 @@ TEST(Ereignisse, APlayerWhoTurnsDownHisManagerSignsForTheRivalOnTheTermsOfItsTal
     }
 }
 
+// A player who holds a follow-up contract, or a loan that is to begin later, signs no new contract with his own club
+// over it: the follow-up contract would be left without its player, and an extension, which starts today, would end
+// the loan before it began.
+TEST(Ereignisse, AnExtensionIsNotSignedOverAFollowUpContractOrALoanToCome) {
+    enum class Weiterer {
+        Keiner,
+        Nachfolgevertrag,
+        Leihvertrag
+    };
+    for (const Weiterer weiterer : {Weiterer::Keiner, Weiterer::Nachfolgevertrag, Weiterer::Leihvertrag}) {
+        SCOPED_TRACE(static_cast<int>(weiterer));
+        const auto [seiner, spieler] = Managerspieler();
+        ASSERT_NE(spieler, nullptr);
+        const CTeam* const anderes = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        const std::int32_t haupt = spieler->GetVertragHauptId();
+        std::int32_t anderer = -1;
+        if (weiterer != Weiterer::Keiner) {
+            CSpielerVertrag* const vertrag = CSpielerVertrag::Create();
+            vertrag->SetTeamId(anderes->GetId());
+            vertrag->SetDatumAb(CDatum(2008, 1, 1).GetJulianisch());
+            anderer = vertrag->GetId();
+            if (weiterer == Weiterer::Nachfolgevertrag) {
+                spieler->SetVertragNachfolgeId(anderer);
+            } else {
+                vertrag->SetIstLeihe(true);
+                spieler->SetVertragLeiheId(anderer);
+            }
+        }
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = seiner->GetId();
+        daten.aufnehmendesTeam = seiner->GetId();
+        NVerhandlung::CVerhandlung* const verlaengerung = NVerhandlung::CreateVerhandlung(daten);
+        verlaengerung->GetGehaltsangebot()->haltung = 6; // he accepts for certain
+        verlaengerung->GetVertragsbedingungen()->jahre = 2;
+        const std::int32_t id = verlaengerung->GetId();
+        CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+
+        EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(id), nullptr) << "the talks are over";
+        EXPECT_EQ(spieler->GetVertragHauptId() != haupt, weiterer == Weiterer::Keiner) << "the extension took over";
+        if (weiterer == Weiterer::Nachfolgevertrag) {
+            EXPECT_EQ(spieler->GetVertragNachfolgeId(), anderer);
+        }
+        if (weiterer == Weiterer::Leihvertrag) {
+            EXPECT_EQ(spieler->GetVertragLeiheId(), anderer);
+            EXPECT_NE(Finde<CSpielerVertrag>(anderer), nullptr);
+        }
+
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+    }
+}
+
 // Only a club's team bids for a player. A request that a savegame or a peer gives under a national squad's ID
 // neither opens talks with his club nor, when he turns down his manager, signs him: it is void, as the request of a
 // team that is gone.
