@@ -49,18 +49,34 @@ bool IstEigenerLigapokal(const CPokal* pokal, const CLand* land) {
                                                         : PokalTyp::Keiner);
 }
 
-bool HatGewonnen(const CPokal* pokal, std::int32_t teamId) {
-    return pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden() && pokal->GetTitelverteidiger() == teamId;
+bool IstAusgespielt(const CPokal* pokal) { return pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden(); }
+
+/// Whether the match is the one that decides the cup: the final, or its second leg. A club weighs its match before the
+/// cup moves past the round, so then the cup still names last season's holder. The qualifiers and the relegation
+/// play-off send their winners on, and the Intertoto cup has several: they crown nobody.
+bool EntscheidetPokal(const CPokal* pokal, const CSpielbericht* spiel) {
+    using enum PokalTyp;
+    return spiel && PokalDes(spiel) == pokal && spiel->GetRunde() == pokal->GetAktuelleRunde() && pokal->IstFinale() &&
+           pokal->IstEntscheidungsspiel() && !pokal->IstNationalmannschaftsWettbewerb() &&
+           !IstEinsVon(pokal->GetTyp(), UICup, LigaRelegation, CLQuali, UEFAQuali);
 }
 
-bool IstPokalsieger(const CTeam* team) {
+/// Whether the team has won the cup: its holder once the cup is over, the winner of the match that decides it as that
+/// match is weighed.
+bool HatGewonnen(const CPokal* pokal, std::int32_t teamId, const CSpielbericht* spiel) {
+    if (teamId == -1) return false;
+    if (IstAusgespielt(pokal)) return pokal->GetTitelverteidiger() == teamId;
+    return EntscheidetPokal(pokal, spiel) && spiel->GetSiegerId() == teamId;
+}
+
+bool IstPokalsieger(const CTeam* team, const CSpielbericht* spiel) {
     using enum PokalTyp;
     if (!team || !team->GetLigaObjekt()) return false;
     for (const CPokal* pokal : Verwaltung<CPokal>()) {
         if (pokal->GetLandId() == team->GetLandId() &&
             IstEinsVon(pokal->GetTyp(), DFBPokal, NationalerPokal, FACup, FrankreichPokal, ItalienPokal, CopaDelRey,
                        MemphisCup))
-            return HatGewonnen(pokal, team->GetId()) && pokal->IstTeilnehmer(team->GetId());
+            return HatGewonnen(pokal, team->GetId(), spiel) && pokal->IstTeilnehmer(team->GetId());
     }
     return false;
 }
@@ -105,8 +121,9 @@ bool CVerein::IstUnerwarteterTitel(CSpielbericht* spiel) const {
         return liga->GetAktuellerSpieltag() == liga->GetAnzahlSpieltage(false) - 1 &&
                liga->Platzierung(sieger->GetId()) == 0 && sieger->GetSaisonziel() != SaisonzielTyp::Meisterschaft;
     }
+    // The cup names the holder it had before this match until it has moved past the final.
     const CPokal* const pokal = PokalDes(spiel);
-    return pokal && pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden() &&
+    return pokal && (IstAusgespielt(pokal) || EntscheidetPokal(pokal, spiel)) &&
            pokal->GetTitelverteidiger() != sieger->GetId();
 }
 
@@ -142,9 +159,9 @@ void CVerein::VergibManagerpunkte(CSpielbericht* spiel) {
     std::int32_t punkte = 0;
     if (pokal->IstTeilnehmer(GetProfisId()) && pokal->GetAusscheidungsrunde(GetProfisId()) == 0) punkte += 2;
     for (const CTeam* team : {spiel->GetTeam1(), spiel->GetTeam2()}) {
-        if (IstPokalsieger(team)) punkte += 15;
+        if (IstPokalsieger(team, spiel)) punkte += 15;
     }
-    if (HatGewonnen(pokal, GetProfisId()))
+    if (HatGewonnen(pokal, GetProfisId(), spiel))
         punkte += pokal->GetTyp() == PokalTyp::EuroSuperCup ? 24 : pokal->GetTyp() == PokalTyp::Weltpokal ? 10 : 0;
     if (punkte != 0) user->AddVerdienstpunkte(punkte);
 }
