@@ -126,7 +126,9 @@ void CSpieler::SetFormGrund(std::int32_t grund) {
 }
 
 void CSpieler::SetzeFormphaseFort(int endChance) {
-    m_stFormKriseOderLauf.Dauer = static_cast<std::uint8_t>((m_stFormKriseOderLauf.Dauer + 1) & 0x7F);
+    // Seven bits count the weeks: a phase that has lasted 127 weeks stays at 127, since one more would wrap its length
+    // to 0 and end it without its draw.
+    if (m_stFormKriseOderLauf.Dauer < 127) ++m_stFormKriseOderLauf.Dauer;
     if (Zufall(100) >= endChance) return;
     m_stFormKriseOderLauf.Dauer = 0;
     MarkChanged(Feld::FormPhase);

@@ -1406,6 +1406,27 @@ TEST_F(SpielerTest, RelationsFromTheWorldDatabaseBecomeIds) {
     EXPECT_EQ(spieler.GetBeziehung(Beziehung::Hasstrainer), -1);
 }
 
+TEST_F(SpielerTest, APhaseThatCannotEndStaysAtItsLongestLength) {
+    // A crisis after a match graded worse than 4.0, and a run after a good match, have no chance to end: the weeks
+    // count up to the most their seven bits hold and the phase goes on.
+    struct SFall {
+        bool krise;
+        int note;
+        int form;
+    };
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    for (const SFall fall : {SFall{true, 500, 80}, SFall{false, 200, 110}}) {
+        CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+        team->AddSpieler(&spieler, true);
+        spieler.SetForm(fall.form);
+        fall.krise ? spieler.StarteFormkrise() : spieler.StarteFormLauf();
+        ASSERT_TRUE(fall.krise ? spieler.HatFormKrise() : spieler.HatFormLauf());
+        spieler.SetLetzterEinsatz(90, fall.note, false);
+        for (int woche = 0; woche < 140; ++woche) fall.krise ? spieler.FormKriseWoche() : spieler.FormLaufWoche();
+        EXPECT_EQ(int{fall.krise ? spieler.GetFormKriseDauer() : spieler.GetFormLaufDauer()}, 127) << fall.krise;
+    }
+}
+
 TEST_F(SpielerTest, AfterTwoWeeksOfCrisisAGoodMatchEndsItThreeTimesInFive) {
     int beendet = 0;
     constexpr int kVersuche = 2000;
