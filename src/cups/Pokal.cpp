@@ -327,6 +327,9 @@ void CPokal::PruefeRunden(Archiv& a) const {
     }
     std::ranges::sort(eingetreten);
     a.Pruefe(std::ranges::adjacent_find(eingetreten) == eingetreten.end());
+    // Every cup steps its round on past each round played, the last included, and no further: the round after the
+    // last is the finished cup. One beyond it would read the prize of no round and be played by nobody.
+    a.Pruefe(m_u8AktuelleRunde <= m_u8AnzahlRunden);
     // No draw pairs a team with itself: its match would count twice in its group or send it on against nobody.
     const auto gegenSich = [](const SPaarung& paarung) {
         return paarung.m_iHeimId != -1 && paarung.m_iHeimId == paarung.m_iGastId;

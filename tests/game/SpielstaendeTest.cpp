@@ -735,12 +735,13 @@ TEST(Spielstaende,
 namespace {
 
 /// The savegame with `wert` written at `versatz` behind each place where `muster` stands, and the number of places.
+/// A narrower field takes the low `breite` bytes of `wert`.
 std::pair<std::string, std::size_t> Geaendert(const std::string& heil, const std::string& muster, std::size_t versatz,
-                                              std::int32_t wert) {
+                                              std::int32_t wert, std::size_t breite = sizeof(std::int32_t)) {
     std::string datei = heil;
     std::size_t gefunden = 0;
     for (std::size_t bei = heil.find(muster); bei != std::string::npos; bei = heil.find(muster, bei + 1), ++gefunden)
-        std::memcpy(datei.data() + bei + versatz, &wert, sizeof wert);
+        std::memcpy(datei.data() + bei + versatz, &wert, breite);
     return {datei, gefunden};
 }
 
@@ -1943,6 +1944,9 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         static_cast<char>(championsLeague->GetAnzahlRunden()), static_cast<char>(championsLeague->GetAktuelleRunde()),
         static_cast<char>(championsLeague->IstRueckspiel())};
     pokalMuster.append(reinterpret_cast<const char*>(pokalfelder), sizeof pokalfelder);
+    const std::int32_t runden = championsLeague->GetAnzahlRunden();
+    ASSERT_LE(championsLeague->GetAktuelleRunde(), runden);
+    ASSERT_LT(runden, 254);
     const std::string ersatzMuster = landfelder(ersatz), pokallandMuster = landfelder(pokalland);
     const std::int32_t platz = PlatzEines<CTeam>();
     ASSERT_EQ(frontend.Speichere(u"save\\sieger.sav"), kGespeichert);
@@ -1953,6 +1957,7 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         std::size_t versatz;
         std::int32_t id;
         std::int32_t erwartet;
+        std::size_t breite = sizeof(std::int32_t);
     } faelle[] = {
         {"another club as substitute cup winner", ersatzMuster, 4, verein, kErfolg},
         {"a substitute cup winner by its place", ersatzMuster, 4, platz, kBeschaedigt},
@@ -1964,9 +1969,13 @@ TEST(Spielstaende, ASavegameWhoseCupWinnersOrTitleHoldersAreNoTeamOfTheirCupByIt
         {"a national squad as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, national, kBeschaedigt},
         {"a club cup's last finalist by its place", pokalMuster, VOR_DEN_TEAMS + 4, platz, kBeschaedigt},
         {"another club as a club cup's title holder", pokalMuster, VOR_DEN_TEAMS, verein, kErfolg},
+        // The round after the last is the finished cup; none lies beyond it.
+        {"a cup's current round at its number of rounds", pokalMuster, 3, runden, kErfolg, 1},
+        {"a cup's current round past its number of rounds", pokalMuster, 3, runden + 1, kBeschaedigt, 1},
+        {"a cup's current round at the top of its byte", pokalMuster, 3, 255, kBeschaedigt, 1},
     };
-    for (const auto& [fall, muster, versatz, id, erwartet] : faelle) {
-        const auto [datei, stellen] = Geaendert(heil, muster, versatz, id);
+    for (const auto& [fall, muster, versatz, id, erwartet, breite] : faelle) {
+        const auto [datei, stellen] = Geaendert(heil, muster, versatz, id, breite);
         ASSERT_NE(stellen, 0u) << fall;
         Schreibe("save/kaputt.sav", Versiegelt(datei));
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), erwartet) << fall;
