@@ -95,9 +95,14 @@ bool CLand::GetRundenDaten(int ligaId, TabellenArt art, int* teams, int* durchga
     }
     const SLigaRunde& runde = art == TabellenArt::GruppeA ? regeln->m_BlockA : regeln->m_BlockB;
     if (!IstEinsVon(art, TabellenArt::GruppeA, TabellenArt::GruppeB) || !runde.IstAktiv()) return false;
-    // Group B plays as many teams as it is formed of, and its fixtures are drawn for them.
-    const CLiga* liga = art == TabellenArt::GruppeB ? Finde<CLiga>(ligaId) : nullptr;
-    *teams = liga ? liga->GetAufstellungGruppeB(liga->GetAnzahlTeams()).m_iAnzahlTeams : runde.m_iAnzahlTeams;
+    // A group plays as many teams as it is formed of, and its fixtures are drawn for them. The play-offs keep the
+    // count as set: their fixtures are the same whatever it is.
+    const CLiga* liga = Finde<CLiga>(ligaId);
+    *teams = !liga                         ? runde.m_iAnzahlTeams
+             : art == TabellenArt::GruppeB ? liga->GetAufstellungGruppeB(liga->GetAnzahlTeams()).m_iAnzahlTeams
+             : runde.m_iModus == RundenModus::PlayOff
+                 ? runde.m_iAnzahlTeams
+                 : liga->GetAufstellungGruppeA(liga->GetAnzahlTeams()).m_iAnzahlTeams;
     *durchgaenge = runde.m_iDurchgaenge;
     return true;
 }

@@ -91,7 +91,8 @@ void CLiga::ErstelleSaisonplan(CSpielplan& plan, const CLand& land) {
         plan.ErstelleRunden(Haupt, true, 0, teams, durchgaenge);
     uebernimm(Haupt, GetTabelle() ? GetTabelle() : CTabelle::Create());
     GetTabelle()->Init(m_viTeamIds);
-    if (const SLigaRunde a = GetZusatzrunde(GruppeA); a.IstAktiv()) {
+    // Group A's fixtures are drawn for the group as it is formed from the main table.
+    if (const SLigaRunde a = GetAufstellungGruppeA(GetAnzahlTeams()); a.IstAktiv()) {
         plan.ErstelleRunden(a.m_iModus == RundenModus::PlayOff ? PlayOff : GruppeA, true, planung.hauptrunde,
                             a.m_iAnzahlTeams, a.m_iDurchgaenge);
         uebernimm(GruppeA, CTabelle::Create());

@@ -757,6 +757,43 @@ TEST(Ligaregeln, GroupBsRelegationPlacesAreTheOwnTeamsItIsFormedWith) {
     }
 }
 
+// Group A is formed of no more teams than the main table has from its first place on: its fixtures are drawn and its
+// matchdays counted for the group it is formed of, so that its last matchday is the season's last, with matches.
+TEST(Ligaregeln, GroupAsMatchdaysAreCountedForTheGroupAsItIsFormed) {
+    const struct {
+        const char* fall;
+        int anzahl, ersterPlatz; // as the world database sets them, the place from 1
+        int gruppe;              // the teams it is formed of
+    } faelle[] = {
+        {"larger than the table", 20, 1, 18},
+        {"larger than the largest league", 30, 1, 18},
+        {"past the table's end", 10, 13, 6},
+        {"as set", 6, 1, 6},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        NeuesLand(8, 1);
+        SLigaKonfig regeln;
+        regeln.m_iDurchgaenge = 1;
+        regeln.m_iDirekteAbsteiger = 0;
+        regeln.m_BlockA = {RundenModus::Gruppe, 1, RundenUebernahme::Keine, f.anzahl, f.anzahl, f.ersterPlatz};
+        CLiga* liga = NeueLiga(LaenderTyp::NED, 0, 18, regeln);
+        liga->StarteSaison();
+        const int spieltage = 2 * (f.gruppe - 1);
+        EXPECT_EQ(liga->GetLand()->GetSpieltageDerRunde(liga->GetId(), TabellenArt::GruppeA), spieltage);
+        EXPECT_EQ(liga->GetAnzahlSpieltage(true), 34 + spieltage);
+        int heim = -1, gast = -1;
+        bool hinspiel = false;
+        TabellenArt art = TabellenArt::Keine;
+        EXPECT_TRUE(
+            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true) - 1, 0, &heim, &gast, &hinspiel, &art));
+        EXPECT_EQ(art, TabellenArt::GruppeA);
+        EXPECT_FALSE(
+            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true), 0, &heim, &gast, &hinspiel, &art));
+        GetLogik()->Clear();
+    }
+}
+
 // A first team that tops its top league, which sends nobody down, after agreeing a title premium and one for staying
 // up: a club that its manager runs for someone else pays the first premium earned, cut to whole money, and tells him.
 // Its second team takes no part.
