@@ -1639,6 +1639,14 @@ TEST_F(ManagerSpiel, AGameSavedBetweenAMeasureAndItsMatchTakesTheMeasureBackAndC
     EXPECT_TRUE(stand() == ohneLaden);
 }
 
+/// Loads a manager's record as the game saved it, its staff member's head first; whether the load took it.
+static bool LaedtManager(CUser& user, const Bytes& bytes) {
+    CLesestrom strom(bytes);
+    UeberliesAngestelltenKopf(&strom);
+    user.Load(&strom);
+    return strom.Ok();
+}
+
 // A manager's record that keeps a line-up place outside the eleven, or a measure that does not exist, fails the load
 // as damaged: the place indexes the kept positions, and the measure decides what is taken back.
 TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMeasureIsRefused) {
@@ -1664,12 +1672,7 @@ TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMea
     ASSERT_FALSE(gefunden.empty());
     const auto letzterPlatz = std::distance(satz.begin(), gefunden.begin()) + 4 + 10 * 8;
 
-    const auto laedt = [&user](const Bytes& bytes) {
-        CLesestrom strom(bytes);
-        UeberliesAngestelltenKopf(&strom);
-        user->Load(&strom);
-        return strom.Ok();
-    };
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
     EXPECT_TRUE(laedt(satz));
     Bytes ausserhalb = satz;
     ausserhalb[static_cast<std::size_t>(letzterPlatz)] = 11;
@@ -1684,12 +1687,7 @@ TEST_F(ManagerSpiel, AManagersRecordWithAScriptedEventCountBelowZeroIsRefused) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
-    const auto laedt = [&user](const Bytes& bytes) {
-        CLesestrom strom(bytes);
-        UeberliesAngestelltenKopf(&strom);
-        user->Load(&strom);
-        return strom.Ok();
-    };
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
     const std::string key = "TEST_SKRIPTEREIGNIS_UNTEN";
     for (auto* zaehler : {&user->m_mSkriptzaehlerWoche, &user->m_mSkriptzaehlerSaison, &user->m_mSkriptzaehlerGesamt}) {
         for (const auto& [wert, geladen] :
@@ -1709,12 +1707,7 @@ TEST_F(ManagerSpiel, ALifestyleLevelOutsideZeroToFourIsNeitherTakenNorLoaded) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
-    const auto laedt = [&user](const Bytes& bytes) {
-        CLesestrom strom(bytes);
-        UeberliesAngestelltenKopf(&strom);
-        user->Load(&strom);
-        return strom.Ok();
-    };
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
     const Bytes anfang = Gespeichert(*user);
     constexpr std::int32_t kVorher = 2;
     const auto sende = [&](std::int32_t stufe) {
@@ -1745,12 +1738,7 @@ TEST_F(ManagerSpiel, ATeamHandlingSettingOutsideZeroToFourIsNeitherTakenNorLoade
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
-    const auto laedt = [&user](const Bytes& bytes) {
-        CLesestrom strom(bytes);
-        UeberliesAngestelltenKopf(&strom);
-        user->Load(&strom);
-        return strom.Ok();
-    };
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
     const Bytes anfang = Gespeichert(*user);
     const std::array<std::uint8_t, 8> vorher = user->m_au8Einstellungen;
     constexpr std::uint8_t kVorher = 2;
@@ -1835,12 +1823,7 @@ TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused
     ASSERT_FALSE(gefunden.empty());
     const auto ersteWirkung = static_cast<std::size_t>(std::distance(satz.begin(), gefunden.end()));
 
-    const auto laedt = [&user](const Bytes& bytes) {
-        CLesestrom strom(bytes);
-        UeberliesAngestelltenKopf(&strom);
-        user->Load(&strom);
-        return strom.Ok();
-    };
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
     const struct {
         std::int32_t wirkung;
         bool laedt;

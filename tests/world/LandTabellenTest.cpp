@@ -64,6 +64,16 @@ CLiga* NeueLiga(LaenderTyp typ, int stufe, int teams = 0, const SLigaKonfig& reg
     return liga;
 }
 
+/// The league's last matchday holds a pairing of the given table, and none follows it.
+void ErwarteLetztenSpieltagDer(CLiga& liga, TabellenArt tabelle) {
+    int heim = -1, gast = -1;
+    bool hinspiel = false;
+    TabellenArt art = TabellenArt::Keine;
+    EXPECT_TRUE(liga.GetSpielplan()->GetPaarung(liga.GetAnzahlSpieltage(true) - 1, 0, &heim, &gast, &hinspiel, &art));
+    EXPECT_EQ(art, tabelle);
+    EXPECT_FALSE(liga.GetSpielplan()->GetPaarung(liga.GetAnzahlSpieltage(true), 0, &heim, &gast, &hinspiel, &art));
+}
+
 } // namespace
 
 TEST(Verband, TheBudgetOfTheCountryTypeVariesByUpToFivePercentInStepsOfAHundredThousand) {
@@ -716,14 +726,7 @@ TEST(Ligaregeln, GroupBsMatchdaysAreCountedForTheGroupAsItIsFormed) {
         EXPECT_EQ(liga->GetLand()->GetSpieltageDerRunde(liga->GetId(), TabellenArt::GruppeB), spieltage);
         EXPECT_EQ(liga->GetAnzahlSpieltage(true), 34 + spieltage);
         EXPECT_EQ(liga->GetSpieleProTeam(), 34 + spieltage / 2);
-        int heim = -1, gast = -1;
-        bool hinspiel = false;
-        TabellenArt art = TabellenArt::Keine;
-        EXPECT_TRUE(
-            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true) - 1, 0, &heim, &gast, &hinspiel, &art));
-        EXPECT_EQ(art, TabellenArt::GruppeB);
-        EXPECT_FALSE(
-            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true), 0, &heim, &gast, &hinspiel, &art));
+        ErwarteLetztenSpieltagDer(*liga, TabellenArt::GruppeB);
         GetLogik()->Clear();
     }
 }
@@ -782,14 +785,7 @@ TEST(Ligaregeln, GroupAsMatchdaysAreCountedForTheGroupAsItIsFormed) {
         const int spieltage = 2 * (f.gruppe - 1);
         EXPECT_EQ(liga->GetLand()->GetSpieltageDerRunde(liga->GetId(), TabellenArt::GruppeA), spieltage);
         EXPECT_EQ(liga->GetAnzahlSpieltage(true), 34 + spieltage);
-        int heim = -1, gast = -1;
-        bool hinspiel = false;
-        TabellenArt art = TabellenArt::Keine;
-        EXPECT_TRUE(
-            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true) - 1, 0, &heim, &gast, &hinspiel, &art));
-        EXPECT_EQ(art, TabellenArt::GruppeA);
-        EXPECT_FALSE(
-            liga->GetSpielplan()->GetPaarung(liga->GetAnzahlSpieltage(true), 0, &heim, &gast, &hinspiel, &art));
+        ErwarteLetztenSpieltagDer(*liga, TabellenArt::GruppeA);
         GetLogik()->Clear();
     }
 }
