@@ -754,11 +754,12 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
 
 std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
     const auto d0 = DatenWert(daten);
-    // He offers only his own club's players.
+    // He offers only his own club's players, and only those whom the game's listing check lets him list.
     const auto transfer = [&](TransferArt::Typ art) -> std::int32_t {
         CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
         const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
         if (!kader || kader->GetVereinId() == -1 || kader->GetVereinId() != GetVereinId()) return 0;
+        if (!spieler->IstListbar()) return 0;
         return spieler->SetzeAufTransferliste(art) ? 1 : 0;
     };
     switch (befehl) {

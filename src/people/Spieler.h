@@ -764,6 +764,9 @@ public:
     /// Lists him on those terms; where listing costs a compensation, he is owed it. False when the list does not take
     /// him, and then nothing is owed.
     bool SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen);
+    /// Whether his manager may put him on the transfer list: the listing check, asked as a front end's look, finds
+    /// nothing against it (it answers OhneEntschaedigung or MitEntschaedigung).
+    bool IstListbar() const;
     /// Whether he has a future in professional football. `mitTeam`: having a team is enough.
     bool IstVermittelbar(bool mitTeam) const;
     /// He leaves his national team and the transfer list, and is deleted once nothing refers to him.

@@ -78,7 +78,11 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
     case SpielerBefehl::OhneWirkung: return 0;
     case SpielerBefehl::AufTransferliste: {
         const auto art = daten.Lies<std::int32_t>();
-        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption) SetzeAufTransferliste(*art);
+        // Listed only where the game's listing check lets his club list him, whatever the front end sends: not while
+        // his manager has agreed to move, not with a follow-up contract or on loan, not while he may not move, not
+        // within half a year of signing and not at the end of his career.
+        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption && IstListbar())
+            SetzeAufTransferliste(*art);
         return 0;
     }
     case SpielerBefehl::VonTransferliste:

@@ -17,6 +17,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 
 #include <array>
 #include <cmath>
@@ -157,6 +158,14 @@ bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen
 std::int32_t CSpieler::PruefeTransferliste(std::uint32_t& entschaedigung) const {
     const CNurAngesehen nurAngesehen;
     return NVerhandlung::PruefeTransferliste(this, entschaedigung);
+}
+
+bool CSpieler::IstListbar() const {
+    // Asked as the front end asks it before the command: a main contract gone missing is not made here.
+    const CSpielArbeit::CBlick blick;
+    std::uint32_t entschaedigung = 0;
+    const std::int32_t code = PruefeTransferliste(entschaedigung);
+    return code == NVerhandlung::Listbar::OhneEntschaedigung || code == NVerhandlung::Listbar::MitEntschaedigung;
 }
 
 bool CSpieler::KannVerhandeln() const {

@@ -191,6 +191,14 @@ std::unique_ptr<CEreignisTermin> GeladeneFrage(CEreignisTermin& gefragt, std::in
     return strom.Ok() ? std::move(geladen) : nullptr;
 }
 
+/// Leaves a player of the manager's club as the game's listing check lets the club list him: free to move now, and
+/// signed half a year ago.
+void MacheListbar(CSpieler& spieler) {
+    spieler.SetDarfWechseln(true);
+    if (CSpielerVertrag* vertrag = spieler.GetAktuellerVertrag())
+        vertrag->SetAbschlussdatum(Heute().GetJulianisch() - 180);
+}
+
 } // namespace
 
 TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChangesNothing) {
@@ -914,6 +922,7 @@ TEST_F(FeindlicheBefehle, TheTransferListTakesAndGivesBackOnlyTheManagersOwnPlay
 
     // His own player goes on the list and off it again, either way.
     const std::int32_t eigener = eigene[1];
+    MacheListbar(*Finde<CSpieler>(eigener));
     ASSERT_FALSE(logik.IstAufTransferliste(eigener));
     sende(Adressat::Spieler, eigener, SpielerBefehl::AufTransferliste, Zahlen({TransferArt::Verkauf}));
     EXPECT_TRUE(logik.IstAufTransferliste(eigener));
@@ -945,6 +954,7 @@ TEST_F(FeindlicheBefehle, AListingThatTheListRefusesIsReportedAndOwesNothing) {
     aufhoerer->SetKarriereende(true);
     ASSERT_NE(aufhoerer->GetHauptvertragObjekt(), nullptr);
     aufhoerer->GetHauptvertragObjekt()->SetDatumBis(GetSaisonende(true).GetJulianisch());
+    MacheListbar(*Finde<CSpieler>(eigene[1]));
 
     struct SFall {
         const char* name;
@@ -962,6 +972,59 @@ TEST_F(FeindlicheBefehle, AListingThatTheListRefusesIsReportedAndOwesNothing) {
         EXPECT_EQ(logik.IstAufTransferliste(fall.spieler), fall.gelistet);
         if (!fall.ergebnis) {
             EXPECT_EQ(Finde<CSpieler>(fall.spieler)->HatEntschaedigung(), schuldete);
+        }
+    }
+}
+
+// A manager lists his own player only where the game's listing check, which his front end asks first, lets him: not
+// while he has agreed to move to another club, not while the player may not move, not within half a year of the
+// player's signing. Whether he asks as the manager or as the player, the player stays off the list, and the
+// command says so.
+TEST_F(FeindlicheBefehle, AManagerListsOnlyAPlayerWhomTheListingCheckLetsHimList) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CVerein& verein = *Welt().Verein();
+    const std::vector<std::int32_t> eigene = Finde<CKader>(verein.GetProfisId())->SpielerIds();
+    ASSERT_GE(eigene.size(), 8U);
+    // The world's first weeks lie in the summer: only a player free to move may move now.
+    ASSERT_NE(GetSaisonphase(Heute()), Saisonphase::Rueckrunde);
+    CLogik& logik = *GetLogik();
+    const auto sende = [&](bool alsManager, std::int32_t spieler) {
+        if (alsManager)
+            return Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::AufTransferliste, spieler);
+        Bytes art = Zahlen({TransferArt::Verkauf});
+        return Welt().befehle->SendeBefehl(Adressat::Spieler, spieler,
+                                           static_cast<std::uint32_t>(SpielerBefehl::AufTransferliste), art.data(),
+                                           static_cast<std::uint32_t>(art.size()));
+    };
+
+    struct SFall {
+        const char* name;
+        std::function<void(CSpieler&)> lage;
+        bool gelistet;
+    };
+    const std::vector<SFall> faelle = {
+        {"a player free to move, signed half a year ago", [](CSpieler&) {}, true},
+        {"a player signed 179 days ago",
+         [](CSpieler& s) { s.GetAktuellerVertrag()->SetAbschlussdatum(Heute().GetJulianisch() - 179); }, false},
+        {"a player who may not move before the second half of the season",
+         [](CSpieler& s) { s.SetDarfWechseln(false); }, false},
+        {"a player of a manager who has agreed to move", [&](CSpieler&) { user.SetzeVertragZugesagt(true); }, false},
+    };
+    std::size_t naechster = 0;
+    for (const bool alsManager : {true, false}) {
+        for (const SFall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (alsManager ? ", as the manager" : ", as the player"));
+            CSpieler& spieler = *Finde<CSpieler>(eigene[naechster++]);
+            ASSERT_FALSE(logik.IstAufTransferliste(spieler.GetId()));
+            MacheListbar(spieler);
+            fall.lage(spieler);
+            const std::int32_t antwort = sende(alsManager, spieler.GetId());
+            if (alsManager) {
+                EXPECT_EQ(antwort, fall.gelistet ? 1 : 0);
+            }
+            EXPECT_EQ(logik.IstAufTransferliste(spieler.GetId()), fall.gelistet);
+            user.SetzeVertragZugesagt(false);
         }
     }
 }

@@ -1003,6 +1003,9 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
 
     // The long loan list takes his own player, not another club's.
     CSpieler* leihe = team->Spieler().back();
+    // The listing check lets his club list him: free to move now, and signed half a year ago.
+    leihe->SetDarfWechseln(true);
+    leihe->GetAktuellerVertrag()->SetAbschlussdatum(Heute().GetJulianisch() - 180);
     EXPECT_EQ(Sende(UserBefehl::AufLeihlisteLang, leihe->GetId()), 1);
     EXPECT_TRUE(Gelistet(leihe));
     ISpieler* fremder = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetProfis()->GetSpieler(0);
