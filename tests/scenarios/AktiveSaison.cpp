@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -314,6 +315,10 @@ int main(int argc, char** argv) {
         int raten = 0;
     } verkauft;
     int verlorenBisSeptember = -1; // Counted on 1 September while he still runs the club.
+    // The offer of two players of his, made once the listing check lets him list two (asked once a day).
+    std::function<void()> biete;
+    bool angeboten = false;
+    std::uint32_t gefragtAm = 0;
     const auto weiter = [&] {
         const bool dabei = user->GetVerein() == verein;
         if (dabei && verlorenBisSeptember == -1 && logik.GetDatum()->GetMonat() == 9) {
@@ -325,6 +330,7 @@ int main(int argc, char** argv) {
         }
         const std::int64_t vorher = dabei ? gebucht(GFTKategorie::GFT_TRANSFER_ERTRAG) : 0;
         sitzung.Stunde();
+        if (!angeboten && biete && dabei && logik.GetDatum()->GetJulianisch() != gefragtAm) biete();
         if (std::exchange(anfrageBeantworten, false))
             befehle.Sende(Adressat::Verhandlung, anfrage, VerhandlungsBefehl::PlaneAbloesegespraech);
         for (const std::int32_t verhandlung : std::exchange(absagen, {}))
@@ -356,20 +362,47 @@ int main(int argc, char** argv) {
     befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::TaktikSpielweise, neueSpielweise);
     Pruefe(user->GetAktiveTaktik()->GetSpielweise() == neueSpielweise, "the tactic has the new style of play");
 
-    // Two players offered: one for sale, one on loan; another club's player he cannot offer.
+    // Two players offered, one for sale and one on loan, from the end of the squad among those whom the listing
+    // check lets him list, as a front end asks it first: in a new game's first half-season that may be none, and he
+    // offers them once the check lets him. One whom it refuses he cannot offer.
     const auto gelistet = [&](const ISpieler* gesucht) {
         std::vector<ISpieler*> liste;
         logik.GetTransferlistenSpieler(liste);
         return std::find(liste.begin(), liste.end(), gesucht) != liste.end();
     };
-    ISpieler* verkauf = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 1));
-    ISpieler* leihe = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 2));
-    gelistetId = verkauf->GetId();
-    std::int32_t leiheId = leihe->GetId();
-    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, gelistetId) == 1 && gelistet(verkauf),
-           "a player is on the transfer list");
-    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufLeihliste, leiheId) == 1 && gelistet(leihe),
-           "a player is offered on loan");
+    const auto listbar = [](ISpieler* spieler) {
+        std::uint32_t entschaedigung = 0;
+        const std::int32_t code = spieler->PruefeTransferliste(entschaedigung);
+        return code == NVerhandlung::Listbar::OhneEntschaedigung || code == NVerhandlung::Listbar::MitEntschaedigung;
+    };
+    ISpieler* gesperrt = nullptr;
+    for (int i = 0; i < profis->GetAnzahlSpieler() && !gesperrt; ++i) {
+        ISpieler* kandidat = profis->GetSpieler(static_cast<std::uint32_t>(i));
+        if (!listbar(kandidat) && !gelistet(kandidat)) gesperrt = kandidat;
+    }
+    if (gesperrt) {
+        std::int32_t gesperrtId = gesperrt->GetId();
+        Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, gesperrtId) == 0 && !gelistet(gesperrt),
+               "a player whom the listing check refuses cannot be offered");
+    }
+    biete = [&] {
+        gefragtAm = logik.GetDatum()->GetJulianisch();
+        std::vector<ISpieler*> frei;
+        for (int i = profis->GetAnzahlSpieler() - 1; i >= 0 && frei.size() < 2; --i) {
+            ISpieler* kandidat = profis->GetSpieler(static_cast<std::uint32_t>(i));
+            if (listbar(kandidat) && !gelistet(kandidat)) frei.push_back(kandidat);
+        }
+        if (frei.size() < 2) return;
+        angeboten = true;
+        gelistetId = frei[0]->GetId();
+        std::int32_t leiheId = frei[1]->GetId();
+        Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, gelistetId) == 1 && gelistet(frei[0]),
+               "a player is on the transfer list");
+        Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufLeihliste, leiheId) == 1 && gelistet(frei[1]),
+               "a player is offered on loan");
+    };
+    biete();
+    if (!angeboten) std::printf("     no two players of his may be listed yet\n");
     ISpieler* fremder = nullptr;
     for (std::uint32_t i = 0; !fremder && i < 1000; ++i) {
         ISpieler* kandidat = logik.GetSpieler(static_cast<std::int32_t>(i));
@@ -732,6 +765,7 @@ int main(int argc, char** argv) {
         std::printf("accepted %lld, the player %s, fee %u in %d instalments, %lld booked\n",
                     static_cast<long long>(verkaufAbloese), verkauft.gegangen ? "has left" : "stayed", verkauft.abloese,
                     verkauft.raten, static_cast<long long>(verkauft.einnahme));
+    Pruefe(angeboten, "he offers two players once the listing check lets him");
     Pruefe(anfrage != -1, "a club asks for one of his players");
     std::printf("     %zu players asked for and refused, %d of them gone by 1 September\n", abgelehnt.size(),
                 verlorenBisSeptember);
