@@ -252,10 +252,14 @@ std::int32_t CSpieler::BerechneJahreseinkommen(const ISpielerVertrag* vertrag) c
     const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
     if (!liga) return alsEinkommen(summe);
     const auto spiele = static_cast<std::uint32_t>(liga->GetSpieleProTeam());
-    const auto rang = static_cast<std::uint32_t>(team->GetSpielerRang(this));
-    const auto sieg = static_cast<std::uint32_t>(static_cast<std::int32_t>(liga->GetPunkteProSieg()));
+    const std::int64_t rang = team->GetSpielerRang(this);
+    const std::int64_t sieg = liga->GetPunkteProSieg();
     if (vertrag->GetAuflaufPraemie() > 0) summe += std::uint64_t{vertrag->GetAuflaufPraemie()} * spiele / 2;
-    if (vertrag->GetPunktPraemie() > 0) summe += std::uint64_t{vertrag->GetPunktPraemie()} * (sieg * spiele - rang);
+    // He counts on the season's points less one for each team-mate stronger than he: where they are more than the
+    // season's points, he counts on none, not on the wrapped count of an unsigned difference.
+    const std::int64_t punkte = sieg * spiele - rang;
+    if (vertrag->GetPunktPraemie() > 0 && punkte > 0)
+        summe += std::uint64_t{vertrag->GetPunktPraemie()} * static_cast<std::uint64_t>(punkte);
     return alsEinkommen(summe);
 }
 

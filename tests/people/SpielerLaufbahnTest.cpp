@@ -22,6 +22,7 @@
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
@@ -466,6 +467,30 @@ TEST_F(Laufbahn, TheSeveranceAndTheIncomeOfAHugeSalaryStopAtTheMostTheyHold) {
         EXPECT_EQ(spieler.BerechneAbfindung(false), fall.abfindung) << fall.gehalt << " / " << fall.tage;
         EXPECT_EQ(spieler.BerechneJahreseinkommen(nullptr), fall.einkommen) << fall.gehalt;
     }
+}
+
+// A season's income counts the premium per point on the season's points (three a win for each of his team's matches)
+// less one for each stronger team-mate. In a league whose season gives fewer points than that, here none, he counts on
+// no points, and his income is his salary and half his premiums per appearance.
+TEST_F(Laufbahn, AnIncomeCountsNoPointsWhereHisStrongerTeamMatesOutnumberTheSeasonsPoints) {
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetLigaId(liga->GetId());
+    ASSERT_EQ(liga->GetSpieleProTeam(), 0);
+    CSpieler& stark = Feldspieler(12);
+    CSpieler& schwach = Feldspieler(5);
+    for (CSpieler* spieler : {&stark, &schwach}) {
+        team->AddSpieler(spieler, true);
+        CSpielerVertrag& vertrag = Vertrag(*spieler, 100000, 400);
+        vertrag.SetPunktPraemie(1000);
+        vertrag.SetAuflaufPraemie(500);
+    }
+    ASSERT_EQ(team->GetSpielerRang(&schwach), 1);
+    EXPECT_EQ(stark.BerechneJahreseinkommen(nullptr), 100000);
+    EXPECT_EQ(schwach.BerechneJahreseinkommen(nullptr), 100000);
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CLiga>().Clear();
 }
 
 TEST_F(Laufbahn, APlayerWhoseContractRanOutIsNotOpenToAnEarlyExtension) {
