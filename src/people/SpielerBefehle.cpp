@@ -2,6 +2,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "game/Logik.h"
+#include "manager/User.h"
 #include "people/Spieler.h"
 #include "people/Verletzung.h"
 
@@ -15,7 +16,11 @@ constexpr std::int32_t kSchwersterGrad = 3;
 int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
     // A manager gives these orders for the players of a club that a manager runs: another club's player is not his
     // to release, fine, prolong or list.
-    if (static_cast<SpielerBefehl>(code) != SpielerBefehl::OhneWirkung && !GetUserObjekt()) return 0;
+    const CUser* const manager = GetUserObjekt();
+    if (static_cast<SpielerBefehl>(code) != SpielerBefehl::OhneWirkung && !manager) return 0;
+    // Once he has agreed to move to another club, the contracts of the club that he leaves are no longer his to change,
+    // as his own commands hold him: he neither releases a player of it nor prolongs one's contract by its option.
+    const bool vertraegeGesperrt = manager && manager->IstVertragZugesagt();
     CVerletzung* verletzung = GetVerletzungObjekt();
     switch (static_cast<SpielerBefehl>(code)) {
     case SpielerBefehl::SetzeRueckennummer:
@@ -60,8 +65,9 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         // neither, and a severance would end the other club's contract or bring his move forward. The club pays at
         // least what his contract still owes him: less would release him for a song.
         const auto betrag = daten.Lies<std::int32_t>();
-        if (betrag && *betrag >= 0 && static_cast<std::uint32_t>(*betrag) >= BerechneAbfindung(false) &&
-            GetVertragLeiheId() == -1 && GetVertragNachfolgeId() == -1)
+        if (!vertraegeGesperrt && betrag && *betrag >= 0 &&
+            static_cast<std::uint32_t>(*betrag) >= BerechneAbfindung(false) && GetVertragLeiheId() == -1 &&
+            GetVertragNachfolgeId() == -1)
             Abfinden(static_cast<std::uint32_t>(*betrag));
         return 0;
     }
@@ -70,7 +76,7 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         // main contract: a borrowing club's option is the one to buy the player, and his main contract is the
         // lending club's to prolong.
         const CSpielerVertrag* const mitOption = GetAktuellerVertrag();
-        if (!mitOption || !mitOption->GetVereinOption() || GetVertragLeiheId() != -1) return 0;
+        if (vertraegeGesperrt || !mitOption || !mitOption->GetVereinOption() || GetVertragLeiheId() != -1) return 0;
         VerlaengereVertrag(1, true);
         if (CSpielerVertrag* vertrag = GetAktuellerVertrag()) vertrag->SetVereinOption(false);
         return 0;

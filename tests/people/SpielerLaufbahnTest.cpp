@@ -1199,6 +1199,46 @@ TEST_F(Laufbahn, AManagerReleasesAgainstSeveranceNeitherAPlayerOnLoanNorOneWhoHa
 // The club's option prolongs the club's own contract with the player by a season. A player on loan with an option to
 // buy him holds his main contract with the club that lent him: the borrowing club's option neither prolongs that
 // contract nor is used up.
+// Once the manager has agreed to move to another club, the contracts of the club that he leaves are no longer his to
+// change, also where he asks as the player: he neither releases one of its players against severance nor prolongs
+// one's contract by the club's option. Freed of the agreed move, he does both again.
+TEST_F(Laufbahn, AManagerWhoHasAgreedToMoveNeitherReleasesNorProlongsAPlayerOfTheClubHeLeaves) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CSpieler& spieler = Neu();
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    CSpielerVertrag& vertrag = Vertrag(spieler, 1000, 400);
+    vertrag.SetTeamId(team->GetId());
+    vertrag.SetVereinOption(true);
+    const std::uint32_t ende = vertrag.GetDatumBis();
+    const std::int64_t kontostand = GetFinanzen(club.verein)->GetKontostand();
+    const std::int32_t abfindung = 5000;
+
+    club.user->SetzeVertragZugesagt(true);
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::ZieheVereinsoption), {}), 0);
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::Abfinden), CBefehlsDaten::Aus(abfindung)), 0);
+    EXPECT_EQ(vertrag.GetDatumBis(), ende);
+    EXPECT_TRUE(vertrag.GetVereinOption());
+    EXPECT_EQ(spieler.GetVertragHauptId(), vertrag.GetId());
+    EXPECT_FALSE(spieler.IstReamateurisiert());
+    EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), kontostand);
+
+    club.user->SetzeVertragZugesagt(false);
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::ZieheVereinsoption), {}), 0);
+    EXPECT_GT(vertrag.GetDatumBis(), ende);
+    EXPECT_FALSE(vertrag.GetVereinOption());
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::Abfinden), CBefehlsDaten::Aus(abfindung)), 0);
+    EXPECT_TRUE(spieler.IstReamateurisiert());
+    EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), kontostand - abfindung);
+
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
 TEST_F(Laufbahn, AClubExercisesItsOptionOnlyOnItsOwnMainContractWithThePlayer) {
     SManagerverein club;
     club.Erzeuge(kHeute);
