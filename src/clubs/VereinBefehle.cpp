@@ -107,6 +107,22 @@ bool DarfZuDenAmateuren(const CVerein& verein, const CSpieler& spieler) {
     return spieler.GetTeamId() != verein.GetProfisId() || spieler.PruefeVersetzungZuAmateuren() == 0;
 }
 
+/// Whether new budgets only share out again what the board has granted, as the manager may: each within what the books
+/// hold and none below nothing unless it stays as it stands (an overspent budget may be left so), and the six together
+/// no more than they are now. The board sets the budgets at the season's start and raises them on request; a manager
+/// who set them to sums of his own would spend money that it never granted.
+bool TeiltBudgetsNeuAuf(const CVereinskapital& finanzen, const Budgets& neu) {
+    std::int64_t bisher = 0;
+    std::int64_t kuenftig = 0;
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        const std::int64_t alt = finanzen.GetBudget(static_cast<BudgetTyp>(i + 1));
+        if (!CVereinskapital::BetragImRahmen(neu[i]) || (neu[i] < 0 && neu[i] != alt)) return false;
+        bisher += alt;
+        kuenftig += neu[i];
+    }
+    return kuenftig <= bisher;
+}
+
 /// A scout's speed, 1 (slowest) to 6; anything else stands for none.
 std::int32_t Tempo(const CAngestellte& scout) {
     const std::int32_t tempo = scout.GetScoutKompetenzen().tempo & 0x0f;
@@ -317,7 +333,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         }
         return 0;
     case B::Vorstandsvertrauen:
-        if (const auto aenderung = daten.Lies<std::int8_t>()) AendereVorstandsvertrauen(*aenderung);
+        // The board's confidence is its own judgement of the manager, made from his matches, his weeks, his requests
+        // and his fans: the man it judges does not move it, and it decides his dismissal.
         return 0;
     case B::Budgetanfrage: BeantworteBudgetanfrage(daten); return 0;
 
@@ -454,31 +471,13 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         }
         return;
     case B::BudgetsSetzen:
-        if (const auto budgets = daten.Lies<std::array<std::int64_t, 6>>();
-            budgets && finanzen && std::ranges::all_of(*budgets, CVereinskapital::BetragImRahmen)) {
+        if (const auto budgets = daten.Lies<Budgets>(); budgets && finanzen && TeiltBudgetsNeuAuf(*finanzen, *budgets))
             for (std::int32_t i = 0; i < 6; ++i) finanzen->SetBudget(static_cast<BudgetTyp>(i + 1), (*budgets)[i]);
-        }
         return;
     case B::BudgetAufstocken:
-        if (const auto d = daten.Lies<SBudgetAufstockungBefehl>();
-            d && finanzen && ::GetVereinsbestandteileUser(this)) {
-            const std::int64_t betrag = d->m_u32Betrag;
-            // Budgets lie within what the books hold, so that the sums cannot overflow: a raise that takes one beyond
-            // is refused whole.
-            if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Bau) {
-                const std::int64_t bau = finanzen->GetBudget(BudgetTyp::BUDGET_BAU) + betrag;
-                if (CVereinskapital::BetragImRahmen(bau)) finanzen->SetBudget(BudgetTyp::BUDGET_BAU, bau);
-            } else if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Mannschaft) {
-                const std::int64_t transfer =
-                    finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER) + Mal<std::int64_t>(betrag, 0.6f);
-                const std::int64_t gehalt =
-                    finanzen->GetBudget(BudgetTyp::BUDGET_GEHALT) + Mal<std::int64_t>(betrag, 0.4f);
-                if (CVereinskapital::BetragImRahmen(transfer) && CVereinskapital::BetragImRahmen(gehalt)) {
-                    finanzen->SetBudget(BudgetTyp::BUDGET_TRANSFER, transfer);
-                    finanzen->SetBudget(BudgetTyp::BUDGET_GEHALT, gehalt);
-                }
-            }
-        }
+        // What raises a budget is the board's grant on request and the half of its facilities' income that the club's
+        // own week puts into building. Neither is a sum that the manager names: a raise by command would give him
+        // budgets that no board granted.
         return;
     case B::JugendEtatErhoehen:
         if (const auto betrag = daten.Lies<std::int32_t>()) ErhoeheJugendEtat(*betrag);

@@ -319,67 +319,48 @@ TEST_F(VereinTest, AClubIsListedOnce) {
     EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), nullptr);
 }
 
-TEST_F(VereinTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
-    SBudgetAufstockungBefehl auftrag{.m_u32Betrag = 1000};
-    // Without books there is nothing to raise.
-    Befehl(B::BudgetAufstocken, auftrag);
+// The board sets the budgets and raises them on request; the manager shares out what it granted. Budgets sent that
+// total more than the six hold, or that take one below nothing, are refused whole; a raise by command and a change of
+// the board's confidence by command change nothing.
+TEST_F(VereinTest, TheManagerSharesOutHisBudgetsButRaisesNeitherThemNorHisBoardsConfidence) {
     CVereinskapital& buecher = Buecher();
-    Befehl(B::BudgetAufstocken, auftrag);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), 1000);
-    auftrag.m_eZiel = SBudgetAufstockungBefehl::Ziel::Mannschaft;
-    Befehl(B::BudgetAufstocken, auftrag);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), 600);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), 400);
-    auftrag.m_eZiel = static_cast<SBudgetAufstockungBefehl::Ziel>(2);
-    Befehl(B::BudgetAufstocken, auftrag);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), 600);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), 1000);
-
-    std::array<std::int64_t, 6> budgets{1, 2, 3, 4, 5, 6};
-    Befehl(B::BudgetsSetzen, budgets);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), 1);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_PR), 6);
-}
-
-// The books hold amounts up to 2^53 either way, as a savegame's are refused beyond it: a budget set beyond, or a raise
-// that would take one there, is refused whole, so that no later sum of a budget can overflow.
-TEST_F(VereinTest, ABudgetBeyondWhatTheBooksHoldIsRefused) {
+    verein->SetVorstandsvertrauen(60);
     constexpr std::int64_t kRahmen = std::int64_t{1} << 53;
-    CVereinskapital& buecher = Buecher();
-    const std::array<std::int64_t, 6> vorher{1, 2, 3, 4, 5, 6};
-    const std::int64_t werte[] = {kRahmen + 1, -kRahmen - 1, INT64_MAX, INT64_MIN};
-    for (std::size_t stelle = 0; stelle < 6; ++stelle)
-        for (const std::int64_t wert : werte) {
-            std::array<std::int64_t, 6> budgets = vorher;
-            Befehl(B::BudgetsSetzen, budgets);
-            budgets[stelle] = wert;
-            Befehl(B::BudgetsSetzen, budgets);
-            EXPECT_EQ(buecher.GetBudgets(), vorher) << stelle << " " << wert;
-        }
-    // At the edge itself it is taken.
-    std::array<std::int64_t, 6> rand{kRahmen, -kRahmen, 0, 0, kRahmen - 1000, 0};
-    Befehl(B::BudgetsSetzen, rand);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), kRahmen);
-    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), -kRahmen);
-
-    // Raised beyond the edge: the building budget by 1001, the team's by its share of a transfer into a full salary
-    // budget; the largest of amounts; and up to the edge, which is taken.
     const struct {
-        SBudgetAufstockungBefehl::Ziel ziel;
-        std::uint32_t betrag;
-        std::int64_t bau, transfer, gehalt;
+        const char* was;
+        Budgets vorher;
+        Budgets gesendet;
+        bool genommen;
     } faelle[] = {
-        {SBudgetAufstockungBefehl::Ziel::Bau, 1001, kRahmen - 1000, -kRahmen, kRahmen},
-        {SBudgetAufstockungBefehl::Ziel::Bau, UINT32_MAX, kRahmen - 1000, -kRahmen, kRahmen},
-        {SBudgetAufstockungBefehl::Ziel::Mannschaft, 1000, kRahmen - 1000, -kRahmen, kRahmen},
-        {SBudgetAufstockungBefehl::Ziel::Bau, 1000, kRahmen, -kRahmen, kRahmen},
+        {"moved between two", {1000, 2000, 300, 400, 500, 600}, {2000, 1000, 300, 400, 500, 600}, true},
+        {"less in all", {1000, 2000, 300, 400, 500, 600}, {1000, 2000, 300, 400, 500, 0}, true},
+        {"one more in all", {1000, 2000, 300, 400, 500, 600}, {1000, 2000, 300, 400, 500, 601}, false},
+        {"one below nothing", {1000, 2000, 300, 400, 500, 600}, {4000, -200, 300, 400, 500, 600}, false},
+        {"an overspent one left as it is", {1000, -500, 300, 400, 500, 600}, {0, -500, 300, 400, 500, 1600}, true},
+        {"an overspent one covered", {1000, -500, 300, 400, 500, 600}, {0, 0, 300, 400, 500, 1100}, true},
+        {"an overspent one made worse", {1000, -500, 300, 400, 500, 600}, {1100, -600, 300, 400, 500, 600}, false},
+        {"beyond what the books hold", {0, 0, 0, 0, 0, 0}, {kRahmen + 1, 0, 0, 0, 0, 0}, false},
+        {"the largest of amounts", {0, 0, 0, 0, 0, 0}, {INT64_MAX, INT64_MIN, 0, 0, 0, 0}, false},
+        {"at the books' edge", {kRahmen, 0, 0, 0, 0, 0}, {0, 0, 0, 0, kRahmen, 0}, true},
     };
     for (const auto& fall : faelle) {
-        SBudgetAufstockungBefehl auftrag{.m_u32Betrag = fall.betrag, .m_eZiel = fall.ziel};
+        buecher.SetBudgets(fall.vorher);
+        Budgets gesendet = fall.gesendet;
+        Befehl(B::BudgetsSetzen, gesendet);
+        EXPECT_EQ(buecher.GetBudgets(), fall.genommen ? fall.gesendet : fall.vorher) << fall.was;
+    }
+
+    const Budgets vorher{1000, 2000, 300, 400, 500, 600};
+    buecher.SetBudgets(vorher);
+    for (const auto ziel : {SBudgetAufstockungBefehl::Ziel::Bau, SBudgetAufstockungBefehl::Ziel::Mannschaft}) {
+        SBudgetAufstockungBefehl auftrag{.m_u32Betrag = 1'000'000, .m_eZiel = ziel};
         Befehl(B::BudgetAufstocken, auftrag);
-        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), fall.bau) << fall.betrag;
-        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), fall.transfer) << fall.betrag;
-        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), fall.gehalt) << fall.betrag;
+    }
+    EXPECT_EQ(buecher.GetBudgets(), vorher);
+    for (const std::int8_t aenderung : {std::int8_t{127}, std::int8_t{-128}, std::int8_t{1}}) {
+        std::int8_t gesendet = aenderung;
+        Befehl(B::Vorstandsvertrauen, gesendet);
+        EXPECT_EQ(verein->GetVorstandsvertrauen(), 60) << int{aenderung};
     }
 }
 

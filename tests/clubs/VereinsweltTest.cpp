@@ -185,10 +185,11 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     EXPECT_EQ(verein->GetGeldanlagen()->size(), anlagen + 1);
     EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND), aufwand + 50000);
 
-    // The board's trust moves by the change it is given.
+    // The board's trust is the board's own: the manager's command does not move it.
     const int vertrauen = verein->GetVorstandsvertrauen();
     an(VereinBefehl::Vorstandsvertrauen, std::int8_t{-5});
-    EXPECT_EQ(verein->GetVorstandsvertrauen(), std::max(vertrauen - 5, 0));
+    an(VereinBefehl::Vorstandsvertrauen, std::int8_t{100});
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), vertrauen);
 
     // The youth budget grows; a youth camp is bought.
     const std::int32_t jugend = verein->GetJugendEtat();
@@ -225,8 +226,13 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     an(VereinBefehl::Budgetanfrage, std::int32_t{1});
     EXPECT_EQ(welt.anzahl[Signal::Budgetantwort], antworten + 1);
 
-    // The six budgets are set as given; a fine joins the club's list; a match gets its own prices.
-    const Budgets budgets{1000000, 2000000, 300000, 400000, 500000, 600000};
+    // The six budgets are shared out as given, the PR budget going to salaries; a fine joins the club's list; a match
+    // gets its own prices.
+    Budgets budgets = finanzen->GetBudgets();
+    ASSERT_GE(budgets[0], 0);
+    ASSERT_GT(budgets[5], 0);
+    budgets[0] += budgets[5];
+    budgets[5] = 0;
     an(VereinBefehl::BudgetsSetzen, budgets);
     EXPECT_EQ(finanzen->GetBudgets(), budgets);
     const std::int32_t strafen = teile->GetAnzahlOptionen();
@@ -915,7 +921,7 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     an(VereinBefehl::BudgetAnfrageStatus, SBudgetStatusBefehl{32 + 2, 8 + 3});
     EXPECT_EQ(finanzen->GetBudgetAnfrageStatus(static_cast<BudgetTyp>(2)), 3);
 
-    // The budget transfer: all to construction, or 60 % to transfers and 40 % to salaries.
+    // A raise of the budgets that no board granted is no command of the manager's.
     const Budgets vorher = finanzen->GetBudgets();
     SBudgetAufstockungBefehl bau;
     bau.m_u32Betrag = 1000;
@@ -923,10 +929,7 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     SBudgetAufstockungBefehl mannschaft = bau;
     mannschaft.m_eZiel = SBudgetAufstockungBefehl::Ziel::Mannschaft;
     an(VereinBefehl::BudgetAufstocken, mannschaft);
-    const Budgets nachher = finanzen->GetBudgets();
-    EXPECT_EQ(nachher[4], vorher[4] + 1000);
-    EXPECT_EQ(nachher[1], vorher[1] + 600);
-    EXPECT_EQ(nachher[0], vorher[0] + 400);
+    EXPECT_EQ(finanzen->GetBudgets(), vorher);
 
     // Fines: recomputed, then the list emptied.
     an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{40, 2, 5000, 1});

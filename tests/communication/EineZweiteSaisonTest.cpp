@@ -6,6 +6,7 @@
 #include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
+#include "clubs/Verein.h"
 #include "communication/EMailSpam.h"
 #include "contracts/TrainerVertrag.h"
 #include "foundation/PackedData.h"
@@ -17,7 +18,6 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
-#include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "world/Spielplan.h"
@@ -218,9 +218,7 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         const IUser* zweiter = welt.logik->GetUser(s.zweiterUser);
         IVerein* verein = zweiter ? zweiter->GetVerein() : nullptr;
         if (!verein || s.ultimatumTag != 0) return;
-        const std::int8_t aenderung = static_cast<std::int8_t>(55 - verein->GetVorstandsvertrauen());
-        if (aenderung != 0)
-            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
+        if (verein->GetVorstandsvertrauen() != 55) Konkret(verein)->SetVorstandsvertrauen(55);
     };
     const auto leereElf = [&](std::int32_t userId) {
         const IUser* user = welt.logik->GetUser(userId);
@@ -235,9 +233,7 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         const IUser* dritter = welt.logik->GetUser(s.dritterUser);
         IVerein* verein = dritter ? dritter->GetVerein() : nullptr;
         if (!verein || !verein->GetProfis()) return;
-        const std::int8_t aenderung = static_cast<std::int8_t>(95 - verein->GetVorstandsvertrauen());
-        if (aenderung != 0)
-            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
+        if (verein->GetVorstandsvertrauen() != 95) Konkret(verein)->SetVorstandsvertrauen(95);
         leereElf(s.dritterUser);
     };
 

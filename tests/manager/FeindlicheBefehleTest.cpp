@@ -9,6 +9,7 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Vereinskapital.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
@@ -254,6 +255,24 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An("buy camp " + std::to_string(art), Ziel::Verein, VB::KaufeJugendcamp, Zahlen({art})));
         faelle.push_back(An("sell camp " + std::to_string(art), Ziel::Verein, VB::VerkaufeJugendcamp, Zahlen({art})));
     }
+    // What the game's own rules decide or bound: the board's confidence, which the board alone moves; budgets beyond
+    // what the board granted, or one taken below nothing; a raise that no board granted.
+    for (const std::int8_t aenderung : {std::int8_t{127}, std::int8_t{-128}})
+        faelle.push_back(An("board's confidence " + std::to_string(aenderung), Ziel::Verein, VB::Vorstandsvertrauen,
+                            Roh(aenderung)));
+    {
+        const Budgets budgets = GetFinanzen(&verein)->GetBudgets();
+        Budgets mehr = budgets;
+        for (std::int64_t& budget : mehr) budget += 1'000'000;
+        faelle.push_back(An("budgets beyond the board's", Ziel::Verein, VB::BudgetsSetzen, Roh(mehr)));
+        Budgets negativ = budgets;
+        negativ[0] = std::max<std::int64_t>(budgets[0], 0) + 5'000'000;
+        negativ[1] = -5'000'000;
+        faelle.push_back(An("a budget below nothing", Ziel::Verein, VB::BudgetsSetzen, Roh(negativ)));
+    }
+    for (const auto ziel : {SBudgetAufstockungBefehl::Ziel::Bau, SBudgetAufstockungBefehl::Ziel::Mannschaft})
+        faelle.push_back(An("budget raise " + std::to_string(Zahl(ziel)), Ziel::Verein, VB::BudgetAufstocken,
+                            Roh(SBudgetAufstockungBefehl{3, 4'000'000'000u, 0, ziel})));
     // Fan campaigns and care beyond what can be counted.
     for (const std::int32_t art : {-1, 4, kGroesste})
         faelle.push_back(An("fan campaign " + std::to_string(art), Ziel::Verein, VB::Fanaktion, Zahlen({art})));

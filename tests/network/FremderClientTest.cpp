@@ -329,13 +329,13 @@ TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
         if (!hostSpieler) hostSpieler = spieler;
     }
     ASSERT_NE(hostSpieler, nullptr);
-    const int hostVertrauen = host->GetVorstandsvertrauen();
-    const int gastVertrauen = gast->GetVorstandsvertrauen();
+    const std::int32_t hostJugend = host->GetJugendEtat();
+    const std::int32_t gastJugend = gast->GetJugendEtat();
     const std::uint32_t takt = logik->GetWochendurchlauf();
     const std::int32_t hostSpielerId = hostSpieler->GetId();
 
     const std::vector<SAnfrage> fremdes = {
-        BefehlsAnfrage(Adressat::Verein, hostVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50}),
+        BefehlsAnfrage(Adressat::Verein, hostVerein, VereinBefehl::JugendEtatErhoehen, std::int32_t{50'000}),
         BefehlsAnfrage(Adressat::System, 0, LogikBefehl::EntferneManager, hostId),
         BefehlsAnfrage(Adressat::System, 0, LogikBefehl::SetzeWochendurchlauf, 4'000'000'000u),
         BefehlsAnfrage(Adressat::User, gastId, UserBefehl::VereinUebernehmen, hostVerein),
@@ -347,7 +347,7 @@ TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
     const std::vector<std::int32_t> abgelehnt = Frage(fremdes);
     ASSERT_EQ(abgelehnt.size(), fremdes.size());
     for (std::size_t i = 0; i < abgelehnt.size(); ++i) EXPECT_EQ(abgelehnt[i], BEFEHL_ABGELEHNT) << "command " << i;
-    EXPECT_EQ(host->GetVorstandsvertrauen(), hostVertrauen);
+    EXPECT_EQ(host->GetJugendEtat(), hostJugend);
     ASSERT_NE(Finde<CUser>(hostId), nullptr);
     EXPECT_EQ(Finde<CUser>(hostId)->GetVereinId(), hostVerein);
     EXPECT_EQ(Finde<CUser>(gastId)->GetVereinId(), gastVerein);
@@ -355,13 +355,13 @@ TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
     EXPECT_EQ(Finde<CSpieler>(hostSpielerId)->GetVereinId(), hostVerein);
 
     const std::vector<std::int32_t> eigenes = Frage({
-        BefehlsAnfrage(Adressat::Verein, gastVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50}),
+        BefehlsAnfrage(Adressat::Verein, gastVerein, VereinBefehl::JugendEtatErhoehen, std::int32_t{50'000}),
         BefehlsAnfrage(Adressat::User, gastId, UserBefehl::Lebensstil, std::int32_t{3}),
     });
     ASSERT_EQ(eigenes.size(), 2u);
     EXPECT_NE(eigenes[0], BEFEHL_ABGELEHNT);
     EXPECT_NE(eigenes[1], BEFEHL_ABGELEHNT);
-    EXPECT_LT(gast->GetVorstandsvertrauen(), gastVertrauen);
+    EXPECT_GT(gast->GetJugendEtat(), gastJugend);
 }
 
 // A client's report that its front end goes on makes its own manager ready and nothing more: the server's clock keeps
@@ -817,21 +817,18 @@ TEST_F(FremderClient, ItsCommandsInTheNewDaysWaitAreCarriedOutOnceTheEventIsDone
         /// Whether the commands have been carried out.
         std::function<bool()> ausgefuehrt = [] { return true; };
     };
-    const int vertrauen = verein->GetVorstandsvertrauen();
+    const std::int32_t jugend = verein->GetJugendEtat();
     CSpieler* const spieler = Konkret(verein->GetProfis()->GetSpieler(0));
     ASSERT_NE(spieler, nullptr);
     const std::int32_t spielerId = spieler->GetId();
     const std::vector<SFall> faelle = {
-        {"the board's confidence, then a player dismissed",
+        {"the youth budget, then a player dismissed",
          {{NetzNachricht::Befehl,
-           befehl(Adressat::Verein, gastVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50})},
+           befehl(Adressat::Verein, gastVerein, VereinBefehl::JugendEtatErhoehen, std::int32_t{50'000})},
           {NetzNachricht::Befehl, befehl(Adressat::Verein, gastVerein, VereinBefehl::SpielerEntlassen, spielerId)}},
          false,
          NetzNachricht::DatumMitBestaetigung,
-         [&] {
-             return verein->GetVorstandsvertrauen() < vertrauen &&
-                    Finde<CSpieler>(spielerId)->GetVereinId() != gastVerein;
-         }},
+         [&] { return verein->GetJugendEtat() > jugend && Finde<CSpieler>(spielerId)->GetVereinId() != gastVerein; }},
         {"an object asked for in the new day's wait", {}, true},
         {"an object asked for in the wait for the newspaper", {}, true, NetzNachricht::ZeitungAnfrage},
     };
@@ -909,7 +906,7 @@ TEST_F(FremderClient, WhatItSendsWhileACommandRunsWaitsUntilTheCommandHasReturne
     SFrage frage;
     frage.m_aiEmpfaenger = {gastId};
     g_aktuellesEreignis = &frage;
-    const int vertrauen = verein->GetVorstandsvertrauen();
+    const std::int32_t jugend = verein->GetJugendEtat();
     struct SFall {
         const char* was;
         std::function<void()> sende;
@@ -918,14 +915,14 @@ TEST_F(FremderClient, WhatItSendsWhileACommandRunsWaitsUntilTheCommandHasReturne
     const std::vector<SFall> faelle = {
         {"a command",
          [&] {
-             const std::int8_t weniger = -50;
+             const std::int32_t mehr = 50'000;
              fremd->Send(NETZ_SERVER,
                          CBefehlsHandler::Paket(Adressat::Verein, gastVerein,
-                                                static_cast<std::uint32_t>(VereinBefehl::Vorstandsvertrauen), &weniger,
-                                                sizeof weniger),
+                                                static_cast<std::uint32_t>(VereinBefehl::JugendEtatErhoehen), &mehr,
+                                                sizeof mehr),
                          NetzNachricht::Befehl);
          },
-         [&] { return verein->GetVorstandsvertrauen() < vertrauen; }},
+         [&] { return verein->GetJugendEtat() > jugend; }},
         {"the answer to the running event", [&] { fremd->Notify(NETZ_SERVER, NetzEreignis::EreignisBeantworten); },
          [&] { return frage.antworten > 0; }},
     };
