@@ -853,7 +853,16 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     ASSERT_TRUE(profis && amateure && ajugend);
     const std::vector<CSpieler*> kader = Konkret(verein->GetProfis())->Spieler();
     ASSERT_GE(kader.size(), 20u);
+    // A player under contract goes only where his contract may be ended: after a grave offence.
     CSpieler* entlassen = kader[kader.size() - 1];
+    std::uint32_t abfindung = 0;
+    ASSERT_FALSE(entlassen->KannGekuendigtWerden(abfindung));
+    const std::uint32_t vertragsende = entlassen->GetAktuellerVertrag()->GetDatumBis();
+    an(VereinBefehl::SpielerEntlassen, entlassen->GetId());
+    EXPECT_TRUE(profis->EnthaeltSpieler(entlassen->GetId()));
+    EXPECT_EQ(entlassen->GetAktuellerVertrag()->GetDatumBis(), vertragsende);
+    entlassen->Disziplinarstrafe(3, 1, 0);
+    ASSERT_TRUE(entlassen->KannGekuendigtWerden(abfindung));
     an(VereinBefehl::SpielerEntlassen, entlassen->GetId());
     EXPECT_FALSE(profis->EnthaeltSpieler(entlassen->GetId()));
     EXPECT_NE(entlassen->GetVereinId(), verein->GetId());

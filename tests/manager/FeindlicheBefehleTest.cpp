@@ -256,7 +256,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An("sell camp " + std::to_string(art), Ziel::Verein, VB::VerkaufeJugendcamp, Zahlen({art})));
     }
     // What the game's own rules decide or bound: the board's confidence, which the board alone moves; budgets beyond
-    // what the board granted, or one taken below nothing; a raise that no board granted.
+    // what the board granted, or one taken below nothing; a raise that no board granted; and his own player under a
+    // contract that may not be ended.
     for (const std::int8_t aenderung : {std::int8_t{127}, std::int8_t{-128}})
         faelle.push_back(An("board's confidence " + std::to_string(aenderung), Ziel::Verein, VB::Vorstandsvertrauen,
                             Roh(aenderung)));
@@ -273,6 +274,9 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const auto ziel : {SBudgetAufstockungBefehl::Ziel::Bau, SBudgetAufstockungBefehl::Ziel::Mannschaft})
         faelle.push_back(An("budget raise " + std::to_string(Zahl(ziel)), Ziel::Verein, VB::BudgetAufstocken,
                             Roh(SBudgetAufstockungBefehl{3, 4'000'000'000u, 0, ziel})));
+    std::uint32_t abfindung = 0;
+    ASSERT_FALSE(Finde<CSpieler>(eigenerSpieler)->KannGekuendigtWerden(abfindung));
+    faelle.push_back(An("release his own player", Ziel::Verein, VB::SpielerEntlassen, Zahlen({eigenerSpieler})));
     // Fan campaigns and care beyond what can be counted.
     for (const std::int32_t art : {-1, 4, kGroesste})
         faelle.push_back(An("fan campaign " + std::to_string(art), Ziel::Verein, VB::Fanaktion, Zahlen({art})));

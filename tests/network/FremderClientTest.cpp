@@ -821,6 +821,8 @@ TEST_F(FremderClient, ItsCommandsInTheNewDaysWaitAreCarriedOutOnceTheEventIsDone
     CSpieler* const spieler = Konkret(verein->GetProfis()->GetSpieler(0));
     ASSERT_NE(spieler, nullptr);
     const std::int32_t spielerId = spieler->GetId();
+    // A grave offence lets his club end his contract.
+    spieler->Disziplinarstrafe(3, 1, 0);
     const std::vector<SFall> faelle = {
         {"the youth budget, then a player dismissed",
          {{NetzNachricht::Befehl,
