@@ -20,7 +20,7 @@ enum class VereinBefehl : std::uint32_t {
     ErweitereAnlage = 0x5000078,    ///< SAnlagenName with an instance name; 1 when upgraded.
     KaufeJugendcamp = 0x5000079,    ///< The camp's kind.
     VerkaufeJugendcamp = 0x500007A, ///< The camp's kind.
-    SpielerEntlassen = 0x500007B,   ///< The player's ID.
+    SpielerEntlassen = 0x500007B,   ///< The player's ID; under contract, only as UserBefehl::SpielerEntlassen.
     SpielerVerschieben = 0x500007C, ///< SVerschiebeBefehl.
     SpielerZuProfis = 0x500007D,    ///< The player's ID.
     SpielerZuAmateuren = 0x500007E, ///< The player's ID.
@@ -42,8 +42,8 @@ enum class VereinBefehl : std::uint32_t {
     Geldanlage = 0x5000100,          ///< SGeldanlage, which receives its number.
     BudgetAnfrageStatus = 0x5000101, ///< SBudgetStatusBefehl.
     VereinKaufen = 0x5000102,        ///< SVereinskaufBefehl.
-    Vorstandsvertrauen = 0x5000103,  ///< std::int8_t change.
-    BudgetsSetzen = 0x5000105,       ///< Budgets.
+    Vorstandsvertrauen = 0x5000103,  ///< std::int8_t change; refused, for the board alone moves its confidence.
+    BudgetsSetzen = 0x5000105,       ///< Budgets, shared out anew: in all no more than now, none below nothing.
     StrafenNeuBerechnen = 0x500011E,
     StrafenLeeren = 0x500011F,
     StrafeHinzufuegen = 0x5000120,   ///< SOptionseintrag.
@@ -73,7 +73,7 @@ enum class VereinBefehl : std::uint32_t {
     Fanaktion = 0x5000171,              ///< FanaktionTyp.
     Fanbetreuung = 0x5000172,           ///< The units.
     FanbeauftragterAufgabe = 0x5000173, ///< std::int32_t: 0 advertising, else fan care.
-    BudgetAufstocken = 0x5000174,       ///< SBudgetAufstockungBefehl.
+    BudgetAufstocken = 0x5000174,       ///< SBudgetAufstockungBefehl; refused, for only the board raises budgets.
     Budgetanfrage = 0x5000175,          ///< BudgetTyp; answered with Signal::Budgetantwort.
     Boersengang = 0x5000176,
     AktienVerkaufen = 0x5000177, ///< std::int32_t shares.
