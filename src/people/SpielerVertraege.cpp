@@ -199,15 +199,17 @@ void CSpieler::NachVertragsabschluss() {
 void CSpieler::UebernehmeLeihvertrag() {
     CSpielerVertrag* leihe = GetLeihvertragObjekt();
     const CSpielerVertrag* haupt = GetHauptvertragObjekt();
+    // Where his main contract had gone missing, the game made a new one on the way and still found none: the new one
+    // goes as the one it replaces would, or it would stay in the registry with no player pointing at it.
+    const std::int32_t hauptId = haupt ? haupt->GetId() : m_stContract.m_i32VertragHauptId;
     if (!leihe) return;
     leihe->ZahleKaufpreis();
     leihe->SetIstLeihe(false);
     leihe->SetVereinOption(false);
     leihe->Verlaengere(1);
-    const std::int32_t hauptId = haupt ? haupt->GetId() : -1;
     SetVertragLeiheId(-1);
     SetVertragHauptId(-1);
-    if (hauptId != -1) Verwaltung<CSpielerVertrag>().Remove(hauptId);
+    if (hauptId != -1 && hauptId != leihe->GetId()) Verwaltung<CSpielerVertrag>().Remove(hauptId);
     m_stContract.m_i32VertragHauptId = leihe->GetId();
     MarkChanged(Feld::Vertrag);
 }

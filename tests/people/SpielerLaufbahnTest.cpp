@@ -1239,6 +1239,35 @@ TEST_F(Laufbahn, AManagerWhoHasAgreedToMoveNeitherReleasesNorProlongsAPlayerOfTh
     club.Abbauen();
 }
 
+// A club that keeps the player it has on loan makes the loan his main contract; where his main contract had gone
+// missing, the one that the game makes anew on the way goes too, and no contract of his is left without him.
+TEST_F(Laufbahn, ALoanTakenOverLeavesNoContractBehindWhereHisMainContractHadGoneMissing) {
+    CKader* const profis = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    CSpieler& spieler = Neu();
+    spieler.SetTeamId(profis->GetId());
+    constexpr std::int32_t kVerschwunden = 987654321;
+    spieler.SetVertragHauptId(kVerschwunden);
+    CSpielerVertrag* const leihe = CSpielerVertrag::Create();
+    leihe->SetTeamId(profis->GetId());
+    leihe->SetIstLeihe(true);
+    leihe->SetVereinOption(true);
+    leihe->SetDatumBis(CDatum(2008, 6, 30).GetJulianisch());
+    spieler.SetVertragLeiheId(leihe->GetId());
+    const int vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+    {
+        const CSpielArbeit arbeit;
+        spieler.UebernehmeLeihvertrag();
+    }
+    EXPECT_EQ(spieler.GetVertragHauptId(), leihe->GetId());
+    EXPECT_EQ(spieler.GetVertragLeiheId(), -1);
+    EXPECT_FALSE(leihe->IstLeihe());
+    EXPECT_EQ(leihe->GetDatumBis(), CDatum(2009, 6, 30).GetJulianisch());
+    EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege);
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+}
+
 TEST_F(Laufbahn, AClubExercisesItsOptionOnlyOnItsOwnMainContractWithThePlayer) {
     SManagerverein club;
     club.Erzeuge(kHeute);
