@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <map>
@@ -47,8 +48,8 @@ struct SPokalstand {
 };
 
 /// England with its three lower divisions and a manager at a top-division club, from a new game to the English cup's
-/// third round, when the top clubs have joined it. The game is saved between the first round's matches and their
-/// replays; that savegame is loaded afterwards and played past the replays once more.
+/// third round, when the top clubs have joined it. The game is saved between the matches of the first round that has
+/// level ties and their replays; that savegame is loaded afterwards and played past the replays once more.
 class CEnglischeSaison : public CFrontendSeite {
 public:
     /// The season of the suite that runs: each run of the suite plays its own.
@@ -68,6 +69,8 @@ public:
     IVerein* verein = nullptr;
     /// The replays as drawn before the save, the cup after the replay day, and the same after the load.
     SPokalstand wiederholungen, nachDenWiederholungen, geladeneWiederholungen, nachDemLaden;
+    /// The round of those replays.
+    int runde = -1;
     int geladen = -1;
     int vereinsId = -1;
     /// What the cups report as paid to the manager's teams, summed over their matchdays: national prize money,
@@ -91,11 +94,17 @@ private:
         // The season start gives the cup its dates.
         IPokal* pokal = logik->GetPokal(PokalTyp::FACup);
         if (!pokal || !SpieleBis(logik->GetDatum()->GetJulianisch() + 45) || pokal->GetAnzahlTermine() != 14) return;
-        if (!SpieleBis(pokal->GetTermin(0).GetJulianisch() + 1)) return;
-        wiederholungen = SPokalstand::Von(*pokal);
+        // The first round that has level ties, of the first two: each is played on two dates, its matches and their
+        // replays.
+        for (runde = 0; runde < 2; ++runde) {
+            if (!SpieleBis(pokal->GetTermin(2 * runde).GetJulianisch() + 1)) return;
+            wiederholungen = SPokalstand::Von(*pokal);
+            if (!wiederholungen.paarungen.empty()) break;
+        }
+        if (runde == 2) return;
         const std::u16string pfad = u"save\\wiederholung.sav";
         if (Warte(Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1))) != 0) return;
-        const std::uint32_t nachWiederholung = pokal->GetTermin(1).GetJulianisch() + 1;
+        const std::uint32_t nachWiederholung = pokal->GetTermin(2 * runde + 1).GetJulianisch() + 1;
         if (!SpieleBis(nachWiederholung)) return;
         nachDenWiederholungen = SPokalstand::Von(*pokal);
         // The third round's replays are over and paid.
@@ -121,7 +130,7 @@ public:
         IPokal* pokal = logik->GetPokal(PokalTyp::FACup);
         if (geladen != 0 || !pokal) return;
         geladeneWiederholungen = SPokalstand::Von(*pokal);
-        if (SpieleBis(pokal->GetTermin(1).GetJulianisch() + 1)) nachDemLaden = SPokalstand::Von(*pokal);
+        if (SpieleBis(pokal->GetTermin(2 * runde + 1).GetJulianisch() + 1)) nachDemLaden = SPokalstand::Von(*pokal);
     }
 
 private:
@@ -199,17 +208,21 @@ TEST_F(PokalWelt, CupPremiumsReachTheManagersBooks) {
     EXPECT_EQ(saison.gebuchtFernsehen, fernsehen);
 }
 
-// A level first-round tie is replayed at the other ground two days later; a game saved in between plays the same
-// replays, and one side of each goes through.
+// A level tie of an early round is replayed at the other ground two days later; a game saved in between plays the
+// same replays, and one side of each goes through.
 TEST_F(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
     CEnglischeSaison& saison = CEnglischeSaison::Get();
     ASSERT_TRUE(saison.bereit);
     const SPokalstand& vorher = saison.wiederholungen;
     ASSERT_FALSE(vorher.paarungen.empty());
-    EXPECT_EQ(vorher.runde, 0);
-    EXPECT_LT(vorher.paarungen.size(), 40u);
-    EXPECT_EQ(saison.nachDenWiederholungen.runde, 1);
-    EXPECT_EQ(saison.nachDenWiederholungen.teilnehmer.size(), 40u);
+    EXPECT_EQ(vorher.runde, saison.runde);
+    EXPECT_LT(vorher.paarungen.size(), vorher.teilnehmer.size() / 2);
+    // Half of the round's field goes on, with the clubs that join the next round.
+    const auto weiter = [&vorher](const SPokalstand& danach) {
+        return std::ranges::count_if(vorher.teilnehmer, [&](int id) { return danach.teilnehmer.contains(id); });
+    };
+    EXPECT_EQ(saison.nachDenWiederholungen.runde, saison.runde + 1);
+    EXPECT_EQ(weiter(saison.nachDenWiederholungen), std::ssize(vorher.teilnehmer) / 2);
     for (const auto& [heim, gast] : vorher.paarungen)
         EXPECT_NE(saison.nachDenWiederholungen.teilnehmer.count(heim),
                   saison.nachDenWiederholungen.teilnehmer.count(gast));
@@ -221,7 +234,8 @@ TEST_F(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
     // which a savegame does not carry, a load lets go of free players nobody holds, and a player who has no agent is
     // given one from his country's. The replays are played all the same, and each sends one of its two sides on.
     EXPECT_EQ(saison.nachDemLaden.runde, saison.nachDenWiederholungen.runde);
-    EXPECT_EQ(saison.nachDemLaden.teilnehmer.size(), 40u);
+    EXPECT_EQ(saison.nachDemLaden.teilnehmer.size(), saison.nachDenWiederholungen.teilnehmer.size());
+    EXPECT_EQ(weiter(saison.nachDemLaden), std::ssize(vorher.teilnehmer) / 2);
     for (const auto& [heim, gast] : vorher.paarungen)
         EXPECT_NE(saison.nachDemLaden.teilnehmer.count(heim), saison.nachDemLaden.teilnehmer.count(gast));
 }

@@ -281,7 +281,8 @@ static void TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTr
     EXPECT_EQ(e.vereinId, welt.vereinId);
     // He backed the president: the outcome is one of the "with him" or "against him" bands, never "nobody".
     EXPECT_TRUE(e.ausgang >= 1 && e.ausgang <= 12);
-    EXPECT_EQ(static_cast<int>(e.vertrauenNachher), g_Beobachtet.vertrauenBeimErgebnis);
+    // The result comes an hour after the vote, and this world lifts the board's trust to 95 every hour.
+    EXPECT_EQ(std::max(static_cast<int>(e.vertrauenNachher), 95), g_Beobachtet.vertrauenBeimErgebnis);
     constexpr int kAenderung[] = {-3, 3, 1, 0, -5, -3, -2, 4, 2, 0, -3, -2, -1};
     const int vorher = static_cast<int>(e.vertrauenVorher);
     const auto nachher = [&](int aenderung) { return std::clamp(vorher + aenderung, 0, 100); };

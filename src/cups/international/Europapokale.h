@@ -30,6 +30,8 @@ public:
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
     int WaehleFinalort() const override;
+    /// At the ground of one of the group stage's clubs.
+    bool SpieltFinaleAmFinalort() const override { return true; }
 
 private:
     static Teams SammleTeilnehmer();

@@ -26,6 +26,8 @@ public:
     void Starten() override;
     int GetRundenpraemieNachLand(int runde) const override;
     int WaehleFinalort() const override;
+    /// At the ground of a champion of one of the ten best countries.
+    bool SpieltFinaleAmFinalort() const override { return true; }
 };
 
 /// The holders of the Champions League and the Copa Libertadores.
