@@ -686,49 +686,90 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         const char* seed;
         bool mitPokal;
     } welten[] = {{"48611", true}, {"48612", false}, {"48613", false}};
-    for (const auto& [seed, mitPokal] : welten) {
-        SCOPED_TRACE(seed);
-        // The game is played through once to find its live phases of the cup: the first whose live matches go into
-        // extra time and on to penalties, and a later one in the spring with a match drawn after ninety minutes. Every
-        // game below is this one until the moment at which it is saved.
+    // The worlds in which the cup's moments are looked for, the first that has them all taken: which matches go into
+    // extra time follows from every draw of the game, so a change of the draws may take them from one world.
+    const char* const pokalwelten[] = {"48611", "48615", "48616", "48617", "48618", "48619"};
+    for (auto [seed, mitPokal] : welten) {
+        // The game is played through once to find its live phases of the cup: the first in which a live match stands
+        // at the break before extra time and at that between its halves and one reaches the shoot-out, and a later one
+        // in the spring with a match drawn after ninety minutes. Every game below is this one until the moment at
+        // which it is saved.
         int kPokaltag = 0;
         int kSpaeterePokalrunde = 0;
-        // The day of each live phase, and the last minute that one of its live matches reached.
+        /// A live phase: its day, the last minute that one of its live matches reached, and whether one of them stood
+        /// before extra time and between its halves.
+        struct SPhase {
+            std::uint32_t tag = 0;
+            int minute = 0;
+            bool vorVerlaengerung = false;
+            bool inVerlaengerung = false;
+        };
         std::vector<std::pair<std::uint32_t, int>> phasen;
-        {
-            CTestwelt welt({CTestwelt::kDeutschland}, 1, seed);
+        const std::vector<const char*> kandidaten =
+            mitPokal ? std::vector<const char*>(std::begin(pokalwelten), std::end(pokalwelten))
+                     : std::vector<const char*>{seed};
+        for (const char* const kandidat : kandidaten) {
+            SCOPED_TRACE(kandidat);
+            std::vector<SPhase> gefunden;
+            std::vector<int> monate;
+            kPokaltag = 0;
+            kSpaeterePokalrunde = 0;
+            CTestwelt welt({CTestwelt::kDeutschland}, 1, kandidat);
             ASSERT_TRUE(ZweiManager(welt));
             welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
                                  static_cast<std::int32_t>(SpielAnzeige::Live));
-            std::vector<int> monate;
             welt.Antwort = [&](Signal signal, void* daten) {
                 SLiveMinuteSignal gemeldet;
+                std::int32_t steht = -1;
                 if (signal == Signal::LiveBeginnt) {
-                    phasen.emplace_back(welt.Tag(), 0);
+                    gefunden.push_back({.tag = welt.Tag()});
                     monate.push_back(welt.Logik().GetDatum()->GetMonat());
                 }
-                if (signal == Signal::LiveMinute && daten && !phasen.empty() && CTestwelt::Paket(daten).Pop(gemeldet))
-                    phasen.back().second = std::max(phasen.back().second, static_cast<int>(gemeldet.minute));
+                if (gefunden.empty() || !daten) return false;
+                if (signal == Signal::LiveMinute && CTestwelt::Paket(daten).Pop(gemeldet))
+                    gefunden.back().minute = std::max(gefunden.back().minute, static_cast<int>(gemeldet.minute));
+                // The breaks as the moments below find them.
+                if (signal == Signal::LiveSteht && CTestwelt::Paket(daten).Pop(steht))
+                    if (const CSpielbericht* const spiel = Finde<CSpielbericht>(steht);
+                        spiel && spiel->IsVerlaengerung()) {
+                        gefunden.back().vorVerlaengerung |= spiel->GetAbschnitt() == 2;
+                        gefunden.back().inVerlaengerung |= spiel->GetAbschnitt() == 3;
+                    }
                 return false;
             };
             // A phase is known once the next one has begun; the phases in the days that the games below play on after
-            // the later one are known, too.
-            for (const std::uint32_t ende = welt.Tag() + 400;
-                 welt.Tag() < ende &&
-                 (kSpaeterePokalrunde == 0 ||
-                  welt.Tag() < phasen[static_cast<std::size_t>(kSpaeterePokalrunde - 1)].first + kWeiter);) {
+            // the last phase they need are known, too: the later round of the cup, or in a world without the cup's
+            // moments the first phase.
+            const auto bekannt = [&] {
+                const int letzte = mitPokal ? kSpaeterePokalrunde : 1;
+                return letzte != 0 && gefunden.size() >= static_cast<std::size_t>(letzte) &&
+                       welt.Tag() >= gefunden[static_cast<std::size_t>(letzte - 1)].tag + kWeiter;
+            };
+            for (const std::uint32_t ende = welt.Tag() + 400; welt.Tag() < ende && !bekannt();) {
                 SLiveVerfolgung::Stunde(welt);
-                for (std::size_t i = 0; i + 1 < phasen.size() && kSpaeterePokalrunde == 0; ++i) {
+                for (std::size_t i = 0; i + 1 < gefunden.size() && kSpaeterePokalrunde == 0; ++i) {
                     const int nummer = static_cast<int>(i) + 1;
-                    const int letzteMinute = phasen[i].second;
-                    if (kPokaltag == 0 && letzteMinute >= 129) kPokaltag = nummer;
-                    if (kPokaltag != 0 && nummer > kPokaltag && monate[i] <= 6 && letzteMinute >= 100)
+                    const SPhase& phase = gefunden[i];
+                    if (kPokaltag == 0 && phase.minute >= 129 && phase.vorVerlaengerung && phase.inVerlaengerung)
+                        kPokaltag = nummer;
+                    if (kPokaltag != 0 && nummer > kPokaltag && monate[i] <= 6 && phase.minute >= 100)
                         kSpaeterePokalrunde = nummer;
                 }
             }
             welt.Antwort = nullptr;
-            ASSERT_NE(kPokaltag, 0) << "no live phase with a shoot-out";
-            ASSERT_NE(kSpaeterePokalrunde, 0) << "no later live phase in the spring with extra time";
+            phasen.clear();
+            for (const SPhase& phase : gefunden) phasen.emplace_back(phase.tag, phase.minute);
+            if (!mitPokal || bekannt()) {
+                seed = kandidat;
+                break;
+            }
+        }
+        SCOPED_TRACE(seed);
+        ASSERT_FALSE(phasen.empty()) << "no live phase";
+        if (mitPokal) {
+            ASSERT_NE(kPokaltag, 0) << "no world with a live phase that stands before and in extra time and reaches "
+                                       "a shoot-out";
+            ASSERT_NE(kSpaeterePokalrunde, 0) << "no world with a later live phase in the spring with extra time";
         }
         // The live phases that begin after that of the phase given, in the days that the games play on after the save.
         const auto spaeter = [&phasen](int phase) {
