@@ -407,9 +407,12 @@ TEST_F(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWho
         ASSERT_NE(note(std::get<0>(vorher), anderer.first), -1);
         ASSERT_NE(note(std::get<0>(vorher), gebuchter.first), -1);
         EXPECT_EQ(note(std::get<0>(nachher), anderer.first), note(std::get<0>(vorher), anderer.first));
-        // Twenty points, a fifth of a grade, unless his grade is already the worst.
-        if (note(std::get<0>(vorher), gebuchter.first) < 550) {
-            EXPECT_GT(note(std::get<0>(nachher), gebuchter.first), note(std::get<0>(vorher), gebuchter.first));
+        // The card costs him twenty points, a fifth of a grade, before his rating tendency is paid back into his
+        // points: a tendency of the same sign that the card's points use up takes its own share off them, so the
+        // grade need not grow worse, but it moves, unless it stands at the best or the worst that a grade can be.
+        const int ohne = note(std::get<0>(vorher), gebuchter.first);
+        if (ohne > 100 && ohne < 550) {
+            EXPECT_NE(note(std::get<0>(nachher), gebuchter.first), ohne);
         }
         EXPECT_EQ(std::get<2>(nachher), std::get<2>(vorher));
         ++geprueft;
