@@ -54,6 +54,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -487,6 +488,9 @@ struct SFall {
     std::function<void()> wirkung;
     /// Right after the load: notes what the effect is measured against.
     std::function<void()> nachDemLaden;
+    /// For an effect that later events move again: at the start of every hour while it waits, and once in the hour
+    /// after it has run.
+    std::function<void()> vorDemLauf, nachDemLauf;
     std::uint32_t tag = 0;
     Bytes bytes;
 };
@@ -822,15 +826,19 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
         });
     }
     {
-        const auto gehalt = std::make_shared<std::int64_t>(0);
-        fall(EreignisTyp::BoersengangBudgetaufstockung, "constructor, as a flotation",
-             user->Plane<CEreignisBoersengangBudgetaufstockung>(tag(1, 10), vereinId), userId, [vereinId, gehalt] {
-                 EXPECT_EQ(GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT),
-                           static_cast<std::int64_t>(static_cast<double>(*gehalt) * 1.2));
-             });
-        faelle.back().nachDemLaden = [vereinId, gehalt] {
-            *gehalt = GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT);
+        // The salary budget as the raise found and left it: the board's reviews of the weeks after it raise it again.
+        const auto vorher = std::make_shared<std::int64_t>(0);
+        const auto nachher = std::make_shared<std::optional<std::int64_t>>();
+        const auto gehalt = [vereinId] {
+            return GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT);
         };
+        fall(EreignisTyp::BoersengangBudgetaufstockung, "constructor, as a flotation",
+             user->Plane<CEreignisBoersengangBudgetaufstockung>(tag(1, 10), vereinId), userId, [vorher, nachher] {
+                 ASSERT_TRUE(nachher->has_value()) << "the raise was never seen to run";
+                 EXPECT_EQ(**nachher, static_cast<std::int64_t>(static_cast<double>(*vorher) * 1.2));
+             });
+        faelle.back().vorDemLauf = [vorher, gehalt] { *vorher = gehalt(); };
+        faelle.back().nachDemLauf = [nachher, gehalt] { *nachher = gehalt(); };
     }
     {
         SGebot gebot;
@@ -1112,7 +1120,20 @@ static void EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect() {
         default: return weiter(signal, daten);
         }
     };
-    welt.Bis(ende);
+    std::vector<bool> wartet(faelle.size(), true);
+    welt.Bis(ende, [&] {
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            SFall& f = faelle[i];
+            if (!wartet[i] || (!f.vorDemLauf && !f.nachDemLauf)) continue;
+            if (Schlange(f.userId).FindeMitSerial(f.serial)) {
+                if (f.vorDemLauf) f.vorDemLauf();
+            } else {
+                wartet[i] = false;
+                if (f.nachDemLauf) f.nachDemLauf();
+            }
+        }
+        return false;
+    });
     welt.Antwort = weiter;
     std::printf("%zu kinds of event made, saved, loaded and run:", faelle.size());
     for (const SFall& f : faelle) {
