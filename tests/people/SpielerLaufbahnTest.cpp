@@ -469,6 +469,70 @@ TEST_F(Laufbahn, TheSeveranceAndTheIncomeOfAHugeSalaryStopAtTheMostTheyHold) {
     }
 }
 
+// A new contract pays a share of the salary the player would ask at the team, by his age: 0.7, 0.8, 0.65 or 0.55 of
+// it as salary, and premiums per point and per appearance of 0.1 / 0.07 / 0.1 / 0.15 and 0.2 / 0.13 / 0.25 / 0.3 of
+// it, divided by 3d + 40 and d + 25 for the last digit d of his ID and then taken at 0.33.
+TEST_F(Laufbahn, ANewContractsTermsFollowTheAgeTableTheLastDigitOfTheIdAndTheClauses) {
+    CKader* const profis = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    const CTeam* const team = CTeam::Aus(profis);
+    ASSERT_NE(team, nullptr);
+    struct SAlter {
+        int alter;
+        double gehalt, punkte, auflauf;
+    };
+    constexpr SAlter kAlter[] = {{21, 0.7, 0.1, 0.2},   {22, 0.8, 0.07, 0.13}, {27, 0.8, 0.07, 0.13},
+                                 {28, 0.65, 0.1, 0.25}, {32, 0.65, 0.1, 0.25}, {33, 0.55, 0.15, 0.3}};
+    for (const SAlter& fall : kAlter) {
+        SCOPED_TRACE(fall.alter);
+        CSpieler& spieler = Feldspieler(12);
+        spieler.SetTeamId(profis->GetId());
+        spieler.SetZufallsGeburtsdatum(fall.alter);
+        ASSERT_EQ(spieler.GetAlter(), fall.alter);
+        std::int64_t wert = 0;
+        {
+            const CFinanzlageMerker finanzlagen;
+            wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(&spieler, team, true));
+        }
+        ASSERT_GT(wert, 100000);
+        const int d = spieler.GetId() % 10;
+        const CSpielerVertrag* const vertrag = spieler.CreateVertrag(0, profis->GetId(), kHeute, 0, 0, 3);
+        ASSERT_NE(vertrag, nullptr);
+        EXPECT_EQ(vertrag->GetGrundgehalt(), static_cast<std::uint32_t>(static_cast<double>(wert) * fall.gehalt));
+        const auto drittel = [](double anteil) {
+            return static_cast<std::uint32_t>(static_cast<double>(static_cast<std::int64_t>(anteil)) * 0.33f);
+        };
+        EXPECT_EQ(vertrag->GetPunktPraemie(), drittel(static_cast<double>(wert) * fall.punkte / (3 * d + 40)));
+        EXPECT_EQ(vertrag->GetAuflaufPraemie(), drittel(static_cast<double>(wert) * fall.auflauf / (d + 25)));
+        EXPECT_EQ(vertrag->GetVertragsende(), static_cast<NVerhandlung::VertragsEnde>(3));
+        EXPECT_EQ(vertrag->GetFixeAbloese(), 0u);
+    }
+
+    // The clause sets its option over the terms that the player asked (which may hold options of their own); the fee
+    // class sets the fixed fee or the end clause, and the classes above 16 change nothing.
+    struct SKlausel {
+        int option, klasse, vertragsende;
+        std::uint32_t abloese;
+    };
+    constexpr SKlausel kKlauseln[] = {{1, 1, 3, 100000}, {2, 4, 3, 1000000}, {3, 14, 3, 50000000},
+                                      {0, 15, 0, 0},     {0, 16, 1, 0},      {0, 17, 3, 0}};
+    for (const SKlausel& fall : kKlauseln) {
+        SCOPED_TRACE(fall.klasse);
+        CSpieler& spieler = Feldspieler(10);
+        spieler.SetTeamId(profis->GetId());
+        const CSpielerVertrag* const vertrag =
+            spieler.CreateVertrag(0, profis->GetId(), kHeute, fall.option, fall.klasse, 3);
+        ASSERT_NE(vertrag, nullptr);
+        EXPECT_TRUE(fall.option != 1 || vertrag->GetSpielerOption());
+        EXPECT_TRUE(fall.option != 2 || vertrag->GetVereinOption());
+        EXPECT_TRUE(fall.option != 3 || vertrag->GetVertragsVerlaengerung() == 20);
+        EXPECT_EQ(vertrag->GetVertragsende(), static_cast<NVerhandlung::VertragsEnde>(fall.vertragsende));
+        EXPECT_EQ(vertrag->GetFixeAbloese(), fall.abloese);
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+}
+
 // A season's income counts the premium per point on the season's points (three a win for each of his team's matches)
 // less one for each stronger team-mate. In a league whose season gives fewer points than that, here none, he counts on
 // no points, and his income is his salary and half his premiums per appearance.
