@@ -12,6 +12,7 @@
 #include "worldgen/WeltDaten.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -249,6 +250,11 @@ void CPerson::Save(CSpielstand* spielstand) {
 void CPerson::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     PersonFelder(a);
+    // The birth year is kept in 16 bits, which every age is reckoned from: a date beyond them would make a person
+    // born in another year, one whose age runs backwards or lies thousands of years out.
+    const int geburtsjahr = CDatum::AusJulianisch(m_lGebDatum).GetJahr();
+    a.Pruefe(geburtsjahr >= std::numeric_limits<std::int16_t>::min() &&
+             geburtsjahr <= std::numeric_limits<std::int16_t>::max());
     SetGeburtsdatum(m_lGebDatum);
     // A record from another game may carry IDs beyond the counter; new persons must not take them, and the counter
     // after it must leave room to count on.

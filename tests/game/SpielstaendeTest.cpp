@@ -1777,6 +1777,43 @@ TEST(Spielstaende, ASavegameWhoseLeagueNamesWhatItPlaysByByItsPlaceOrListsATeamT
     EXPECT_EQ(frontend.Lade(u"save\\liga.sav"), kErfolg);
 }
 
+// Fields that no running game stores, each refused as damaged with nothing of the game left to run; beside them the
+// nearest value that the game keeps as it stands, which loads.
+TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+
+    const auto geboren = [](std::uint32_t julianisch) {
+        CSpieler* const spieler = *Verwaltung<CSpieler>().begin();
+        spieler->SetGeburtsdatum(julianisch);
+    };
+    const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
+
+    const struct {
+        const char* fall;
+        std::function<void()> stoere;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
+        {"a player is born on the last day that 16 bits of a year hold", [&] { geboren(letztesJahr.GetJulianisch()); },
+         kErfolg},
+        {"a player is born on the last day of the calendar", [&] { geboren(0xFFFF'FFFF); }, kBeschaedigt},
+    };
+    for (const auto& [fall, stoere, erwartet] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+        stoere();
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(frontend.Speichere(u"save\\feld.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\feld.sav"), erwartet) << fall;
+        // A refused load leaves no event of the world to run.
+        if (erwartet == kBeschaedigt) {
+            EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), 0u) << fall;
+        }
+    }
+    EXPECT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+}
+
 // A country without simulated leagues draws a ranking of its own club teams at the season start, from which the
 // international cups take their entrants: a savegame whose ranking places a national squad or another country's team
 // is damaged. The ranking is held as each team's ID with its place.
