@@ -310,8 +310,9 @@ private:
     void Aenderungen(Archiv& a);
     template <class Archiv>
     void AusbauFeld(Archiv& a);
-    /// Whether every byte that picks a row of a table or a kind holds one that the game writes: roof kinds, corner
-    /// fills, the level of facility 18, the kinds of the measures and the blocks of the notices.
+    /// Whether every byte that picks a row of a table or a kind holds one that the game writes: roof kinds, the
+    /// blocks' sections and their tiers' counts, corner fills, the level of facility 18, the kinds of the measures and
+    /// the blocks of the notices.
     bool SindArtenMoeglich() const;
     static bool IstBlock(int block) { return block >= 0 && block < STADION_BLOECKE; }
     static bool IstSektion(int block, int sektion) {

@@ -3,6 +3,7 @@
 #include "stadium/Stadion.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -36,8 +37,18 @@ bool CStadion::SindArtenMoeglich() const {
         return m.m_u8Blockarbeit == 1 ? IstBlock(m.m_u8Block) && m.m_eArt == AnlagenArt::Keine
                                       : m.m_u8Blockarbeit == 0 && massnahme(m.m_eArt);
     };
-    return std::ranges::all_of(m_aBlock, dach) && std::ranges::all_of(m_au8Ecke, ecke) &&
-           m_u8NeuerDachtyp <= LETZTE_DACHART && m_u8Anlage18Stufe <= LETZTE_ANLAGE18_STUFE &&
+    // Sections fill a block from the pitch outward, and its tiers share them out in that order: a tier's count beyond
+    // the sections built would make a tier, its height and its boxes of sections that are not there.
+    const auto sektionen = [](const SStadionBlock& b) {
+        const auto* const ende = std::ranges::find(b.m_au16Plaetze, 0);
+        const auto gebaut = static_cast<int>(ende - std::ranges::begin(b.m_au16Plaetze));
+        return std::all_of(ende, std::ranges::end(b.m_au16Plaetze), [](std::uint16_t p) { return p == 0; }) &&
+               std::accumulate(std::ranges::begin(b.m_au8Rangsektionen), std::ranges::end(b.m_au8Rangsektionen), 0) ==
+                   gebaut;
+    };
+    return std::ranges::all_of(m_aBlock, dach) && std::ranges::all_of(m_aBlock, sektionen) &&
+           std::ranges::all_of(m_au8Ecke, ecke) && m_u8NeuerDachtyp <= LETZTE_DACHART &&
+           m_u8Anlage18Stufe <= LETZTE_ANLAGE18_STUFE &&
            std::ranges::all_of(m_vMassnahmen, massnahme, &SBaumassnahme::m_eArt) &&
            std::ranges::all_of(m_vMeldungen, meldung);
 }

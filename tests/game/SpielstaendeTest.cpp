@@ -1784,6 +1784,25 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
     CFrontend frontend;
     ASSERT_TRUE(SpeichereSpielMitManager(frontend));
 
+    // The first block of a club's stadium that has sections, with one more or one fewer in its first tier than it
+    // has, written over the saved record: a block's tiers count its sections, which its places hold.
+    const auto rang = [](int mehr) {
+        for (CStadion* stadion : Verwaltung<CStadion>()) {
+            for (int block = 0; block < STADION_BLOECKE; ++block) {
+                const int sektionen = stadion->GetRangsektionen(block, 0);
+                if (sektionen == 0 || stadion->GetVereinsId() == -1) continue;
+                // The record: its tag, the club's, its own and its database ID, a byte of facilities and a reference;
+                // then each block of 54 bytes, whose tiers follow the six styles of its sections.
+                Bytes satz = Gespeichert(*stadion);
+                satz[1 + 4 + 4 + 4 + 1 + 4 + static_cast<std::size_t>(block) * 54 + 6] =
+                    static_cast<char>(sektionen + mehr);
+                CLesestrom strom(satz);
+                stadion->Load(&strom);
+                return;
+            }
+        }
+        FAIL() << "no stadium with sections";
+    };
     const auto geboren = [](std::uint32_t julianisch) {
         CSpieler* const spieler = *Verwaltung<CSpieler>().begin();
         spieler->SetGeburtsdatum(julianisch);
@@ -1795,6 +1814,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         std::function<void()> stoere;
         std::int32_t erwartet;
     } faelle[] = {
+        {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
+        {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
         {"a player is born on the last day that 16 bits of a year hold", [&] { geboren(letztesJahr.GetJulianisch()); },
          kErfolg},

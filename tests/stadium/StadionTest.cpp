@@ -967,6 +967,7 @@ TEST_F(Stadionbau, AClosedCornerIsOpenedAsPaidWorksAndAQuoteOpensNothing) {
 // record with the naming contract after them.
 TEST_F(Stadionbau, ARecordWhoseBytesPickNoRowOfTheBuildingTablesLoadsAsDamaged) {
     BaueFertig(stadion->GetBlock(0), 0, 1000, true);
+    stadion->GetBlock(0).m_au8Rangsektionen[0] = 1;
     ASSERT_EQ(stadion->StarteBau3(), BauErgebnis::Ok);
     ASSERT_EQ(stadion->BaueDach(0, true), BauErgebnis::Ok);
     ASSERT_EQ(stadion->GetMeldungen().size(), 2u);
