@@ -515,6 +515,8 @@ std::string UserFehler(const CUser& user) {
     const CTermine* const kalender = user.GetTermineObjekt();
     if (kalender && (kalender->GetId() != user.m_iTermineId || kalender->GetUserId() != user.GetId()))
         return Format("manager %d: calendar %d", user.GetId(), user.m_iTermineId);
+    if (kalender && !kalender->NenntNurSeineEreignisse())
+        return Format("manager %d: events of calendar %d", user.GetId(), user.m_iTermineId);
     // The president asks after the player whom he suggested, and takes the board's trust if he did not play: found by
     // his place among the players, he would be another club's.
     if (!NichtPerPlatz<CSpieler>(user.m_PraesiAktivitaeten.GetVorschlagSpielerId()))

@@ -26,6 +26,29 @@ bool BrauchtEreignis(TerminArt art) {
                                            StadionneubauKredit, Sondertermin, ZweiterSondertermin);
 }
 
+/// The type of event that an appointment of a kind has carried out: the appointment event for the kinds that need one,
+/// the event that the booking plans for the others; none for the kinds that bring no event.
+EreignisTyp GetEreignistyp(TerminArt art) {
+    using enum TerminArt;
+    if (BrauchtEreignis(art)) return EreignisTyp::Termin;
+    if (art >= ErsteVeranstaltung && art <= LetzteVeranstaltung) return EreignisTyp::Veranstaltungen;
+    switch (art) {
+    case Spielerverhandlung:
+    case Abloeseverhandlung: return EreignisTyp::Verhandlung;
+    case Vereinsverhandlung: return EreignisTyp::VereinsVerhandlung;
+    case Sponsorentermin: return EreignisTyp::SponsorenTermin;
+    case Fanclubtreffen: return EreignisTyp::FanClubTreffen;
+    case Autogrammstunde: return EreignisTyp::Autogrammstunde;
+    case Trainerpruefung: return EreignisTyp::Trainerpruefung;
+    // The squad's talk about its premiums stands in the calendar under this kind.
+    case Probetraining: return EreignisTyp::Mannschaftspraemien;
+    case Berufung: return EreignisTyp::Sportgericht;
+    case Einzelgespraech: return EreignisTyp::EinzelgespraechMitSpieler;
+    case JohnDoe: return EreignisTyp::JohnDoe;
+    default: return EreignisTyp::Keines;
+    }
+}
+
 bool IstGueltig(const STerminPosition& position) { return position.teil >= 0 && position.teil < kTeileProTag; }
 
 void Weiter(STerminPosition& position) {
@@ -219,6 +242,19 @@ bool CTermine::EntferneTermin(const STerminPosition& position) {
     user->m_Ereignisse.EntferneEreignisMitSerial(termin.m_iEreignis);
     user->MarkChanged();
     return true;
+}
+
+bool CTermine::NenntNurSeineEreignisse() const {
+    const CEreignisVerwaltung* const ereignisse = GetEreignisse();
+    return std::ranges::all_of(m_Termine, [&](const auto& eintrag) {
+        const STermin& termin = eintrag.second;
+        if (termin.m_iEreignis == -1) return true;
+        // A serial that no event has taken yet would be a later event's.
+        if (termin.m_iEreignis < 1 || termin.m_iEreignis > CEreignis::GetLetzteSerial()) return false;
+        const CEreignis* const ereignis = ereignisse ? ereignisse->FindeMitSerial(termin.m_iEreignis) : nullptr;
+        return !ereignis || (ereignis->GetTyp() == GetEreignistyp(termin.m_iArt) &&
+                             GetEreignistyp(termin.m_iArt) != EreignisTyp::Keines);
+    });
 }
 
 void CTermine::NummeriereUm(const CSerialTabelle& tabelle) {

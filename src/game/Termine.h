@@ -47,6 +47,9 @@ public:
     const STermin* GetNaechsterTermin(TerminArt art, STerminPosition* position = nullptr) const;
     /// Cancels all appointments of a kind from the current day part on.
     void EntferneTermineVonArt(TerminArt art);
+    /// Whether each appointment names no event, one that has taken place, or one of the manager's own queue of the
+    /// type that its kind plans: removing or moving it removes or moves the event it names there.
+    bool NenntNurSeineEreignisse() const;
     /// Takes over the new serials of the events that carry the appointments out.
     void NummeriereUm(const CSerialTabelle& tabelle);
     // These three leave the events queued.

@@ -15,6 +15,7 @@
 #include "events/KalenderEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/SpieltagEreignisse.h"
+#include "events/VereinsEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
@@ -1784,6 +1785,28 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
     CFrontend frontend;
     ASSERT_TRUE(SpeichereSpielMitManager(frontend));
 
+    const auto manager = [] {
+        const std::vector<CUser*> user = AlleUser();
+        return user.empty() ? nullptr : user.front();
+    };
+    // An event of the manager's own queue, and a free slot of his calendar some days on, where an appointment
+    // naming it is entered.
+    const auto termin = [&](TerminArt art, const std::function<std::int32_t(CUser&)>& ereignis) {
+        CUser* const user = manager();
+        ASSERT_NE(user, nullptr);
+        CTermine* const kalender = user->GetTermineObjekt();
+        ASSERT_NE(kalender, nullptr);
+        STerminPosition position{Heute() + 10};
+        kalender->NaechsterFreierTermin(position);
+        ASSERT_TRUE(kalender->IstFrei(position, std::max(GetKalenderKategorie(art), 1)));
+        ASSERT_TRUE(kalender->AddTermin(position, art, -1, ereignis(*user)));
+    };
+    const auto treffen = [](CUser& user) {
+        auto ereignis = std::make_unique<CEreignisJohnDoe>((Heute() + 12).MitOrdnung(18), user.GetId());
+        const std::int32_t serial = ereignis->GetSerial();
+        user.AddEreignis(std::move(ereignis));
+        return serial;
+    };
     // The first block of a club's stadium that has sections, with one more or one fewer in its first tier than it
     // has, written over the saved record: a block's tiers count its sections, which its places hold.
     const auto rang = [](int mehr) {
@@ -1814,6 +1837,17 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         std::function<void()> stoere;
         std::int32_t erwartet;
     } faelle[] = {
+        {"an appointment names an event of its manager's that its kind does not plan",
+         [&] { termin(TerminArt::Ganztags, treffen); }, kBeschaedigt},
+        {"an appointment names an event of its manager's of another kind's",
+         [&] { termin(TerminArt::Vertragsgespraech, treffen); }, kBeschaedigt},
+        {"an appointment names the event that its kind plans", [&] { termin(TerminArt::JohnDoe, treffen); }, kErfolg},
+        {"an appointment names an event that has not been planned yet",
+         [&] { termin(TerminArt::JohnDoe, [](CUser&) { return CEreignis::GetLetzteSerial() + 1; }); }, kBeschaedigt},
+        {"an appointment names an event that has taken place",
+         [&] { termin(TerminArt::JohnDoe, [](CUser&) { return CEreignis::GetLetzteSerial(); }); }, kErfolg},
+        {"an appointment names an event by the serial of none",
+         [&] { termin(TerminArt::JohnDoe, [](CUser&) { return 0; }); }, kBeschaedigt},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
