@@ -423,6 +423,18 @@ std::string LigaFehler(const CLiga& liga) {
         if (fremd || std::find(spiele.begin(), stelle, *stelle) != stelle)
             return Format("league %d: match of the matchday %d", liga.GetId(), *stelle);
     }
+    // While a matchday is open its matches carry its number, and the league counts the pairings of it that are
+    // settled, up to the number that the plan gives the matchday: more would never come to the number that closes it,
+    // so that the league played the same matchday again and again. Between matchdays the count stands as the last
+    // one left it, and the next matchday starts it again from none.
+    const int spieltag = liga.GetAktuellerSpieltag();
+    const bool offen = std::ranges::any_of(spiele, [&](int id) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        return spiel && spiel->GetRunde() == spieltag;
+    });
+    if (offen && liga.GetErledigtePaarungen() > liga.GetGezaehltePaarungen(spieltag))
+        return Format("league %d: %d settled pairings of matchday %d", liga.GetId(), liga.GetErledigtePaarungen(),
+                      spieltag);
     return {};
 }
 

@@ -250,6 +250,9 @@ public:
     static void VerarbeiteSpielbericht(CSpielbericht* bericht);
     /// Settled pairings of the current matchday: finished matches and those without a match.
     int GetErledigtePaarungen() const { return m_u8ErledigtePaarungen; }
+    /// The pairings of a matchday that the league counts as it settles them: all of the plan's but those of the
+    /// relegation play-off, which plays them as a competition of its own.
+    int GetGezaehltePaarungen(int spieltag) const;
     void ZaehleErledigtePaarung() { Setze(m_u8ErledigtePaarungen, m_u8ErledigtePaarungen + 1); }
     /// Runs in the evening of each day on which the league has played.
     void NachSpieltag();

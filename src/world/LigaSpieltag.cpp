@@ -177,6 +177,17 @@ bool CLiga::GetPaarung(int index, ITeam** heim, ITeam** gast, int spieltag, bool
     return gefunden;
 }
 
+int CLiga::GetGezaehltePaarungen(int spieltag) const {
+    const CSpielplan* const plan = GetSpielplan();
+    int paarungen = 0;
+    int heim = -1;
+    int gast = -1;
+    TabellenArt art = TabellenArt::Keine;
+    for (int i = 0; plan && plan->GetPaarung(spieltag, i, &heim, &gast, nullptr, &art); ++i)
+        if (art != TabellenArt::Relegation) ++paarungen;
+    return paarungen;
+}
+
 int CLiga::GetTagesversatz(int tag, int spieltag, int nummer) const {
     if (m_iStufe > 1 || !IstDeutsch()) return tag;
     if (CDatum::AusJulianisch(tag).GetWochentag() == DIENSTAG) return tag + (nummer >= 5 ? 1 : 0);

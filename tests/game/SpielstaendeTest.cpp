@@ -1807,6 +1807,19 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         user.AddEreignis(std::move(ereignis));
         return serial;
     };
+    // A league's matchday begun and not closed, with as many of its pairings settled as given past all it has.
+    const auto spieltag = [](int mehr) {
+        CLiga* liga = nullptr;
+        for (CLiga* kandidat : Verwaltung<CLiga>())
+            if (!liga && kandidat->GetSpielplan() && kandidat->GetTabelle() && kandidat->GetPartnerLigaId() == -1 &&
+                kandidat->GetGezaehltePaarungen(kandidat->GetAktuellerSpieltag()) > 0)
+                liga = kandidat;
+        ASSERT_NE(liga, nullptr);
+        liga->Spieltag();
+        ASSERT_FALSE(liga->GetSpielberichtIds().empty());
+        const int paarungen = liga->GetGezaehltePaarungen(liga->GetAktuellerSpieltag());
+        while (liga->GetErledigtePaarungen() < paarungen + mehr) liga->ZaehleErledigtePaarung();
+    };
     // The first block of a club's stadium that has sections, with one more or one fewer in its first tier than it
     // has, written over the saved record: a block's tiers count its sections, which its places hold.
     const auto rang = [](int mehr) {
@@ -1848,6 +1861,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
          [&] { termin(TerminArt::JohnDoe, [](CUser&) { return CEreignis::GetLetzteSerial(); }); }, kErfolg},
         {"an appointment names an event by the serial of none",
          [&] { termin(TerminArt::JohnDoe, [](CUser&) { return 0; }); }, kBeschaedigt},
+        {"an open matchday counts more pairings settled than it has", [&] { spieltag(1); }, kBeschaedigt},
+        {"an open matchday counts all its pairings settled", [&] { spieltag(0); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
