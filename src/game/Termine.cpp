@@ -306,6 +306,14 @@ void CTermine::Felder(Archiv& a) {
     // back into the appointment before it.
     for (const auto& [platz, termin] : m_Termine)
         a.Pruefe(termin.m_u8Dauer == GetKalenderKategorie(termin.m_iArt) && termin.m_u8Teil < termin.m_u8Dauer);
+    // Each key is the slot of a day of the calendar: one of a month's day 0 or 32, or of a month 0 or 13, is no day's,
+    // and the appointment found there would be given a date that is not its own.
+    if constexpr (Archiv::LIEST) {
+        for (const auto& [platz, termin] : m_Termine) {
+            const STerminPosition position = PositionVon(platz);
+            a.Pruefe(Schluessel({CDatum::AusJulianisch(position.datum.GetJulianisch()), position.teil}) == platz);
+        }
+    }
 }
 
 void CTermine::Save(CSpielstand* spielstand) {

@@ -1801,6 +1801,25 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         ASSERT_TRUE(kalender->IstFrei(position, std::max(GetKalenderKategorie(art), 1)));
         ASSERT_TRUE(kalender->AddTermin(position, art, -1, ereignis(*user)));
     };
+    // A whole day kept free a week on, moved by its key in the calendar's record to the day 0 of its month.
+    const auto tagNull = [&] {
+        CTermine* const kalender = manager()->GetTermineObjekt();
+        ASSERT_NE(kalender, nullptr);
+        STerminPosition position{Heute() + 7};
+        kalender->NaechsterFreierTermin(position);
+        position.teil = STerminPosition::kMorgen;
+        ASSERT_TRUE(kalender->IstFrei(position, 3));
+        ASSERT_TRUE(kalender->AddTermin(position, TerminArt::Ganztags));
+        const std::uint32_t schluessel = CTermine::Schluessel(position);
+        const std::uint32_t tag0 = schluessel - 3 * static_cast<std::uint32_t>(position.datum.GetTag());
+        Bytes satz = Gespeichert(*kalender);
+        const auto* const muster = reinterpret_cast<const std::uint8_t*>(&schluessel);
+        const auto stelle = std::search(satz.begin(), satz.end(), muster, muster + sizeof schluessel);
+        ASSERT_NE(stelle, satz.end());
+        std::memcpy(&*stelle, &tag0, sizeof tag0);
+        CLesestrom strom(satz);
+        kalender->Load(&strom);
+    };
     const auto treffen = [](CUser& user) {
         auto ereignis = std::make_unique<CEreignisJohnDoe>((Heute() + 12).MitOrdnung(18), user.GetId());
         const std::int32_t serial = ereignis->GetSerial();
@@ -1861,6 +1880,7 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
          [&] { termin(TerminArt::JohnDoe, [](CUser&) { return CEreignis::GetLetzteSerial(); }); }, kErfolg},
         {"an appointment names an event by the serial of none",
          [&] { termin(TerminArt::JohnDoe, [](CUser&) { return 0; }); }, kBeschaedigt},
+        {"an appointment stands on a month's day 0", tagNull, kBeschaedigt},
         {"an open matchday counts more pairings settled than it has", [&] { spieltag(1); }, kBeschaedigt},
         {"an open matchday counts all its pairings settled", [&] { spieltag(0); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
