@@ -319,6 +319,9 @@ template <class Archiv>
 void CSchiedsrichter::Felder(Archiv& a, bool delta) {
     a.Tag(SpielstandTag::Schiedsrichter);
     a(Fuellung(delta ? 4 : 0), m_ucKompetenz, m_ucEinsatzberechtigung);
+    // A referee's competence runs from 1 to 12, as every referee is given one and his seasons keep it; the match
+    // reckons its wrong decisions from it.
+    a.Pruefe(m_ucKompetenz >= 1 && m_ucKompetenz <= 12);
 }
 
 void CSchiedsrichter::Save(CSpielstand* spielstand) {

@@ -1862,6 +1862,16 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         CSpieler* const spieler = *Verwaltung<CSpieler>().begin();
         spieler->SetGeburtsdatum(julianisch);
     };
+    // A referee as the game makes one for a match, whose record ends with his competence and his class.
+    const auto kompetenz = [](std::uint8_t wert) {
+        CSchiedsrichter* const schiedsrichter =
+            Verwaltung<CSchiedsrichter>().AddNew(std::make_unique<CSchiedsrichter>());
+        schiedsrichter->Generiere(CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT), 0);
+        Bytes satz = Gespeichert(*schiedsrichter);
+        satz[satz.size() - 2] = static_cast<char>(wert);
+        CLesestrom strom(satz);
+        schiedsrichter->Load(&strom);
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -1885,6 +1895,9 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"an open matchday counts all its pairings settled", [&] { spieltag(0); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
+        {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
+        {"a referee's competence is 13", [&] { kompetenz(13); }, kBeschaedigt},
+        {"a referee's competence is 12", [&] { kompetenz(12); }, kErfolg},
         {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
         {"a player is born on the last day that 16 bits of a year hold", [&] { geboren(letztesJahr.GetJulianisch()); },
          kErfolg},
