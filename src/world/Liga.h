@@ -320,7 +320,8 @@ private:
     void BewerteUser() const;
     void KroeneMeister();
     void GratuliereMeister(CTeam& meister) const;
-    void InformiereUser();
+    /// The interviews and the matchday's tables for the managers; `alleErledigt` whether all its pairings are settled.
+    void InformiereUser(bool alleErledigt);
 
     void SammleZweiteRunde(const SLigaRunde& gruppe, std::vector<CTeam*>& absteiger,
                            std::vector<CTeam*>& aufsteiger) const;

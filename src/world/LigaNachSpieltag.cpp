@@ -58,13 +58,19 @@ bool IstPraemieVerdient(const CLiga& liga, const CTeam& team, Mannschaftspraemie
 
 } // namespace
 
-bool CLiga::SindAllePaarungenErledigt() const { return m_u8ErledigtePaarungen == (GetAnzahlTeams() + 1) / 2; }
+bool CLiga::SindAllePaarungenErledigt() const {
+    // All the pairings that the plan gives the matchday, the rest days among them: a second stage plays its groups'
+    // pairings, and a league with fewer teams than its plan's slots has a rest day more than half its teams.
+    return m_u8ErledigtePaarungen == GetGezaehltePaarungen(m_u8AktuellerSpieltag);
+}
 
 void CLiga::NachSpieltag() {
     MarkChanged();
+    // Asked of the matchday being played, before its close moves on to the next.
+    const bool erledigt = SindAllePaarungenErledigt();
     // Only German matchdays last longer than a day.
-    if (SindAllePaarungenErledigt() || (GetLand() && !IstDeutsch())) SchliesseSpieltagAb();
-    InformiereUser();
+    if (erledigt || (GetLand() && !IstDeutsch())) SchliesseSpieltagAb();
+    InformiereUser(erledigt);
 }
 
 void CLiga::SchliesseSpieltagAb() {
@@ -345,7 +351,7 @@ void CLiga::ZahleMannschaftspraemien(CTeam* team) {
     }
 }
 
-void CLiga::InformiereUser() {
+void CLiga::InformiereUser(bool alleErledigt) {
     bool beteiligt = false;
     bool heuteGespielt = false;
     std::vector<CSpielbericht*> spiele;
@@ -362,7 +368,7 @@ void CLiga::InformiereUser() {
                 GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, verein->GetUserId()), 24);
         }
     }
-    if (beteiligt && !heuteGespielt && SindAllePaarungenErledigt()) {
+    if (beteiligt && !heuteGespielt && alleErledigt) {
         GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagstabellen, kAnAlle, m_viSpielberichtIds), 23);
     }
 }

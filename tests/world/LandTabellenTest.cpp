@@ -699,6 +699,52 @@ TEST(Ligaregeln, GroupBsTeamsStandOnceInTheOrderAndItsSavegameLoads) {
     }
 }
 
+// A German league waits with the close of a matchday until all its pairings are settled: those that its plan gives
+// the matchday, which in a second stage are its groups' pairings, fewer than half its teams. The count of settled
+// pairings is set as a savegame's record of the league holds it, its last byte before the order.
+TEST(Ligaregeln, AGermanMatchdayOfASecondStageClosesOnceItsGroupsPairingsAreSettled) {
+    NeuesLand(Zahl(LaenderTyp::GER), 1);
+    SLigaKonfig regeln;
+    regeln.m_iDurchgaenge = 1;
+    regeln.m_iDirekteAbsteiger = 0;
+    regeln.m_BlockB = {RundenModus::Gruppe, 1, RundenUebernahme::Zeilen, 6, 6, 13};
+    CLiga* liga = NeueLiga(LaenderTyp::GER, 2, 18, regeln);
+    liga->StarteSaison();
+    const auto erledigt = [&](int paarungen) {
+        Bytes satz = Gespeichert(*liga);
+        satz.back() = static_cast<char>(paarungen);
+        const Bytes ordnung = Geschrieben([&](CSpielstand* s) {
+            CSchreiber a(s);
+            for (int i = 0; i < CLiga::MAX_PLATZIERUNGEN; ++i) {
+                SPlatzierungsSlot slot = liga->GetPlatzierungsSlot(i);
+                a(slot.art, slot.platz);
+            }
+        });
+        satz.insert(satz.end(), ordnung.begin(), ordnung.end());
+        CDateistrom strom(satz);
+        liga->Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        ASSERT_EQ(liga->GetErledigtePaarungen(), paarungen);
+    };
+    const int start = liga->GetSpielplan()->GetStartGruppeB();
+    ASSERT_GT(start, 0);
+    while (liga->GetAktuellerSpieltag() < start) {
+        const int spieltag = liga->GetAktuellerSpieltag();
+        ASSERT_EQ(liga->GetGezaehltePaarungen(spieltag), 9);
+        erledigt(9);
+        liga->NachSpieltag();
+        ASSERT_EQ(liga->GetAktuellerSpieltag(), spieltag + 1);
+    }
+    ASSERT_EQ(liga->GetGezaehltePaarungen(start), 3);
+    erledigt(2);
+    liga->NachSpieltag();
+    EXPECT_EQ(liga->GetAktuellerSpieltag(), start);
+    erledigt(3);
+    liga->NachSpieltag();
+    EXPECT_EQ(liga->GetAktuellerSpieltag(), start + 1);
+    GetLogik()->Clear();
+}
+
 // A group B larger than it can be formed (more teams of the main table than its eighteen, more than the largest
 // league's twenty-four when joined from below) plays the group it is formed of: its matchdays, two passes of a round
 // robin of n teams being 2 (n - 1), are counted for that group, and the season's last matchday is one of its own.
