@@ -118,16 +118,50 @@ void ErgaenzeUser() {
     }
 }
 
-/// Raises the next ID of a registry past the IDs that a player lists, found by `ids(spieler)`: one without its record
-/// is still his, and a new object under it would be another's as well as his. An ID that leaves no room to count on
-/// is never counted to, and stays as it is.
-template <class T, class Ids>
-void ZaehleUeberGelistete(Ids ids) {
+/// Raises the next ID of a registry past the IDs that the objects of `besitzer` name, found by `ids(objekt)`: one
+/// without its record is still theirs, and a new object under it would be another's as well as theirs. An ID that
+/// leaves no room to count on is never counted to, and stays as it is.
+template <class T, class Besitzer, class Ids>
+void ZaehleUeberGenannte(const Besitzer& besitzer, Ids ids) {
     auto& verwaltung = Verwaltung<T>();
     int naechste = verwaltung.GetNaechsteId();
-    for (const CSpieler* spieler : Verwaltung<CSpieler>())
-        for (const std::int32_t id : ids(*spieler)) CRegisterKern::ZaehleUeber(id, naechste);
+    for (const auto* objekt : besitzer)
+        for (const std::int32_t id : ids(*objekt)) CRegisterKern::ZaehleUeber(id, naechste);
     verwaltung.SetNaechsteId(naechste);
+}
+
+/// The same for the IDs that a player lists.
+template <class T, class Ids>
+void ZaehleUeberGelistete(Ids ids) {
+    ZaehleUeberGenannte<T>(Verwaltung<CSpieler>(), ids);
+}
+
+/// What the players, teams, clubs, stadiums and managers name in the other registries is counted past as well: a
+/// player's talks, a team's sponsors' contracts, a club's stadiums and the parts it keeps for its manager, a stadium's
+/// naming contract, a manager's calendar, his agreed contract and his new stadium. Under the ID of one without its
+/// record, a new object would be another's as well as theirs: another player's talks, another team's sponsor paying
+/// both, another manager's appointments in the calendar of both.
+void ZaehleUeberGenannteIds() {
+    ZaehleUeberGelistete<NVerhandlung::CVerhandlung>(
+        [](const CSpieler& spieler) { return std::array{spieler.GetVerhandlungsId()}; });
+    ZaehleUeberGenannte<CWerbevertrag>(Verwaltung<CKader>(), [](const CKader& kader) {
+        const CTeam* const team = CTeam::Aus(const_cast<CKader*>(&kader));
+        if (!team) return std::array<std::int32_t, 5>{-1, -1, -1, -1, -1};
+        return std::array{team->GetHauptsponsorVertragId(), team->GetNebensponsorVertrag1Id(),
+                          team->GetNebensponsorVertrag2Id(), team->GetAusruesterVertragId(),
+                          team->GetBandenwerbungVertragId()};
+    });
+    ZaehleUeberGenannte<CStadion>(Verwaltung<CVerein>(), [](const CVerein& verein) {
+        return std::array{verein.GetStadionId(), verein.GetHeldenStadionId(), verein.GetAmateurStadionId()};
+    });
+    ZaehleUeberGenannte<CVereinsbestandteileUser>(
+        Verwaltung<CVerein>(), [](const CVerein& verein) { return std::array{verein.GetVereinsbestandteileUserId()}; });
+    ZaehleUeberGenannte<CStadionnamevertrag>(
+        Verwaltung<CStadion>(), [](const CStadion& stadion) { return std::array{stadion.GetNamensvertragId()}; });
+    const std::vector<CUser*> user = AlleUser();
+    ZaehleUeberGenannte<CTermine>(user, [](const CUser& u) { return std::array{u.m_iTermineId}; });
+    ZaehleUeberGenannte<CTrainerVertrag>(user, [](const CUser& u) { return std::array{u.m_iTrainerVertragId}; });
+    ZaehleUeberGenannte<CStadion>(user, [](const CUser& u) { return std::array{u.GetNeuesStadionId()}; });
 }
 
 std::array<std::int32_t, 3> VertragsIds(const CSpieler& spieler) {
@@ -376,6 +410,7 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
             [&naechste](std::int32_t, std::int32_t verletzung) { CRegisterKern::ZaehleUeber(verletzung, naechste); });
         verletzungen.SetNaechsteId(naechste);
     }
+    if (a.Ok()) ZaehleUeberGenannteIds();
     // A world that is only half there must not be worked on, or shown.
     if (!a.Ok()) return;
     // A client is sent the events that it runs, not the server's queue that answers the bids.

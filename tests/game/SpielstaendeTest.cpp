@@ -1,5 +1,6 @@
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
@@ -61,6 +62,7 @@
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
 #include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
 #include "support/Fremdteams.h"
@@ -2545,6 +2547,81 @@ TEST(Spielstaende, AfterALoadNoNewSuspensionContractOrInjuryTakesAnIdThatAPlayer
         for (int n = 0; n < 5; ++n) {
             const std::int32_t neue = neu(art, *Finde<CSpieler>(b));
             EXPECT_EQ(std::find(seine.begin(), seine.end(), neue), seine.end()) << fall;
+        }
+    }
+}
+
+// The same for what players, teams, clubs, stadiums and managers name in the other registries: a new object under the
+// ID of one whose record is missing would be another's as well as theirs.
+TEST(Spielstaende, AfterALoadNoNewObjectTakesAnIdThatATeamAClubAStadiumAManagerOrAPlayersTalksNameWithoutItsRecord) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+    ASSERT_FALSE(AlleUser().empty());
+    const std::int32_t userId = AlleUser().front()->GetId();
+    const CVerein* verein = nullptr;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (!verein && v->IstComputer() && v->GetVereinsbestandteileUserId() == -1 && v->GetProfis() &&
+            Finde<CStadion>(v->GetStadionId()))
+            verein = v;
+    ASSERT_NE(verein, nullptr);
+    const std::int32_t vereinId = verein->GetId(), teamId = verein->GetProfisId(), stadionId = verein->GetStadionId();
+    const std::int32_t spielerId = Verwaltung<CSpieler>().Alle().front()->GetId();
+    const auto user = [userId] { return GetUser(userId); };
+    const auto club = [vereinId] { return Finde<CVerein>(vereinId); };
+    const auto team = [teamId] { return GetTeam(teamId); };
+    const struct {
+        const char* fall;
+        std::function<std::int32_t()> naechste; ///< The next ID that the registry hands out.
+        std::function<void(std::int32_t)> nenne;
+        std::function<std::int32_t()> genannt;
+        std::function<std::int32_t()> neu; ///< A new object of the registry.
+    } faelle[] = {
+        {"a player's talks", [] { return Verwaltung<NVerhandlung::CVerhandlung>().GetNaechsteId(); },
+         [=](std::int32_t id) { Finde<CSpieler>(spielerId)->SetVerhandlungsId(id); },
+         [=] { return Finde<CSpieler>(spielerId)->GetVerhandlungsId(); },
+         [] {
+             return Verwaltung<NVerhandlung::CVerhandlung>()
+                 .AddNew(std::make_unique<NVerhandlung::CVerhandlung>())
+                 ->GetId();
+         }},
+        {"a team's main sponsor's contract", [] { return Verwaltung<CWerbevertrag>().GetNaechsteId(); },
+         [=](std::int32_t id) { team()->SetHauptsponsorVertrag(id); },
+         [=] { return team()->GetHauptsponsorVertragId(); }, [] { return CWerbevertrag::Create()->GetId(); }},
+        {"a club's amateur stadium", [] { return Verwaltung<CStadion>().GetNaechsteId(); },
+         [=](std::int32_t id) { club()->SetAmateurStadionId(id); }, [=] { return club()->GetAmateurStadionId(); },
+         [] { return CStadion::Create()->GetId(); }},
+        {"a club's parts for its manager", [] { return Verwaltung<CVereinsbestandteileUser>().GetNaechsteId(); },
+         [=](std::int32_t id) { club()->SetVereinsbestandteileUserId(id); },
+         [=] { return club()->GetVereinsbestandteileUserId(); },
+         [] {
+             return Verwaltung<CVereinsbestandteileUser>()
+                 .AddNew(std::make_unique<CVereinsbestandteileUser>())
+                 ->GetId();
+         }},
+        {"a stadium's naming contract", [] { return Verwaltung<CStadionnamevertrag>().GetNaechsteId(); },
+         [=](std::int32_t id) { Finde<CStadion>(stadionId)->SetNamensvertragId(id); },
+         [=] { return Finde<CStadion>(stadionId)->GetNamensvertragId(); },
+         [] { return CStadionnamevertrag::Create()->GetId(); }},
+        {"a manager's calendar", [] { return Verwaltung<CTermine>().GetNaechsteId(); },
+         [=](std::int32_t id) { user()->m_iTermineId = id; }, [=] { return user()->m_iTermineId; },
+         [] { return CUser::ErzeugeTermine()->GetId(); }},
+        {"a manager's agreed contract", [] { return Verwaltung<CTrainerVertrag>().GetNaechsteId(); },
+         [=](std::int32_t id) { user()->m_iTrainerVertragId = id; }, [=] { return user()->m_iTrainerVertragId; },
+         [] { return CTrainerVertrag::Create()->GetId(); }},
+        {"a manager's new stadium", [] { return Verwaltung<CStadion>().GetNaechsteId(); },
+         [=](std::int32_t id) { user()->m_iNeuesStadionId = id; }, [=] { return user()->m_iNeuesStadionId; },
+         [] { return CStadion::Create()->GetId(); }},
+    };
+    for (const auto& fall : faelle) {
+        for (const std::int32_t abstand : {0, 3}) {
+            ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall.fall;
+            const std::int32_t id = fall.naechste() + abstand;
+            fall.nenne(id);
+            ASSERT_EQ(frontend.Speichere(u"save\\dangling.sav"), kGespeichert) << fall.fall;
+            ASSERT_EQ(frontend.Lade(u"save\\dangling.sav"), kErfolg) << fall.fall;
+            ASSERT_EQ(fall.genannt(), id) << fall.fall;
+            for (int n = 0; n < 5; ++n) EXPECT_NE(fall.neu(), id) << fall.fall << ", " << abstand << " on";
         }
     }
 }
