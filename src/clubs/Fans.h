@@ -43,7 +43,13 @@ SPIELKERN_KONKRET(IFanClub, CFanClub);
 /// A club's supporters. They travel inside the club's records, so every change marks the club.
 class CFans final : public IFans, public NPropertySystem::IProperty {
 public:
+    CFans() = default;
+    /// The fans of that club, with nothing else set: no draw, no registration.
+    explicit CFans(std::int32_t vereinId) : m_iVereinsId(vereinId) {}
     void Initialisiere(std::int32_t vereinId);
+
+    /// The club whose fans these are.
+    std::int32_t GetVereinsId() const { return m_iVereinsId; }
 
     std::uint32_t GetWerbungsPunkteSumme() const override;
     std::uint32_t GetWerbungsPunkteGesamt() const override;

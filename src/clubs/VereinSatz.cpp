@@ -57,7 +57,7 @@ void CVerein::Personal(Archiv& a) {
 
 template <class Archiv>
 void CVerein::Felder(Archiv& a) {
-    if (!m_pFans) m_pFans = std::make_unique<CFans>();
+    if (!m_pFans) m_pFans = std::make_unique<CFans>(m_iId);
     a.Tag(SpielstandTag::Verein);
     a(m_iVorstandsVertrauenAenderung, m_ucVorstandsvertrauen, m_ui8KreditFuerStadionneubau, m_iLetztePokalRunde,
       m_aucPlatzierungLetzteFuenfJahre, Fuellung(3), m_iUser, m_iVereinsbestandteileUserId, m_iVereinsBesitzer,
@@ -66,6 +66,9 @@ void CVerein::Felder(Archiv& a) {
     m_stCompound.Felder(a, AbVersion(a, VERSION_MIT_SONSTIGEN_BAUTEN));
     a(m_stSquad, m_bZweiteGeige, m_bTraditionsverein, m_iLand, m_i32City, m_iId, m_iDBId, m_iRegion, m_ucLandesverband,
       m_viVorstandsvertrauenVerlauf, *m_pFans);
+    // The fans are the club's own and work for the club that they name: another club's ID would have them take their
+    // promotions, titles, crowd trend and fan officer from that club, and keep its name among the registered objects.
+    if constexpr (Archiv::LIEST) a.Pruefe(m_pFans->GetVereinsId() == m_iId);
     Personal(a);
     a(m_mapMarketingRegionen, m_viVerhandlungen, m_ui8Grammatik, m_u32BezeichnungMehrzahl, m_u32BezeichnungEinzahl,
       m_u32BezeichnungAlternative1, m_u32BezeichnungAlternative2, m_u32BezeichnungAlternative3, m_vKredite,
@@ -120,7 +123,7 @@ void CVerein::Aenderungen(Archiv& a) {
     a(m_viVerhandlungen, m_vKredite, m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2, m_vRatenzahlungen);
     PruefeGeldgeschaefte(a);
 
-    if (!m_pFans) m_pFans = std::make_unique<CFans>();
+    if (!m_pFans) m_pFans = std::make_unique<CFans>(m_iId);
     if constexpr (!Archiv::LIEST)
         m_pFans->Pack(a.Strom());
     else if (a.Ok())

@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "economy/Boerse.h"
@@ -1167,6 +1168,40 @@ TEST_F(VereinTest, AClubRecordWhoseLoanOrDepositWouldBookBeyond32BitsLoadsAsDama
             empfaenger.Unpack(&strom);
             EXPECT_EQ(strom.Ok(), ok) << feld << " as " << wert << ", change";
         }
+    }
+}
+
+// The fans travel in their club's record and are that club's: a record whose fans name another club, or none, loads
+// as damaged, on a load and on a client that takes the full record into the club it knows.
+TEST_F(VereinTest, AClubRecordWhoseFansNameAnotherClubLoadsAsDamaged) {
+    const CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    // A club saved before it had fans writes fans of its own.
+    const Bytes satz = Gespeichert(*verein);
+    // The fans' record begins with its tag and its club's ID.
+    std::array<std::uint8_t, 5> anfang{static_cast<std::uint8_t>(SpielstandTag::Fans)};
+    const std::int32_t selbst = verein->GetId();
+    std::memcpy(&anfang[1], &selbst, sizeof selbst);
+    const auto stelle = std::search(satz.begin(), satz.end(), anfang.begin(), anfang.end());
+    ASSERT_NE(stelle, satz.end());
+    const auto idStelle = static_cast<std::size_t>(stelle - satz.begin()) + 1;
+
+    for (const std::int32_t besitzer : {selbst, anderer->GetId(), -1}) {
+        const bool ok = besitzer == selbst;
+        Bytes gepatcht = satz;
+        std::memcpy(&gepatcht[idStelle], &besitzer, sizeof besitzer);
+        CLesestrom strom(gepatcht);
+        const CVerein geladen(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << "fans of " << besitzer;
+        if (ok) {
+            EXPECT_EQ(static_cast<const CFans*>(geladen.GetFans())->GetVereinsId(), selbst);
+        }
+
+        CLesestrom heil(satz);
+        CVerein bekannt(&heil);
+        ASSERT_TRUE(heil.Ok());
+        CLesestrom voll(gepatcht);
+        bekannt.LadeVerein(&voll);
+        EXPECT_EQ(voll.Ok(), ok) << "fans of " << besitzer << ", full record to a client";
     }
 }
 
