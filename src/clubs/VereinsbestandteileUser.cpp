@@ -58,6 +58,14 @@ bool IstVorgemerkt(const std::vector<std::int32_t>& liste, AufgabenTyp typ) {
     });
 }
 
+/// Whether the holder of a post makes way for a newcomer: never a human manager, nor the trainer record that stands for
+/// him on the bench, and never the manager of a club that is not its owner's own, whose going hands the club to the
+/// computer.
+bool MachtPlatz(const CVerein& verein, const CAngestellte& bisher) {
+    return !IstMenschlicherManager(bisher) &&
+           (bisher.GetAngestellterTyp() != AufgabenTyp::Manager || verein.IstEigenerVereinDesBesitzers());
+}
+
 void AendereMotivation(std::int32_t spielerId, std::int32_t um) {
     if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) spieler->SetMotivation(spieler->GetMotivation() + um);
 }
@@ -695,8 +703,17 @@ PersonalErgebnis Teile::StelleEin(CAngestellte* angestellter) {
     const AufgabenTyp typ = angestellter->GetAngestellterTyp();
     const bool trainerFehlt = typ == AufgabenTyp::Trainer && verein && !verein->FindAngestellter(typ);
     if (!trainerFehlt && IstVorgemerkt(m_viEinstellungen, typ)) return PersonalErgebnis::SchonVorgemerkt;
-    if (verein) verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
-    if (verein && typ == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingAssistieren);
+    if (!verein) return PersonalErgebnis::Erledigt;
+    // A post has one holder. The one who holds it goes as a dismissal lets him go, with his severance and not in the
+    // season's last 90 days: taken over, he stayed the club's man whom it neither listed nor paid, and no other club
+    // could hire him.
+    if (CAngestellte* const bisher = verein->FindAngestellter(typ)) {
+        if (!MachtPlatz(*verein, *bisher)) return PersonalErgebnis::Nichts;
+        if (const PersonalErgebnis entlassen = Entlasse(bisher); entlassen != PersonalErgebnis::Erledigt)
+            return entlassen;
+    }
+    verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
+    if (typ == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingAssistieren);
     return PersonalErgebnis::Erledigt;
 }
 
@@ -826,8 +843,19 @@ void Teile::WechslePersonal(CVerein* verein) {
     // released went back to the market. One whom a club has taken meanwhile stays with it.
     for (std::int32_t id : einstellungen) {
         CAngestellte* const angestellter = Finde<CAngestellte>(id);
-        if (angestellter && angestellter->GetVereinId() == -1 && !IstMenschlicherManager(*angestellter))
-            verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
+        if (!angestellter || angestellter->GetVereinId() != -1 || IstMenschlicherManager(*angestellter)) continue;
+        // The holder of the post makes way, as the staff let go at the season's end do. One who cannot leaves the
+        // newcomer on the market that he was taken off for the club.
+        if (CAngestellte* const bisher = verein->FindAngestellter(angestellter->GetAngestellterTyp())) {
+            if (!MachtPlatz(*verein, *bisher)) {
+                CLand* const heimat = angestellter->GetLandObjekt();
+                if (heimat && !Enthaelt(heimat->GetFreieAngestellteIds(), id))
+                    heimat->AddFreierAngestellter(angestellter);
+                continue;
+            }
+            verein->EntferneAngestellten(bisher, false);
+        }
+        verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
     }
     noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});
     CLand* const land = Finde<CLand>(verein->GetLandId());

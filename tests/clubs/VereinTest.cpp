@@ -13,6 +13,7 @@
 #include "manager/UserListe.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
@@ -1446,4 +1447,88 @@ TEST_F(VereinTest, TheSalarySumOfAClubsStaffStopsAtTheLargest32BitAmount) {
         EXPECT_EQ(verein->GetGehaltssumme(fall.typen), fall.erwartet) << fall.trainer << " + " << fall.cotrainer;
     }
     Verwaltung<CAngestellte>().Clear();
+}
+
+// A post has one holder. A manager who hires for a post that is held lets its holder go as a dismissal does: at once
+// with his severance, and not within the season's last 90 days; at the season's end as the staff let go then go. The
+// holder goes back to the job market, where another club can hire him; taken over, he stayed the club's man whom it
+// neither listed nor paid. A human manager's trainer record on the bench makes way for nobody, and the newcomer then
+// stays on the market.
+TEST_F(VereinTest, HiringForAHeldPostLetsItsHolderGoAsADismissalDoes) {
+    using VB = VereinsbestandteileBefehl;
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    verein->SetLandId(land->GetId());
+    CTeam* const profis = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    CVereinskapital& buecher = Buecher();
+    verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+    CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(verein);
+    CUser* const mensch = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    userId = mensch->GetId();
+    AddUserId(userId);
+
+    enum class Weg {
+        Sofort,
+        Spaet,
+        Saisonende
+    };
+    struct SFall {
+        const char* name;
+        AufgabenTyp typ;
+        Weg weg;
+        bool menschlich; // the post is held by the trainer record of a human manager
+    };
+    const SFall faelle[] = {
+        {"physio at once", AufgabenTyp::Physiotherapeut, Weg::Sofort, false},
+        {"coach at once", AufgabenTyp::Trainer, Weg::Sofort, false},
+        {"physio 89 days before the season's end", AufgabenTyp::Physiotherapeut, Weg::Spaet, false},
+        {"coach at the season's end", AufgabenTyp::Trainer, Weg::Saisonende, false},
+        {"physio at the season's end", AufgabenTyp::Physiotherapeut, Weg::Saisonende, false},
+        {"the manager's bench at once", AufgabenTyp::Trainer, Weg::Sofort, true},
+        {"the manager's bench at the season's end", AufgabenTyp::Trainer, Weg::Saisonende, true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        GetLogik()->SetDatum(fall.weg == Weg::Spaet ? CDatum(2007, 4, 2) : CDatum(2006, 8, 14));
+        CAngestellte* const bisher = ErzeugeAngestellten(fall.typ, nullptr, 6);
+        bisher->SetLandId(land->GetId());
+        verein->AddAngestellten(bisher);
+        mensch->m_iTrainerId = fall.menschlich ? bisher->GetId() : -1;
+        CAngestellte* const neuer = ErzeugeAngestellten(fall.typ, nullptr, 6);
+        neuer->SetLandId(land->GetId());
+        land->AddFreierAngestellter(neuer);
+        const std::int64_t abfindung = bisher->GetRestgehalt();
+        const std::int64_t vorher = buecher.GetKapital();
+
+        std::int32_t id = neuer->GetId();
+        const auto ergebnis =
+            teile.HandleBefehl(fall.weg == Weg::Saisonende ? VB::ZumSaisonendeEinstellen : VB::SofortEinstellen,
+                               CBefehlsDaten(&id, sizeof id));
+        if (fall.weg == Weg::Saisonende) {
+            EXPECT_EQ(ergebnis, Zahl(PersonalErgebnis::Erledigt));
+            EXPECT_EQ(verein->FindAngestellter(fall.typ), bisher) << "he goes only at the season's end";
+            teile.Saisonende();
+        }
+        const bool ersetzt = !fall.menschlich && fall.weg != Weg::Spaet;
+        if (fall.weg != Weg::Saisonende) {
+            EXPECT_EQ(ergebnis, Zahl(ersetzt                  ? PersonalErgebnis::Erledigt
+                                     : fall.weg == Weg::Spaet ? PersonalErgebnis::ZuSpaet
+                                                              : PersonalErgebnis::Nichts));
+        }
+        CAngestellte* const frei = ersetzt ? bisher : neuer;
+        CAngestellte* const haelt = ersetzt ? neuer : bisher;
+        EXPECT_EQ(verein->FindAngestellter(fall.typ), haelt);
+        EXPECT_EQ(haelt->GetVereinId(), verein->GetId());
+        EXPECT_EQ(frei->GetVereinId(), -1);
+        EXPECT_TRUE(Enthaelt(land->GetFreieAngestellteIds(), frei->GetId())) << "the one who is free is on the market";
+        EXPECT_FALSE(Enthaelt(land->GetFreieAngestellteIds(), haelt->GetId()));
+        if (fall.typ == AufgabenTyp::Trainer) {
+            EXPECT_EQ(profis->GetTrainerObjekt(), haelt);
+        }
+        EXPECT_EQ(buecher.GetKapital(), vorher - (ersetzt && fall.weg == Weg::Sofort ? abfindung : 0))
+            << "severance is paid for the one let go at once";
+
+        verein->EntferneAngestellten(haelt, false);
+    }
+    mensch->m_iTrainerId = -1;
+    Verwaltung<CLand>().Clear();
 }
