@@ -1,6 +1,7 @@
 // A new world, and the human managers who join and leave it.
 
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "events/EreignisSpielberechnung.h"
 #include "events/KalenderEreignisse.h"
 #include "events/MeldungsEreignisse.h"
@@ -276,7 +277,9 @@ IAngestellter* CLogik::CreateStandardManager() {
 
 void CLogik::EntlasseTrainer(ITrainer* trainer) {
     CVerein* const verein = trainer ? Konkret(trainer)->GetVereinObjekt() : nullptr;
-    if (!verein || !WarteAufSpeichern()) return;
+    // The record that stands for a human manager on the bench is no coach that his club lets go: he leaves it by his
+    // own road, and the club kept a coach in his place while he still ran it.
+    if (!verein || IstMenschlicherManager(*Konkret(trainer)) || !WarteAufSpeichern()) return;
     const CSpielArbeit arbeit;
     const std::int32_t id = Konkret(trainer)->GetId();
     verein->EntferneAngestellten(Konkret(trainer), true);

@@ -1570,3 +1570,29 @@ TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubWhateverHoldsADismissal
         }
     }
 }
+
+// The front end takes a coach off his club, which fills the post from the job market at once; the coach is not free
+// for another club to hire. The record that stands for a human manager on the bench is no such coach: his club keeps
+// it as its head coach.
+TEST_F(Managerbefehle, TheFrontEndTakesACoachOffHisClubButNeverAManagersBench) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CVerein* const seiner = user.GetVereinObjekt();
+    CTrainer* const bank = user.GetTrainerObjekt();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_EQ(seiner->FindAngestellter(AufgabenTyp::Trainer), bank);
+    Welt().logik->EntlasseTrainer(bank);
+    EXPECT_EQ(seiner->FindAngestellter(AufgabenTyp::Trainer), bank);
+    EXPECT_EQ(bank->GetVereinId(), seiner->GetId());
+    EXPECT_EQ(Finde<CTeam>(seiner->GetProfisId())->GetTrainerObjekt(), bank);
+
+    CVerein* const anderer = Konkret(Welt().BesterVerein(1, CTestwelt::Wahl::Prognose));
+    ASSERT_NE(anderer, seiner);
+    CTrainer* const trainer = anderer->GetAngestellterObjekt<CTrainer>(AufgabenTyp::Trainer);
+    ASSERT_NE(trainer, nullptr);
+    Welt().logik->EntlasseTrainer(trainer);
+    EXPECT_EQ(trainer->GetVereinId(), -1);
+    EXPECT_FALSE(Enthaelt(Finde<CLand>(anderer->GetLandId())->GetFreieAngestellteIds(), trainer->GetId()));
+    ASSERT_NE(anderer->FindAngestellter(AufgabenTyp::Trainer), nullptr);
+    EXPECT_NE(anderer->FindAngestellter(AufgabenTyp::Trainer), trainer);
+}
