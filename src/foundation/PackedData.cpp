@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int AUFBEWAHRUNG_TAGE = 372;
 constexpr int FORMSPIELE = 6;
 
 using Bericht = const CSpielbericht&;
@@ -168,10 +167,6 @@ void CPackedData::RemoveSpiele(int wettbewerb, bool liga) {
         if (IstEinsVon(b.GetArt(), SpielTyp::Freundschaft, SpielTyp::Sonstiges)) return liga;
         return IstLigaspiel(b) == liga && b.GetWettbewerbId() == wettbewerb;
     });
-}
-
-void CPackedData::RemoveAlteSpiele() {
-    Entferne([grenze = HeutigerTag() - AUFBEWAHRUNG_TAGE](Bericht b) { return b.GetDatum() < grenze; });
 }
 
 void CPackedData::Clear() {

@@ -41,8 +41,6 @@ public:
     void RemoveSpielbericht(int id);
     /// For a league, its matches and all friendlies and other matches; else the cup's matches.
     void RemoveSpiele(int wettbewerb, bool liga);
-    /// Drops the records that are more than 372 days old.
-    void RemoveAlteSpiele();
     /// Deletes every record; the IDs go on.
     void Clear();
     /// For a new world: an empty store whose removed IDs are not waiting for the clients hands out the first ID

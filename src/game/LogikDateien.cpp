@@ -966,7 +966,9 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     }
     spielstand.Close();
 
-    GetSpielberichte().RemoveAlteSpiele();
+    // The match records stay as they were saved, however old: the game never saved keeps a tournament's until its next
+    // edition begins, and reads them for its teams' form and its scorers. Dropping the old ones here would make the
+    // loaded game another.
     // The players without a club are left as they were saved: marking them for deletion now would change the game
     // that the savegame holds, which must go on as it would have without the save. The season start takes care of
     // them, in a loaded game as in one never saved.

@@ -232,7 +232,6 @@ struct SWelt {
         Geschrieben([](CSpielstand* paket) { GetLogik()->SaveLogik(paket); });
         CSpieler::VerarbeiteVereinsloseSpieler();
         CSpieler::LoescheVerwaisteSpieler(true);
-        GetSpielberichte().RemoveAlteSpiele();
 
         for (const SKlasse& klasse : Klassen()) vorher[klasse.name] = klasse.records();
         const std::u16string pfad = u"aufzeichnungen.sav";

@@ -1979,6 +1979,55 @@ TEST(Spielstaende, ALastAutosaveAfterTheGamesDateHoldsNoAutosaveBack) {
     }
 }
 
+// A tournament's match records stay in the game never saved until its next edition begins, years after its final, and
+// its teams' form and last results are read from them. A game saved and loaded keeps every record as it was saved,
+// however old, and writes the savegame it was loaded from.
+TEST(Spielstaende, ALoadedGameKeepsItsMatchRecordsHoweverOld) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    const std::uint32_t heute = frontend.m_pLogik->GetDatum()->GetJulianisch();
+    const CPokal* pokal = nullptr;
+    for (const CPokal* p : Verwaltung<CPokal>())
+        if (!pokal && p->GetTyp() != PokalTyp::Keiner) pokal = p;
+    ASSERT_NE(pokal, nullptr);
+    std::vector<std::int32_t> teams;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (verein->GetProfisId() != -1 && teams.size() < 2) teams.push_back(verein->GetProfisId());
+    ASSERT_EQ(teams.size(), 2u);
+
+    std::vector<std::int32_t> alte;
+    for (const int tageZurueck : {372, 373, 1000}) {
+        CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+        spiel->SetDatum(heute - static_cast<std::uint32_t>(tageZurueck));
+        spiel->SetTeam1Id(teams[0]);
+        spiel->SetTeam2Id(teams[1]);
+        spiel->SetArt(SpielTyp::Pokal);
+        spiel->SetWettbewerbId(pokal->GetId());
+        GetSpielberichte().IndexTeams(spiel, CPackedData::HEIM | CPackedData::GAST);
+        spiel->ErgebnisFestschreiben(true);
+        alte.push_back(spiel->GetId());
+    }
+    std::array<int, 6> formVorher{};
+    GetTeam(teams[0])->GetFormTabelle(formVorher, false);
+
+    ASSERT_EQ(frontend.Speichere(u"save\\altespiele.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\altespiele.sav"), kErfolg);
+    for (const std::int32_t id : alte) EXPECT_NE(Finde<CSpielbericht>(id), nullptr) << id;
+    std::array<int, 6> formNachher{};
+    GetTeam(teams[0])->GetFormTabelle(formNachher, false);
+    EXPECT_EQ(formNachher, formVorher);
+    ASSERT_EQ(frontend.Speichere(u"save\\altespiele2.sav"), kGespeichert);
+    const auto datei = [](const char* pfad) {
+        std::ifstream gelesen(pfad, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    const std::vector<char> gespeichert = datei("save/altespiele.sav");
+    ASSERT_FALSE(gespeichert.empty());
+    EXPECT_TRUE(datei("save/altespiele2.sav") == gespeichert);
+}
+
 // The game's clock never falls behind the game's day: a savegame whose clock stood years before it would have held
 // every event back until the clock had come round again, two seconds for each day.
 TEST(Spielstaende, AClockThatASavegameSetBackBeforeItsDayGoesOnFromTheGamesDay) {
