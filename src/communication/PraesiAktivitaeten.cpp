@@ -89,17 +89,19 @@ void CPraesiAktivitaeten::SetUser(CUser* user) {
 }
 
 bool CPraesiAktivitaeten::Aktualisiere() {
+    // Every reference is looked up anew, or cleared: one kept from an earlier club or board would let an answer act
+    // on a man who has left, or on another club's board.
+    m_pVerein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    m_pTeam = m_pVerein ? m_pUser->GetProfis() : nullptr;
+    m_pPraesident =
+        m_pVerein ? dynamic_cast<CPraesident*>(m_pVerein->FindAngestellter(AufgabenTyp::Praesident)) : nullptr;
+    m_pOpposition = m_pVerein ? m_pVerein->FindAngestellter(AufgabenTyp::Oppositionschef) : nullptr;
+    m_pLiga = m_pTeam ? m_pTeam->GetLigaObjekt() : nullptr;
+    m_pSpielplan = m_pLiga ? m_pLiga->GetSpielplan() : nullptr;
+    m_pKapital = m_pVerein ? GetFinanzen(m_pVerein) : nullptr;
     if (!m_pUser) return false;
     m_pUser->MarkChanged();
-    m_pVerein = m_pUser->GetVereinObjekt();
-    m_pTeam = m_pVerein ? m_pUser->GetProfis() : nullptr;
-    if (!m_pTeam) return false;
-    m_pPraesident = dynamic_cast<CPraesident*>(m_pVerein->FindAngestellter(AufgabenTyp::Praesident));
-    m_pOpposition = m_pVerein->FindAngestellter(AufgabenTyp::Oppositionschef);
-    m_pLiga = m_pTeam->GetLigaObjekt();
-    m_pSpielplan = m_pLiga ? m_pLiga->GetSpielplan() : nullptr;
-    m_pKapital = GetFinanzen(m_pVerein);
-    return m_pPraesident && m_pOpposition && m_pSpielplan && m_pKapital && m_pVerein->GetLand();
+    return m_pTeam && m_pPraesident && m_pOpposition && m_pSpielplan && m_pKapital && m_pVerein->GetLand();
 }
 
 void CPraesiAktivitaeten::Verwerfen() {

@@ -4,7 +4,9 @@
 #include "support/Managerwelt.h"
 #include "support/Testwelt.h"
 
+#include "clubs/Verein.h"
 #include "contracts/TrainerVertrag.h"
+#include "manager/User.h"
 #include "people/Angestellte.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/IEMail.h"
@@ -112,5 +114,44 @@ TEST_F(SchwarzeKasse, DenyingItStrengthensTheOppositionAndTheAffairEndsOneWayOrT
         EXPECT_EQ(verein->GetVorstandsvertrauen(), 58);
     } else {
         EXPECT_EQ(opposition->GetKompetenz(), danach + (80 - danach) / 4);
+    }
+}
+
+// The answer acts on the board of the club he has now. A club without a first team (here one just registered) is
+// still looked up afresh: its own opposition leader is strengthened by a denial, and where it has none, nobody is,
+// not the leader of the club the president's round last found.
+TEST_F(SchwarzeKasse, TheAnswerActsOnlyOnTheBoardOfHisPresentClub) {
+    for (const bool mitOpposition : {false, true}) {
+        SCOPED_TRACE(mitOpposition);
+        TearDown();
+        SetUp();
+        CTestwelt& welt = *g_pWelt;
+        CVerein* verein = SeinVerein(welt);
+        ASSERT_TRUE(verein);
+        CUser* user = welt.User();
+        const IAngestellter* alter = verein->FindAngestellter(AufgabenTyp::Oppositionschef);
+        ASSERT_TRUE(alter);
+        // His president finds the board of this club; before the fixtures are made he finds no more.
+        user->m_PraesiAktivitaeten.Aktualisiere();
+        const int alterVorher = alter->GetKompetenz();
+
+        CVerein* ohneTeam = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CAngestellte* neuer = nullptr;
+        if (mitOpposition) {
+            neuer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+            neuer->SetAngestellterTyp(AufgabenTyp::Oppositionschef);
+            ohneTeam->AddAngestellten(neuer);
+        }
+        const int neuerVorher = neuer ? neuer->GetKompetenz() : 0;
+        user->SetVereinId(ohneTeam->GetId());
+        ASSERT_FALSE(user->GetProfis());
+        Gefragt(*user);
+        user->m_PraesiAktivitaeten.AntwortSchwarzeKasse(0);
+
+        EXPECT_EQ(alter->GetKompetenz(), alterVorher);
+        if (neuer) {
+            EXPECT_EQ(neuer->GetKompetenz(), neuerVorher + (80 - neuerVorher) / 2);
+        }
+        user->SetVereinId(verein->GetId());
     }
 }
