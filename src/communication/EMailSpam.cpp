@@ -472,10 +472,12 @@ void CEMailSpam::SelteneEMails(const SUmfeld& u) {
     Selten(m_u16SperreLicht, kZweiJahre, [&] { return promille() ? &u.Mail("EMAIL_LICHT", kUnbekannt) : nullptr; });
     Selten(m_u16SperreFeuerwehrmann, kZweiJahre, [&] {
         if (Wurf(0, 10000) >= 5) return false;
-        if (const std::vector<CSpieler*> kader = u.team->Spieler(); !kader.empty())
-            u.Brief("EMAIL_FEUERWEHRMANN", u.cotrainer)
-                .Name(kader[Zufall(static_cast<std::uint32_t>(kader.size()))]->GetId())
-                .Name(u.cotrainer);
+        // The player is drawn before the letter is written, and from an empty squad too, which gives none: the
+        // attempt counts all the same.
+        const std::vector<CSpieler*> kader = u.team->Spieler();
+        const std::uint32_t stelle = GetRandom()->RandRangeU(0, static_cast<std::uint32_t>(kader.size()) - 1);
+        if (stelle < kader.size())
+            u.Brief("EMAIL_FEUERWEHRMANN", u.cotrainer).Name(kader[stelle]->GetId()).Name(u.cotrainer);
         return true;
     });
     Selten(m_u16SperreSuperhit, kZweiJahre, [&]() -> CEMail* {
