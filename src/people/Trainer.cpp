@@ -221,7 +221,11 @@ void CTrainer::GetWichtigsterTitel(std::int32_t& kategorie, std::int32_t& wettbe
     }
 }
 
-void CTrainer::SetBevorzugtesSystem(int system) { Setze(m_ucBevorzugtesSystem, system, BitVon(TrainerFeld::System)); }
+// A number the field cannot hold is refused, not cut down to another system: 264 is not system 8.
+void CTrainer::SetBevorzugtesSystem(int system) {
+    if (system < 0 || system > UINT8_MAX) return;
+    Setze(m_ucBevorzugtesSystem, system, BitVon(TrainerFeld::System));
+}
 
 void CTrainer::SetAktuellerStatusImVerein(int status) {
     Setze(m_ucAktuellerStatusImVerein, std::min(status, 100), BitVon(TrainerFeld::StatusImVerein));

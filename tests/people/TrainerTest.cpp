@@ -255,6 +255,11 @@ TEST_F(Coach, CommandsSetTheShiftTheSystemAndTheTask) {
     befehl(TrainerBefehl::SetzeSystem, 7);
     befehl(TrainerBefehl::SetzeSystem, std::nullopt);
     EXPECT_EQ(trainer.GetBevorzugtesSystem(), 7);
+    // A number beyond what the coach's system holds is refused, and does not wrap onto a system of its own.
+    for (const std::int32_t fremd : {256 + 8, 256, -1, -248}) {
+        befehl(TrainerBefehl::SetzeSystem, fremd);
+        EXPECT_EQ(trainer.GetBevorzugtesSystem(), 7) << fremd;
+    }
 
     befehl(TrainerBefehl::SetzeSchwerpunkt, 3);
     EXPECT_EQ(trainer.GetSchwerpunkt(), 3);
