@@ -512,6 +512,8 @@ void Spiele(SSaison& s) {
             }
         }
     }
+    // The tests after the season play on in his club: a board that keeps faith keeps him there.
+    welt.vorstandHaeltZuIhm = true;
 }
 
 /// The league as a savegame gives it back with that first matchday and end of season.
@@ -563,6 +565,9 @@ TEST_F(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) 
         // A manager's signing clears the requests, and the computer clubs carry their moves out at once within the
         // transfer windows, so a season of this world has no such player: the test below makes one.
         if (key == "headline_transfer") continue;
+        // A new leader of a second division after its fourth matchday shares its group with other news, and a season's
+        // papers need not pick it: the test below plays until one stands.
+        if (key == "international_tabellenfuehrung") continue;
         const auto anzahl = s.creators.find(key);
         EXPECT_TRUE(anzahl != s.creators.end() && anzahl->second > 0) << key << " wrote nothing";
     }
@@ -863,6 +868,44 @@ TEST_F(ZeitungEinerWelt, AClubStoryAppearsOnTheDaysOfItsCalendarWindow) {
         EXPECT_EQ(daten.m_pCreator->SelectSubject(daten), fall.offen);
         g_Random = vorher;
     }
+}
+
+// A second division's new leader, who was not first before, makes news from its fourth matchday on, and the item
+// names the league, the leader and the team that led before.
+TEST_F(ZeitungEinerWelt, ASecondDivisionsNewLeaderMakesNewsFromItsFourthMatchday) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.User());
+    const auto bereit = [] {
+        SMeldungData daten;
+        daten.m_pCreator = CreateCreator("international_tabellenfuehrung");
+        daten.m_Bedingungen = {{"spieltag_min", "4"}};
+        daten.ReadConditions();
+        const CRandom zufall = g_Random;
+        const bool gewaehlt = daten.m_pCreator->SelectSubject(daten);
+        g_Random = zufall;
+        return gewaehlt;
+    };
+    ASSERT_TRUE(welt.SpieleBis(bereit, 400)) << "no second division had a new leader";
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator("international_tabellenfuehrung");
+    daten.m_Bedingungen = {{"spieltag_min", "4"}};
+    daten.m_TextIds["heading"] = {"K"};
+    daten.m_TextIds["body"] = {"T"};
+    daten.ReadConditions();
+    const CRandom zufall = g_Random;
+    ASSERT_TRUE(daten.m_pCreator->SelectSubject(daten));
+    CMeldung meldung;
+    EXPECT_TRUE(daten.m_pCreator->FillMeldung(meldung, daten));
+    g_Random = zufall;
+    const auto* liga = static_cast<const CLiga*>(meldung.GetLiga(0));
+    ASSERT_NE(liga, nullptr);
+    EXPECT_EQ(liga->GetStufe(), 1);
+    EXPECT_GE(liga->GetAktuellerSpieltag(), 4);
+    const auto* erster = static_cast<const CTeam*>(meldung.GetTeam(0));
+    ASSERT_NE(erster, nullptr);
+    EXPECT_EQ(erster, liga->GetTeamAufPlatzierung(0));
+    EXPECT_NE(erster->GetPlatzwert(PlatzwertTyp::Gesamt), 0);
 }
 
 // A player has been at his club for the four-week periods begun since his contract's first day; a first day still to
