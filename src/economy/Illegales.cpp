@@ -340,8 +340,12 @@ void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
         break;
     }
     case IllegalesArt::VERLEUMDUNG_TRAINER: {
-        if (CVerein* ziel = Finde<CVerein>(aktion.m_i32Ziel2))
-            ziel->SetVorstandsvertrauen(std::max(ziel->GetVorstandsvertrauen() - 5, 55));
+        // The rumour costs the board's trust in its coach down to 55, never below; a board that trusts him less
+        // already is not won back by it, or a manager slandering his own coach would buy his board's trust.
+        if (CVerein* ziel = Finde<CVerein>(aktion.m_i32Ziel2)) {
+            const int vertrauen = ziel->GetVorstandsvertrauen();
+            ziel->SetVorstandsvertrauen(std::min(vertrauen, std::max(vertrauen - 5, 55)));
+        }
         const auto r = static_cast<std::uint32_t>(Zufall(3));
         if (CEMail* mail = gerucht(GERUECHTE_TRAINER[r]))
             mail->Spieler(aktion.m_i32Ziel1)

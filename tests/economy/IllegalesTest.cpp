@@ -262,3 +262,38 @@ TEST(Schwarzgeld, TheSkimmedShareFillsTheFundUpToItsTop) {
     }
     club.Abbauen();
 }
+
+// Slandering a coach costs his board's trust down to 55 and no further; a board that trusts him less already keeps
+// its view, whether he coaches another club or the manager's own, whose board the manager could otherwise win back.
+TEST(Verleumdung, ACoachSlanderedLosesHisBoardsTrustDownTo55AndNeverGainsIt) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2006, 9, 20));
+    CVerein* gegner = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    NSpielkern_dll::CIllegales& illegales = club.user->m_Illegales;
+    GetEntwicklerOptionen().m_bIllegalesKlapptImmer = true;
+    struct SFall {
+        CVerein* ziel;
+        std::int32_t vorher;
+        std::int32_t nachher;
+    };
+    int tag = 20;
+    for (const SFall& fall : {SFall{gegner, 70, 65}, SFall{gegner, 58, 55}, SFall{gegner, 55, 55},
+                              SFall{gegner, 40, 40}, SFall{club.verein, 30, 30}}) {
+        fall.ziel->SetVorstandsvertrauen(fall.vorher);
+        GetLogik()->SetDatum(CDatum(2006, 9, tag));
+        SIllegaleAktion aktion;
+        aktion.m_eArt = IllegalesArt::VERLEUMDUNG_TRAINER;
+        aktion.m_i32Tag = -1;
+        aktion.m_i32Ziel1 = -1;
+        aktion.m_i32Ziel2 = fall.ziel->GetId();
+        illegales.PlaneAktion(aktion);
+        ASSERT_EQ(illegales.GetAktionen().back().m_eStatus, IllegalesStatus::GEPLANT);
+        GetLogik()->SetDatum(CDatum(2006, 9, tag + 1, 6));
+        tag += 2;
+        illegales.FuehreTerminAus(illegales.GetAktionen().back().m_i32Nummer);
+        ASSERT_EQ(illegales.GetAktionen().back().m_eStatus, IllegalesStatus::ERLEDIGT_ERFOLG);
+        EXPECT_EQ(fall.ziel->GetVorstandsvertrauen(), fall.nachher) << fall.vorher;
+    }
+    GetEntwicklerOptionen().m_bIllegalesKlapptImmer = false;
+    club.Abbauen();
+}
