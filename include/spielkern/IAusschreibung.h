@@ -10,6 +10,9 @@ struct SAusschreibungsBedingung {
     std::uint32_t m_u32Wert = 0; ///< 0 to 6.
 };
 
+constexpr std::uint32_t kMaxBedingungsArt = 11;
+constexpr std::uint32_t kMaxBedingungsWert = 6;
+
 /// A manager's bid for a tender.
 struct SGebot {
     std::int32_t m_iAusschreibungId = -1;

@@ -263,6 +263,9 @@ void CAusschreibung::Felder(Archiv& a) {
     // A won tender carries the terms of its bid, and a contract that has run out keeps them with no years left.
     if constexpr (Archiv::LIEST)
         a.Pruefe(m_u8Laufzeit <= kMaxGebotLaufzeit && m_fFaktor >= kMinGebotFaktor && m_fFaktor <= kMaxGebotFaktor);
+    // A condition is one of the twelve kinds with a value of 0 to 6, as the front end is told.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(m_stBedingung.m_u32Art <= kMaxBedingungsArt && m_stBedingung.m_u32Wert <= kMaxBedingungsWert);
 }
 
 void CAusschreibung::Save(CSpielstand* spielstand) {
@@ -279,6 +282,28 @@ void CAusschreibung::ZaehleSaison(std::int32_t vereinId) {
     if (m_u8Laufzeit > 0) --m_u8Laufzeit;
     if (m_u8Laufzeit == 0) EntferneErstes(GetVertraege(vereinId), m_iId);
 }
+
+namespace {
+
+/// The capacities are drawn once for every category and scope, and only a table that is not there is drawn: a table
+/// without a category would leave it no place for good, and one beyond the draws would hold more than it can.
+bool IstGezogeneKapazitaet() {
+    if (g_Kapazitaeten.empty()) return true;
+    // The least and the most that the draw gives the user's, the national and the international pool.
+    constexpr int KLEINSTE[3] = {1, 3, 2};
+    constexpr int GROESSTE[3] = {4, 7, 6};
+    if (g_Kapazitaeten.size() != ANZAHL_FANARTIKEL_KATEGORIEN) return false;
+    for (const auto& [kategorie, bereiche] : g_Kapazitaeten) {
+        if (kategorie < 0 || kategorie >= ANZAHL_FANARTIKEL_KATEGORIEN || bereiche.size() != 3) return false;
+        for (const auto& [bereich, kapazitaet] : bereiche) {
+            if (bereich < 0 || bereich > 2 || kapazitaet < KLEINSTE[bereich] || kapazitaet > GROESSTE[bereich])
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void CAusschreibung::InitKapazitaeten() {
     g_Kapazitaeten.clear();
@@ -725,6 +750,7 @@ void CAusschreibung::LoadAlle(CSpielstand* spielstand) {
     a.Tag(SpielstandTag::Ausschreibungen);
     a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
     a.Pruefe(!MehrfachVergeben());
+    a.Pruefe(IstGezogeneKapazitaet());
     // The next tender takes the counter as its ID, and the game must have room to count on from it.
     a.Pruefe(CRegisterKern::LaesstRaum(g_u32Zaehler));
     Register(a, g_NachBereich);

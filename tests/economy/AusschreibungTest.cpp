@@ -315,6 +315,68 @@ TEST_F(AusschreibungTest, ASavedTenderBeyondTheTermsOfAContractIsRefused) {
     }
 }
 
+// A tender's condition is one of twelve kinds with a value of 0 to 6, and the capacities are the table that the game
+// draws once: every category with the user's pool at 1 to 4, the national at 3 to 7 and the international at 2 to 6,
+// or no table yet. A savegame with another condition or table is damaged.
+TEST_F(AusschreibungTest, ASavedConditionOrCapacityThatNoDrawGivesIsRefused) {
+    constexpr std::size_t kKapazitaeten = 1 + 4 + 4 + 4 + 4;
+    constexpr std::size_t kBedingung = kKapazitaeten + 4 + 4 + 4 + 4 + 1 + 1 + 4 * 6 + 1 + 1;
+    ASSERT_EQ(section[kBedingung], 3);
+    ASSERT_EQ(section[kBedingung + 4], 2);
+    using Tabelle = std::vector<std::vector<std::pair<std::int32_t, std::uint8_t>>>;
+    const Tabelle gezogen(5, {{0, 4}, {1, 7}, {2, 6}});
+    const auto mit = [&](std::uint32_t art, std::uint32_t wert, const std::optional<Tabelle>& tabelle,
+                         std::int32_t ersteKategorie = 0) {
+        Bytes b(section.begin(), section.begin() + kKapazitaeten);
+        Bytes t;
+        Wort(t, tabelle ? static_cast<std::uint32_t>(tabelle->size()) : 0);
+        for (std::size_t k = 0; tabelle && k < tabelle->size(); ++k) {
+            Wort(t, static_cast<std::uint32_t>(ersteKategorie + static_cast<std::int32_t>(k)));
+            Wort(t, static_cast<std::uint32_t>((*tabelle)[k].size()));
+            for (const auto& [bereich, kapazitaet] : (*tabelle)[k]) {
+                Wort(t, static_cast<std::uint32_t>(bereich));
+                t.push_back(kapazitaet);
+            }
+        }
+        b.insert(b.end(), t.begin(), t.end());
+        Bytes rest(section.begin() + kKapazitaeten + 4, section.end());
+        std::memcpy(&rest[kBedingung - kKapazitaeten - 4], &art, 4);
+        std::memcpy(&rest[kBedingung - kKapazitaeten], &wert, 4);
+        b.insert(b.end(), rest.begin(), rest.end());
+        return b;
+    };
+    Tabelle ohneKategorie = gezogen;
+    ohneKategorie.pop_back();
+    Tabelle ohneBereich = gezogen;
+    ohneBereich[2].pop_back();
+    Tabelle kleinste(5, {{0, 1}, {1, 3}, {2, 2}});
+    const struct {
+        const char* was;
+        Bytes b;
+        bool gueltig;
+    } faelle[] = {
+        {"as saved", mit(3, 2, std::nullopt), true},
+        {"kind 11, value 6", mit(11, 6, std::nullopt), true},
+        {"kind 12", mit(12, 2, std::nullopt), false},
+        {"value 7", mit(3, 7, std::nullopt), false},
+        {"a bit above the kind", mit(3 | 0x100, 2, std::nullopt), false},
+        {"the drawn table at its most", mit(3, 2, gezogen), true},
+        {"the drawn table at its least", mit(3, 2, kleinste), true},
+        {"a category missing", mit(3, 2, ohneKategorie), false},
+        {"categories 1 to 5", mit(3, 2, gezogen, 1), false},
+        {"a pool missing", mit(3, 2, ohneBereich), false},
+        {"a user's pool of 5", mit(3, 2, Tabelle(5, {{0, 5}, {1, 7}, {2, 6}})), false},
+        {"a national pool of 2", mit(3, 2, Tabelle(5, {{0, 4}, {1, 2}, {2, 6}})), false},
+        {"an international pool of 7", mit(3, 2, Tabelle(5, {{0, 4}, {1, 7}, {2, 7}})), false},
+        {"a pool of scope 3", mit(3, 2, Tabelle(5, {{0, 4}, {1, 7}, {3, 6}})), false},
+    };
+    for (const auto& fall : faelle) {
+        CLesestrom strom(fall.b);
+        CAusschreibung::LoadAlle(&strom);
+        EXPECT_EQ(strom.Ok(), fall.gueltig) << fall.was;
+    }
+}
+
 // The agency answers the bids that clubs make. A decision that a savegame or a peer brings for a tender the club never
 // bid for sells nothing and pays nothing; the club's earlier bid on a tender taken since, struck from its list by its
 // later bid, is still turned down and told.
