@@ -74,6 +74,13 @@ STerminPosition PositionVon(std::uint32_t schluessel) {
     return {CDatum(monate / 12, monate % 12 + 1, tage % 32, STerminPosition::Stunde(teil)), teil};
 }
 
+/// Whether a key is the slot of a day of the calendar: the day built from it, passed through its day number, gives it
+/// back.
+bool IstTagesplatz(std::uint32_t schluessel) {
+    const STerminPosition position = PositionVon(schluessel);
+    return CTermine::Schluessel({CDatum::AusJulianisch(position.datum.GetJulianisch()), position.teil}) == schluessel;
+}
+
 } // namespace
 
 std::int32_t GetKalenderKategorie(TerminArt art) {
@@ -191,6 +198,16 @@ void CTermine::GibFrei(STerminPosition position, const STermin& termin) {
 
 bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz, std::int32_t ereignis) {
     if (!IstGueltig(position)) return false;
+    // Entered under the key of no day, the appointment would stand on another date than its own, and the calendar
+    // that holds it would no longer load.
+    const std::uint32_t schluessel = Schluessel(position);
+    const CDatum& datum = position.datum;
+    const CDatum& tag = PositionVon(schluessel).datum;
+    if (!IstTagesplatz(schluessel) || tag.GetJahr() != datum.GetJahr() || tag.GetMonat() != datum.GetMonat() ||
+        tag.GetTag() != datum.GetTag())
+        return false;
+    // Removing or moving the appointment removes or moves the event that it names.
+    if (ereignis != -1 && !NenntSeinEreignis(art, ereignis)) return false;
     if (CEreignisVerwaltung* ereignisse = GetEreignisse(); ereignisse && ereignis == -1 && BrauchtEreignis(art)) {
         auto termin = std::make_unique<CEreignisTermin>(Beginn(position), art, m_iUserId, referenz);
         ereignis = termin->GetSerial();
@@ -244,16 +261,18 @@ bool CTermine::EntferneTermin(const STerminPosition& position) {
     return true;
 }
 
-bool CTermine::NenntNurSeineEreignisse() const {
+bool CTermine::NenntSeinEreignis(TerminArt art, std::int32_t serial) const {
+    if (serial == -1) return true;
+    // A serial that no event has taken yet would be a later event's.
+    if (serial < 1 || serial > CEreignis::GetLetzteSerial()) return false;
     const CEreignisVerwaltung* const ereignisse = GetEreignisse();
+    const CEreignis* const ereignis = ereignisse ? ereignisse->FindeMitSerial(serial) : nullptr;
+    return !ereignis || (ereignis->GetTyp() == GetEreignistyp(art) && GetEreignistyp(art) != EreignisTyp::Keines);
+}
+
+bool CTermine::NenntNurSeineEreignisse() const {
     return std::ranges::all_of(m_Termine, [&](const auto& eintrag) {
-        const STermin& termin = eintrag.second;
-        if (termin.m_iEreignis == -1) return true;
-        // A serial that no event has taken yet would be a later event's.
-        if (termin.m_iEreignis < 1 || termin.m_iEreignis > CEreignis::GetLetzteSerial()) return false;
-        const CEreignis* const ereignis = ereignisse ? ereignisse->FindeMitSerial(termin.m_iEreignis) : nullptr;
-        return !ereignis || (ereignis->GetTyp() == GetEreignistyp(termin.m_iArt) &&
-                             GetEreignistyp(termin.m_iArt) != EreignisTyp::Keines);
+        return NenntSeinEreignis(eintrag.second.m_iArt, eintrag.second.m_iEreignis);
     });
 }
 
@@ -309,10 +328,7 @@ void CTermine::Felder(Archiv& a) {
     // Each key is the slot of a day of the calendar: one of a month's day 0 or 32, or of a month 0 or 13, is no day's,
     // and the appointment found there would be given a date that is not its own.
     if constexpr (Archiv::LIEST) {
-        for (const auto& [platz, termin] : m_Termine) {
-            const STerminPosition position = PositionVon(platz);
-            a.Pruefe(Schluessel({CDatum::AusJulianisch(position.datum.GetJulianisch()), position.teil}) == platz);
-        }
+        for (const auto& [platz, termin] : m_Termine) a.Pruefe(IstTagesplatz(platz));
     }
 }
 

@@ -50,6 +50,9 @@ public:
     /// Whether each appointment names no event, one that has taken place, or one of the manager's own queue of the
     /// type that its kind plans: removing or moving it removes or moves the event it names there.
     bool NenntNurSeineEreignisse() const;
+    /// Whether an appointment of that kind may name that serial: none (-1), one whose event has taken place, or an
+    /// event of the manager's own queue of the type that its kind plans.
+    bool NenntSeinEreignis(TerminArt art, std::int32_t serial) const;
     /// Takes over the new serials of the events that carry the appointments out.
     void NummeriereUm(const CSerialTabelle& tabelle);
     // These three leave the events queued.

@@ -192,7 +192,9 @@ void UebertrageSpielstart(const spielstart_user& start, CUser* user) {
     AusFeld(start.m_szKennung).copy(user->m_szKennung.data(), 15);
     user->SetVorname(AusFeld(start.m_wszVorname));
     user->SetNachname(AusFeld(start.m_wszNachname));
-    user->SetGeburtsdatum(start.m_lGebDatum);
+    // A date whose year the birth year's 16 bits do not hold is bounded to their last day: wrapped, the manager
+    // would be born in another year, and his age would run backwards or lie thousands of years out.
+    user->SetGeburtsdatum(std::min(start.m_lGebDatum, CPerson::LetztesGeburtsdatum()));
     user->SetVerhandlungsgeschick(start.m_u8Verhandlungsgeschick);
     user->SetTrainingsgestaltung(start.m_u8Trainingsgestaltung);
     user->SetBlickFuerSpieler(start.m_u8BlickFuerSpieler);

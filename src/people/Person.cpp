@@ -162,6 +162,10 @@ void CPerson::SetGeburtsdatum(std::uint32_t julianisch) {
     GeburtsdatumGesetzt();
 }
 
+std::uint32_t CPerson::LetztesGeburtsdatum() {
+    return CDatum(std::numeric_limits<std::int16_t>::max(), 12, 31).GetJulianisch();
+}
+
 std::int32_t CPerson::GetAlter(const CDatum& datum) const {
     return datum.GetJahr() - m_i16Geburtsjahr - (datum.GetTagImJahr() < m_i16GeburtstagImJahr ? 1 : 0);
 }
@@ -252,9 +256,7 @@ void CPerson::Load(CSpielstand* spielstand) {
     PersonFelder(a);
     // The birth year is kept in 16 bits, which every age is reckoned from: a date beyond them would make a person
     // born in another year, one whose age runs backwards or lies thousands of years out.
-    const int geburtsjahr = CDatum::AusJulianisch(m_lGebDatum).GetJahr();
-    a.Pruefe(geburtsjahr >= std::numeric_limits<std::int16_t>::min() &&
-             geburtsjahr <= std::numeric_limits<std::int16_t>::max());
+    a.Pruefe(m_lGebDatum <= LetztesGeburtsdatum());
     SetGeburtsdatum(m_lGebDatum);
     // A record from another game may carry IDs beyond the counter; new persons must not take them, and the counter
     // after it must leave room to count on.

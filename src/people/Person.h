@@ -62,6 +62,8 @@ public:
     void SetNachname(const std::u16string& name);
     void SetLandId(std::int32_t landId) { m_iLandId = landId; }
     void SetGeburtsdatum(std::uint32_t julianisch);
+    /// The last birth date whose year the 16 bits of the birth year hold, which every age is reckoned from.
+    static std::uint32_t LetztesGeburtsdatum();
     void InitAusDatensatz(const SDBPerson& datensatz);
     /// Takes over names, country and birth date.
     void KopiereVon(const IPerson* andere);

@@ -153,7 +153,9 @@ TEST_F(Kalender, AnAppointmentThatMustHappenQueuesItsEventWithItsManagerAndTakes
     EXPECT_EQ(ereignis->GetReferenz(), 42);
 
     // An appointment whose event the caller brings, and one of a kind without an event, queue nothing.
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Krankenbesuch, 42, 5));
+    const std::int32_t mitgebracht = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
+    ASSERT_TRUE(
+        kalender->AddTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Krankenbesuch, 42, mitgebracht));
     ASSERT_TRUE(kalender->AddTermin({kMontag + 1, STerminPosition::kMittag}, TerminArt::Autogrammstunde));
     EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher + 1);
 
@@ -177,6 +179,8 @@ TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
     ASSERT_TRUE(kalender->EntferneTermin(dienstag));
 
     const std::int32_t fremdes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(13), TerminArt::Krankenbesuch);
+    const std::int32_t vergangenes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
+    ASSERT_TRUE(GetLogik()->GetEreignisse().EntferneEreignisMitSerial(vergangenes));
     const struct {
         const char* fall;
         TerminArt art;
@@ -184,7 +188,7 @@ TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
     } faelle[] = {
         {"a fixed kind", TerminArt::Ligaspiel, -1},
         {"the game's own event", TerminArt::Krankenbesuch, fremdes},
-        {"an event that has taken place", TerminArt::Krankenbesuch, fremdes + 1000},
+        {"an event that has taken place", TerminArt::Krankenbesuch, vergangenes},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -267,4 +271,61 @@ TEST_F(Kalender, ASavegameEntryThatNoAppointmentOfItsKindCouldLeaveIsRefused) {
         for (const std::int32_t teil : {STerminPosition::kMorgen, STerminPosition::kMittag, STerminPosition::kAbend})
             EXPECT_NE(geladen.FindTermin(kMontag, teil), nullptr) << teil;
     }
+}
+
+// The front end enters appointments as the game does, and is held to what a savegame's calendar is held to: an
+// appointment names no event, one that has taken place, or one of its manager's own queue of the type that its kind
+// plans, and it stands on a day of the calendar. Removing or moving it removes or moves the event that it names.
+TEST_F(Kalender, AnAppointmentNamesOnlyAnEventThatItsKindPlansAndStandsOnADayOfTheCalendar) {
+    const STerminPosition besuch{kMontag, STerminPosition::kMorgen};
+    ASSERT_TRUE(kalender->AddTermin(besuch, TerminArt::Krankenbesuch, 42));
+    const std::int32_t eigenes = kalender->FindTermin(besuch)->m_iEreignis;
+    const std::int32_t vergangenes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
+    ASSERT_TRUE(GetLogik()->GetEreignisse().EntferneEreignisMitSerial(vergangenes));
+    const std::size_t vorher = club.user->m_Ereignisse.GetAnzahl();
+
+    const CDatum dienstag = kMontag + 1;
+    const struct {
+        const char* fall;
+        STerminPosition position;
+        TerminArt art;
+        std::int32_t ereignis;
+        bool erwartet;
+    } faelle[] = {
+        {"an event of its manager's that its kind does not plan",
+         {dienstag},
+         TerminArt::Autogrammstunde,
+         eigenes,
+         false},
+        {"an event of its manager's for a kind that plans none", {dienstag}, TerminArt::Ganztags, eigenes, false},
+        {"an event of its manager's of the type that its kind plans",
+         {dienstag},
+         TerminArt::Vertragsgespraech,
+         eigenes,
+         true},
+        {"a serial that no event has taken yet",
+         {dienstag},
+         TerminArt::Krankenbesuch,
+         CEreignis::GetLetzteSerial() + 1,
+         false},
+        {"the serial of none", {dienstag}, TerminArt::Krankenbesuch, 0, false},
+        {"a negative serial", {dienstag}, TerminArt::Krankenbesuch, -2, false},
+        {"an event that has taken place", {dienstag}, TerminArt::Autogrammstunde, vergangenes, true},
+        {"a month's day 0", {CDatum(2006, 7, 0)}, TerminArt::Autogrammstunde, -1, false},
+        {"a month's day 32", {CDatum(2006, 7, 32)}, TerminArt::Autogrammstunde, -1, false},
+        {"a 31 June", {CDatum(2006, 6, 31)}, TerminArt::Autogrammstunde, -1, false},
+        {"a month 13", {CDatum(2006, 13, 1)}, TerminArt::Autogrammstunde, -1, false},
+        {"the cleared date", {CDatum()}, TerminArt::Autogrammstunde, -1, false},
+        {"a year whose key wraps onto a day", {CDatum(2006 + (1 << 25), 7, 4)}, TerminArt::Autogrammstunde, -1, false},
+        {"a part beyond the evening", {dienstag, 3}, TerminArt::Autogrammstunde, -1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(kalender->AddTermin(f.position, f.art, 7, f.ereignis), f.erwartet);
+        EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher);
+        EXPECT_TRUE(kalender->NenntNurSeineEreignisse());
+        for (int teil = 0; teil < 3; ++teil) kalender->LoescheEintrag({dienstag, teil});
+    }
+    ASSERT_NE(club.user->m_Ereignisse.FindeMitSerial(eigenes), nullptr);
+    ASSERT_NE(kalender->FindTermin(besuch), nullptr);
 }

@@ -1791,8 +1791,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         const std::vector<CUser*> user = AlleUser();
         return user.empty() ? nullptr : user.front();
     };
-    // An event of the manager's own queue, and a free slot of his calendar some days on, where an appointment
-    // naming it is entered.
+    // An event of the manager's own queue, and a free slot of his calendar some days on, where an appointment is
+    // entered; its calendar's record then names that event.
     const auto termin = [&](TerminArt art, const std::function<std::int32_t(CUser&)>& ereignis) {
         CUser* const user = manager();
         ASSERT_NE(user, nullptr);
@@ -1801,7 +1801,20 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         STerminPosition position{Heute() + 10};
         kalender->NaechsterFreierTermin(position);
         ASSERT_TRUE(kalender->IstFrei(position, std::max(GetKalenderKategorie(art), 1)));
-        ASSERT_TRUE(kalender->AddTermin(position, art, -1, ereignis(*user)));
+        constexpr std::int32_t kMarke = 0x5EC7E7;
+        ASSERT_TRUE(kalender->AddTermin(position, art, kMarke));
+        const std::int32_t serial = ereignis(*user);
+        Bytes satz = Gespeichert(*kalender);
+        const auto* const muster = reinterpret_cast<const std::uint8_t*>(&kMarke);
+        int benannt = 0;
+        for (auto stelle = satz.begin();
+             (stelle = std::search(stelle, satz.end(), muster, muster + sizeof kMarke)) != satz.end(); ++benannt) {
+            stelle += sizeof kMarke;
+            std::memcpy(&*stelle, &serial, sizeof serial);
+        }
+        ASSERT_EQ(benannt, std::max(GetKalenderKategorie(art), 1));
+        CLesestrom strom(satz);
+        kalender->Load(&strom);
     };
     // A whole day kept free a week on, moved by its key in the calendar's record to the day 0 of its month.
     const auto tagNull = [&] {

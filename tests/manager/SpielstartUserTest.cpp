@@ -130,3 +130,27 @@ TEST_F(SpielstartUserTest, AHiddenModeIsChosenByTheExactFullName) {
     user->PruefeVersteckterModus();
     EXPECT_EQ(user->GetVersteckterModus(), nullptr);
 }
+
+// The birth year that every age is reckoned from is kept in 16 bits: a start date beyond them is bounded to their
+// last day, where wrapped it made the new manager born in another year.
+TEST_F(SpielstartUserTest, ANewManagersBirthDateIsBoundedToTheYearsThatItsAgeIsReckonedFrom) {
+    const std::uint32_t letzter = CDatum(32767, 12, 31).GetJulianisch();
+    const struct {
+        std::uint32_t datum;
+        std::uint32_t erwartet;
+    } faelle[] = {
+        {CDatum(1972, 12, 31).GetJulianisch(), CDatum(1972, 12, 31).GetJulianisch()},
+        {letzter, letzter},
+        {letzter + 1, letzter},
+        {std::numeric_limits<std::uint32_t>::max(), letzter},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        spielstart_user start;
+        start.m_lGebDatum = f.datum;
+        const CUser* const neu = ErzeugeUser(start);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neu->GetGeburtsdatum(), f.erwartet);
+        EXPECT_EQ(neu->GetAlter(CDatum(2007, 7, 1)), 2007 - CDatum::AusJulianisch(f.erwartet).GetJahr() - 1);
+    }
+}
