@@ -81,6 +81,17 @@ bool IstTagesplatz(std::uint32_t schluessel) {
     return CTermine::Schluessel({CDatum::AusJulianisch(position.datum.GetJulianisch()), position.teil}) == schluessel;
 }
 
+/// Whether a slot is a part of a day of the calendar. Entered under the key of no day, an appointment would stand on
+/// another date than its own, and the calendar that holds it would no longer load.
+bool IstTagesteil(const STerminPosition& position) {
+    if (!IstGueltig(position)) return false;
+    const std::uint32_t schluessel = CTermine::Schluessel(position);
+    const CDatum& datum = position.datum;
+    const CDatum& tag = PositionVon(schluessel).datum;
+    return IstTagesplatz(schluessel) && tag.GetJahr() == datum.GetJahr() && tag.GetMonat() == datum.GetMonat() &&
+           tag.GetTag() == datum.GetTag();
+}
+
 } // namespace
 
 std::int32_t GetKalenderKategorie(TerminArt art) {
@@ -119,7 +130,7 @@ bool CTermine::IstFrei(const CDatum& datum, std::int32_t teil, std::int32_t anza
 }
 
 bool CTermine::IstFrei(const STerminPosition& position, std::int32_t anzahl) const {
-    if (!IstGueltig(position)) return false;
+    if (!IstTagesteil(position)) return false;
     for (STerminPosition naechste = position; anzahl > 0; --anzahl, Weiter(naechste)) {
         if (FindTermin(naechste)) return false;
     }
@@ -197,15 +208,7 @@ void CTermine::GibFrei(STerminPosition position, const STermin& termin) {
 }
 
 bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz, std::int32_t ereignis) {
-    if (!IstGueltig(position)) return false;
-    // Entered under the key of no day, the appointment would stand on another date than its own, and the calendar
-    // that holds it would no longer load.
-    const std::uint32_t schluessel = Schluessel(position);
-    const CDatum& datum = position.datum;
-    const CDatum& tag = PositionVon(schluessel).datum;
-    if (!IstTagesplatz(schluessel) || tag.GetJahr() != datum.GetJahr() || tag.GetMonat() != datum.GetMonat() ||
-        tag.GetTag() != datum.GetTag())
-        return false;
+    if (!IstTagesteil(position)) return false;
     // Removing or moving the appointment removes or moves the event that it names.
     if (ereignis != -1 && !NenntSeinEreignis(art, ereignis)) return false;
     if (CEreignisVerwaltung* ereignisse = GetEreignisse(); ereignisse && ereignis == -1 && BrauchtEreignis(art)) {

@@ -321,6 +321,10 @@ TEST_F(Kalender, AnAppointmentNamesOnlyAnEventThatItsKindPlansAndStandsOnADayOfT
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
+        // A slot that is no part of a day is no free one: a booking asks before it plans its event.
+        if (f.ereignis == -1) {
+            EXPECT_EQ(kalender->IstFrei(f.position, 1), f.erwartet);
+        }
         EXPECT_EQ(kalender->AddTermin(f.position, f.art, 7, f.ereignis), f.erwartet);
         EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher);
         EXPECT_TRUE(kalender->NenntNurSeineEreignisse());

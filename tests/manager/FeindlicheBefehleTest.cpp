@@ -1606,7 +1606,7 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
         SCOPED_TRACE(belegt);
         for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
         for (int teil = 0; teil < belegt; ++teil)
-            ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler, 4711 + teil));
+            ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler));
         const std::size_t vorher = vereinsangebote().size();
         CEreignisVereinsangebot* const angebot = GestelltesAngebot(user);
         ASSERT_NE(angebot, nullptr);
@@ -1618,7 +1618,7 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
             const STermin* termin = termine->FindTermin(uebermorgen, teil);
             ASSERT_NE(termin, nullptr) << teil;
             EXPECT_EQ(termin->m_iArt, TerminArt::Einzelgespraech) << teil;
-            EXPECT_EQ(termin->m_iEreignis, 4711 + teil) << teil;
+            EXPECT_EQ(termin->m_iReferenz, spieler) << teil;
         }
         // With a free part that day it stays on the day; with none it moves on.
         int amTag = 0;

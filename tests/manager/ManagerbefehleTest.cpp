@@ -511,7 +511,11 @@ TEST_F(Managerbefehle, HeEntersAndCallsOffByHandOnlyTheAppointmentsThatAreHisToM
         // As the game books it, with an event in his queue that carries it out.
         const std::int32_t serial = user.Plane<CEreignisTermin>(
             frei.datum.MitOrdnung(STerminPosition::Stunde(frei.teil)), TerminArt::Erinnerung, user.GetId());
-        termine->AddTermin(frei, static_cast<TerminArt>(art), -1, serial);
+        // Only a kind that the appointment event carries out may name it.
+        if (!termine->AddTermin(frei, static_cast<TerminArt>(art), -1, serial)) {
+            user.m_Ereignisse.EntferneEreignisMitSerial(serial);
+            continue;
+        }
         Sende(UserBefehl::TerminEntfernen, frei);
         const Antwort erwartet = absagen(art);
         EXPECT_EQ(termine->FindTermin(frei) != nullptr, erwartet == Abgelehnt) << "call off kind " << art;
