@@ -1798,8 +1798,7 @@ TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
             SCOPED_TRACE(std::string(fall.name) + (belegt ? ", midday taken" : ", day free"));
             raeume();
             if (belegt) {
-                ASSERT_TRUE(
-                    termine->AddTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0], 4711));
+                ASSERT_TRUE(termine->AddTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0]));
             }
             fall.buche();
             const STermin* mittag = termine->FindTermin(tag, STerminPosition::kMittag);
@@ -1807,7 +1806,6 @@ TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
             if (belegt) {
                 EXPECT_EQ(mittag->m_iArt, TerminArt::Einzelgespraech);
                 EXPECT_EQ(mittag->m_iReferenz, kader[0]);
-                EXPECT_EQ(mittag->m_iEreignis, 4711);
             } else {
                 EXPECT_EQ(mittag->m_iArt, fall.art);
             }
@@ -1839,14 +1837,14 @@ TEST_F(FeindlicheBefehle, ATalksMeetingLeavesAStandingAppointment) {
         const STerminPosition slot{treffen, STerminPosition::kMittag};
         termine->EntferneTermin(slot);
         if (belegt) {
-            ASSERT_TRUE(termine->AddTermin(slot, TerminArt::Autogrammstunde, user.GetId(), 4711));
+            ASSERT_TRUE(termine->AddTermin(slot, TerminArt::Autogrammstunde, user.GetId()));
         }
         Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::VereinbareTreffen, treffen);
         const STermin* termin = termine->FindTermin(slot);
         ASSERT_NE(termin, nullptr);
         if (belegt) {
             EXPECT_EQ(termin->m_iArt, TerminArt::Autogrammstunde);
-            EXPECT_EQ(termin->m_iEreignis, 4711);
+            EXPECT_EQ(termin->m_iReferenz, user.GetId());
         } else {
             EXPECT_EQ(termin->m_iArt, TerminArt::Spielerverhandlung);
         }
