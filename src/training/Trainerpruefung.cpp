@@ -113,7 +113,7 @@ struct SFrage {
 };
 
 /// The value shown: the true one, or one that is `abweichung` from it and above 0 where it can be.
-std::int64_t Verschoben(std::int64_t wert, int abweichung) {
+std::int64_t Verschoben(std::int64_t wert, std::int64_t abweichung) {
     return wert - abweichung > 0 ? wert - abweichung : wert + abweichung;
 }
 
@@ -405,7 +405,9 @@ enum class Ergebnis {
 /// The key that an answer names, in the order of their table, and the answer it produces.
 Ergebnis ErzeugeAntwort(SFrage& f, std::string_view text, Antwort& antwort) {
     const auto enthaelt = [&](std::string_view key) { return text.find(key) != std::string_view::npos; };
-    const int abweichung = CTrainerpruefung::LeseAbweichung(std::string(text));
+    // Taken wide: a line may name an offset at either end of an int, and the place or division it shifts must not
+    // wrap round into a value that passes the tests.
+    const std::int64_t abweichung = CTrainerpruefung::LeseAbweichung(std::string(text));
     const auto gib = [&](Antwort wert) {
         antwort = std::move(wert);
         return antwort ? Ergebnis::Erzeugt : Ergebnis::Fehlgeschlagen;

@@ -15,6 +15,8 @@
 #include "training/Training.h"
 #include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
+#include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -414,6 +416,54 @@ TEST_F(Lager, TheQuestionAboutTheClubIsAnsweredFromTheWorld) {
     EXPECT_TRUE(ohne.ErzeugeSpielstandFrage(m_pUser->GetId(), leer));
     EXPECT_EQ(leer.m_eKategorie, FragenKategorie::Keine);
     std::filesystem::remove_all("fragen");
+}
+
+// An answer shifted by an offset at either end of an int shows the number the rule gives, or fails where the shifted
+// value fits neither way: a division (or a table place, by the same offset) shifted in 32 bits wrapped round into a
+// value that passed the test.
+TEST_F(Lager, AnOffsetAtTheEndOfAnIntShiftsTheDivisionWithoutWrapping) {
+    m_pUser->SetVereinId(m_pVerein->GetId());
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 0;
+    CLiga* liga = CLiga::Create();
+    liga->InitAusDatenbank(datensatz);
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    liga->AddTeam(amateure);
+
+    // The first line of each block names the right answer, the other three the wrong ones.
+    const auto antworten = [&](const std::string& zeile) {
+        std::filesystem::create_directories("fragen");
+        std::ofstream("fragen/1 spielstand.txt", std::ios::binary)
+            << "01  1\r\n02 Frage\r\n03 " << zeile << "\r\n04 " << zeile << "\r\n05 " << zeile << "\r\n06 " << zeile
+            << "\r\n";
+        const CTrainerpruefung pruefung;
+        STrainerpruefungFrage frage;
+        EXPECT_TRUE(pruefung.ErzeugeSpielstandFrage(m_pUser->GetId(), frage));
+        std::filesystem::remove_all("fragen");
+        if (frage.m_eKategorie != FragenKategorie::Spielstand) return std::u16string(u"-");
+        return std::u16string(reinterpret_cast<const char16_t*>(frage.m_aacAntworten[0].data()));
+    };
+    const std::u16string ohneFrage = u"-";
+    const auto zahl = [](std::int64_t wert) {
+        const std::string text = std::to_string(wert);
+        return std::u16string(text.begin(), text.end());
+    };
+    struct SFall {
+        std::string zeile;
+        std::u16string erwartet;
+    };
+    const SFall kFaelle[] = {
+        // The first division: 1 - N is not above 0 and 1 + N is above 5; 1 - (-2^31) is above 0.
+        {"LIGA_AMATEURE +/- 2147483647", ohneFrage},
+        {"LIGA_AMATEURE +/- -2147483648", zahl(std::int64_t{1} + 2147483648)},
+        {"LIGA_AMATEURE +/- 4", u"5"},
+        {"LIGA_AMATEURE +/- 5", ohneFrage},
+        {"LIGA_AMATEURE", u"1"},
+    };
+    for (const SFall& fall : kFaelle) EXPECT_EQ(antworten(fall.zeile), fall.erwartet) << fall.zeile;
+    Verwaltung<CLiga>().Clear();
 }
 
 // A crowded pitch scales a loss by ((n - 20)^2 / 3 + 100) x value x 0.01 + 0.5, truncated: the single-precision
