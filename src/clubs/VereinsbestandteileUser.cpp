@@ -139,9 +139,12 @@ template <class Archiv>
 void Teile::Felder(Archiv& a, bool voll) {
     a.Tag(SpielstandTag::VereinsbestandteileUser);
     Jugendcamps(a);
-    if (voll)
+    if (voll) {
         a(m_Finanzen, m_iVereinId, m_iId);
-    else if (!Archiv::LIEST)
+        // The books are the club's own: under another club's ID they would forecast, budget and grant by that club's
+        // teams, book the president's money to it and stand for it among the synchronised objects.
+        if constexpr (Archiv::LIEST) a.Pruefe(m_Finanzen.GetVereinsId() == m_iVereinId);
+    } else if (!Archiv::LIEST)
         m_Finanzen.Pack(a.Strom());
     else if (a.Ok())
         m_Finanzen.Unpack(a.Strom());

@@ -254,6 +254,8 @@ void CVereinskapital::Vorjahr(Archiv& a) {
         m_pVorjahr->m_bIstVorjahr = true;
     }
     a(*m_pVorjahr);
+    // Last season's books are this club's: another club's ID would have them sum that club's loans and deposits.
+    if constexpr (Archiv::LIEST) a.Pruefe(m_pVorjahr->m_iVereinsId == m_iVereinsId);
 }
 
 template <class Archiv>

@@ -1206,6 +1206,42 @@ TEST_F(VereinTest, AClubRecordWhoseFansNameAnotherClubLoadsAsDamaged) {
     }
 }
 
+// The books in a manager's parts are his club's, and so are last season's inside them: parts whose books, or whose
+// last season's books, name another club, or none, load as damaged.
+TEST_F(VereinTest, ManagerPartsWhoseBooksNameAnotherClubLoadAsDamaged) {
+    const CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    CVereinskapital& buecher = Buecher();
+    constexpr std::int64_t kVorjahr = 3'141'592;
+    constexpr std::int64_t kJetzt = 2'718'281;
+    buecher.SetVermoegen(kVorjahr);
+    buecher.Jahresabschluss();
+    buecher.SetVermoegen(kJetzt);
+    const Bytes satz = Gespeichert(*GetVereinsbestandteileUser(verein));
+
+    // A finance record begins with its tag, its capital and its club's ID.
+    const std::int32_t selbst = verein->GetId();
+    const auto idStelle = [&](std::int64_t vermoegen) {
+        std::array<std::uint8_t, 13> anfang{static_cast<std::uint8_t>(SpielstandTag::Vereinskapital)};
+        std::memcpy(&anfang[1], &vermoegen, sizeof vermoegen);
+        std::memcpy(&anfang[9], &selbst, sizeof selbst);
+        const auto stelle = std::search(satz.begin(), satz.end(), anfang.begin(), anfang.end());
+        EXPECT_NE(stelle, satz.end());
+        return static_cast<std::size_t>(stelle - satz.begin()) + 9;
+    };
+    const std::size_t stellen[] = {idStelle(kJetzt), idStelle(kVorjahr)};
+    ASSERT_LT(stellen[0], stellen[1]);
+
+    for (const std::size_t stelle : stellen) {
+        for (const std::int32_t besitzer : {selbst, anderer->GetId(), -1}) {
+            Bytes gepatcht = satz;
+            std::memcpy(&gepatcht[stelle], &besitzer, sizeof besitzer);
+            CLesestrom strom(gepatcht);
+            const CVereinsbestandteileUser geladen(&strom);
+            EXPECT_EQ(strom.Ok(), besitzer == selbst) << "books at byte " << stelle << " of club " << besitzer;
+        }
+    }
+}
+
 // An instalment is part of a fee owed to the club that sold the player: a record, or a peer's change record, whose
 // instalment is less than nothing or is owed by the club to itself loads as damaged.
 TEST_F(VereinTest, AClubRecordOwingANegativeInstalmentOrOneToItselfLoadsAsDamaged) {
