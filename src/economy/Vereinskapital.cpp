@@ -152,6 +152,25 @@ constexpr std::int64_t kBetragHoechstens = std::int64_t{1} << 53;
 
 bool ImRahmen(std::int64_t betrag) { return betrag >= -kBetragHoechstens && betrag <= kBetragHoechstens; }
 
+/// The reasons that each budget's rule gives, in the order of the budgets; 0 is the reason of no rule.
+constexpr std::pair<BudgetGrund, BudgetGrund> GRUENDE_JE_BUDGET[] = {
+    {BudgetGrund::GehaltHoherUeberschuss, BudgetGrund::GehaltUnveraendert},
+    {BudgetGrund::TransferHoherUeberschuss, BudgetGrund::TransferZuGering},
+    {BudgetGrund::AngestellteAufstieg, BudgetGrund::AngestellteDefizit},
+    {BudgetGrund::JugendNotlage, BudgetGrund::JugendNormal},
+    {BudgetGrund::BauVorhabenUndUeberschuss, BudgetGrund::BauKeinGeld},
+    {BudgetGrund::PR, BudgetGrund::PR},
+};
+static_assert(std::size(GRUENDE_JE_BUDGET) == 6);
+/// Codes among them that no rule gives.
+constexpr int KEIN_GRUND[] = {11, 13, 45};
+
+bool IstGrundDesBudgets(std::size_t budget, BudgetGrund grund) {
+    if (grund == BudgetGrund::Keiner) return true;
+    const auto [erster, letzter] = GRUENDE_JE_BUDGET[budget];
+    return grund >= erster && grund <= letzter && std::ranges::find(KEIN_GRUND, Zahl(grund)) == std::end(KEIN_GRUND);
+}
+
 /// Cuts to whole units after every entry.
 template <class Eintrag>
 std::int32_t Summe(const std::vector<Eintrag>& eintraege, float Eintrag::*betrag) {
@@ -268,7 +287,7 @@ void CVereinskapital::Felder(Archiv& a) {
     a(m_u8GehaltsSerie, m_u8GehaltsSerieAlt, m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen);
     a(m_bBudgetErhoeht, m_i64Transferspielraum, m_aiBudgetGrund, m_bSaisonstartErledigt);
     if (AbVersion(a, 6000022)) a(m_i64KapitalSaisonstart);
-    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig());
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig() && GruendeGueltig());
 }
 
 bool CVereinskapital::BetragImRahmen(std::int64_t betrag) { return ImRahmen(betrag); }
@@ -284,6 +303,14 @@ bool CVereinskapital::AnfragenGueltig() const {
         return anfrage.first >= BudgetTyp::BUDGET_GEHALT && anfrage.first <= BudgetTyp::BUDGET_PR &&
                (anfrage.second == 0 || anfrage.second == 1);
     });
+}
+
+bool CVereinskapital::GruendeGueltig() const {
+    // The front end explains each budget by the text of its reason: one that no rule of that budget gives has none.
+    for (std::size_t i = 0; i < m_aiBudgetGrund.size(); ++i) {
+        if (!IstGrundDesBudgets(i, m_aiBudgetGrund[i])) return false;
+    }
+    return true;
 }
 
 bool CVereinskapital::BetraegeImRahmen() const {
@@ -311,7 +338,7 @@ void CVereinskapital::Aenderungen(Archiv& a) {
     a(m_aiBudgetGrund, m_aBuch, m_ai64Budget);
     Vorjahr(a);
     a(m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen, m_i64KapitalSaisonstart);
-    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig());
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig() && GruendeGueltig());
 }
 
 void CVereinskapital::Save(CSpielstand* spielstand) {

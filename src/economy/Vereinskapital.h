@@ -223,6 +223,8 @@ private:
     bool BetraegeImRahmen() const;
     /// Whether this season's requests name budgets, each asked or granted.
     bool AnfragenGueltig() const;
+    /// Whether each budget's reason is one that its rule gives.
+    bool GruendeGueltig() const;
 
     const SFinanzbuch& GetBuch(FinanzbuchTyp buch) const;
     const SFinanzbuch& Ist() const { return GetBuch(FinanzbuchTyp::FB_IST); }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using enum GFTKategorie;
 
 namespace {
@@ -113,5 +115,48 @@ TEST(Vereinskapital, MonthsLeftCountTheWeekThatBeganInTheMonthBefore) {
           SFall{CDatum(2007, 10, 2), 9}, SFall{CDatum(2007, 10, 8), 8}, SFall{CDatum(2007, 1, 2), 5}}) {
         GetLogik()->SetDatum(fall.datum);
         EXPECT_EQ(CVereinskapital::RestMonate(), fall.monate) << fall.datum.GetJulianisch();
+    }
+}
+
+// The front end explains each budget by its reason: a savegame or a server's record whose reason for a budget is none
+// that the budget's rule gives loads as damaged.
+TEST(Vereinskapital, ARecordWhoseBudgetReasonIsNotItsBudgetsIsRefused) {
+    struct SFall {
+        std::size_t budget; // 0 salary, 1 transfer, 2 staff, 3 youth, 4 construction, 5 PR
+        std::int32_t grund;
+        bool geladen;
+    };
+    constexpr SFall FAELLE[] = {
+        {0, 0, true},   {0, 1, true},   {0, 25, true},  {0, 11, false}, {0, 26, false}, {1, 26, true},
+        {1, 37, true},  {1, 25, false}, {1, 38, false}, {2, 38, true},  {2, 43, true},  {2, 44, false},
+        {3, 44, true},  {3, 52, true},  {3, 45, false}, {3, 53, false}, {4, 53, true},  {4, 58, true},
+        {4, 59, false}, {5, 59, true},  {5, 60, false}, {5, -1, false}, {5, 58, false},
+    };
+    CVereinskapital kapital;
+    // The reasons stand before the season start's flag and capital at the end of the savegame record, and first
+    // among what the network record always carries, after its tag and a change mask without bits.
+    const Bytes satz = Gespeichert(kapital);
+    const Bytes paket = Geschrieben([&](CSpielstand* strom) { kapital.Pack(strom); });
+    ASSERT_EQ(paket[0], static_cast<std::uint8_t>(SpielstandTag::Vereinskapital));
+    ASSERT_EQ(paket[1] | paket[2] | paket[3] | paket[4], 0);
+    const std::size_t anfangSatz = satz.size() - 8 - 1 - 6 * 4;
+    constexpr std::size_t anfangPaket = 1 + 4;
+
+    for (const SFall& fall : FAELLE) {
+        Bytes gespeichert = satz;
+        std::memcpy(&gespeichert[anfangSatz + 4 * fall.budget], &fall.grund, sizeof fall.grund);
+        CLesestrom strom(gespeichert);
+        const CVereinskapital geladen(&strom);
+        EXPECT_EQ(strom.Ok(), fall.geladen) << "budget " << fall.budget << ", reason " << fall.grund;
+        if (fall.geladen) {
+            EXPECT_EQ(Zahl(geladen.GetBudgetGruende()[fall.budget]), fall.grund);
+        }
+
+        Bytes gesendet = paket;
+        std::memcpy(&gesendet[anfangPaket + 4 * fall.budget], &fall.grund, sizeof fall.grund);
+        CLesestrom netz(gesendet);
+        CVereinskapital client;
+        client.Unpack(&netz);
+        EXPECT_EQ(netz.Ok(), fall.geladen) << "budget " << fall.budget << ", reason " << fall.grund << " from a server";
     }
 }
