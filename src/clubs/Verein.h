@@ -583,8 +583,9 @@ private:
     std::map<std::uint16_t, std::int32_t> m_mapSaisonbetraege;
     std::vector<std::int32_t> m_viZahlenliste2;
     std::vector<SRatenzahlung> m_vRatenzahlungen;
-    /// From the world database; not saved, like the start capital.
+    /// From the world database; not saved.
     std::vector<SDBVereinsperson> m_vVereinspersonen;
+    /// From the world database; saved, for a manager who takes the club on the world's first day.
     std::int32_t m_iStartkapital = 0;
 
     bool m_bZweiteGeige = false;

@@ -74,6 +74,9 @@ void CVerein::Felder(Archiv& a) {
       m_u32BezeichnungAlternative1, m_u32BezeichnungAlternative2, m_u32BezeichnungAlternative3, m_vKredite,
       m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2);
     if (AbVersion(a, VERSION_MIT_RATEN)) a(m_vRatenzahlungen);
+    // What a manager who takes the club on the world's first day is given; the world database is not at hand once a
+    // game is loaded.
+    if (MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) a(m_iStartkapital);
     PruefeGeldgeschaefte(a);
 }
 

@@ -31,6 +31,13 @@ constexpr std::uint32_t VERSION_MIT_MANAGERSTAND = 6000031;
 /// for the one behind, as the game that was not saved does not.
 constexpr std::uint32_t VERSION_MIT_GESENDETER_MINUTE = 6000032;
 
+/// Savegames since this one hold what the game set aside for later and could not find again at a load: each club's
+/// start capital from the world database, which a manager who takes the club on the world's first day is given; the
+/// sponsors that the world database gives the first teams, which the first season start signs; the managers who watch
+/// each match, as they stood when the day's matches were prepared; and the clubs already offered to a job seeker, who
+/// is offered each club once.
+constexpr std::uint32_t VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN = 6000033;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -52,6 +52,7 @@
 #include "world/Tabelle.h"
 #include "world/Verband.h"
 #include "worldgen/WeltDaten.h"
+#include "worldgen/Weltimport.h"
 
 #include <algorithm>
 #include <array>
@@ -514,6 +515,18 @@ void CLogik::Felder(Archiv& a) {
     // Read by the first season start, which a game saved in its first hours has still to come to; only the server
     // starts a season.
     if (!paket && MitVersion(a, VERSION_MIT_ERSTEN_TITELTRAEGERN)) a(m_pWelt->m_aiErsteTiteltraeger);
+    // A job seeker is offered each club once, across a save and load as well; a peer's clubs are kept by the
+    // server for its own session.
+    if (!paket && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) {
+        a(m_vAngeboteneVereine);
+        // The sponsors that the world database gives the first teams, read by the first season start like the
+        // first title holders.
+        if constexpr (Archiv::LIEST) {
+            if (a.Ok()) LoadDatenbankSponsoren(strom);
+        } else {
+            SaveDatenbankSponsoren(strom);
+        }
+    }
 }
 
 void CLogik::SaveLogik(CSpielstand* spielstand) {
@@ -530,8 +543,10 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     if (!SpielberechnungNurVon(m_vHeutigeSpiele) ||
         (!spielstand->IsNetworkPackage() && !WartenAufDieBerechnung(m_vHeutigeSpiele, m_Ereignisse)))
         spielstand->Beschaedigt();
-    // The day's matches are applied with the managers who watch them, whose scouts' orders are then carried out.
-    if (!spielstand->IsNetworkPackage()) TrageHeutigeBeobachterEin();
+    // The day's matches are applied with the managers who watch them, whose scouts' orders are then carried out. A
+    // match keeps them as they stood when the day was prepared; an older savegame's are found again from the orders.
+    if (!spielstand->IsNetworkPackage() && GetSpielstandVersion() < VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)
+        TrageHeutigeBeobachterEin();
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
     if (!JedesSpielEinmal(m_vHeutigeSpiele, m_VorgemerkteSpiele) || !NurOffeneLigaspieleVorgemerkt(m_VorgemerkteSpiele))

@@ -610,6 +610,8 @@ private:
     template <class Archiv>
     void Verlauf(Archiv& a, bool mitTyp = true);
     template <class Archiv>
+    void Beobachter(Archiv& a);
+    template <class Archiv>
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a, bool zuruecksetzen);

@@ -7,6 +7,7 @@
 #include "clubs/Verein.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Archiv.h"
 #include "foundation/Log.h"
 #include "foundation/Verwaltung.h"
 #include "platform/Text.h"
@@ -28,6 +29,11 @@ struct SDatenbankSponsoren {
     int ausruester = 0;
     std::uint8_t laufzeit = 0;
 };
+
+template <class Archiv>
+void Felder(Archiv& a, SDatenbankSponsoren& sponsoren) {
+    a(sponsoren.hauptsponsor, sponsoren.ausruester, sponsoren.laufzeit);
+}
 
 /// The database's sponsors of the first teams by team ID, from the import until the first season start. The clubs
 /// are built before the sponsors exist, so their sponsors can only be signed once the sponsors are made.
@@ -119,6 +125,16 @@ void MerkeDatenbankSponsoren(int teamId, int hauptsponsor, int ausruester, std::
 void VergissDatenbankSponsoren() {
     g_SponsorNachKey.clear();
     g_SponsorenNachTeam.clear();
+}
+
+void SaveDatenbankSponsoren(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(g_SponsorNachKey, g_SponsorenNachTeam);
+}
+
+void LoadDatenbankSponsoren(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    a(g_SponsorNachKey, g_SponsorenNachTeam);
 }
 
 void ErzeugeStandardsponsoren() {

@@ -8,6 +8,7 @@
 #include "spielkern/PokalTyp.h"
 
 class CDateninitialisierung;
+class CSpielstand;
 class spielstart_user;
 struct SSpielstartDaten;
 
@@ -20,9 +21,12 @@ bool OeffneNamensPool();
 /// Signs the sponsors that the database names, and finds partners for every place that stays empty. It discards
 /// existing contracts, so only the first season start may call it.
 void VergebeWerbevertraege();
-/// Forgets the sponsors that the database named for the world being built: a savegame does not hold them, so a game
-/// loaded or made next must not sign another world's sponsors at its first season start.
+/// Forgets the sponsors that the database named for the world being built, so that a game loaded or made next signs
+/// no other world's sponsors at its first season start.
 void VergissDatenbankSponsoren();
+/// The database's sponsors that the first season start signs, in a savegame made before it.
+void SaveDatenbankSponsoren(CSpielstand* spielstand);
+void LoadDatenbankSponsoren(CSpielstand* spielstand);
 
 /// Creates a human manager and gives him his start club. Returns his person ID.
 std::int32_t UebernehmeStartverein(const spielstart_user& start);

@@ -107,6 +107,28 @@ TEST(Spielberichte, ASecondReportUnderATakenIdDamagesASavegameAndReplacesInAPack
     }
 }
 
+// A report keeps the managers who watch its match, each through his scout or in person: a record that names another
+// kind of watching is damaged, and one that keeps its observers gives them back.
+TEST(Spielberichte, AReportKeepsItsObserversAndRefusesAnotherKindOfWatching) {
+    constexpr int kManager = ERSTE + 7;
+    struct SFall {
+        int art;
+        bool ok;
+    };
+    for (const SFall fall : {SFall{1, true}, SFall{2, true}, SFall{0, false}, SFall{3, false}, SFall{-1, false}}) {
+        CSpielbericht bericht;
+        bericht.SetId(ERSTE);
+        (*bericht.GetSpielerStatus())[kManager] = fall.art;
+        CLesestrom strom(Gespeichert(bericht));
+        CSpielbericht gelesen;
+        gelesen.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.art;
+        if (fall.ok) {
+            EXPECT_EQ(*gelesen.GetSpielerStatus(), *bericht.GetSpielerStatus()) << fall.art;
+        }
+    }
+}
+
 // A player's league average is the mean of his grades in the team's league matches. A grade holds 16 bits and a
 // savegame may bring any number of matches: 32,769 of them at the top grade sum to more than an int holds.
 TEST(Spielberichte, ALeagueAverageOfMoreTopGradesThanAnIntSumsIsTheirGrade) {

@@ -2,6 +2,7 @@
 // savegame of the game that was played through; loaded and saved again at once, it writes its own file.
 
 #include "economy/Spielstandversion.h"
+#include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
@@ -29,10 +30,13 @@
 #include "support/Altstand.h"
 #include "support/Testuhr.h"
 #include "support/Testwelt.h"
+#include "teams/Team.h"
 #include "world/Liga.h"
+#include "worldgen/Weltaufbau.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -974,11 +978,12 @@ TEST(Fortsetzung, ALiveMatchLoadedAgainAnnouncesItsNextMinuteAsTheGamePlayedThro
     }
 }
 
-// A manager sends his scout to a match of two other clubs. The day's preparation notes in the match who watches it,
-// and once it is applied the order names the match and the club pays the scout's journey: so too in a game saved on
-// that day between the preparation and the match, loaded into a fresh facade, which after some days writes the
-// savegame of the game that never saved.
-TEST(Fortsetzung, AScoutSentToAMatchOfTheDayWatchesItInAGameSavedThatDay) {
+namespace {
+
+/// A manager with a scout orders him to a league match of two other clubs, before the match's day or on it once the
+/// day's matches are prepared; the game is saved on that day, between the preparation and the match. Loaded into a
+/// fresh facade and played on for some days, it writes the savegame of the game that never saved.
+void PruefeSpaeher(bool amSpieltag) {
     // The manager takes his club and hires a scout of his country from the job market.
     const auto uebernimm = [](CTestwelt& welt) {
         if (!welt.bereit || !welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return false;
@@ -1035,22 +1040,99 @@ TEST(Fortsetzung, AScoutSentToAMatchOfTheDayWatchesItInAGameSavedThatDay) {
         CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
         ASSERT_TRUE(uebernimm(welt));
         userId = welt.userId;
-        welt.Befehle().Sende(Adressat::User, userId, UserBefehl::Spielbeobachtung, auftrag);
+        if (!amSpieltag) welt.Befehle().Sende(Adressat::User, userId, UserBefehl::Spielbeobachtung, auftrag);
         for (const std::uint32_t ende = welt.Tag() + 60; !heute(auftrag) && welt.Tag() < ende;) welt.Stunde();
         ASSERT_TRUE(heute(auftrag));
+        // An order given once the day's matches are prepared comes too late for the match.
+        if (amSpieltag) welt.Befehle().Sende(Adressat::User, userId, UserBefehl::Spielbeobachtung, auftrag);
         tag = welt.Tag();
         ASSERT_EQ(Speichere(welt, "spaeher"), kGespeichert);
         welt.Bis(tag + kWeiter);
-        EXPECT_FALSE(offen(welt, auftrag)) << "the game played through";
+        EXPECT_EQ(offen(welt, auftrag), amSpieltag) << "the game played through";
         ASSERT_EQ(Speichere(welt, "spaeher-durch"), kGespeichert);
     }
     CTestwelt welt({kOesterreich}, 0, "1");
     ASSERT_EQ(Lade(welt, "spaeher"), kGeladen);
     welt.userId = userId;
     welt.Bis(tag + kWeiter);
-    EXPECT_FALSE(offen(welt, auftrag)) << "the loaded game";
+    EXPECT_EQ(offen(welt, auftrag), amSpieltag) << "the loaded game";
     ASSERT_EQ(Speichere(welt, "spaeher-weiter"), kGespeichert);
     const std::vector<char> erwartet = Datei(Ort(Pfad("spaeher-durch")));
     ASSERT_FALSE(erwartet.empty());
     EXPECT_TRUE(Datei(Ort(Pfad("spaeher-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
+}
+
+} // namespace
+
+// A manager sends his scout to a match of two other clubs. The day's preparation notes in the match who watches it,
+// and once it is applied the order names the match and the club pays the scout's journey.
+TEST(Fortsetzung, AScoutSentToAMatchOfTheDayWatchesItInAGameSavedThatDay) { PruefeSpaeher(false); }
+
+// The managers who watch a match are those whose orders stood when the day's matches were prepared: a game saved after
+// a later order applies the match without him, as the game not saved does.
+TEST(Fortsetzung, AScoutSentOnTheMatchDayStaysAtHomeInAGameSavedThatDay) { PruefeSpaeher(true); }
+
+// What the game sets aside for later and cannot find again at a load goes with the savegame: after a save in the
+// world's first hours, each of these gives in the loaded game what it gives in the game that was not saved.
+TEST(Fortsetzung, WhatAGameSetsAsideForLaterGoesWithItsSavegame) {
+    using Wert = std::vector<std::int64_t>;
+    struct SFall {
+        const char* was;
+        std::function<void(CTestwelt&)> vorher;
+        std::function<Wert(CTestwelt&)> danach;
+    };
+    const auto jobangebote = [](CTestwelt& welt) {
+        std::vector<std::int32_t> vereine;
+        welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::Jobangebote), &vereine,
+                                   sizeof vereine);
+        return Wert(vereine.begin(), vereine.end());
+    };
+    const std::vector<SFall> faelle = {
+        // Taken on the first day, a club gives its manager its start capital from the world database.
+        {"the money of a club taken on the world's first day", [](CTestwelt&) {},
+         [](CTestwelt& welt) {
+             IVerein* verein = welt.BesterVerein(0, CTestwelt::Wahl::Prognose);
+             if (welt.Logik().GetTageDifferenz() != 0 || !welt.Uebernimm(verein, true)) return Wert{};
+             return Wert{verein->GetVereinskapital()};
+         }},
+        // The first season start signs the sponsors that the world database gives a first team.
+        {"the sponsors that the world database gives a first team",
+         [](CTestwelt& welt) {
+             // The tests' world database numbers a country's sponsors from a hundred times its type on: its kit
+             // suppliers first, six of them in Germany, then its sponsors.
+             constexpr int kErster = static_cast<int>(CTestwelt::kDeutschland) * 100;
+             MerkeDatenbankSponsoren(welt.BesterVerein(0, CTestwelt::Wahl::Prognose)->GetProfis()->GetId(), kErster + 6,
+                                     kErster, 3);
+         },
+         [](CTestwelt& welt) {
+             const CTeam* team = GetTeam(welt.BesterVerein(0, CTestwelt::Wahl::Prognose)->GetProfis()->GetId());
+             welt.Bis(welt.Tag() + 1);
+             const CWerbevertrag* haupt = team ? team->GetHauptsponsorVertragObjekt() : nullptr;
+             const CWerbevertrag* ausruester = team ? team->GetAusruesterVertragObjekt() : nullptr;
+             if (!haupt || !ausruester) return Wert{};
+             return Wert{haupt->GetWerbepartnerId(), haupt->GetLaufzeit(), ausruester->GetWerbepartnerId()};
+         }},
+        // A job seeker is offered no club twice.
+        {"the clubs offered to a job seeker", [&](CTestwelt& welt) { jobangebote(welt); },
+         [&](CTestwelt& welt) {
+             Wert vereine = jobangebote(welt);
+             vereine.push_back(-1);
+             for (int i = 0; i < 3; ++i) std::ranges::copy(jobangebote(welt), std::back_inserter(vereine));
+             return vereine;
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        Wert durch;
+        {
+            CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+            ASSERT_TRUE(welt.bereit);
+            fall.vorher(welt);
+            ASSERT_EQ(Speichere(welt, "beiseite"), kGespeichert) << fall.was;
+            durch = fall.danach(welt);
+            ASSERT_FALSE(durch.empty()) << fall.was;
+        }
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_EQ(Lade(welt, "beiseite"), kGeladen) << fall.was;
+        EXPECT_EQ(fall.danach(welt), durch) << fall.was;
+    }
 }

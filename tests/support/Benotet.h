@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <memory>
 
-/// The record of the report with one grade added, that of the player of that ID. The report has no grades, events or
-/// players' counters of its own: its record ends with their three counts, all none.
+/// The record of the report with one grade added, that of the player of that ID. The report has no grades, events,
+/// players' counters or observers of its own: its record ends with their four counts, all none.
 inline Bytes SatzMitNote(CSpielbericht& bericht, std::int32_t spielerId, std::uint16_t note) {
-    constexpr std::size_t kSchluss = 3 * sizeof(std::uint32_t);
+    constexpr std::size_t kSchluss = 4 * sizeof(std::uint32_t);
     Bytes satz = Gespeichert(bericht);
     if (satz.size() < kSchluss || std::any_of(satz.end() - kSchluss, satz.end(), [](std::uint8_t b) { return b; })) {
         ADD_FAILURE() << "the report has grades, events or counters of its own";
@@ -28,6 +28,7 @@ inline Bytes SatzMitNote(CSpielbericht& bericht, std::int32_t spielerId, std::ui
     schreibe(std::uint32_t{1});
     schreibe(static_cast<std::uint32_t>(spielerId));
     schreibe(note);
+    schreibe(std::uint32_t{0});
     schreibe(std::uint32_t{0});
     schreibe(std::uint32_t{0});
     return satz;

@@ -466,8 +466,8 @@ TEST(Weltexport, TheFirstSeasonStartSignsTheSponsorsTheDatabaseGivesAFirstTeam) 
     Verwaltung<CWerbepartner>().Clear();
 }
 
-// The database's sponsors of a world are kept only while that world is built and until its first season start; a
-// savegame does not hold them. A game cleared before then leaves them to no other: the game made or loaded next, whose
+// The database's sponsors of a world are kept only while that world is built and until its first season start, and
+// in a savegame made before it. A game cleared before then leaves them to no other: the game made or loaded next, whose
 // teams and partners come under the same IDs, signs none of them at its own first season start.
 TEST(Weltexport, AGameClearedBeforeItsFirstSeasonStartLeavesItsDatabaseSponsorsToTheNextGame) {
     ASSERT_TRUE(InitExporter());

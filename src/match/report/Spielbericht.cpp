@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "match/report/EreignisFabrik.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+/// The kind of observation for which the manager sends his scout.
+constexpr int kDurchSpaeher = 1;
 /// The kind of observation for which the manager attends the match himself.
 constexpr int kPersoenlich = 2;
 
@@ -274,6 +277,20 @@ void CSpielbericht::Felder(Archiv& a) {
     a.Pruefe(a.Anzahl(kZuschauerBytes) == kZuschauerBytes);
     ZuschauerBytes(a);
     Verlauf(a);
+    Beobachter(a);
+}
+
+template <class Archiv>
+void CSpielbericht::Beobachter(Archiv& a) {
+    // The managers who watch the match are found when the day's matches are prepared, and the match is applied with
+    // them: an order given or withdrawn after that changes nothing for it.
+    if (!MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) return;
+    a(m_mapSpielerStatus);
+    // A manager watches through his scout or in person; one who does neither is no observer.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(std::ranges::all_of(m_mapSpielerStatus, [](const auto& eintrag) {
+            return IstEinsVon(eintrag.second, kDurchSpaeher, kPersoenlich);
+        }));
 }
 
 template <class Archiv>
