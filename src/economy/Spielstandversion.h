@@ -34,8 +34,9 @@ constexpr std::uint32_t VERSION_MIT_GESENDETER_MINUTE = 6000032;
 /// Savegames since this one hold what the game set aside for later and could not find again at a load: each club's
 /// start capital from the world database, which a manager who takes the club on the world's first day is given; the
 /// sponsors that the world database gives the first teams, which the first season start signs; the managers who watch
-/// each match, as they stood when the day's matches were prepared; and the clubs already offered to a job seeker, who
-/// is offered each club once.
+/// each match, as they stood when the day's matches were prepared; the clubs already offered to a job seeker, who is
+/// offered each club once; and what a manager has set for his matches (the team talk, the half-time programme, the
+/// premiums per player) and his vote on the TV money, and the reactions to new players that his squad had today.
 constexpr std::uint32_t VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN = 6000033;
 
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its

@@ -729,14 +729,13 @@ public:
     /// Weeks at the present level of the three ways of handling the team, their levels, target mood and discipline.
     std::array<std::uint8_t, 8> m_au8Einstellungen{0, 0, 0, 2, 2, 2, 0, 0};
     std::int32_t m_iWertepaar1 = 0;
-    // These last only as long as the session.
-    std::int32_t m_iWertepaar2 = 0;
+    std::int32_t m_iWertepaar2 = 0;           ///< Not saved.
     std::int32_t m_iAnspracheEinstellung = 0; ///< A team talk is possible with 2 or 3.
     std::int32_t m_iFernsehgeldWunsch = 0;    ///< The distribution of TV money that he votes for.
     std::int32_t m_iHalbzeitprogrammKosten = 0;
     std::int32_t m_iTeampraemieProSpieler = 0;
     std::int32_t m_iSiegpraemieProSpieler = 0;
-    std::int32_t m_iNationalteamwert = 0;
+    std::int32_t m_iNationalteamwert = 0; ///< Not saved: nothing in the game reads it.
     float m_fWertfaktor = 1.0f;
 
     // Kept for the front end
@@ -827,7 +826,7 @@ public:
     static constexpr std::uint8_t kMannschaftsversprechenGegeben = 1 << 5;
     std::array<std::uint8_t, 3> m_au8Saisonwerte{}; ///< Which of the three mails about a short bench have been sent.
     std::array<std::uint8_t, 12> m_abEinmalereignisse{};
-    std::uint8_t m_u8Neuzugangsreaktionen = 0;  ///< Not saved: it only counts within a day.
+    std::uint8_t m_u8Neuzugangsreaktionen = 0;  ///< Counts within a day.
     std::uint32_t m_uiTagDesSaisonwechsels = 0; ///< Not saved: the clubs' season ends all run within one day.
     std::uint16_t m_u16Saisonzaehler = 0;
     std::uint8_t m_u8SaisonzaehlerC = 0;

@@ -1,5 +1,6 @@
 // How a manager is made, saved and sent.
 
+#include "economy/Spielstandversion.h"
 #include "events/KalenderEreignisse.h"
 #include "foundation/Archiv.h"
 #include "game/EntwicklerOptionen.h"
@@ -171,6 +172,11 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
         if (!m_pBild.empty()) a.Bytes(m_pBild.data(), m_pBild.size());
     }
     if (vollstaendig && seit(6000025)) Spieltagsstand(a);
+    // What he has set for his matches and his votes, and the reactions to new players that his squad has had today.
+    if (vollstaendig && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) {
+        a(m_iAnspracheEinstellung, m_iFernsehgeldWunsch, m_iHalbzeitprogrammKosten, m_iTeampraemieProSpieler,
+          m_iSiegpraemieProSpieler, m_u8Neuzugangsreaktionen);
+    }
 }
 
 // What stands between a match's preparation and its evaluation, and how often his scripted events have run: a game

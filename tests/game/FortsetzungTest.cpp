@@ -1112,6 +1112,24 @@ TEST(Fortsetzung, WhatAGameSetsAsideForLaterGoesWithItsSavegame) {
              if (!haupt || !ausruester) return Wert{};
              return Wert{haupt->GetWerbepartnerId(), haupt->GetLaufzeit(), ausruester->GetWerbepartnerId()};
          }},
+        // What a manager has set for his matches and his vote, and his squad's reactions to new players today.
+        {"a manager's settings for his matches",
+         [](CTestwelt& welt) {
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+             std::int32_t wert = 2;
+             for (const UserBefehl befehl :
+                  {UserBefehl::AnspracheEinstellung, UserBefehl::FernsehgeldWunsch, UserBefehl::HalbzeitprogrammKosten,
+                   UserBefehl::Teampraemie, UserBefehl::Siegpraemie})
+                 welt.Befehle().Sende(Adressat::User, welt.userId, befehl, wert++ * 1000);
+             welt.User()->ZaehleNeuzugangsreaktion();
+         },
+         [](CTestwelt&) {
+             const std::vector<CUser*> user = AlleUser();
+             if (user.empty()) return Wert{};
+             const CUser& u = *user.front();
+             return Wert{u.m_iAnspracheEinstellung,  u.m_iFernsehgeldWunsch,     u.m_iHalbzeitprogrammKosten,
+                         u.m_iTeampraemieProSpieler, u.m_iSiegpraemieProSpieler, u.GetNeuzugangsreaktionen()};
+         }},
         // A job seeker is offered no club twice.
         {"the clubs offered to a job seeker", [&](CTestwelt& welt) { jobangebote(welt); },
          [&](CTestwelt& welt) {
