@@ -36,7 +36,8 @@ constexpr std::uint32_t VERSION_MIT_GESENDETER_MINUTE = 6000032;
 /// sponsors that the world database gives the first teams, which the first season start signs; the managers who watch
 /// each match, as they stood when the day's matches were prepared; the clubs already offered to a job seeker, who is
 /// offered each club once; and what a manager has set for his matches (the team talk, the half-time programme, the
-/// premiums per player) and his vote on the TV money, and the reactions to new players that his squad had today.
+/// premiums per player) and his vote on the TV money, the reactions to new players that his squad had today, and what
+/// a team has heard from him and the last change of captain that it took as his measure.
 constexpr std::uint32_t VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN = 6000033;
 
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its

@@ -156,6 +156,20 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
     // The class picks a row of the strength bands, which every squad role reads.
     a.Pruefe(m_u8Teamklasse <= kHoechsteTeamklasse);
+    if (voll && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) Gehoertes(a);
+}
+
+// What the team has heard from its manager and the last captain change that it took as his measure: each is heard or
+// taken once, in a game loaded since as well.
+template <class Archiv>
+void CTeam::Gehoertes(Archiv& a) {
+    for (SGesagt& gesagt : m_aGesagt) a(gesagt.iSpielId, gesagt.vAussagen);
+    std::int32_t belohnt = m_oKapitaenswechselBelohnt.value_or(-1);
+    a(belohnt);
+    if constexpr (Archiv::LIEST) {
+        m_oKapitaenswechselBelohnt.reset();
+        if (belohnt >= 0) m_oKapitaenswechselBelohnt = belohnt;
+    }
 }
 
 void CTeam::Save(CSpielstand* spielstand) {

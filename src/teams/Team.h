@@ -850,15 +850,16 @@ private:
     SNaechstesSpiel m_stNaechstesSpiel{.m_iGegnerId = 0, .m_Datum = {}};
     std::vector<SSpielTermin> m_vstTermine;
     /// What the manager has said to the team before, at half-time of and after the match he spoke of last in each of
-    /// these moments: the statement and the player it names (-1 for none). Each is heard once. Not part of the record.
+    /// these moments: the statement and the player it names (-1 for none). Each is heard once.
     struct SGesagt {
         std::int32_t iSpielId = -1;
         std::vector<std::pair<std::int32_t, std::int32_t>> vAussagen;
     };
     std::array<SGesagt, 3> m_aGesagt;
-    /// The day of the last change of captain that the board and the team took as a measure of the manager's. Not part
-    /// of the record.
+    /// The day of the last change of captain that the board and the team took as a measure of the manager's.
     std::optional<std::int32_t> m_oKapitaenswechselBelohnt;
+    template <class Archiv>
+    void Gehoertes(Archiv& a);
     /// Notes the statement in that moment (0 before, 1 at half-time, 2 after the match); false when it was said of
     /// the match in that moment already.
     bool MerkeAussage(std::size_t moment, std::int32_t spielId, std::int32_t aussage, std::int32_t spielerId);

@@ -14,6 +14,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/ILand.h"
 #include "spielkern/IOptionen.h"
@@ -1072,6 +1073,25 @@ TEST(Fortsetzung, AScoutSentToAMatchOfTheDayWatchesItInAGameSavedThatDay) { Prue
 // a later order applies the match without him, as the game not saved does.
 TEST(Fortsetzung, AScoutSentOnTheMatchDayStaysAtHomeInAGameSavedThatDay) { PruefeSpaeher(true); }
 
+namespace {
+
+/// The manager makes another of his first team's players captain for misconduct; false when he could not.
+bool WechsleKapitaen(CTestwelt& welt) {
+    welt.vereinId = AlleUser().empty() ? -1 : AlleUser().front()->GetVereinsId();
+    const CTeam* team = welt.Verein() ? GetTeam(welt.Verein()->GetProfisId()) : nullptr;
+    if (!team) return false;
+    for (const CSpieler* spieler : team->Spieler()) {
+        if (spieler->GetId() == team->GetKapitaenId()) continue;
+        const SWertepaarBefehl wechsel{spieler->GetId(),
+                                       static_cast<std::int32_t>(KapitaenswechselGrund::Fehlverhalten)};
+        welt.Befehle().Sende(Adressat::Team, team->GetId(), TeamBefehl::WechsleKapitaen, wechsel);
+        return team->GetKapitaenId() == spieler->GetId();
+    }
+    return false;
+}
+
+} // namespace
+
 // What the game sets aside for later and cannot find again at a load goes with the savegame: after a save in the
 // world's first hours, each of these gives in the loaded game what it gives in the game that was not saved.
 TEST(Fortsetzung, WhatAGameSetsAsideForLaterGoesWithItsSavegame) {
@@ -1129,6 +1149,17 @@ TEST(Fortsetzung, WhatAGameSetsAsideForLaterGoesWithItsSavegame) {
              const CUser& u = *user.front();
              return Wert{u.m_iAnspracheEinstellung,  u.m_iFernsehgeldWunsch,     u.m_iHalbzeitprogrammKosten,
                          u.m_iTeampraemieProSpieler, u.m_iSiegpraemieProSpieler, u.GetNeuzugangsreaktionen()};
+         }},
+        // A change of captain for misconduct is rewarded once a week.
+        {"the captain change that the board took as the manager's measure",
+         [](CTestwelt& welt) {
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+             WechsleKapitaen(welt);
+         },
+         [](CTestwelt& welt) {
+             if (!WechsleKapitaen(welt)) return Wert{};
+             const CTeam* team = GetTeam(welt.Verein()->GetProfisId());
+             return Wert{welt.Verein()->GetVorstandsvertrauen(), team->GetDisziplin(), team->GetKapitaenId()};
          }},
         // A job seeker is offered no club twice.
         {"the clubs offered to a job seeker", [&](CTestwelt& welt) { jobangebote(welt); },
