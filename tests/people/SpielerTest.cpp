@@ -1198,8 +1198,10 @@ std::unique_ptr<CKader> TeamMitKlasse(std::uint8_t klasse, float offset) {
     CTeam team(KaderTyp::Profis);
     team.Teamklasse();
     Bytes bytes = Gespeichert(team);
-    // The record ends with the class, its offset and the tactic.
-    const std::size_t stelle = bytes.size() - Gespeichert(*team.GetTaktikObjekt()).size() - sizeof offset;
+    // The record ends with the class, its offset and the tactic, and then what the team has heard: three moments of a
+    // match ID and no statements, and the day of no rewarded change of captain.
+    constexpr std::size_t kGehoert = 3 * (sizeof(std::int32_t) + sizeof(std::uint32_t)) + sizeof(std::int32_t);
+    const std::size_t stelle = bytes.size() - kGehoert - Gespeichert(*team.GetTaktikObjekt()).size() - sizeof offset;
     bytes[stelle - 1] = klasse;
     std::memcpy(bytes.data() + stelle, &offset, sizeof offset);
     CLesestrom strom(bytes);
