@@ -460,6 +460,68 @@ TEST_F(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionA
     EXPECT_EQ(raus(vomPlatz), vomPlatzVorher + 1);
 }
 
+// A heavy league defeat may throw a badly rated player into a crisis, but only when his side has lost: a second leg
+// lost by five goals after a first leg won by six wins the tie, and no player of the home side is put to the draw.
+// What else the aftermath draws is the same in a friendly, which puts nobody to it: the draws after it tell.
+TEST_F(SpieleEinerWelt, AHeavyDefeatInASecondLegThatWinsTheTieDrawsForNoCrisis) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    const CSpielbericht& vorbild = *gespielt.front();
+    CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+    CTeam* heim = bericht->GetTeam(0);
+    CTeam* gast = bericht->GetTeam(1);
+    const auto schiesse = [&](CSpielbericht& b, const CTeam& team, int tore) {
+        const int schuetze = bericht->GetAufstellung(bericht->GetSeite(team.GetId())).back().m_iSpielerId;
+        for (int i = 0; i < tore; ++i) {
+            CSpielTorchance chance;
+            chance.m_iTeamId = team.GetId();
+            chance.m_iSchuetzeId = schuetze;
+            chance.m_u8Flags = CSpielTorchance::Tor;
+            b.SetMinute(10 + 10 * i);
+            b.AddEreignis(&chance);
+        }
+    };
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    schiesse(*bericht, *gast, 5);
+    bericht->SetMinute(90);
+    CSpielberechnungNoten noten;
+    bericht->BerechneNoten(true, noten, engine);
+    // The home goalkeeper has conceded five: his grade is far beyond 5.0.
+    int schlecht = 0;
+    for (int id : bericht->EingesetzteSpieler(0)) schlecht += bericht->GetNote(id) >= 500;
+    ASSERT_GT(schlecht, 0);
+
+    CSpielbericht* hinspiel = GetSpielberichte().CreateSpielbericht();
+    hinspiel->SetTeam1Id(gast->GetId());
+    hinspiel->SetTeam2Id(heim->GetId());
+    hinspiel->SetArt(SpielTyp::Liga);
+    hinspiel->SetWettbewerbId(vorbild.GetWettbewerbId());
+    schiesse(*hinspiel, *heim, 6);
+
+    CSpielberechnungData daten;
+    daten.m_aTeam[0].m_pTeam = heim;
+    daten.m_aTeam[1].m_pTeam = gast;
+    const CRandom start = *GetRandom();
+    // The next draw after the aftermath of the match as a friendly, as a second leg, and as a league match of its own.
+    const auto danach = [&](SpielTyp art, int hinspielId) {
+        *GetRandom() = start;
+        bericht->SetArt(art);
+        bericht->SetWettbewerbId(art == SpielTyp::Liga ? vorbild.GetWettbewerbId() : -1);
+        bericht->SetHinspielId(hinspielId);
+        CNachbereitung::Nachbereiten(*bericht, daten);
+        return GetRandom()->Rand();
+    };
+    const std::uint32_t ohneKrise = danach(SpielTyp::Freundschaft, -1);
+    EXPECT_EQ(bericht->GetVerliererId(), heim->GetId());
+    EXPECT_NE(danach(SpielTyp::Liga, -1), ohneKrise) << "a league match lost by five draws for a crisis";
+    EXPECT_EQ(danach(SpielTyp::Liga, hinspiel->GetId()), ohneKrise);
+    EXPECT_EQ(bericht->GetSiegerId(), heim->GetId());
+    *GetRandom() = davor;
+}
+
 // A change that takes a player off and leaves his place empty can be completed in the same minute by the player who
 // comes on (the report fills him into the same event). A rating that goes on from earlier runs must then see him as
 // one that reads the match from its first event does.

@@ -77,7 +77,9 @@ void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const C
 void SpielerNachbereiten(const CSpielbericht& b, const SEinsaetze& einsaetze, CSpieler& s, int seite) {
     const int minuten = einsaetze.Minuten(s.GetId()), note = b.GetNoteRoh(s.GetId());
     s.SetLetzterEinsatz(minuten, note, einsaetze.HatGetroffen(s.GetId()));
-    if (note >= 500 && b.GetLigaObjekt() && b.GetTore(1 - seite) - b.GetTore(seite) > 4 &&
+    // A debacle is a defeat: a second leg lost by five that wins the tie on both legs is none.
+    if (note >= 500 && b.GetLigaObjekt() && b.GetVerliererId() == b.GetTeamId(seite) &&
+        b.GetTore(1 - seite) - b.GetTore(seite) > 4 &&
         Zufall(100) < (s.GetKonstanz() == 3 ? 4 : s.GetKonstanz() == 2)) {
         s.StarteFormkrise();
         s.SetFormGrund(FormGrund::KriseNachDebakel);
