@@ -63,7 +63,8 @@ public:
     virtual IllegalesArt GetGeplanteArt() const = 0;
     /// The price that the contact names for a meeting.
     virtual std::int32_t GetKontaktPreis() const = 0;
-    /// Whether a bribe offered on the spot works. Draws a random number.
+    /// Whether a bribe offered on the spot works: never from a fund of 100000 or less, else one chance in twenty,
+    /// read from the game's next random number without drawing it, so that asking changes no later draw.
     virtual bool BestechungGelingt() const = 0;
     virtual ~IIllegales() = default;
 };

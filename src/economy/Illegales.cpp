@@ -10,6 +10,7 @@
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
+#include "foundation/Ziehungen.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
@@ -143,7 +144,12 @@ std::int32_t CIllegales::GetKontaktPreis() const { return 100000 / (GetStufe() +
 
 bool CIllegales::BestechungGelingt() const {
     if (GetEntwicklerOptionen().m_bIllegalesBestechungKlapptImmer) return true;
-    return static_cast<std::uint32_t>(m_i32Schwarzgeld) > 100000 && Zufall(20) == 0;
+    // A fund in debt is no fund that buys anyone. The front end asks before it offers the bribe: the chance is read
+    // from the number the game would draw next and given back, so that asking, however often, changes no later draw
+    // and answers the same until the game has drawn on.
+    if (m_i32Schwarzgeld <= 100000) return false;
+    const CZiehungenZurueck ziehungen;
+    return Zufall(20) == 0;
 }
 
 CVerein* CIllegales::GetVerein() const { return m_pUser ? m_pUser->GetVereinObjekt() : nullptr; }

@@ -1,4 +1,5 @@
 #include "economy/Illegales.h"
+#include "foundation/Random.h"
 #include "foundation/Register.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -296,4 +297,23 @@ TEST(Verleumdung, ACoachSlanderedLosesHisBoardsTrustDownTo55AndNeverGainsIt) {
     }
     GetEntwicklerOptionen().m_bIllegalesKlapptImmer = false;
     club.Abbauen();
+}
+
+TEST_F(IllegalesTest, AskingWhetherABribeWorksDrawsNothingAndADebtBuysNobody) {
+    // The answer is the game's next number read, not drawn: asked again it is the same, and the game draws on from
+    // where it stood.
+    for (const std::int32_t fonds : {std::numeric_limits<std::int32_t>::min(), -1, 0, 100000, 100001, 5000000}) {
+        illegales.SetSchwarzgeld(fonds);
+        bool jemals = false;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            GetRandom()->Seed(seed);
+            const CRandom::SPosition vorher = GetRandom()->GetPosition();
+            const bool gelingt = illegales.BestechungGelingt();
+            EXPECT_EQ(GetRandom()->GetPosition(), vorher) << fonds;
+            EXPECT_EQ(illegales.BestechungGelingt(), gelingt) << fonds;
+            EXPECT_EQ(gelingt, fonds > 100000 && Zufall(20) == 0) << fonds << " seed " << seed;
+            jemals = jemals || gelingt;
+        }
+        EXPECT_EQ(jemals, fonds > 100000) << fonds;
+    }
 }
