@@ -66,10 +66,13 @@ public:
     virtual bool IstVeraenderbar(const STermin& termin, bool* absagbar) const = 0;
     /// Appends the entries of a kind that lie after the morning of today, or of 1 January.
     virtual void GetTermine(std::vector<const STermin*>& termine, TerminArt art, bool abJahresbeginn) const = 0;
-    /// Enters an appointment over whatever is there. Without a serial, kinds that need an event get one queued.
+    /// Enters an appointment of a kind that the manager enters by hand, into free slots only: not what the game books
+    /// itself by its own rules, nor over an appointment that stands. Without a serial, kinds that need an event get
+    /// one queued.
     virtual bool AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1,
                            std::int32_t ereignis = -1) = 0;
-    /// Cancels an appointment and takes its event off the queue. A running event is left to finish.
+    /// Calls off an appointment and takes its event off the queue; a running event is left to finish. A fixed day
+    /// stays, and a meeting in transfer talks only leaves the calendar, its event carrying the talks on.
     virtual bool EntferneTermin(const STerminPosition& position) = 0;
     /// Moves the position on to the first free slot, passing over Monday and Wednesday evenings, and sets its hour.
     virtual void NaechsterFreierTermin(STerminPosition& position) const = 0;

@@ -149,7 +149,7 @@ void CVerein::PlaneJahreshauptversammlung() {
     // On a taken day the meeting is held all the same, and the appointment standing there keeps its slot.
     if (const auto position = STerminPosition::ZurStunde(m_clDatumJahreshauptversammlung);
         termine && termine->IstFrei(position, GetKalenderKategorie(TerminArt::Jahreshauptversammlung)))
-        termine->AddTermin(position, TerminArt::Jahreshauptversammlung);
+        termine->BucheTermin(position, TerminArt::Jahreshauptversammlung);
 }
 
 void CVerein::Halbjahresende() {

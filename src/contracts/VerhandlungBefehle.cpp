@@ -56,7 +56,7 @@ void PlaneFuerManager(CUser& manager, const CDatum& datum, std::int32_t verhandl
     // A talk on a slot that is taken is held all the same; the appointment standing there keeps it.
     if (CTermine* const kalender = manager.GetTermineObjekt();
         kalender && kalender->IstFrei(STerminPosition::ZurStunde(datum), GetKalenderKategorie(art)))
-        kalender->AddTermin(STerminPosition::ZurStunde(datum), art, referenz, serial);
+        kalender->BucheTermin(STerminPosition::ZurStunde(datum), art, referenz, serial);
 }
 
 /// The first free slot of the manager's calendar from that date on.

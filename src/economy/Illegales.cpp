@@ -212,7 +212,7 @@ std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
     AddiereBegrenzt(m_i32Kontakte, 1);
     MarkChanged();
     m_pUser->AddEreignis(std::move(treffen));
-    termine->AddTermin(position, TerminArt::JohnDoe, m_pUser->GetId(), serial);
+    termine->BucheTermin(position, TerminArt::JohnDoe, m_pUser->GetId(), serial);
     return serial;
 }
 

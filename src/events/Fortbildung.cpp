@@ -37,7 +37,7 @@ void TrageKurswocheEin(CTermine& termine, const CDatum& montag, TerminArt art) {
     for (int eingetragen = 0; eingetragen < std::min(frei, kKursabendeProWoche);) {
         const STerminPosition abend{montag + static_cast<int>(Zufall(5)), STerminPosition::kAbend};
         if (!termine.IstFrei(abend, 1)) continue;
-        termine.AddTermin(abend, art);
+        termine.BucheTermin(abend, art);
         ++eingetragen;
     }
 }
@@ -111,7 +111,7 @@ bool CEreignisTrainerpruefung::Execute() {
             for (const int tag : {2, 4}) {
                 const CDatum abend = beginn + (7 * woche + tag);
                 if (termine->IstFrei({abend, STerminPosition::kAbend}, 1))
-                    termine->AddTermin({abend, STerminPosition::kAbend}, TerminArt::Pruefungsvorbereitung);
+                    termine->BucheTermin({abend, STerminPosition::kAbend}, TerminArt::Pruefungsvorbereitung);
             }
         }
     }

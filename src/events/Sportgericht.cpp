@@ -182,7 +182,7 @@ void CEreignisSportgericht::LegeBerufungEin(CUser& user) const {
     }
     PlaneEreignis<CEreignisSportgericht>(verhandlung, m_iSpielerId, m_iSperreId, true, m_bStill);
     const auto position = STerminPosition::ZurStunde(verhandlung);
-    if (termine && termine->IstFrei(position, 1)) termine->AddTermin(position, TerminArt::Berufung, m_iSpielerId);
+    if (termine && termine->IstFrei(position, 1)) termine->BucheTermin(position, TerminArt::Berufung, m_iSpielerId);
     SendeAnUser(Signal::BerufungAngesetzt, user.GetId(), m_iSpielerId, verhandlung);
 }
 

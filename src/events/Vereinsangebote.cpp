@@ -665,7 +665,7 @@ void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
         // would wipe that one out of the calendar while its event still waits to run.
         if (!termine->IstFrei(position, GetKalenderKategorie(TerminArt::Vereinsangebot)))
             termine->NaechsterFreierTermin(position);
-        termine->AddTermin(position, TerminArt::Vereinsangebot, vertrag->GetId(), -1);
+        termine->BucheTermin(position, TerminArt::Vereinsangebot, vertrag->GetId(), -1);
     }
 }
 

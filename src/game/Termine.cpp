@@ -6,6 +6,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "manager/UserUmfeld.h"
 
 namespace {
 
@@ -208,6 +209,14 @@ void CTermine::GibFrei(STerminPosition position, const STermin& termin) {
 }
 
 bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz, std::int32_t ereignis) {
+    // The front end enters what its manager may enter by hand, and only where his calendar is free: what the game
+    // books by its own rules, and the appointments already standing, are not his to write over.
+    if (!DarfEintragen(art) || !IstFrei(position, GetKalenderKategorie(art))) return false;
+    return BucheTermin(position, art, referenz, ereignis);
+}
+
+bool CTermine::BucheTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz,
+                           std::int32_t ereignis) {
     if (!IstTagesteil(position)) return false;
     // Removing or moving the appointment removes or moves the event that it names.
     if (ereignis != -1 && !NenntSeinEreignis(art, ereignis)) return false;
@@ -246,7 +255,37 @@ bool CTermine::VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CD
            Verschieben({datum, teil}, {neuesDatum, termin->m_u8Dauer > 1 ? STerminPosition::kMorgen : neuerTeil});
 }
 
+bool CTermine::DarfEintragen(TerminArt art) const {
+    using enum TerminArt;
+    // What the game enters itself, each with the checks of its own booking: a course's evenings, which count
+    // towards passing it, a talk on his contract, which waits while he has agreed to move, a visit to an injured
+    // player of his, and a club's offer of a contract to him.
+    const bool nurDasSpiel = IstKursabend(art) || IstEinsVon(art, Vertragsgespraech, Krankenbesuch, Vereinsangebot);
+    // The fixed days (the matches, which take the place of his team's training, the meetings, the exams, the
+    // stadium builders' and the bank's meetings) and the talks that he may only call off come with what the game
+    // sets up behind them; and a fan-club meeting is arranged with the fans, whose arrangement its calling off undoes.
+    STermin termin;
+    termin.m_iArt = art;
+    return GetKalenderKategorie(art) > 0 && IstVeraenderbar(termin, nullptr) && !nurDasSpiel && art != Fanclubtreffen;
+}
+
 bool CTermine::EntferneTermin(const STerminPosition& position) {
+    const STermin* const termin = FindTermin(position);
+    bool nurAbsagen = false;
+    if (!termin) return false;
+    using enum TerminArt;
+    // A fixed day stays where the game set it. A meeting in transfer talks leaves his calendar, but its event
+    // carries the talks on for both clubs and stays queued: they are broken off through the talks themselves.
+    if (!IstVeraenderbar(*termin, &nurAbsagen) && !nurAbsagen) return false;
+    // Nor does he watch a match himself on the day that he has given up for it.
+    if (CUser* const user = GetUser(m_iUserId); user && termin->m_iArt == Spielbeobachtung)
+        StreicheEigeneBeobachtung(user->m_vTerminEintraege, position.datum);
+    if (IstEinsVon(termin->m_iArt, Spielerverhandlung, Abloeseverhandlung, Verhandlung))
+        return LoescheEintrag(position);
+    return StreicheTermin(position);
+}
+
+bool CTermine::StreicheTermin(const STerminPosition& position) {
     const STermin* const eintrag = FindTermin(position);
     if (!eintrag) return false;
     const STermin termin = *eintrag;
@@ -291,7 +330,7 @@ void CTermine::EntferneTermineVonArt(TerminArt art) {
          eintrag != m_Termine.end(); ++eintrag) {
         if (eintrag->second.m_iArt == art) schluessel.push_back(eintrag->first);
     }
-    for (const std::uint32_t platz : schluessel) EntferneTermin(PositionVon(platz));
+    for (const std::uint32_t platz : schluessel) StreicheTermin(PositionVon(platz));
 }
 
 bool CTermine::LoescheEintrag(const STerminPosition& position) {

@@ -30,10 +30,24 @@ public:
     STerminWoche GetWoche(const CDatum& datum) const override;
     bool IstVeraenderbar(const STermin& termin, bool* absagbar) const override;
     void GetTermine(std::vector<const STermin*>& termine, TerminArt art, bool abJahresbeginn) const override;
+    /// The front end's entry: only what its manager may enter by hand (DarfEintragen), and only into free slots.
     bool AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1,
                    std::int32_t ereignis = -1) override;
+    /// The front end's and the manager's calling off, as far as he may: not a fixed day; a meeting in transfer talks
+    /// only leaves his calendar, its event carrying the talks on; a match he meant to watch himself leaves his own
+    /// list of observations as well. False when nothing was called off.
     bool EntferneTermin(const STerminPosition& position) override;
     void NaechsterFreierTermin(STerminPosition& position) const override;
+
+    /// The game's own booking, by its own rules: enters the appointment over whatever is there. Without a serial,
+    /// kinds that need an event get one queued.
+    bool BucheTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1,
+                     std::int32_t ereignis = -1);
+    /// The game's own cancelling of an appointment of any kind, over all its parts, taking its event off the queue.
+    bool StreicheTermin(const STerminPosition& position);
+    /// Whether the manager enters an appointment of that kind by hand: one that takes a place in his calendar and that
+    /// the calendar lets him move, and that the game does not book itself by its own rules.
+    bool DarfEintragen(TerminArt art) const;
 
     void SetId(std::int32_t id) { m_iZweiteId = id; }
     void SetUserId(std::int32_t userId) { Setze(m_iUserId, userId); }

@@ -125,26 +125,6 @@ std::optional<SBild> LiesBild(CBefehlsDaten daten) {
     return bild;
 }
 
-/// What the game enters in a manager's calendar itself, each with the checks of its own booking: a course's evenings,
-/// which count towards passing it, a talk on his contract, which waits while he has agreed to move, a visit to an
-/// injured player of his, and a club's offer of a contract to him.
-bool BuchtNurDasSpiel(TerminArt art) {
-    using enum TerminArt;
-    return (art >= ErsterKursabend && art <= LetzterKursabend) ||
-           IstEinsVon(art, Vertragsgespraech, Krankenbesuch, Vereinsangebot);
-}
-
-/// What a manager enters by hand: an appointment that takes a place in his calendar and that the calendar lets him
-/// move. Its fixed days (the matches, which take the place of his team's training, the meetings, the exams, the
-/// stadium builders' and the bank's meetings) and the talks that he may only call off come with what the game sets
-/// up behind them; and a fan-club meeting is arranged with the fans, whose arrangement its calling off undoes.
-bool DarfEintragen(const CTermine& termine, TerminArt art) {
-    STermin termin;
-    termin.m_iArt = art;
-    return GetKalenderKategorie(art) > 0 && termine.IstVeraenderbar(termin, nullptr) && !BuchtNurDasSpiel(art) &&
-           art != TerminArt::Fanclubtreffen;
-}
-
 } // namespace
 
 std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
@@ -395,13 +375,10 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
     case B::TerminEintragen: {
         const auto d = daten.Lies<STerminBefehl>();
         CTermine* termine = GetTermineObjekt();
-        const auto art = static_cast<TerminArt>(d ? d->wert : 0);
         // A taken slot keeps its appointment: the front end is told it is busy. Nor does he enter what the game books
         // itself, by its own rules, and carries out when its day comes.
-        if (!d || !termine || !DarfEintragen(*termine, art) ||
-            !termine->IstFrei(d->position, GetKalenderKategorie(art)))
-            return 0;
-        return termine->AddTermin(d->position, art, d->referenz) ? 1 : 0;
+        if (!d || !termine) return 0;
+        return termine->AddTermin(d->position, static_cast<TerminArt>(d->wert), d->referenz) ? 1 : 0;
     }
     case B::Veranstaltung: {
         const auto d = daten.Lies<STerminBefehl>();
@@ -413,20 +390,7 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
     }
     case B::TerminEntfernen: {
         const auto d = daten.Lies<STerminPosition>();
-        CTermine* const termine = GetTermineObjekt();
-        const STermin* const termin = d && termine ? termine->FindTermin(*d) : nullptr;
-        bool nurAbsagen = false;
-        if (!termin) return 0;
-        using enum TerminArt;
-        // A fixed day stays where the game set it. A meeting in transfer talks leaves his calendar, but its event
-        // carries the talks on for both clubs and stays queued: they are broken off through the talks themselves.
-        if (!termine->IstVeraenderbar(*termin, &nurAbsagen) && !nurAbsagen) return 0;
-        // Nor does he watch a match himself on the day that he has given up for it.
-        if (termin->m_iArt == Spielbeobachtung) StreicheEigeneBeobachtung(m_vTerminEintraege, d->datum);
-        if (IstEinsVon(termin->m_iArt, Spielerverhandlung, Abloeseverhandlung, Verhandlung))
-            termine->LoescheEintrag(*d);
-        else
-            termine->EntferneTermin(*d);
+        if (CTermine* const termine = GetTermineObjekt(); d && termine) termine->EntferneTermin(*d);
         return 0;
     }
     case B::Probetraining: return DatenWert(daten) ? BucheProbetraining(*DatenWert(daten)) : 0;

@@ -55,7 +55,7 @@ CDatum CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
     const CDatum beginn = tagesteil ? Beginn(position) : datum;
     // A taken slot keeps its appointment, and the front end gets its own date back: nothing was booked.
     if (beginn < Heute() || !GetTermineObjekt()->IstFrei(position, GetKalenderKategorie(art))) return datum;
-    GetTermineObjekt()->AddTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
+    GetTermineObjekt()->BucheTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
     MarkChanged();
     return beginn;
 }
@@ -64,31 +64,31 @@ void CUser::BucheSpielbeobachtung(const SDatumseintrag& auftrag) {
     if (GetTermineObjekt() && auftrag.m_u8Status == SDatumseintrag::kPersoenlich) {
         // He cannot watch the match himself on a day he has booked already.
         if (!GetTermineObjekt()->IstFrei({auftrag.m_Datum}, GetKalenderKategorie(TerminArt::Spielbeobachtung))) return;
-        GetTermineObjekt()->AddTermin({auftrag.m_Datum}, TerminArt::Spielbeobachtung, auftrag.m_iWettbewerbId);
+        GetTermineObjekt()->BucheTermin({auftrag.m_Datum}, TerminArt::Spielbeobachtung, auftrag.m_iWettbewerbId);
     }
     Haenge(m_vTerminEintraege, auftrag);
 }
 
 bool CUser::BucheAutogrammstunde(const STerminPosition& position) {
     if (!IstFrei(*this, position)) return false;
-    GetTermineObjekt()->AddTermin(position, TerminArt::Autogrammstunde, GetId(),
-                                  Plane<CEreignisAutogrammstunde>(Beginn(position), GetId()));
+    GetTermineObjekt()->BucheTermin(position, TerminArt::Autogrammstunde, GetId(),
+                                    Plane<CEreignisAutogrammstunde>(Beginn(position), GetId()));
     return true;
 }
 
 bool CUser::BucheVerbandstermin() {
     const STerminPosition position{*GetLogik()->GetDatum3()};
     if (position.datum.GetJulianisch() == 0 || !IstFrei(*this, position, 3)) return false;
-    GetTermineObjekt()->AddTermin(position, TerminArt::Ganztags, GetId());
+    GetTermineObjekt()->BucheTermin(position, TerminArt::Ganztags, GetId());
     return true;
 }
 
 std::int32_t CUser::BucheGeschaeftsfuehrerTermin(const STerminPosition& position) {
     if (m_bVertragZugesagt) return 2;
     if (!GetVereinObjekt() || !IstFrei(*this, position)) return 3;
-    GetTermineObjekt()->AddTermin(position, TerminArt::Vertragsgespraech,
-                                  GetVereinObjekt()->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer),
-                                  Plane<CEreignisTermin>(Beginn(position), TerminArt::Vertragsgespraech, GetId()));
+    GetTermineObjekt()->BucheTermin(position, TerminArt::Vertragsgespraech,
+                                    GetVereinObjekt()->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer),
+                                    Plane<CEreignisTermin>(Beginn(position), TerminArt::Vertragsgespraech, GetId()));
     return 1;
 }
 
@@ -116,8 +116,8 @@ void CUser::TragePokalspieleEin(std::int32_t pokalId) {
     }
     for (const CDatum& tag : tage) {
         RaeumeTagFuerPokalspiel(pokalId, tag);
-        for (int teil = 0; teil < 3; ++teil) termine->EntferneTermin({tag, teil});
-        termine->AddTermin({tag}, TerminArt::Pokalspiel, pokalId);
+        for (int teil = 0; teil < 3; ++teil) termine->StreicheTermin({tag, teil});
+        termine->BucheTermin({tag}, TerminArt::Pokalspiel, pokalId);
     }
 }
 
@@ -134,7 +134,7 @@ void CUser::RaeumeTagFuerPokalspiel(std::int32_t pokalId, const CDatum& datum) {
             return;
         }
         if (termin->m_iArt == TerminArt::Pruefungsvorbereitung)
-            GetTermineObjekt()->EntferneTermin({datum, teil});
+            GetTermineObjekt()->StreicheTermin({datum, teil});
         else
             VerschiebeTerminWegenPokal(pokalId, datum, teil, termin->m_iArt, true);
     }
@@ -210,8 +210,8 @@ bool CUser::IstVereinsflagAus() const {
 bool CUser::BucheFanclubTreffen(const STerminPosition& position) {
     CVerein* verein = GetVereinObjekt();
     if (!verein || !IstVereinsflagAus() || !IstFrei(*this, position)) return false;
-    GetTermineObjekt()->AddTermin(position, TerminArt::Fanclubtreffen, GetId(),
-                                  Plane<CEreignisFanClubTreffen>(Beginn(position), verein->GetId()));
+    GetTermineObjekt()->BucheTermin(position, TerminArt::Fanclubtreffen, GetId(),
+                                    Plane<CEreignisFanClubTreffen>(Beginn(position), verein->GetId()));
     Konkret(verein->GetFans())->SetFanclubTreffen(true);
     return true;
 }
@@ -249,7 +249,7 @@ std::int32_t CUser::BucheVereinsverhandlung(const STerminPosition& position, std
     if (!IstFrei(*this, position)) return 2;
     if (!PruefeVereinsinteresse(vereinId)) return 1;
     if (!sofort) ueberKlausel = 0;
-    GetTermineObjekt()->AddTermin(
+    GetTermineObjekt()->BucheTermin(
         position, TerminArt::Vereinsverhandlung, vereinId,
         Plane<CEreignisVereinsVerhandlung>(Beginn(position), GetId(), vereinId, ueberKlausel != 0));
     return 3;
@@ -277,9 +277,9 @@ std::int32_t CUser::BucheSponsorentermin(std::int32_t vertragId, const STerminPo
     else if (!IstFrei(*this, position))
         ergebnis = 4;
     else
-        GetTermineObjekt()->AddTermin(position, TerminArt::Sponsorentermin, vertragId,
-                                      Plane<CEreignisSponsorenTermin>(Beginn(position), GetId(), vertragId,
-                                                                      static_cast<SponsorenterminArt>(wert)));
+        GetTermineObjekt()->BucheTermin(position, TerminArt::Sponsorentermin, vertragId,
+                                        Plane<CEreignisSponsorenTermin>(Beginn(position), GetId(), vertragId,
+                                                                        static_cast<SponsorenterminArt>(wert)));
     SendeInEinerStunde(Signal::SponsorenterminGebucht, GetId(), static_cast<std::uint32_t>(ergebnis));
     return ergebnis;
 }
@@ -311,8 +311,8 @@ std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& d
     const int stunde = datum.GetOrdnung();
     const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};
     if (!GetTermineObjekt()->IstFrei(position, 1)) return 0;
-    GetTermineObjekt()->AddTermin(position, TerminArt::Einzelgespraech, spielerId,
-                                  Plane<CEreignisEinzelgespraechMitSpieler>(datum, GetId(), spielerId));
+    GetTermineObjekt()->BucheTermin(position, TerminArt::Einzelgespraech, spielerId,
+                                    Plane<CEreignisEinzelgespraechMitSpieler>(datum, GetId(), spielerId));
     spieler->SetEinzelgespraechMitUser(true);
     return 1;
 }

@@ -182,7 +182,7 @@ void CUser::StadionneubauGeldgeber(std::int32_t angebot, std::uint8_t stil, std:
 
     CDatum tag = Heute() + 3;
     while (!termine->IstFrei(tag, STerminPosition::kMorgen, 3)) tag = tag + 1;
-    termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauTermin, GetId(), -1);
+    termine->BucheTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauTermin, GetId(), -1);
     AddEMail("EMAIL_STADIONNEUBAU_GELDGEBER", 0, 1)->Datum(tag);
 }
 
@@ -206,7 +206,7 @@ void CUser::StadionneubauKredit() {
     CDatum tag = Heute() + 7;
     tag.SetWochenanfang();
     while (!termine->IstFrei(tag, STerminPosition::kMorgen, 1)) tag = tag + 1;
-    termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauKredit, GetId(), -1);
+    termine->BucheTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauKredit, GetId(), -1);
     AddEMail("EMAIL_STADIONNEUBAU_KREDIT", 0, 1)->Datum(tag);
 }
 

@@ -114,8 +114,8 @@ void PlaneTrainerpruefung(CUser& user) {
     for (montag.SetWochenanfang();; montag += 7) {
         for (const int tag : {0, 2, 4}) {
             if (!termine->IstFrei({montag + tag}, 1)) continue;
-            termine->AddTermin({montag + tag}, TerminArt::Trainerpruefung, -1,
-                               user.Plane<CEreignisTrainerpruefung>(montag, user.GetId()));
+            termine->BucheTermin({montag + tag}, TerminArt::Trainerpruefung, -1,
+                                 user.Plane<CEreignisTrainerpruefung>(montag, user.GetId()));
             return;
         }
     }
@@ -338,11 +338,11 @@ void CUser::TrageSpieltermineEin() {
     GetProfis()->GetTermine(spiele);
     for (const SSpielTermin& spiel : spiele) {
         const int art = Zahl(spiel.m_eArt);
-        GetTermineObjekt()->AddTermin({spiel.m_Datum},
-                                      art == 1   ? TerminArt::Ligaspiel
-                                      : art == 2 ? TerminArt::Pokalspiel
-                                                 : TerminArt::Freundschaftsspiel,
-                                      spiel.m_iWettbewerbId);
+        GetTermineObjekt()->BucheTermin({spiel.m_Datum},
+                                        art == 1   ? TerminArt::Ligaspiel
+                                        : art == 2 ? TerminArt::Pokalspiel
+                                                   : TerminArt::Freundschaftsspiel,
+                                        spiel.m_iWettbewerbId);
     }
     MarkChanged();
 }

@@ -121,7 +121,7 @@ bool CSpieler::PlaneBesuch(const CDatum& datum) {
     // A visit on an hour gone by would stand in the calendar with no visit ever made: it is refused.
     if (datum.MitOrdnung(STerminPosition::Stunde(position.teil)) < Heute()) return false;
     if (!termine->IstFrei(position, 1)) return false;
-    return termine->AddTermin(position, TerminArt::Krankenbesuch, m_iSpielerId, -1);
+    return termine->BucheTermin(position, TerminArt::Krankenbesuch, m_iSpielerId, -1);
 }
 
 void CSpieler::BesucheVerletzten() {

@@ -191,7 +191,7 @@ void CTeam::PlanePraemienverhandlung() {
     const int teil = Zufall(3);
     // The talk is held on its day all the same; an appointment that stands in the slot drawn keeps it.
     if (CTermine* kalender = user->GetTermineObjekt(); kalender && kalender->IstFrei({datum, teil}, 1))
-        kalender->AddTermin({datum, teil}, TerminArt::Probetraining, GetId(), ereignis->GetSerial());
+        kalender->BucheTermin({datum, teil}, TerminArt::Probetraining, GetId(), ereignis->GetSerial());
     user->AddEreignis(std::move(ereignis));
 }
 

@@ -400,8 +400,8 @@ void CTeam::AddTermin(const SSpielTermin& termin) {
     if (!kalender) return;
     const CDatum datum = termin.m_Datum;
     for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil)
-        kalender->EntferneTermin({datum, teil});
-    kalender->AddTermin({datum, STerminPosition::kMorgen}, TerminArt::Freundschaftsspiel);
+        kalender->StreicheTermin({datum, teil});
+    kalender->BucheTermin({datum, STerminPosition::kMorgen}, TerminArt::Freundschaftsspiel);
 }
 
 void CTeam::EntferneTermin(std::uint32_t julianisch) {
@@ -625,7 +625,7 @@ bool CTeam::StorniereFreundschaftsspiel(const CDatum& datum) {
     const STermin* eintrag = kalender ? kalender->FindTermin(tag, STerminPosition::kMorgen) : nullptr;
     if (eintrag && eintrag->m_iArt == TerminArt::Freundschaftsspiel) {
         for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil)
-            kalender->EntferneTermin({tag, teil});
+            kalender->StreicheTermin({tag, teil});
     }
     // The event takes the fixture out of both teams' lists as it goes. Only the friendly of this team on that day is
     // called off: a fixture whose serial names another event, as a savegame may hold, would call off that event

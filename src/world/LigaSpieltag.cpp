@@ -123,7 +123,7 @@ void CLiga::PlaneVerbandstagung(const std::vector<int>& userIds, const CSpielpla
         // The convention sits on its day; a manager's appointment that stands there keeps its slot and its event.
         if (CTermine* termine = user ? user->GetTermineObjekt() : nullptr;
             termine && termine->IstFrei({datum}, GetKalenderKategorie(TerminArt::Verbandstagung)))
-            termine->AddTermin({datum}, TerminArt::Verbandstagung);
+            termine->BucheTermin({datum}, TerminArt::Verbandstagung);
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(Kalender, SlotsAreKeyedInCalendarOrderAndAWholeDayRunsIntoTheNextMorning)
     EXPECT_EQ(CTermine::Schluessel({CDatum(2006, 7, 1), STerminPosition::kMittag}), 2311588u);
 
     // Added at midday, a match day holds the afternoon, the evening and the next morning, counted from 0.
-    ASSERT_TRUE(kalender->AddTermin({kMontag, STerminPosition::kMittag}, TerminArt::Ligaspiel, 7));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag, STerminPosition::kMittag}, TerminArt::Ligaspiel, 7));
     EXPECT_EQ(kalender->FindTermin(kMontag, STerminPosition::kMorgen), nullptr);
     const STerminPosition belegt[] = {{kMontag, STerminPosition::kMittag},
                                       {kMontag, STerminPosition::kAbend},
@@ -85,12 +85,12 @@ TEST_F(Kalender, SlotsAreKeyedInCalendarOrderAndAWholeDayRunsIntoTheNextMorning)
     EXPECT_FALSE(kalender->IstFrei(kMontag, STerminPosition::kMorgen, 2));
 
     // Taken off from any of its parts, the whole appointment goes.
-    EXPECT_TRUE(kalender->EntferneTermin({kMontag, STerminPosition::kAbend}));
+    EXPECT_TRUE(kalender->StreicheTermin({kMontag, STerminPosition::kAbend}));
     EXPECT_TRUE(kalender->IstFrei(kMontag, STerminPosition::kMorgen, 6));
-    EXPECT_FALSE(kalender->EntferneTermin({kMontag, STerminPosition::kAbend}));
+    EXPECT_FALSE(kalender->StreicheTermin({kMontag, STerminPosition::kAbend}));
 
     // An evening appointment leaves the next morning free.
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 2, STerminPosition::kAbend}, TerminArt::Jahreshauptversammlung));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag + 2, STerminPosition::kAbend}, TerminArt::Jahreshauptversammlung));
     EXPECT_TRUE(kalender->IstFrei(kMontag + 3, STerminPosition::kMorgen, 1));
     EXPECT_FALSE(kalender->IstFrei(kMontag + 2, STerminPosition::kMittag, 2));
 }
@@ -107,7 +107,7 @@ TEST_F(Kalender, TheNextFreeSlotPassesMondayAndWednesdayEveningsAndTakenOnes) {
          {kMontag + 2, STerminPosition::kMittag},
          {kMontag + 3, STerminPosition::kMorgen}},
     };
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 2, STerminPosition::kMittag}, TerminArt::Autogrammstunde));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag + 2, STerminPosition::kMittag}, TerminArt::Autogrammstunde));
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         STerminPosition position = fall.ab;
@@ -141,7 +141,7 @@ TEST_F(Kalender, TheFixedKindsStayWhereTheyAreAndTalksMayOnlyBeCalledOff) {
 
 TEST_F(Kalender, AnAppointmentThatMustHappenQueuesItsEventWithItsManagerAndTakesItAlongWhenCancelled) {
     const std::size_t vorher = club.user->m_Ereignisse.GetAnzahl();
-    ASSERT_TRUE(kalender->AddTermin({kMontag, STerminPosition::kMittag}, TerminArt::Krankenbesuch, 42));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag, STerminPosition::kMittag}, TerminArt::Krankenbesuch, 42));
     const STermin* const termin = kalender->FindTermin(kMontag, STerminPosition::kMittag);
     ASSERT_NE(termin, nullptr);
     const auto* const ereignis =
@@ -155,11 +155,11 @@ TEST_F(Kalender, AnAppointmentThatMustHappenQueuesItsEventWithItsManagerAndTakes
     // An appointment whose event the caller brings, and one of a kind without an event, queue nothing.
     const std::int32_t mitgebracht = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
     ASSERT_TRUE(
-        kalender->AddTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Krankenbesuch, 42, mitgebracht));
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 1, STerminPosition::kMittag}, TerminArt::Autogrammstunde));
+        kalender->BucheTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Krankenbesuch, 42, mitgebracht));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag + 1, STerminPosition::kMittag}, TerminArt::Autogrammstunde));
     EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher + 1);
 
-    EXPECT_TRUE(kalender->EntferneTermin({kMontag, STerminPosition::kMittag}));
+    EXPECT_TRUE(kalender->StreicheTermin({kMontag, STerminPosition::kMittag}));
     EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher);
 }
 
@@ -169,14 +169,14 @@ TEST_F(Kalender, AnAppointmentThatMustHappenQueuesItsEventWithItsManagerAndTakes
 TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
     const STerminPosition montag{kMontag, STerminPosition::kMittag};
     const STerminPosition dienstag{kMontag + 1, STerminPosition::kMittag};
-    ASSERT_TRUE(kalender->AddTermin(montag, TerminArt::Krankenbesuch, 42));
+    ASSERT_TRUE(kalender->BucheTermin(montag, TerminArt::Krankenbesuch, 42));
     const std::int32_t eigenes = kalender->FindTermin(montag)->m_iEreignis;
     ASSERT_TRUE(kalender->Verschieben(montag, dienstag));
     EXPECT_EQ(kalender->FindTermin(montag), nullptr);
     ASSERT_NE(kalender->FindTermin(dienstag), nullptr);
     EXPECT_EQ(kalender->FindTermin(dienstag)->m_iEreignis, eigenes);
     EXPECT_EQ(club.user->m_Ereignisse.FindeMitSerial(eigenes)->GetDatum(), (kMontag + 1).MitOrdnung(13));
-    ASSERT_TRUE(kalender->EntferneTermin(dienstag));
+    ASSERT_TRUE(kalender->StreicheTermin(dienstag));
 
     const std::int32_t fremdes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(13), TerminArt::Krankenbesuch);
     const std::int32_t vergangenes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
@@ -192,7 +192,7 @@ TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        ASSERT_TRUE(kalender->AddTermin(montag, f.art, 42, f.ereignis));
+        ASSERT_TRUE(kalender->BucheTermin(montag, f.art, 42, f.ereignis));
         EXPECT_FALSE(kalender->Verschieben(montag, dienstag));
         const STermin* const termin = kalender->FindTermin(montag);
         EXPECT_TRUE(termin && termin->m_iArt == f.art);
@@ -204,7 +204,7 @@ TEST_F(Kalender, AnAppointmentMovesOnlyWithItsEvent) {
 }
 
 TEST_F(Kalender, TheWeekStartsOnMondayWithEmptySlotsWhereNothingIsPlanned) {
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 4, STerminPosition::kAbend}, TerminArt::Autogrammstunde, 3));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag + 4, STerminPosition::kAbend}, TerminArt::Autogrammstunde, 3));
     const STerminWoche woche = kalender->GetWoche(kMontag + 2);
     EXPECT_EQ(woche.montag, kMontag.GetJulianisch());
     for (std::size_t platz = 0; platz < woche.termine.size(); ++platz) {
@@ -228,8 +228,8 @@ TEST_F(Kalender, TheWeekStartsOnMondayWithEmptySlotsWhereNothingIsPlanned) {
 // A savegame's entry that claims a part beyond its duration would, when taken off, reach back into the appointment
 // before it and take that off too; such records and the others the game never writes are refused at their load.
 TEST_F(Kalender, ASavegameEntryThatNoAppointmentOfItsKindCouldLeaveIsRefused) {
-    ASSERT_TRUE(kalender->AddTermin({kMontag, STerminPosition::kMorgen}, TerminArt::Ligaspiel, 7));
-    ASSERT_TRUE(kalender->AddTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Jahreshauptversammlung));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag, STerminPosition::kMorgen}, TerminArt::Ligaspiel, 7));
+    ASSERT_TRUE(kalender->BucheTermin({kMontag + 1, STerminPosition::kMorgen}, TerminArt::Jahreshauptversammlung));
     const Bytes satz = Gespeichert(*kalender);
     // Tag, the two IDs and the count, then per entry its key and 16 bytes; Tuesday's morning is the fourth.
     constexpr std::size_t kDienstag = 13 + 3 * 20 + 4;
@@ -267,7 +267,7 @@ TEST_F(Kalender, ASavegameEntryThatNoAppointmentOfItsKindCouldLeaveIsRefused) {
         EXPECT_EQ(strom.Ok(), fall.gilt);
         if (!strom.Ok()) continue;
         // Taking off Tuesday's entry leaves Monday's match as it stands.
-        EXPECT_TRUE(geladen.EntferneTermin({kMontag + 1, STerminPosition::kMorgen}));
+        EXPECT_TRUE(geladen.StreicheTermin({kMontag + 1, STerminPosition::kMorgen}));
         for (const std::int32_t teil : {STerminPosition::kMorgen, STerminPosition::kMittag, STerminPosition::kAbend})
             EXPECT_NE(geladen.FindTermin(kMontag, teil), nullptr) << teil;
     }
@@ -278,7 +278,7 @@ TEST_F(Kalender, ASavegameEntryThatNoAppointmentOfItsKindCouldLeaveIsRefused) {
 // plans, and it stands on a day of the calendar. Removing or moving it removes or moves the event that it names.
 TEST_F(Kalender, AnAppointmentNamesOnlyAnEventThatItsKindPlansAndStandsOnADayOfTheCalendar) {
     const STerminPosition besuch{kMontag, STerminPosition::kMorgen};
-    ASSERT_TRUE(kalender->AddTermin(besuch, TerminArt::Krankenbesuch, 42));
+    ASSERT_TRUE(kalender->BucheTermin(besuch, TerminArt::Krankenbesuch, 42));
     const std::int32_t eigenes = kalender->FindTermin(besuch)->m_iEreignis;
     const std::int32_t vergangenes = PlaneEreignis<CEreignisTermin>(kMontag.MitOrdnung(8), TerminArt::Krankenbesuch);
     ASSERT_TRUE(GetLogik()->GetEreignisse().EntferneEreignisMitSerial(vergangenes));
@@ -325,11 +325,76 @@ TEST_F(Kalender, AnAppointmentNamesOnlyAnEventThatItsKindPlansAndStandsOnADayOfT
         if (f.ereignis == -1) {
             EXPECT_EQ(kalender->IstFrei(f.position, 1), f.erwartet);
         }
-        EXPECT_EQ(kalender->AddTermin(f.position, f.art, 7, f.ereignis), f.erwartet);
+        EXPECT_EQ(kalender->BucheTermin(f.position, f.art, 7, f.ereignis), f.erwartet);
         EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), vorher);
         EXPECT_TRUE(kalender->NenntNurSeineEreignisse());
         for (int teil = 0; teil < 3; ++teil) kalender->LoescheEintrag({dienstag, teil});
     }
     ASSERT_NE(club.user->m_Ereignisse.FindeMitSerial(eigenes), nullptr);
     ASSERT_NE(kalender->FindTermin(besuch), nullptr);
+}
+
+// The front end's own entries into the calendar hold it to what its manager may do by hand, as his commands do: he
+// enters only a kind that he books himself, into free slots, and calls off no fixed day. The game's bookings stand.
+TEST_F(Kalender, TheFrontEndEntersAndCallsOffOnlyWhatItsManagerMay) {
+    ITermine& frontend = *kalender;
+    const STerminPosition spieltag{kMontag, STerminPosition::kMorgen};
+    const STerminPosition dienstag{kMontag + 1, STerminPosition::kMorgen};
+    const STerminPosition verhandlung{kMontag + 2, STerminPosition::kMittag};
+    const STerminPosition besuch{kMontag + 3, STerminPosition::kMittag};
+    ASSERT_TRUE(kalender->BucheTermin(spieltag, TerminArt::Ligaspiel, 7));
+    ASSERT_TRUE(kalender->BucheTermin(verhandlung, TerminArt::Spielerverhandlung, 8));
+    ASSERT_TRUE(kalender->BucheTermin(besuch, TerminArt::Krankenbesuch, 42));
+    const std::int32_t besuchsEreignis = kalender->FindTermin(besuch)->m_iEreignis;
+    const std::size_t ereignisse = club.user->m_Ereignisse.GetAnzahl();
+
+    const struct {
+        const char* fall;
+        STerminPosition position;
+        TerminArt art;
+        bool genommen;
+    } eintraege[] = {
+        {"over the league match", {kMontag, STerminPosition::kMittag}, TerminArt::Autogrammstunde, false},
+        {"a whole day over the league match", spieltag, TerminArt::Ganztags, false},
+        {"over the talks", verhandlung, TerminArt::Autogrammstunde, false},
+        {"over the game's visit", besuch, TerminArt::Einzelgespraech, false},
+        {"a league match of his own", dienstag, TerminArt::Ligaspiel, false},
+        {"an exam", dienstag, TerminArt::Trainerpruefung, false},
+        {"a course evening", {kMontag + 1, STerminPosition::kAbend}, TerminArt::ErsterKursabend, false},
+        {"a visit to an injured player", dienstag, TerminArt::Krankenbesuch, false},
+        {"a club's offer", dienstag, TerminArt::Vereinsangebot, false},
+        {"a talk on his own contract", dienstag, TerminArt::Vertragsgespraech, false},
+        {"a fan-club meeting", dienstag, TerminArt::Fanclubtreffen, false},
+        {"a kind of no slot", dienstag, TerminArt::OhneEintrag, false},
+        {"an autograph session on a free morning", dienstag, TerminArt::Autogrammstunde, true},
+        {"a whole day of his own on a free day", {kMontag + 4}, TerminArt::Ganztags, true},
+    };
+    for (const auto& e : eintraege) {
+        SCOPED_TRACE(e.fall);
+        const STermin* const vorher = kalender->FindTermin(e.position);
+        const STermin stand = vorher ? *vorher : STermin{};
+        EXPECT_EQ(frontend.AddTermin(e.position, e.art, 5), e.genommen);
+        const STermin* const nachher = kalender->FindTermin(e.position);
+        if (e.genommen) {
+            ASSERT_NE(nachher, nullptr);
+            EXPECT_EQ(nachher->m_iArt, e.art);
+            EXPECT_TRUE(frontend.EntferneTermin(e.position));
+        } else {
+            EXPECT_EQ(nachher != nullptr, vorher != nullptr);
+            if (nachher) {
+                EXPECT_EQ(nachher->m_iArt, stand.m_iArt);
+            }
+        }
+        EXPECT_EQ(club.user->m_Ereignisse.GetAnzahl(), ereignisse);
+    }
+
+    // He calls off no fixed day; a meeting of transfer talks leaves his calendar, its event carrying the talks on.
+    EXPECT_FALSE(frontend.EntferneTermin(spieltag));
+    EXPECT_FALSE(frontend.EntferneTermin({kMontag, STerminPosition::kAbend}));
+    for (int teil = 0; teil < 3; ++teil) ASSERT_NE(kalender->FindTermin(kMontag, teil), nullptr) << teil;
+    EXPECT_TRUE(frontend.EntferneTermin(verhandlung));
+    EXPECT_EQ(kalender->FindTermin(verhandlung), nullptr);
+    // What he may move he may call off, and its event goes with it.
+    EXPECT_TRUE(frontend.EntferneTermin(besuch));
+    EXPECT_EQ(club.user->m_Ereignisse.FindeMitSerial(besuchsEreignis), nullptr);
 }

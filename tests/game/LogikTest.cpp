@@ -842,9 +842,9 @@ TEST(Ereignisse, SerialsNearTheirTopAreNumberedAgainInTheirOrderAndEveryRecordFo
     const CEreignis* trainerEreignis = erwartet[4];
     const CEreignis* verhandlungsEreignis = erwartet[5];
     CTermine* kalender = Verwaltung<CTermine>().AddNew(std::make_unique<CTermine>(club.userId));
-    ASSERT_TRUE(kalender->AddTermin({kErsterJuli + 3, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1,
-                                    kalenderEreignis->GetSerial()));
-    ASSERT_TRUE(kalender->AddTermin({kErsterJuli + 4, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1, wegSerial));
+    ASSERT_TRUE(kalender->BucheTermin({kErsterJuli + 3, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1,
+                                      kalenderEreignis->GetSerial()));
+    ASSERT_TRUE(kalender->BucheTermin({kErsterJuli + 4, STerminPosition::kMorgen}, TerminArt::JohnDoe, -1, wegSerial));
     CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, club.verein->GetId()));
     SSpielTermin freundschaftsspiel;
     freundschaftsspiel.m_Datum = kErsterJuli + 5;

@@ -1802,7 +1802,7 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         kalender->NaechsterFreierTermin(position);
         ASSERT_TRUE(kalender->IstFrei(position, std::max(GetKalenderKategorie(art), 1)));
         constexpr std::int32_t kMarke = 0x5EC7E7;
-        ASSERT_TRUE(kalender->AddTermin(position, art, kMarke));
+        ASSERT_TRUE(kalender->BucheTermin(position, art, kMarke));
         const std::int32_t serial = ereignis(*user);
         Bytes satz = Gespeichert(*kalender);
         const auto* const muster = reinterpret_cast<const std::uint8_t*>(&kMarke);
@@ -1824,7 +1824,7 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         kalender->NaechsterFreierTermin(position);
         position.teil = STerminPosition::kMorgen;
         ASSERT_TRUE(kalender->IstFrei(position, 3));
-        ASSERT_TRUE(kalender->AddTermin(position, TerminArt::Ganztags));
+        ASSERT_TRUE(kalender->BucheTermin(position, TerminArt::Ganztags));
         const std::uint32_t schluessel = CTermine::Schluessel(position);
         const std::uint32_t tag0 = schluessel - 3 * static_cast<std::uint32_t>(position.datum.GetTag());
         Bytes satz = Gespeichert(*kalender);

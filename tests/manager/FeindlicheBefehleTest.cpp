@@ -1606,7 +1606,7 @@ TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
         SCOPED_TRACE(belegt);
         for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
         for (int teil = 0; teil < belegt; ++teil)
-            ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler));
+            ASSERT_TRUE(termine->BucheTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler));
         const std::size_t vorher = vereinsangebote().size();
         CEreignisVereinsangebot* const angebot = GestelltesAngebot(user);
         ASSERT_NE(angebot, nullptr);
@@ -1791,14 +1791,14 @@ TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
          }},
     };
     const auto raeume = [&] {
-        for (int teil = 0; teil < 3; ++teil) termine->EntferneTermin({tag, teil});
+        for (int teil = 0; teil < 3; ++teil) termine->StreicheTermin({tag, teil});
     };
     for (const SFall& fall : faelle) {
         for (const bool belegt : {false, true}) {
             SCOPED_TRACE(std::string(fall.name) + (belegt ? ", midday taken" : ", day free"));
             raeume();
             if (belegt) {
-                ASSERT_TRUE(termine->AddTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0]));
+                ASSERT_TRUE(termine->BucheTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0]));
             }
             fall.buche();
             const STermin* mittag = termine->FindTermin(tag, STerminPosition::kMittag);
@@ -1835,9 +1835,9 @@ TEST_F(FeindlicheBefehle, ATalksMeetingLeavesAStandingAppointment) {
         SCOPED_TRACE(belegt ? "slot taken" : "slot free");
         const CDatum treffen = (*Welt().Logik().GetDatum() + (belegt ? 12 : 11)).MitOrdnung(13);
         const STerminPosition slot{treffen, STerminPosition::kMittag};
-        termine->EntferneTermin(slot);
+        termine->StreicheTermin(slot);
         if (belegt) {
-            ASSERT_TRUE(termine->AddTermin(slot, TerminArt::Autogrammstunde, user.GetId()));
+            ASSERT_TRUE(termine->BucheTermin(slot, TerminArt::Autogrammstunde, user.GetId()));
         }
         Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::VereinbareTreffen, treffen);
         const STermin* termin = termine->FindTermin(slot);

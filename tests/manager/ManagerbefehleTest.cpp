@@ -512,7 +512,7 @@ TEST_F(Managerbefehle, HeEntersAndCallsOffByHandOnlyTheAppointmentsThatAreHisToM
         const std::int32_t serial = user.Plane<CEreignisTermin>(
             frei.datum.MitOrdnung(STerminPosition::Stunde(frei.teil)), TerminArt::Erinnerung, user.GetId());
         // Only a kind that the appointment event carries out may name it.
-        if (!termine->AddTermin(frei, static_cast<TerminArt>(art), -1, serial)) {
+        if (!termine->BucheTermin(frei, static_cast<TerminArt>(art), -1, serial)) {
             user.m_Ereignisse.EntferneEreignisMitSerial(serial);
             continue;
         }
@@ -520,7 +520,7 @@ TEST_F(Managerbefehle, HeEntersAndCallsOffByHandOnlyTheAppointmentsThatAreHisToM
         const Antwort erwartet = absagen(art);
         EXPECT_EQ(termine->FindTermin(frei) != nullptr, erwartet == Abgelehnt) << "call off kind " << art;
         EXPECT_EQ(user.FindeEigenesEreignis(serial) != nullptr, erwartet != Genommen) << "call off kind " << art;
-        if (termine->FindTermin(frei)) termine->EntferneTermin(frei);
+        if (termine->FindTermin(frei)) termine->StreicheTermin(frei);
     }
     // A match that he was to watch himself, called off at any part of its day: he no longer goes.
     SDatumseintrag beobachtung;

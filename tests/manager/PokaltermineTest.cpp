@@ -82,14 +82,14 @@ protected:
 TEST_F(Pokaltermine, BothLegsClearTheirDaysMovingWhatCanMoveAndDroppingWhatMayBeDropped) {
     pokal->m_bHinUndRueckspiel = true;
     // The first leg's day: a talk about his contract (one part), a job negotiation and an exam preparation.
-    termine->AddTermin({A, 0}, TerminArt::Vertragsgespraech, 7, -1);
-    termine->AddTermin({A, 1}, TerminArt::Vereinsverhandlung, 8, -1);
-    termine->AddTermin({A, 2}, TerminArt::Pruefungsvorbereitung, 9, -1);
+    termine->BucheTermin({A, 0}, TerminArt::Vertragsgespraech, 7, -1);
+    termine->BucheTermin({A, 1}, TerminArt::Vereinsverhandlung, 8, -1);
+    termine->BucheTermin({A, 2}, TerminArt::Pruefungsvorbereitung, 9, -1);
     // The evening after it is taken, so the talk goes to the evening of the day after.
-    termine->AddTermin({A + 1, 2}, TerminArt::Einzelgespraech, 10, -1);
+    termine->BucheTermin({A + 1, 2}, TerminArt::Einzelgespraech, 10, -1);
     // The second leg's day is one he keeps for himself; the morning after it is taken, so the whole day goes on.
-    termine->AddTermin({B, 0}, TerminArt::Ganztags, 11, -1);
-    termine->AddTermin({B + 1, 1}, TerminArt::Einzelgespraech, 12, -1);
+    termine->BucheTermin({B, 0}, TerminArt::Ganztags, 11, -1);
+    termine->BucheTermin({B + 1, 1}, TerminArt::Einzelgespraech, 12, -1);
 
     club.user->TragePokalspieleEin(pokal->GetId());
 
@@ -110,7 +110,7 @@ TEST_F(Pokaltermine, BothLegsClearTheirDaysMovingWhatCanMoveAndDroppingWhatMayBe
 
 TEST_F(Pokaltermine, ALeagueMatchGivesWayWithoutAWordAndAWatchedMatchIsCalledOff) {
     // A single match: only the 10th is entered. A league match stands on it.
-    termine->AddTermin({A}, TerminArt::Ligaspiel, -1, -1);
+    termine->BucheTermin({A}, TerminArt::Ligaspiel, -1, -1);
     club.user->TragePokalspieleEin(pokal->GetId());
     ErwartePokalspiel(A);
     EXPECT_EQ(ArtAm(B, 0), TerminArt::Keine);

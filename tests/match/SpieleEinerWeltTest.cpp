@@ -2461,10 +2461,10 @@ TEST_F(SpieleEinerWelt, TheAppealHearingLeavesAStandingAppointmentInTheManagersC
     const CDatum anhoerung = Heute() + (britisch ? 14 : 7 - Heute().GetWochentagIndex());
     for (const bool belegt : {false, true}) {
         SCOPED_TRACE(belegt ? "evening taken" : "evening free");
-        termine.EntferneTermin({anhoerung, STerminPosition::kAbend});
+        termine.StreicheTermin({anhoerung, STerminPosition::kAbend});
         if (belegt) {
-            ASSERT_TRUE(termine.AddTermin({anhoerung, STerminPosition::kAbend}, TerminArt::Autogrammstunde,
-                                          user->GetId(), 4711));
+            ASSERT_TRUE(termine.BucheTermin({anhoerung, STerminPosition::kAbend}, TerminArt::Autogrammstunde,
+                                            user->GetId(), 4711));
         }
         CSpieler* spieler = nullptr;
         CSpielbericht* bericht = LigaspielMitPlatzverweis(vorbild, spieler);

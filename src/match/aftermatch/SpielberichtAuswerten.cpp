@@ -57,7 +57,7 @@ void PlaneSportgericht(const CSpieler& spieler, int sperreId, const CLand* land,
     // his calendar keeps what stands there, whose event waits for it.
     if (CTermine* termine = user ? user->GetTermineObjekt() : nullptr;
         termine && termine->IstFrei({datum, STerminPosition::kAbend}, 1))
-        termine->AddTermin({datum, STerminPosition::kAbend}, TerminArt::Berufung, spieler.GetId(), ereignis);
+        termine->BucheTermin({datum, STerminPosition::kAbend}, TerminArt::Berufung, spieler.GetId(), ereignis);
 }
 
 bool GiltFuer(const CSpielerSperre& sperre, const CLiga* liga, const CPokal* pokal) {
