@@ -761,6 +761,20 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         if (!moeglich(d->grundgehalt) || !moeglich(d->praemie1) || !moeglich(d->punktPraemie) ||
             !moeglich(d->zielpraemie1))
             return 0;
+        // He may ask for the clause of a higher league, or for none; the special contract is the president's to
+        // grant when he asks him, and he keeps it only in an offer that holds it already, or in one of the club
+        // whose president granted it to him. A clause or a season goal that the game does not know would read as a
+        // clause for every club, or as no goal at all.
+        using namespace Vertragsklausel;
+        const CTrainerVertrag* const laufender = GetLaufenderVertrag();
+        const CTeam* const anbieter = vertrag->GetTeamObjekt();
+        const bool gewaehrt =
+            vertrag->GetStatus() == Sondervertrag ||
+            (laufender && laufender->GetStatus() == Sondervertrag && anbieter && laufender->GetTeamObjekt() &&
+             laufender->GetTeamObjekt()->GetVereinId() == anbieter->GetVereinId());
+        const bool klausel = d->status == Keine || d->status == HoehereLiga || (d->status == Sondervertrag && gewaehrt);
+        if (!klausel || d->saisonziel < Zahl(SaisonzielTyp::Unbestimmt) || d->saisonziel > Zahl(SaisonzielTyp::Keines))
+            return 0;
         vertrag->SetZusatzwert(d->zusatzwert);
         vertrag->SetStatus(d->status);
         vertrag->SetSaisonziel(static_cast<SaisonzielTyp>(d->saisonziel));

@@ -1384,8 +1384,10 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
     sende(UserBefehl::TrainervertragAblehnen, Zahlen({fremd->GetId()}));
     EXPECT_TRUE(stand() == vorher) << "turned down";
 
-    // He edits the terms of a contract made out to him, but asks for none below nothing.
+    // He edits the terms of a contract made out to him, but asks for none below nothing, for no clause but that of a
+    // higher league or none, and for a season goal of the game's.
     CTrainerVertrag* const offen = Finde<CTrainerVertrag>(angebot());
+    using namespace Vertragsklausel;
     const struct {
         const char* fall;
         CTrainerVertrag* vertrag;
@@ -1397,6 +1399,18 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
         {"a premium below nothing", offen, {.praemie1 = INT32_MIN}, false},
         {"a point premium below nothing", offen, {.punktPraemie = -5}, false},
         {"a goal premium below nothing", offen, {.zielpraemie1 = -100}, false},
+        {"the clause of a higher league",
+         offen,
+         {.grundgehalt = 800'000, .status = HoehereLiga, .saisonziel = 8},
+         true},
+        {"a special contract that no president granted",
+         offen,
+         {.grundgehalt = 700'000, .status = Sondervertrag},
+         false},
+        {"a clause that the game does not know", offen, {.grundgehalt = 700'000, .status = 3}, false},
+        {"a clause below the first", offen, {.grundgehalt = 700'000, .status = -1}, false},
+        {"a season goal past the last", offen, {.grundgehalt = 700'000, .saisonziel = 10}, false},
+        {"a season goal below the first", offen, {.grundgehalt = 700'000, .saisonziel = -1}, false},
     };
     for (const auto& [fall, vertrag, terms, genommen] : aenderungen) {
         STrainervertragBefehl aenderung = terms;
@@ -1407,6 +1421,14 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
         EXPECT_EQ(Gespeichert(*vertrag) != davor, genommen) << fall;
         EXPECT_EQ(vertrag->GetGrundgehalt() == aenderung.grundgehalt, genommen) << fall;
     }
+    EXPECT_EQ(offen->GetStatus(), HoehereLiga);
+    EXPECT_EQ(offen->GetSaisonziel(), SaisonzielTyp::Klassenerhalt);
+    // An offer that holds the special contract keeps it as he edits it.
+    offen->SetStatus(Sondervertrag);
+    STrainervertragBefehl behalten{.vertragId = offen->GetId(), .grundgehalt = 600'000, .status = Sondervertrag};
+    sende(UserBefehl::TrainervertragAendern, Roh(behalten));
+    EXPECT_EQ(offen->GetGrundgehalt(), 600'000);
+    EXPECT_EQ(offen->GetStatus(), Sondervertrag);
     Verwaltung<CTrainerVertrag>().Remove(offen->GetId());
     Welt().Antwort = antwort;
     Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
@@ -1798,7 +1820,8 @@ TEST_F(FeindlicheBefehle, BookingsFromTheFrontEndLeaveStandingAppointments) {
             SCOPED_TRACE(std::string(fall.name) + (belegt ? ", midday taken" : ", day free"));
             raeume();
             if (belegt) {
-                ASSERT_TRUE(termine->BucheTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0]));
+                ASSERT_TRUE(
+                    termine->BucheTermin({tag, STerminPosition::kMittag}, TerminArt::Einzelgespraech, kader[0]));
             }
             fall.buche();
             const STermin* mittag = termine->FindTermin(tag, STerminPosition::kMittag);
