@@ -100,7 +100,7 @@ bool LoescheVerhandlung(std::int32_t id);
 int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten);
 
 /// Whether the game's rule lets the team's club talk to the player now, as the front end hears it asking: another
-/// club's player, or one of none, where PruefeVerhandlung allows it; the club's own player always.
+/// club's player, or one of none, where PruefeVerhandlung allows it; the club's own player unless his career ends.
 bool DarfVerhandeln(const CSpieler& spieler, std::int32_t aufnehmendesTeam);
 /// A Verhandelbar; `art` is the TransferArt asked for.
 std::int32_t PruefeVerhandlung(const CSpieler* spieler, std::int32_t art);

@@ -111,9 +111,11 @@ void BrichAb(std::int32_t id, bool ablehnen) {
 } // namespace
 
 bool DarfVerhandeln(const CSpieler& spieler, std::int32_t aufnehmendesTeam) {
-    // A club's own player talks about his contract on terms of their own.
+    // A club's own player talks about his contract on terms of their own, unless his career ends: at the age at which
+    // it ends, or once he has said so, he signs no contract beyond the one he has.
     const CVerein* const aufnehmer = VereinVon(aufnehmendesTeam);
-    if (aufnehmer && spieler.GetVereinObjekt() == aufnehmer) return true;
+    if (aufnehmer && spieler.GetVereinObjekt() == aufnehmer)
+        return !spieler.Karriereende() && spieler.GetAlter() < spieler.GetKarriereendeAlter();
     // Asked as a look is, so that it changes nothing that the front end's question left: a main contract gone
     // missing is not made here.
     const CSpielArbeit::CBlick blick;

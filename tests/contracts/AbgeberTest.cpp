@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -454,4 +455,41 @@ TEST_F(Abgeber, AnOfferWorthMoreThan32BitsHoldOutweighsARivalsBid) {
                     (nachfolger && nachfolger->GetTeamId() == welt.Verein()->GetProfisId()))
             << "he signs for the manager's club";
     }
+}
+
+// A club's own player talks about his contract on terms of their own, but not once his career is ending: at the age
+// at which it ends, or once he has said so, the talks do not begin, and talks begun before he said so end without a
+// new contract when he decides.
+TEST_F(Abgeber, AnOwnPlayerWhoseCareerEndsSignsNoExtension) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CTeam& eigene = *GetTeam(welt.Verein()->GetProfisId());
+    CSpieler* const spieler = Kandidat(eigene);
+    ASSERT_NE(spieler, nullptr);
+    const std::uint32_t geboren = spieler->GetGeburtsdatum();
+    const auto vertraege = [&] { return std::pair{spieler->GetVertragHauptId(), spieler->GetVertragNachfolgeId()}; };
+    const auto stand = vertraege();
+
+    spieler->SetKarriereende(true);
+    EXPECT_EQ(Beginne(*spieler, eigene.GetId(), eigene.GetId()), -1) << "he has said that his career ends";
+    spieler->SetKarriereende(false);
+    // Born so that he has just reached the age at which his career ends.
+    const CDatum heute = Heute();
+    spieler->SetGeburtsdatum(
+        CDatum(heute.GetJahr() - spieler->GetKarriereendeAlter(), heute.GetMonat(), 1).GetJulianisch());
+    ASSERT_EQ(spieler->GetAlter(), spieler->GetKarriereendeAlter());
+    EXPECT_EQ(Beginne(*spieler, eigene.GetId(), eigene.GetId()), -1) << "he has reached the age";
+    spieler->SetGeburtsdatum(geboren);
+
+    const std::int32_t id = Beginne(*spieler, eigene.GetId(), eigene.GetId());
+    NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+    ASSERT_NE(verhandlung, nullptr) << "one whose career goes on talks about his contract";
+    verhandlung->GetGehaltsangebot()->haltung = 6;
+    verhandlung->GetGehaltsangebot()->gehalt = 100'000;
+    verhandlung->GetVertragsbedingungen()->jahre = 2;
+    spieler->SetKarriereende(true);
+    CEreignisVerhandlung(Heute(), id, VerhandlungsSchritt::Spielerentscheidung).Execute();
+    EXPECT_EQ(Finde<NVerhandlung::CVerhandlung>(id), nullptr) << "the talks are over";
+    EXPECT_EQ(vertraege(), stand);
+    spieler->SetKarriereende(false);
 }

@@ -1343,6 +1343,8 @@ SManagerspieler Managerspieler() {
     m.seiner->SetVereinId(verein->GetId());
     m.seiner->SetTeamTyp(TeamTyp::UserProfis);
     CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    // Twenty-five: his career goes on, so his club may talk to him about his contract.
+    spieler->SetGeburtsdatum(CDatum(1982, 3, 1).GetJulianisch());
     spieler->SetzeTeamIdDirekt(m.seiner->GetId());
     spieler->CreateHauptvertrag();
     if (!spieler->GetHauptvertragObjekt()) return m;
