@@ -70,7 +70,8 @@ public:
     virtual int BerechneReisekosten(int teamId) const = 0;
     /// Null until the stay has begun.
     virtual const STrainingslagerMomentaufnahme* GetMomentaufnahme() const = 0;
-    /// Draws a number from 1 to 9 from the game's generator.
+    /// A number from 1 to 9, new on every call, from a generator of the front end's own: asking draws nothing of the
+    /// game's.
     virtual int Zufallszahl() const = 0;
 
 protected:

@@ -1,4 +1,5 @@
 #include "training/Trainingslager.h"
+
 #include "foundation/Log.h"
 
 #include "clubs/Verein.h"
@@ -6,6 +7,7 @@
 #include "events/TrainingsEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -140,7 +142,12 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
     return true;
 }
 
-int CTrainingslager::Zufallszahl() const { return Zufall(9) + 1; }
+int CTrainingslager::Zufallszahl() const {
+    // The front end's number, new on every call: drawn from a generator of its own, so that asking moves none of the
+    // game's draws and a game plays the same whatever its front end asks.
+    thread_local CRandom frontend;
+    return frontend.Modulo(9) + 1;
+}
 
 int CTrainingslager::BerechneAufenthaltskosten(int teamId, const CDatum& von, const CDatum& bis) const {
     const CTeam* team = GetTeam(teamId);

@@ -488,3 +488,20 @@ TEST_F(Training, TheExamIsHarderTheMoreOfTheCourseTheManagerMissed) {
     }
     welt.Abbauen();
 }
+
+// A camp's number for the front end runs from 1 to 9, anew on every call, and asking for it draws nothing of the
+// game's: a game plays the same whatever its front end asks.
+TEST_F(Training, ACampsNumberForTheFrontEndDrawsNothingOfTheGames) {
+    const CTrainingslager lager;
+    GetRandom()->Seed(7);
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    std::set<int> zahlen;
+    for (int i = 0; i < 500; ++i) {
+        const int zahl = static_cast<const ITrainingslager&>(lager).Zufallszahl();
+        EXPECT_GE(zahl, 1);
+        EXPECT_LE(zahl, 9);
+        zahlen.insert(zahl);
+    }
+    EXPECT_EQ(zahlen.size(), 9u);
+    EXPECT_EQ(GetRandom()->GetPosition(), vorher);
+}
