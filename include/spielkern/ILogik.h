@@ -254,7 +254,8 @@ public:
     virtual void GetAngestellteNachLand(NSpielkern_dll::LaenderTyp land, std::vector<IPerson*>& personen) const = 0;
     /// The club replaces the coach, who does not go to the job market.
     virtual void EntlasseTrainer(ITrainer* trainer) = 0;
-    /// Draws random numbers.
+    /// A random first and last name of the country's pool, from a generator of the front end's own: asking draws
+    /// nothing of the game's.
     virtual void GeneriereName(NSpielkern_dll::LaenderTyp land, std::u16string& vorname, std::u16string& nachname) = 0;
     /// The names of a country's name entry, by a code as for GetVorname.
     virtual std::u16string GetLandVorname(std::int32_t code) const = 0;

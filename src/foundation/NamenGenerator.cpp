@@ -42,12 +42,13 @@ bool CNamenGenerator::AlleNamenLesbar() const {
 
 void CNamenGenerator::Close() { *this = CNamenGenerator(); }
 
-void CNamenGenerator::GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname) const {
+void CNamenGenerator::GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname,
+                                     CRandom& zufall) const {
     if (m_Datei.empty()) return;
     const SLandDaten* const daten = CLand::GetLandDatenByTyp(land);
     const SPool& pool = m_Pools.at(daten ? daten->m_iNamenspool : 0);
     const SBereich& bereich = vorname ? pool.vornamen : pool.nachnamen;
-    name = bereich.anzahl ? ReadName(m_vPositionen[bereich.start + Zufall(bereich.anzahl)]) : u"???";
+    name = bereich.anzahl ? ReadName(m_vPositionen[bereich.start + zufall.Modulo(bereich.anzahl)]) : u"???";
 }
 
 std::u16string CNamenGenerator::ReadName(std::size_t position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Random.h"
 #include "spielkern/LaenderTyp.h"
 
 #include <array>
@@ -20,8 +21,10 @@ public:
     bool AlleNamenLesbar() const;
     /// Forgets the file: names stay as they are until the next Open.
     void Close();
-    /// A name of that country's pool, "???" when it has none. Without an open file the name stays as it is.
-    void GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname) const;
+    /// A name of that country's pool, "???" when it has none, drawn from that generator (the world's unless another
+    /// is given). Without an open file the name stays as it is.
+    void GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname,
+                        CRandom& zufall = *GetRandom()) const;
 
 private:
     struct SBereich {

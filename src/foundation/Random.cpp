@@ -445,3 +445,8 @@ std::uint32_t CRC32Weiter(std::uint32_t bisher, const void* daten, std::size_t l
 #endif
     return static_cast<std::uint32_t>(crc32_z(bisher, bytes, laenge));
 }
+
+CRandom& GetFrontendRandom() {
+    thread_local CRandom frontend;
+    return frontend;
+}

@@ -97,6 +97,10 @@ inline CRandom* GetRandom() { return &g_Random; }
 /// Rand() mod n of the world's generator.
 inline int Zufall(std::uint32_t n) { return g_Random.Modulo(n); }
 
+/// A generator of the front end's own, for the numbers that it asks the library to draw: never saved, and drawing from
+/// it moves none of the game's draws, so that a game plays the same whatever its front end asks.
+CRandom& GetFrontendRandom();
+
 /// False, with `ergebnis` unchanged, when there are no bytes.
 bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergebnis);
 /// The CRC-32 of the bytes so far (0 before the first) carried on over the next ones.

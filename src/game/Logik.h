@@ -264,7 +264,11 @@ public:
     void GetTrainerDerLiga(std::int32_t ligaId, std::vector<ITrainer*>& trainer) const override;
     void GetAngestellteNachLand(NSpielkern_dll::LaenderTyp land, std::vector<IPerson*>& personen) const override;
     void EntlasseTrainer(ITrainer* trainer) override;
+    /// The front end's name: drawn from its own generator, so that asking moves none of the game's draws.
     void GeneriereName(NSpielkern_dll::LaenderTyp land, std::u16string& vorname, std::u16string& nachname) override;
+    /// A random first and last name of the country's pool, drawn from that generator: the world's for the game's own.
+    void GeneriereName(NSpielkern_dll::LaenderTyp land, std::u16string& vorname, std::u16string& nachname,
+                       CRandom& zufall);
     std::u16string GetLandVorname(std::int32_t code) const override;
     std::u16string GetLandNachname(std::int32_t code) const override;
     NSpielkern_dll::LaenderTyp GetStandardLandTyp() const override { return m_eStandardLandTyp; }

@@ -14,6 +14,7 @@
 #include "economy/Werbevertrag.h"
 #include "events/EreignisSpielberechnung.h"
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -307,9 +308,13 @@ bool CLogik::GetNachname(std::int32_t code, std::u16string& name, PersonenArt* a
 }
 
 void CLogik::GeneriereName(LaenderTyp land, std::u16string& vorname, std::u16string& nachname) {
+    GeneriereName(land, vorname, nachname, GetFrontendRandom());
+}
+
+void CLogik::GeneriereName(LaenderTyp land, std::u16string& vorname, std::u16string& nachname, CRandom& zufall) {
     if (!WarteAufSpeichern()) return;
-    m_NamenGenerator.GetZufallsName(land, vorname, true);
-    m_NamenGenerator.GetZufallsName(land, nachname, false);
+    m_NamenGenerator.GetZufallsName(land, vorname, true, zufall);
+    m_NamenGenerator.GetZufallsName(land, nachname, false, zufall);
 }
 
 // ---- Contracts and transfers

@@ -145,8 +145,7 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
 int CTrainingslager::Zufallszahl() const {
     // The front end's number, new on every call: drawn from a generator of its own, so that asking moves none of the
     // game's draws and a game plays the same whatever its front end asks.
-    thread_local CRandom frontend;
-    return frontend.Modulo(9) + 1;
+    return GetFrontendRandom().Modulo(9) + 1;
 }
 
 int CTrainingslager::BerechneAufenthaltskosten(int teamId, const CDatum& von, const CDatum& bis) const {

@@ -2,6 +2,7 @@
 
 #include "clubs/VereinsbestandteileUser.h"
 #include "cups/Pokal.h"
+#include "foundation/Random.h"
 #include "newspaper/SpielberichtData.h"
 #include "newspaper/Themen.h"
 #include "spielkern/IStatistikLigaSaison.h"
@@ -17,7 +18,7 @@ bool SetzeBrief(CMeldung& meldung, const SMeldungData& daten, const CVerein* ver
                 const CSpieler* verwandter = nullptr) {
     std::u16string vorname;
     std::u16string nachname;
-    if (const CLand* land = LandVon(verein)) GetLogik()->GeneriereName(land->GetTyp(), vorname, nachname);
+    if (const CLand* land = LandVon(verein)) GetLogik()->GeneriereName(land->GetTyp(), vorname, nachname, *GetRandom());
     if (verwandter) nachname = verwandter->GetPerson()->GetNachname();
     const std::u16string vorlage = LoseText(daten, "template");
     const std::u16string text = LoseText(daten, "text");
