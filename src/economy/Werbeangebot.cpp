@@ -238,8 +238,10 @@ void CWerbeangebot::Saisonstart() {
             angebot->SchliesseVertrag(team);
             continue;
         }
+        // The manager is the one of the offer's user ID: the list of managers also takes a small number for a place
+        // in it, and would give the sponsor to whichever manager stood there.
         CUser* user = GetUser(angebot->m_iUserId);
-        if (!user || Finde<CWerbevertrag>(user->GetWerbevertragId())) continue;
+        if (!user || user->GetId() != angebot->m_iUserId || Finde<CWerbevertrag>(user->GetWerbevertragId())) continue;
         CWerbevertrag* vertrag = CWerbevertrag::Create();
         vertrag->InitAusAngebot(angebot);
         user->m_iWerbevertragId = vertrag->GetId();

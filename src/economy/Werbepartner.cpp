@@ -54,11 +54,12 @@ ISponsor* CWerbepartner::GetSponsor() { return nullptr; }
 
 // A front end's question: the value's spread is drawn and the draws given back, and the club's financial level is
 // worked out, not stored, so that asking leaves the game's random numbers, the offers that they make, and the level
-// as they were.
+// as they were. The team is named by its ID: a number that the registry takes for a place among the squads would
+// value whichever team stood there.
 double CWerbepartner::BerechneAngebot(std::int32_t teamId, WerbevertragArt art) const {
     const CZiehungenZurueck ziehungen;
     const CNurAngesehen nurAngesehen;
-    CTeam* team = Finde<CTeam>(teamId);
+    CTeam* team = PerId<CTeam>(teamId);
     return team ? BerechneAngebotswert(team, art) : 0.0;
 }
 

@@ -331,8 +331,9 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
         m_AngeboteneVereineDerPeers.clear();
         break;
     case LogikBefehl::WerbeangebotAuswerten:
-        // The front end's yes to the offer as it stands: accepted, then acted on.
-        if (CWerbeangebot* angebot = zahl ? Finde<CWerbeangebot>(*zahl) : nullptr) angebot->Annehmen();
+        // The front end's yes to the offer as it stands: accepted, then acted on. The offer is named by its ID: a
+        // number that the registry takes for a place among the offers would accept whichever stood there.
+        if (CWerbeangebot* angebot = zahl ? PerId<CWerbeangebot>(*zahl) : nullptr) angebot->Annehmen();
         break;
     case LogikBefehl::VonTransferlisteNehmen: return zahl ? NimmVonTransferliste(*zahl) : 0;
     case LogikBefehl::SetzeWochendurchlauf:

@@ -9,12 +9,14 @@
 #include "events/FinanzEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "manager/UserListe.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/IFans.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -300,6 +302,61 @@ TEST_F(WerbeangebotTest, TheAcceptCommandTakesTheOfferAsItStands) {
     GetLogik()->GetBefehlsHandler()->SendeBefehl(
         Adressat::Logik, 0, static_cast<std::uint32_t>(LogikBefehl::WerbeangebotAuswerten), &keins, sizeof keins);
     EXPECT_EQ(team->GetBandenwerbungVertragId(), vertrag->GetId());
+}
+
+// The front end names an offer that it accepts, and the team whose deal it values, by the ID: a number that the
+// registry takes for a place among the offers or the squads accepts no offer, and values no team.
+TEST_F(WerbeangebotTest, TheFrontEndNamesTheOfferItAcceptsAndTheTeamItValuesByTheirIds) {
+    CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+    ASSERT_NE(angebot, nullptr);
+    CSponsor* sponsor = CSponsor::Create();
+    sponsor->SetArt(WerbepartnerArt::Sponsor);
+    const std::int32_t platz = 0;
+    ASSERT_NE(angebot->GetId(), platz);
+    ASSERT_NE(team->GetId(), platz);
+    ASSERT_EQ(Finde<CWerbeangebot>(platz), angebot) << "the registry no longer reads a small number as a place";
+    ASSERT_EQ(Finde<CTeam>(platz), team) << "the registry no longer reads a small number as a place";
+
+    std::int32_t id = platz;
+    GetLogik()->GetBefehlsHandler()->SendeBefehl(
+        Adressat::Logik, 0, static_cast<std::uint32_t>(LogikBefehl::WerbeangebotAuswerten), &id, sizeof id);
+    EXPECT_FALSE(angebot->IstAngenommen());
+    EXPECT_EQ(team->GetBandenwerbungVertragId(), -1);
+    EXPECT_EQ(sponsor->BerechneAngebot(platz, WerbevertragArt::HAUPTSPONSOR), 0.0);
+    EXPECT_GT(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), 0.0);
+}
+
+// An accepted personal-sponsor offer becomes the contract of the manager whose user ID it carries at the season start;
+// a number that the list of managers takes for a place in it gives nobody a sponsor.
+TEST_F(WerbeangebotTest, APersonalSponsorGoesToTheManagerOfTheOffersUserId) {
+    GetLogik()->SetDatum(CDatum(2007, 4, 10));
+    const std::int32_t platz = 0;
+    ASSERT_NE(manager->GetId(), platz);
+    ASSERT_EQ(GetUser(platz), manager) << "the list of managers no longer reads a small number as a place";
+    for (const auto& [userId, erhaelt] : {std::pair{platz, false}, std::pair{manager->GetId(), true}}) {
+        SCOPED_TRACE(userId);
+        manager->m_iWerbevertragId = -1;
+        CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, userId);
+        ASSERT_NE(angebot, nullptr);
+        // The firm's offer as a savegame may hold it: accepted, for the manager's personal sponsorship.
+        Bytes satz = Gespeichert(*angebot);
+        constexpr std::size_t ART = 1 + 4 * 4 + 8;
+        constexpr std::size_t ANGENOMMEN = ART + 4 + 2;
+        satz[ART] = static_cast<std::uint8_t>(WerbevertragArt::PERSOENLICHER_SPONSOR);
+        satz[ANGENOMMEN] = 1;
+        CLesestrom strom(satz);
+        angebot->Load(&strom);
+        ASSERT_EQ(angebot->GetArt(), WerbevertragArt::PERSOENLICHER_SPONSOR);
+        ASSERT_TRUE(angebot->IstAngenommen());
+        ASSERT_EQ(angebot->GetUserId(), userId);
+
+        CWerbeangebot::Saisonstart();
+        const CWerbevertrag* vertrag = Finde<CWerbevertrag>(manager->GetWerbevertragId());
+        EXPECT_EQ(vertrag != nullptr, erhaelt);
+        if (vertrag) {
+            EXPECT_EQ(vertrag->GetArt(), WerbevertragArt::PERSOENLICHER_SPONSOR);
+        }
+    }
 }
 
 TEST_F(WerbeangebotTest, AnOfferForATakenSlotWaitsForTheSeasonStart) {
