@@ -568,6 +568,14 @@ std::string WerbeangebotsFehler(const CWerbeangebot& angebot) {
     return {};
 }
 
+/// A sponsor is listed with the country of its record, and agencies leave with their country's season start: a country
+/// named by its place among the countries would list it with whichever stood there, and keep an agency for good.
+std::string WerbepartnerFehler(const CWerbepartner& partner) {
+    if (!NichtPerPlatz<CLand>(partner.GetLandId()))
+        return Format("sponsor %d: country %d", partner.GetId(), partner.GetLandId());
+    return {};
+}
+
 std::string FalscherVermarktungsverweis() {
     for (const CStadion* stadion : Verwaltung<CStadion>())
         if (std::string verweis = StadionFehler(*stadion); !verweis.empty()) return verweis;
@@ -577,6 +585,8 @@ std::string FalscherVermarktungsverweis() {
         if (std::string verweis = WerbevertragsFehler(*vertrag); !verweis.empty()) return verweis;
     for (const CWerbeangebot* angebot : Verwaltung<CWerbeangebot>())
         if (std::string verweis = WerbeangebotsFehler(*angebot); !verweis.empty()) return verweis;
+    for (const CWerbepartner* partner : Verwaltung<CWerbepartner>())
+        if (std::string verweis = WerbepartnerFehler(*partner); !verweis.empty()) return verweis;
     return {};
 }
 
@@ -851,6 +861,8 @@ std::string FalscherSatzverweis(const CStadionnamevertrag& vertrag) { return Nam
 std::string FalscherSatzverweis(const CWerbevertrag& vertrag) { return WerbevertragsFehler(vertrag); }
 
 std::string FalscherSatzverweis(const CWerbeangebot& angebot) { return WerbeangebotsFehler(angebot); }
+
+std::string FalscherSatzverweis(const CWerbepartner& partner) { return WerbepartnerFehler(partner); }
 
 std::string FalscherSatzverweis(const CVerletzung& verletzung) { return VerletzungsFehler(verletzung); }
 

@@ -287,6 +287,7 @@ std::string FalscherVerweisIm(SyncKlasse klasse, int id) {
     case SyncKlasse::Stadionnamevertrag: return pruefe(Verwaltung<CStadionnamevertrag>().MitId(id));
     case SyncKlasse::Werbevertrag: return pruefe(Verwaltung<CWerbevertrag>().MitId(id));
     case SyncKlasse::Werbeangebot: return pruefe(Verwaltung<CWerbeangebot>().MitId(id));
+    case SyncKlasse::Werbepartner: return pruefe(Verwaltung<CWerbepartner>().MitId(id));
     case SyncKlasse::Verletzung: return pruefe(Verwaltung<CVerletzung>().MitId(id));
     case SyncKlasse::Trainingslager: return pruefe(Verwaltung<CTrainingslager>().MitId(id));
     case SyncKlasse::Spielplan: return pruefe(Verwaltung<CSpielplan>().MitId(id));

@@ -1083,6 +1083,15 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())
                  ->SetWerbepartnerId(PlatzEines<CWerbepartner>());
          }},
+        {"a sponsor names its country by its place among the countries",
+         [](SWelt&) {
+             for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) {
+                 if (partner->GetSponsor()) return partner->SetLandId(PlatzEines<CLand>());
+             }
+             FAIL() << "the world has no sponsor";
+         }},
+        {"an agency names its country by its place among the countries",
+         [](SWelt& w) { CBandenwerbungagentur::Create(w.team->GetLand()->GetTyp())->SetLandId(PlatzEines<CLand>()); }},
         {"a sponsor's contract names its team by its place among the squads",
          [](SWelt& w) {
              Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())->SetTeamId(PlatzEines<CTeam>());

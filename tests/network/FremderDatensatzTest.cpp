@@ -7,6 +7,7 @@
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/PackedData.h"
@@ -886,6 +887,7 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
     namensvertrag->Abschliessen(verein, 100, 10, -1, u"Arena", 3);
     CWerbevertrag* const werbevertrag = Verwaltung<CWerbevertrag>().AddNew(std::make_unique<CWerbevertrag>());
     CWerbeangebot* const angebot = Verwaltung<CWerbeangebot>().AddNew(std::make_unique<CWerbeangebot>());
+    CSponsor* const sponsor = CSponsor::Create();
     CSpieler* const spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
     CVerletzung* const verletzung = Verwaltung<CVerletzung>().AddNew(std::make_unique<CVerletzung>());
     const CDatum heute = Heute();
@@ -954,6 +956,10 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
              return Ersetzt(satz, {angebot->GetId(), -1, -1, -1}, {angebot->GetId(), -1, -1, PlatzEines<CTeam>()});
          },
          false},
+        {"a sponsor of a country", SyncKlasse::Werbepartner, sponsor->GetId(), ganz(sponsor),
+         [&](bool hin) { sponsor->SetLandId(hin ? land->GetId() : -1); }, gleich, true},
+        {"a sponsor of a country named by its place", SyncKlasse::Werbepartner, sponsor->GetId(), ganz(sponsor),
+         [&](bool hin) { sponsor->SetLandId(hin ? PlatzEines<CLand>() : -1); }, gleich, false},
         {"an injury that begins today", SyncKlasse::Verletzung, verletzung->GetId(), ganz(verletzung), [](bool) {},
          gleich, true},
         {"an injury that begins after today", SyncKlasse::Verletzung, verletzung->GetId(), ganz(verletzung),
@@ -1029,6 +1035,7 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CWerbeangebot>().Clear();
     Verwaltung<CWerbevertrag>().Clear();
+    Verwaltung<CWerbepartner>().Clear();
     Verwaltung<CStadionnamevertrag>().Clear();
     Verwaltung<CStadion>().Clear();
 }
