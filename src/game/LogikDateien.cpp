@@ -503,6 +503,16 @@ std::string VereinsFehler(const CVerein& verein) {
          (!NichtPerPlatz<CVerein>(fans->GetErzRivale()) || !NichtPerPlatz<CVerein>(fans->GetFanFreundschaft()))) ||
         !NichtPerPlatz<CCity>(verein.GetCityId()))
         return Format("club %d: staff, rival, friends or city", verein.GetId());
+    // A post is held by a member of its type who works for the club, as the club hires him for it: one of another
+    // type is no holder whom the club can let go, and it stays his for good; one who works for another club would be
+    // paid by both and run both clubs' posts, and the other's dismissal would put him on the market while the club
+    // still held him.
+    for (const auto& [typ, id] : verein.GetAngestelltenposten()) {
+        const CAngestellte* const angestellter = PerId<CAngestellte>(id);
+        if (angestellter &&
+            (angestellter->GetAngestellterTyp() != typ || angestellter->GetVereinId() != verein.GetId()))
+            return Format("club %d: post %d held by staff member %d", verein.GetId(), Zahl(typ), id);
+    }
     // The club's owner is a manager, named by his ID: found by his place among the managers, he would be another,
     // who would be told of the club's coach and run it as his own.
     const std::int32_t besitzerId = verein.GetVereinsBesitzer();

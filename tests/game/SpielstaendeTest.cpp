@@ -1896,6 +1896,23 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         CLesestrom strom(satz);
         schiedsrichter->Load(&strom);
     };
+    // A computer club's holder of a post as the club hired him, whom `stoere` changes.
+    const auto posten = [](const std::function<void(CAngestellte&)>& stoere) {
+        for (CVerein* verein : Verwaltung<CVerein>()) {
+            if (!verein->IstComputer()) continue;
+            if (CAngestellte* const praesident = verein->FindAngestellter(AufgabenTyp::Praesident)) {
+                ASSERT_EQ(praesident->GetVereinId(), verein->GetId());
+                stoere(*praesident);
+                return;
+            }
+        }
+        FAIL() << "no club with a president";
+    };
+    const auto andererVerein = [](const CAngestellte& angestellter) {
+        for (const CVerein* verein : Verwaltung<CVerein>())
+            if (verein->GetId() != angestellter.GetVereinId()) return verein->GetId();
+        return -1;
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -1917,6 +1934,12 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"an appointment stands on a month's day 0", tagNull, kBeschaedigt},
         {"an open matchday counts more pairings settled than it has", [&] { spieltag(1); }, kBeschaedigt},
         {"an open matchday counts all its pairings settled", [&] { spieltag(0); }, kErfolg},
+        {"a club's post is held by a staff member of another type",
+         [&] { posten([](CAngestellte& a) { a.SetAngestellterTyp(AufgabenTyp::Oppositionschef); }); }, kBeschaedigt},
+        {"a club's post is held by another club's staff member",
+         [&] { posten([&](CAngestellte& a) { a.SetVereinId(andererVerein(a)); }); }, kBeschaedigt},
+        {"a club's post is held by a staff member of no club",
+         [&] { posten([](CAngestellte& a) { a.SetVereinId(-1); }); }, kBeschaedigt},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
