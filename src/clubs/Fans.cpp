@@ -124,6 +124,15 @@ void CFans::FanclubFelder(Archiv& a) {
 }
 
 template <class Archiv>
+void CFans::PruefeUeberpruefung(Archiv& a) const {
+    // The turnout is reviewed once a season, in a month drawn at the season's end, or not again before the next: a
+    // month before January would have it reviewed at once, whatever month was drawn, and one past December never.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(m_iAufkommenUeberpruefung == -1 ||
+                 (m_iAufkommenUeberpruefung >= 1 && m_iAufkommenUeberpruefung <= 12));
+}
+
+template <class Archiv>
 void CFans::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Fans);
     a(m_iVereinsId, m_bFanclubTreffen, m_u8Zufriedenheit, m_u8ZufriedenheitMin, m_u8ZufriedenheitMax,
@@ -131,6 +140,7 @@ void CFans::Felder(Archiv& a) {
       m_uiAtmosphaereBonusNaechstesHeimspiel, m_uiAtmosphaereMin, m_uiAtmosphaereMax, m_iAufkommenUeberpruefung,
       m_iErzRivalIntensitaet, m_iFanFreundschaftIntensitaet, Fuellung(3), m_iErzRivale, m_iFanFreundschaft,
       m_u32LetztesFanclubtreffen, m_Image, m_bAufgestiegen, m_bAbgestiegen, m_bTitel, Fuellung(1), m_vWerbungsverlauf);
+    PruefeUeberpruefung(a);
     FanclubFelder(a);
     if (Archiv::LIEST && a.Ok()) PropertySystem().Register(PROPERTY_NAME, this, m_iVereinsId);
 }
@@ -148,6 +158,7 @@ void CFans::Aenderungen(Archiv& a) {
                  m_uiAtmosphaereMin, m_uiAtmosphaereMax, m_iAufkommenUeberpruefung, m_iErzRivalIntensitaet,
                  m_iFanFreundschaftIntensitaet, m_iErzRivale, m_iFanFreundschaft, m_u32LetztesFanclubtreffen, m_Image,
                  m_bAufgestiegen, m_bAbgestiegen, m_bTitel, m_vWerbungsverlauf);
+    PruefeUeberpruefung(a);
     // The fan clubs that the season's end founds or dissolves go with the change, so that a client's fans hold the
     // same.
     if (a.Hat(bit)) FanclubFelder(a);

@@ -165,6 +165,8 @@ private:
     /// Reads the fan clubs and holds them to those that a club founds.
     template <class Archiv>
     void FanclubFelder(Archiv& a);
+    template <class Archiv>
+    void PruefeUeberpruefung(Archiv& a) const;
     template <class T, class W>
     void Setze(T& feld, W wert, Feld bit);
     CVerein* GetVerein() const;

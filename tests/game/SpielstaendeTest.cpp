@@ -1913,6 +1913,24 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
             if (verein->GetId() != angestellter.GetVereinId()) return verein->GetId();
         return -1;
     };
+    // A club's fans with the month of their next turnout review written over their record: its tag, the club's ID,
+    // the meeting, four bytes of contentment and canvassing, eight seasons' turnout and five of atmosphere.
+    const auto ueberpruefung = [](std::int8_t monat) {
+        CVerein* const verein = *Verwaltung<CVerein>().begin();
+        auto* const fans = static_cast<CFans*>(verein->GetFans());
+        ASSERT_NE(fans, nullptr);
+        Bytes satz = Gespeichert(*fans);
+        constexpr std::size_t kMonat = 1 + 4 + 1 + 4 + 8 + 5;
+        ASSERT_GT(satz.size(), kMonat);
+        std::int32_t verweis = -1;
+        std::memcpy(&verweis, satz.data() + 1, sizeof verweis);
+        ASSERT_EQ(verweis, verein->GetId());
+        const auto bisher = static_cast<std::int8_t>(satz[kMonat]);
+        ASSERT_TRUE(bisher == -1 || (bisher >= 1 && bisher <= 12)) << static_cast<int>(bisher);
+        satz[kMonat] = static_cast<std::uint8_t>(monat);
+        CLesestrom strom(satz);
+        fans->Load(&strom);
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -1940,6 +1958,9 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
          [&] { posten([&](CAngestellte& a) { a.SetVereinId(andererVerein(a)); }); }, kBeschaedigt},
         {"a club's post is held by a staff member of no club",
          [&] { posten([](CAngestellte& a) { a.SetVereinId(-1); }); }, kBeschaedigt},
+        {"the fans' turnout review falls in month 0", [&] { ueberpruefung(0); }, kBeschaedigt},
+        {"the fans' turnout review falls in month 13", [&] { ueberpruefung(13); }, kBeschaedigt},
+        {"the fans' turnout review falls in December", [&] { ueberpruefung(12); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
