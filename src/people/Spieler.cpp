@@ -161,7 +161,8 @@ void CSpieler::Block(Archiv& a, bool altesFormat) {
     Flags(a);
     // The promise has the byte after the physical values, which files from before it hold as 0.
     AmStueck(a, m_stMoral, m_stPhysics, m_u8Versprechen, m_stInjury, m_stContract);
-    if (a.Ok()) a.Pruefe(m_stPhysics.InGrenzen());
+    // His standing to his contract is one of the judgement's codes, which a front end shows by its text.
+    if (a.Ok()) a.Pruefe(m_stPhysics.InGrenzen() && m_stContract.LageBekannt());
     a(m_stAusnahmestaerken, Fuellung(2), m_stFormKriseOderLauf, m_stLetzterEinsatz);
     AmStueck(a, m_strStatistikDieseSaison, luecke, m_stExperience, m_stStrength);
 }
@@ -213,7 +214,10 @@ void CSpieler::Aenderungen(Archiv& a) {
         if (a.Ok()) a.Pruefe(m_stPhysics.InGrenzen());
     }
     a.Wenn(Feld::Verletzung, m_stInjury);
-    a.Wenn(Feld::Vertrag, m_stContract);
+    if (a.Hat(Feld::Vertrag)) {
+        a(m_stContract);
+        if (a.Ok()) a.Pruefe(m_stContract.LageBekannt());
+    }
     a.Wenn(Feld::Ausnahmestaerken, m_stAusnahmestaerken);
     a.Wenn(Feld::FormPhase, m_stFormKriseOderLauf);
     a.Wenn(Feld::LetzterEinsatz, m_stLetzterEinsatz);

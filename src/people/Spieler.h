@@ -1000,6 +1000,11 @@ private:
         std::uint32_t m_u32ZuletztBezahlteAbloese = 0;
         float m_f32StaerkeBeiVereinseintritt = 0.0f;
         std::int32_t m_eSpielerQualitaetBeiVereinseintritt = Vertragslage::Zufrieden;
+        /// Whether his standing to his contract is one of those that its weekly judgement gives.
+        bool LageBekannt() const {
+            return m_eSpielerQualitaetBeiVereinseintritt >= Vertragslage::Karriereende &&
+                   m_eSpielerQualitaetBeiVereinseintritt <= Vertragslage::OffenFuerVerlaengerung;
+        }
         template <class Archiv>
         void Felder(Archiv& a);
     };

@@ -1931,6 +1931,29 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         CLesestrom strom(satz);
         fans->Load(&strom);
     };
+    // A player of a club's team whose standing to his contract, the last field of his contract's block after the
+    // five IDs that open it and three fields more, is written over his record.
+    const auto vertragslage = [](std::int32_t lage) {
+        for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+            if (spieler->GetTeamId() == -1 || spieler->GetVertragHauptId() == -1) continue;
+            Bytes satz = Gespeichert(*spieler);
+            const std::int32_t ids[] = {spieler->GetTeamId(), spieler->GetVertragHauptId(),
+                                        spieler->GetVertragLeiheId(), spieler->GetVertragNachfolgeId(),
+                                        spieler->GetVerhandlungsId()};
+            const auto* const muster = reinterpret_cast<const std::uint8_t*>(ids);
+            const auto stelle = std::search(satz.begin(), satz.end(), muster, muster + sizeof ids);
+            ASSERT_NE(stelle, satz.end());
+            const auto lageStelle = stelle + sizeof ids + 3 * sizeof(std::int32_t);
+            std::int32_t bisher = -1;
+            std::memcpy(&bisher, &*lageStelle, sizeof bisher);
+            ASSERT_EQ(bisher, spieler->GetQualitaetBeiVereinseintritt());
+            std::memcpy(&*lageStelle, &lage, sizeof lage);
+            CLesestrom strom(satz);
+            spieler->Load(&strom);
+            return;
+        }
+        FAIL() << "no player under contract";
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -1961,6 +1984,9 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"the fans' turnout review falls in month 0", [&] { ueberpruefung(0); }, kBeschaedigt},
         {"the fans' turnout review falls in month 13", [&] { ueberpruefung(13); }, kBeschaedigt},
         {"the fans' turnout review falls in December", [&] { ueberpruefung(12); }, kErfolg},
+        {"a player's standing to his contract is below the first code", [&] { vertragslage(-1); }, kBeschaedigt},
+        {"a player's standing to his contract is past the last code", [&] { vertragslage(13); }, kBeschaedigt},
+        {"a player's standing to his contract is the last code", [&] { vertragslage(12); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
