@@ -435,6 +435,12 @@ std::string LigaFehler(const CLiga& liga) {
     if (offen && liga.GetErledigtePaarungen() > liga.GetGezaehltePaarungen(spieltag))
         return Format("league %d: %d settled pairings of matchday %d", liga.GetId(), liga.GetErledigtePaarungen(),
                       spieltag);
+    // Nor fewer than it has settled: its rest days, counted as it begins, and its matches of the days gone, each
+    // counted as it was played. Short of them the count never came to the number either, and the matchday stayed
+    // open for good.
+    if (offen && liga.GetErledigtePaarungen() < liga.GetSchonErledigtePaarungen())
+        return Format("league %d: %d settled pairings of matchday %d", liga.GetId(), liga.GetErledigtePaarungen(),
+                      spieltag);
     return {};
 }
 

@@ -253,6 +253,9 @@ public:
     /// The pairings of a matchday that the league counts as it settles them: all of the plan's but those of the
     /// relegation play-off, which plays them as a competition of its own.
     int GetGezaehltePaarungen(int spieltag) const;
+    /// The pairings of the open matchday that stand settled before today: those without a match, counted as it
+    /// began, and those whose match was played on a day gone.
+    int GetSchonErledigtePaarungen() const;
     void ZaehleErledigtePaarung() { Setze(m_u8ErledigtePaarungen, m_u8ErledigtePaarungen + 1); }
     /// Runs in the evening of each day on which the league has played.
     void NachSpieltag();

@@ -188,6 +188,19 @@ int CLiga::GetGezaehltePaarungen(int spieltag) const {
     return paarungen;
 }
 
+int CLiga::GetSchonErledigtePaarungen() const {
+    int erledigt = 0;
+    SLigaPaarung paarung;
+    for (int i = 0; GetPaarung(i, m_u8AktuellerSpieltag, paarung); ++i)
+        if (!paarung.heim || !paarung.gast) ++erledigt;
+    const auto heute = static_cast<int>(Heute().GetJulianisch());
+    for (const int id : m_viSpielberichtIds) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        if (spiel && spiel->GetRunde() == m_u8AktuellerSpieltag && spiel->GetDatum() < heute) ++erledigt;
+    }
+    return erledigt;
+}
+
 int CLiga::GetTagesversatz(int tag, int spieltag, int nummer) const {
     if (m_iStufe > 1 || !IstDeutsch()) return tag;
     if (CDatum::AusJulianisch(tag).GetWochentag() == DIENSTAG) return tag + (nummer >= 5 ? 1 : 0);

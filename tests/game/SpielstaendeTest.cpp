@@ -1896,6 +1896,22 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         CLesestrom strom(satz);
         schiedsrichter->Load(&strom);
     };
+    // A league's matchday begun and not closed, one of whose matches is dated the day before, counted as played or
+    // not.
+    const auto gestern = [](bool gezaehlt) {
+        CLiga* liga = nullptr;
+        for (CLiga* kandidat : Verwaltung<CLiga>())
+            if (!liga && kandidat->GetSpielplan() && kandidat->GetTabelle() && kandidat->GetPartnerLigaId() == -1 &&
+                kandidat->GetGezaehltePaarungen(kandidat->GetAktuellerSpieltag()) > 0)
+                liga = kandidat;
+        ASSERT_NE(liga, nullptr);
+        liga->Spieltag();
+        ASSERT_FALSE(liga->GetSpielberichtIds().empty());
+        CSpielbericht* const spiel = GetSpielberichte().GetById(liga->GetSpielberichtIds().front());
+        ASSERT_NE(spiel, nullptr);
+        spiel->SetDatum((Heute() - 1).GetJulianisch());
+        if (gezaehlt) liga->ZaehleErledigtePaarung();
+    };
     // A computer club's holder of a post as the club hired him, whom `stoere` changes.
     const auto posten = [](const std::function<void(CAngestellte&)>& stoere) {
         for (CVerein* verein : Verwaltung<CVerein>()) {
@@ -1975,6 +1991,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"an appointment stands on a month's day 0", tagNull, kBeschaedigt},
         {"an open matchday counts more pairings settled than it has", [&] { spieltag(1); }, kBeschaedigt},
         {"an open matchday counts all its pairings settled", [&] { spieltag(0); }, kErfolg},
+        {"an open matchday does not count its match of the day before", [&] { gestern(false); }, kBeschaedigt},
+        {"an open matchday counts its match of the day before", [&] { gestern(true); }, kErfolg},
         {"a club's post is held by a staff member of another type",
          [&] { posten([](CAngestellte& a) { a.SetAngestellterTyp(AufgabenTyp::Oppositionschef); }); }, kBeschaedigt},
         {"a club's post is held by another club's staff member",
