@@ -363,8 +363,9 @@ void CBoerse::LoadAlle(CSpielstand* spielstand) {
     for (std::size_t n = a.Anzahl(0, 1 + 4 + 4 * 42 + 21); n > 0 && a.Ok(); --n) {
         auto boerse = std::make_unique<CBoerse>();
         boerse->Load(spielstand);
-        // A club is listed once: a second listing would stay listed when the club leaves the market.
-        a.Pruefe(!FindByVerein(boerse->m_iVereinId));
+        // A club is listed once: a second listing would stay listed when the club leaves the market. A listing is a
+        // club's of the world, whose shares it prices and sells: one of no club stood at no price and sold nothing.
+        a.Pruefe(!FindByVerein(boerse->m_iVereinId) && PerId<CVerein>(boerse->m_iVereinId));
         if (!a.Ok()) continue;
         g_vMarktVereine.push_back(boerse->m_iVereinId);
         g_Markt.push_back(std::move(boerse));

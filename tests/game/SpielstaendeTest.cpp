@@ -9,6 +9,7 @@
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "economy/Ausschreibung.h"
+#include "economy/Boerse.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/EhrungsEreignisse.h"
@@ -1970,6 +1971,14 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         }
         FAIL() << "no player under contract";
     };
+    // A club not yet listed goes on the stock market, or a listing is made under the ID that the next club would take.
+    const auto boersengang = [](bool verein) {
+        std::int32_t id = Verwaltung<CVerein>().GetNaechsteId();
+        if (verein)
+            for (const CVerein* kandidat : Verwaltung<CVerein>())
+                if (!NSpielkern_dll::CBoerse::FindByVerein(kandidat->GetId())) id = kandidat->GetId();
+        ASSERT_NE(NSpielkern_dll::CBoerse::Boersengang(id), nullptr);
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -2005,6 +2014,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a player's standing to his contract is below the first code", [&] { vertragslage(-1); }, kBeschaedigt},
         {"a player's standing to his contract is past the last code", [&] { vertragslage(13); }, kBeschaedigt},
         {"a player's standing to his contract is the last code", [&] { vertragslage(12); }, kErfolg},
+        {"a stock market listing names no club", [&] { boersengang(false); }, kBeschaedigt},
+        {"a stock market listing names a club", [&] { boersengang(true); }, kErfolg},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
