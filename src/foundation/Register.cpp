@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 /// How many slots of the direct table one registered object may pay for.
@@ -135,14 +136,26 @@ std::int64_t CRegisterKern::KleinsteFreie(std::vector<std::int64_t> belegt, std:
 }
 
 int CRegisterKern::FreieId() const {
-    int id = ERSTE_ID;
-    for (const SEintrag& eintrag : m_vEintraege) {
-        if (eintrag.id < id) continue;
-        // A gap is the place of an object that has gone.
-        if (eintrag.id > id || !eintrag.objekt) break;
-        ++id;
+    if (!std::exchange(m_bGenannteGeordnet, true)) {
+        std::ranges::sort(m_vGenannteIds);
+        const auto doppelte = std::ranges::unique(m_vGenannteIds);
+        m_vGenannteIds.erase(doppelte.begin(), doppelte.end());
     }
-    return id;
+    auto eintrag = std::ranges::lower_bound(m_vEintraege, ERSTE_ID, {}, &SEintrag::id);
+    auto genannt = std::ranges::lower_bound(m_vGenannteIds, ERSTE_ID);
+    for (int id = ERSTE_ID;; ++id) {
+        while (eintrag != m_vEintraege.end() && eintrag->id < id) ++eintrag;
+        while (genannt != m_vGenannteIds.end() && *genannt < id) ++genannt;
+        // A gap is the place of an object that has gone.
+        const bool registriert = eintrag != m_vEintraege.end() && eintrag->id == id && eintrag->objekt;
+        if (!registriert && (genannt == m_vGenannteIds.end() || *genannt != id)) return id;
+    }
+}
+
+void CRegisterKern::BehalteGenannteId(int id) {
+    if (id < ERSTE_ID) return;
+    m_vGenannteIds.push_back(id);
+    m_bGenannteGeordnet = false;
 }
 
 bool CRegisterKern::Remove(int id) {
@@ -169,6 +182,8 @@ void CRegisterKern::Clear() {
     ++m_u64Stand;
     ++m_u64Abgaenge;
     m_iNaechsteId = ERSTE_ID;
+    m_vGenannteIds.clear();
+    m_bGenannteGeordnet = true;
     for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);
     for (const auto& [objekt, loescher] : std::exchange(m_vBeiseite, {})) loescher(objekt);
 }

@@ -65,6 +65,9 @@ public:
     /// ID from the first on that no object holds: counting on would write a savegame that its own load refuses, and
     /// then leave what 32 bits hold.
     int NeueId() { return m_iNaechsteId < HOECHSTER_GELADENER_ZAEHLER ? m_iNaechsteId++ : FreieId(); }
+    /// Keeps an ID that a loaded object names without its record from the lowest free IDs that a counter at its top
+    /// hands out: a new object under it would be the other's as well.
+    void BehalteGenannteId(int id);
 
     /// Removes and deletes the object; false when there is none.
     bool Remove(int id);
@@ -141,6 +144,9 @@ private:
     int m_iBasis = ERSTE_ID;
     /// Objects read under a taken ID, with what deletes them; they go when the registry is emptied.
     std::vector<std::pair<void*, Loescher>> m_vBeiseite;
+    /// IDs named without their record, which FreieId passes over; put in order, each once, when it first needs them.
+    mutable std::vector<int> m_vGenannteIds;
+    mutable bool m_bGenannteGeordnet = true;
     CGeloeschteIds m_GeloeschteIds;
     Loescher m_Loescher = nullptr;
     std::uint64_t m_u64Stand = 0;

@@ -121,13 +121,17 @@ void ErgaenzeUser() {
 
 /// Raises the next ID of a registry past the IDs that the objects of `besitzer` name, found by `ids(objekt)`: one
 /// without its record is still theirs, and a new object under it would be another's as well as theirs. An ID that
-/// leaves no room to count on is never counted to, and stays as it is.
+/// leaves no room to count on is never counted to, and stays as it is. Such an ID is kept from the lowest free IDs
+/// too, which a counter at its top hands out.
 template <class T, class Besitzer, class Ids>
 void ZaehleUeberGenannte(const Besitzer& besitzer, Ids ids) {
     auto& verwaltung = Verwaltung<T>();
     int naechste = verwaltung.GetNaechsteId();
     for (const auto* objekt : besitzer)
-        for (const std::int32_t id : ids(*objekt)) CRegisterKern::ZaehleUeber(id, naechste);
+        for (const std::int32_t id : ids(*objekt)) {
+            CRegisterKern::ZaehleUeber(id, naechste);
+            if (id != -1 && !verwaltung.MitId(id)) verwaltung.BehalteGenannteId(id);
+        }
     verwaltung.SetNaechsteId(naechste);
 }
 
@@ -407,8 +411,10 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     if (a.Ok()) {
         auto& verletzungen = Verwaltung<CVerletzung>();
         int naechste = verletzungen.GetNaechsteId();
-        m_Verletzungen.FuerAlle(
-            [&naechste](std::int32_t, std::int32_t verletzung) { CRegisterKern::ZaehleUeber(verletzung, naechste); });
+        m_Verletzungen.FuerAlle([&](std::int32_t, std::int32_t verletzung) {
+            CRegisterKern::ZaehleUeber(verletzung, naechste);
+            if (verletzung != -1 && !verletzungen.MitId(verletzung)) verletzungen.BehalteGenannteId(verletzung);
+        });
         verletzungen.SetNaechsteId(naechste);
     }
     if (a.Ok()) ZaehleUeberGenannteIds();

@@ -2695,20 +2695,40 @@ TEST(Spielstaende, AfterALoadNoNewSuspensionContractOrInjuryTakesAnIdThatAPlayer
         }
         return -1;
     };
+    // A registry whose counter stands at the most that a load accepts hands out the lowest free ID instead: it is
+    // put there, and the ID that it would hand out next is that one.
+    const auto oben = [](Art art) {
+        const auto niedrigsteFreie = [](auto& verwaltung) {
+            verwaltung.SetNaechsteId(CRegisterKern::HOECHSTER_GELADENER_ZAEHLER);
+            std::int32_t id = CRegisterKern::ERSTE_ID;
+            while (verwaltung.MitId(id)) ++id;
+            return id;
+        };
+        switch (art) {
+        case Art::Sperre: return niedrigsteFreie(Verwaltung<CSpielerSperre>());
+        case Art::Vertrag: return niedrigsteFreie(Verwaltung<CSpielerVertrag>());
+        case Art::Verletzung: return niedrigsteFreie(Verwaltung<CVerletzung>());
+        }
+        return -1;
+    };
     const struct {
         const char* fall;
         std::int32_t abstand; ///< From the next ID the registry hands out.
         Art art;
+        bool amZiel = false; ///< The registry's counter stands at its top.
     } faelle[] = {{"a suspension under the next ID", 0, Art::Sperre},
                   {"a suspension under an ID further on", 3, Art::Sperre},
                   {"a suspension under an ID handed out before", -1, Art::Sperre},
                   {"a follow-up contract under the next ID", 0, Art::Vertrag},
                   {"a follow-up contract under an ID further on", 3, Art::Vertrag},
                   {"an injury under the next ID", 0, Art::Verletzung},
-                  {"an injury under an ID further on", 3, Art::Verletzung}};
-    for (const auto& [fall, abstand, art] : faelle) {
+                  {"an injury under an ID further on", 3, Art::Verletzung},
+                  {"a suspension under the lowest free ID, the counter at its top", 0, Art::Sperre, true},
+                  {"a follow-up contract under the lowest free ID, the counter at its top", 0, Art::Vertrag, true},
+                  {"an injury under the lowest free ID, the counter at its top", 0, Art::Verletzung, true}};
+    for (const auto& [fall, abstand, art, amZiel] : faelle) {
         ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
-        const std::int32_t id = naechste(art) + abstand;
+        const std::int32_t id = (amZiel ? oben(art) : naechste(art)) + abstand;
         liste(art, *Finde<CSpieler>(a), id);
         ASSERT_EQ(frontend.Speichere(u"save\\dangling.sav"), kGespeichert) << fall;
         ASSERT_EQ(frontend.Lade(u"save\\dangling.sav"), kErfolg) << fall;
