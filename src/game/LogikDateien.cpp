@@ -509,6 +509,16 @@ std::string VereinsFehler(const CVerein& verein) {
          (!NichtPerPlatz<CVerein>(fans->GetErzRivale()) || !NichtPerPlatz<CVerein>(fans->GetFanFreundschaft()))) ||
         !NichtPerPlatz<CCity>(verein.GetCityId()))
         return Format("club %d: staff, rival, friends or city", verein.GetId());
+    // The grounds and compounds that the club names are its own, made for it with the club: another's would book
+    // their building to that club and report it there.
+    const auto* const gelaende = PerId<CVereinsgelaende>(verein.GetVereinsgelaendeId());
+    const auto* const invest = PerId<CInvestmentCompound>(verein.GetInvestmentCompoundId());
+    const auto* const sonstige = PerId<CMiscCompound>(verein.GetMiscCompoundId());
+    if ((gelaende && gelaende->GetVereinsId() != verein.GetId()) ||
+        (invest && invest->GetVereinsId() != verein.GetId()) ||
+        (sonstige && sonstige->GetVereinsId() != verein.GetId()))
+        return Format("club %d: grounds %d or compounds %d / %d of another club", verein.GetId(),
+                      verein.GetVereinsgelaendeId(), verein.GetInvestmentCompoundId(), verein.GetMiscCompoundId());
     // A post is held by a member of its type who works for the club, as the club hires him for it: one of another
     // type is no holder whom the club can let go, and it stays his for good; one who works for another club would be
     // paid by both and run both clubs' posts, and the other's dismissal would put him on the market while the club

@@ -62,6 +62,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
+#include "stadium/Compound.h"
 #include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "support/Altstand.h"
@@ -1979,6 +1980,26 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
                 if (!NSpielkern_dll::CBoerse::FindByVerein(kandidat->GetId())) id = kandidat->GetId();
         ASSERT_NE(NSpielkern_dll::CBoerse::Boersengang(id), nullptr);
     };
+    // A club's grounds or one of its compounds made over to another club.
+    const auto anlage = [&](int welche) {
+        CVerein* const verein = *Verwaltung<CVerein>().begin();
+        auto zweiter = Verwaltung<CVerein>().begin();
+        ++zweiter;
+        const std::int32_t anderer = (*zweiter)->GetId();
+        if (welche == 0) {
+            CVereinsgelaende* const gelaende = Finde<CVereinsgelaende>(verein->GetVereinsgelaendeId());
+            ASSERT_NE(gelaende, nullptr);
+            ASSERT_EQ(gelaende->GetVereinsId(), verein->GetId());
+            gelaende->SetVereinsId(anderer);
+        } else {
+            CClubCompound* const compound =
+                welche == 1 ? static_cast<CClubCompound*>(Finde<CInvestmentCompound>(verein->GetInvestmentCompoundId()))
+                            : static_cast<CClubCompound*>(Finde<CMiscCompound>(verein->GetMiscCompoundId()));
+            ASSERT_NE(compound, nullptr);
+            ASSERT_EQ(compound->GetVereinsId(), verein->GetId());
+            compound->SetVereinsId(anderer);
+        }
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -2016,6 +2037,9 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a player's standing to his contract is the last code", [&] { vertragslage(12); }, kErfolg},
         {"a stock market listing names no club", [&] { boersengang(false); }, kBeschaedigt},
         {"a stock market listing names a club", [&] { boersengang(true); }, kErfolg},
+        {"a club's grounds are another club's", [&] { anlage(0); }, kBeschaedigt},
+        {"a club's investment compound is another club's", [&] { anlage(1); }, kBeschaedigt},
+        {"a club's other compound is another club's", [&] { anlage(2); }, kBeschaedigt},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
