@@ -543,6 +543,15 @@ std::string VereinsFehler(const CVerein& verein) {
     return {};
 }
 
+/// An instalment is owed to the club that sold the player, which is paid it at each season start: one owed to no club
+/// of the world was paid out and never received. Asked of a whole game, which holds every club.
+std::string RatenFehler(const CVerein& verein) {
+    for (const SRatenzahlung& rate : verein.GetRatenzahlungen())
+        if (!PerId<CVerein>(rate.m_iVereinId))
+            return Format("club %d: instalment to club %d", verein.GetId(), rate.m_iVereinId);
+    return {};
+}
+
 std::string UserFehler(const CUser& user) {
     const CVerein* const verein = PerId<CVerein>(user.GetVereinId());
     if (!Loest<CVerein>(user.GetVereinId()) || (verein && verein->GetUserId() != user.GetId()) ||
@@ -938,7 +947,9 @@ std::string ToterVerweis() {
     for (const CLand* land : Verwaltung<CLand>())
         if (std::string verweis = LandFehler(*land); !verweis.empty()) return verweis;
     for (const CVerein* verein : Verwaltung<CVerein>())
-        if (std::string verweis = VereinsFehler(*verein); !verweis.empty()) return verweis;
+        if (std::string verweis = Erster([&] { return VereinsFehler(*verein); }, [&] { return RatenFehler(*verein); });
+            !verweis.empty())
+            return verweis;
     for (const CUser* user : AlleUser())
         if (std::string verweis = UserFehler(*user); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherVermarktungsverweis(); !verweis.empty()) return verweis;

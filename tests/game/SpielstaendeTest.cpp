@@ -2000,6 +2000,14 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
             compound->SetVereinsId(anderer);
         }
     };
+    // A club owes an instalment of a transfer fee to another club, or to what is no club.
+    const auto rate = [](bool anVerein) {
+        CVerein* const kaeufer = *Verwaltung<CVerein>().begin();
+        auto zweiter = Verwaltung<CVerein>().begin();
+        ++zweiter;
+        const std::int32_t verkaeufer = anVerein ? (*zweiter)->GetId() : Verwaltung<CVerein>().GetNaechsteId();
+        kaeufer->AddRatenzahlung({(*Verwaltung<CSpieler>().begin())->GetId(), verkaeufer, 100'000, 2});
+    };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
 
     const struct {
@@ -2037,6 +2045,8 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a player's standing to his contract is the last code", [&] { vertragslage(12); }, kErfolg},
         {"a stock market listing names no club", [&] { boersengang(false); }, kBeschaedigt},
         {"a stock market listing names a club", [&] { boersengang(true); }, kErfolg},
+        {"a club owes an instalment to what is no club", [&] { rate(false); }, kBeschaedigt},
+        {"a club owes an instalment to another club", [&] { rate(true); }, kErfolg},
         {"a club's grounds are another club's", [&] { anlage(0); }, kBeschaedigt},
         {"a club's investment compound is another club's", [&] { anlage(1); }, kBeschaedigt},
         {"a club's other compound is another club's", [&] { anlage(2); }, kBeschaedigt},
