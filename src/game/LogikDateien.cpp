@@ -481,6 +481,13 @@ std::string VereinsFehler(const CVerein& verein) {
         !NichtPerPlatz<CSpieler>(verein.GetPsychoEinzelgespraechMit()))
         return Format("club %d: country %d, stadium %d, grounds, compounds or players in care", verein.GetId(),
                       verein.GetLandId(), verein.GetStadionId());
+    // The grounds and compounds that a club keeps are its own: those that named another club would charge what the
+    // club builds there to that club, and train and tell that club's men of it.
+    const auto eigene = [&verein](const auto* anlage) { return !anlage || anlage->GetVereinsId() == verein.GetId(); };
+    if (!eigene(PerId<CVereinsgelaende>(verein.GetVereinsgelaendeId())) ||
+        !eigene(static_cast<const CClubCompound*>(PerId<CInvestmentCompound>(verein.GetInvestmentCompoundId()))) ||
+        !eigene(static_cast<const CClubCompound*>(PerId<CMiscCompound>(verein.GetMiscCompoundId()))))
+        return Format("club %d: grounds or compounds of another club", verein.GetId());
     // A manager runs the club that names him, and it names no other.
     const CUser* const user = verein.GetUserId() == -1 ? nullptr : verein.GetUserObjekt();
     if (!seiner(verein.GetProfisId(), KaderTyp::Profis) || !seiner(verein.GetAmateureId(), KaderTyp::Amateure) ||

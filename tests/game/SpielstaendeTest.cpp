@@ -2009,6 +2009,28 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         kaeufer->AddRatenzahlung({(*Verwaltung<CSpieler>().begin())->GetId(), verkaeufer, 100'000, 2});
     };
     const CDatum letztesJahr(std::numeric_limits<std::int16_t>::max(), 12, 31);
+    // The manager's club, and another club whose ID its grounds, compounds or books are made to name.
+    const auto vereine = [&]() -> std::pair<CVerein*, std::int32_t> {
+        CVerein* const eigener = manager() ? manager()->GetVereinObjekt() : nullptr;
+        for (const CVerein* anderer : Verwaltung<CVerein>())
+            if (eigener && anderer != eigener) return {eigener, anderer->GetId()};
+        return {nullptr, -1};
+    };
+    const auto gelaende = [&](auto finde) {
+        const auto [eigener, anderer] = vereine();
+        ASSERT_NE(eigener, nullptr);
+        auto* const anlage = finde(*eigener);
+        ASSERT_NE(anlage, nullptr);
+        ASSERT_EQ(anlage->GetVereinsId(), eigener->GetId());
+        anlage->SetVereinsId(anderer);
+    };
+    const auto buecher = [&] {
+        const auto [eigener, anderer] = vereine();
+        CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(eigener);
+        ASSERT_NE(teile, nullptr);
+        ASSERT_EQ(teile->GetFinanzen().GetVereinsId(), eigener->GetId());
+        teile->GetFinanzen().SetVereinsId(anderer);
+    };
 
     const struct {
         const char* fall;
@@ -2052,6 +2074,22 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a club's other compound is another club's", [&] { anlage(2); }, kBeschaedigt},
         {"a stadium block's first tier counts a section more than it has", [&] { rang(1); }, kBeschaedigt},
         {"a stadium block's first tier counts a section fewer than it has", [&] { rang(-1); }, kBeschaedigt},
+        {"the manager's club's grounds name another club",
+         [&] { gelaende([](CVerein& v) { return PerId<CVereinsgelaende>(v.GetVereinsgelaendeId()); }); }, kBeschaedigt},
+        {"the manager's club's investments name another club",
+         [&] {
+             gelaende([](CVerein& v) {
+                 return static_cast<CClubCompound*>(PerId<CInvestmentCompound>(v.GetInvestmentCompoundId()));
+             });
+         },
+         kBeschaedigt},
+        {"the manager's club's other compound names another club",
+         [&] {
+             gelaende(
+                 [](CVerein& v) { return static_cast<CClubCompound*>(PerId<CMiscCompound>(v.GetMiscCompoundId())); });
+         },
+         kBeschaedigt},
+        {"the manager's books name another club", buecher, kBeschaedigt},
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
         {"a referee's competence is 13", [&] { kompetenz(13); }, kBeschaedigt},
         {"a referee's competence is 12", [&] { kompetenz(12); }, kErfolg},
