@@ -32,6 +32,7 @@
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "people/Verletzung.h"
 #include "platform/Speicher.h"
 #include "platform/System.h"
@@ -141,11 +142,12 @@ void ZaehleUeberGelistete(Ids ids) {
     ZaehleUeberGenannte<T>(Verwaltung<CSpieler>(), ids);
 }
 
-/// What the players, teams, clubs, stadiums and managers name in the other registries is counted past as well: a
-/// player's talks, a team's sponsors' contracts, a club's stadiums and the parts it keeps for its manager, a stadium's
-/// naming contract, a manager's calendar, his agreed contract and his new stadium. Under the ID of one without its
-/// record, a new object would be another's as well as theirs: another player's talks, another team's sponsor paying
-/// both, another manager's appointments in the calendar of both.
+/// What the players, teams, clubs, stadiums, coaches and managers name in the other registries is counted past as well:
+/// a player's talks, a team's sponsors' contracts, a club's stadiums and the parts it keeps for its manager, a
+/// stadium's naming contract, a coach's contract, a manager's calendar, his agreed contract and his new stadium. Under
+/// the ID of one without its record, a new object would be another's as well as theirs: another player's talks,
+/// another team's sponsor paying both, another coach's contract that his leaving deletes, another manager's
+/// appointments in the calendar of both.
 void ZaehleUeberGenannteIds() {
     ZaehleUeberGelistete<NVerhandlung::CVerhandlung>(
         [](const CSpieler& spieler) { return std::array{spieler.GetVerhandlungsId()}; });
@@ -161,6 +163,10 @@ void ZaehleUeberGenannteIds() {
     });
     ZaehleUeberGenannte<CVereinsbestandteileUser>(
         Verwaltung<CVerein>(), [](const CVerein& verein) { return std::array{verein.GetVereinsbestandteileUserId()}; });
+    ZaehleUeberGenannte<CTrainerVertrag>(Verwaltung<CAngestellte>(), [](const CAngestellte& angestellter) {
+        const CTrainer* const trainer = AlsKlasse<CTrainer>(const_cast<CAngestellte*>(&angestellter));
+        return std::array{trainer ? trainer->GetVertragId() : -1};
+    });
     ZaehleUeberGenannte<CStadionnamevertrag>(
         Verwaltung<CStadion>(), [](const CStadion& stadion) { return std::array{stadion.GetNamensvertragId()}; });
     const std::vector<CUser*> user = AlleUser();

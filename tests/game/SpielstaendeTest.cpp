@@ -2874,6 +2874,10 @@ TEST(Spielstaende, AfterALoadNoNewObjectTakesAnIdThatATeamAClubAStadiumAManagerO
         {"a manager's new stadium", [] { return Verwaltung<CStadion>().GetNaechsteId(); },
          [=](std::int32_t id) { user()->m_iNeuesStadionId = id; }, [=] { return user()->m_iNeuesStadionId; },
          [] { return CStadion::Create()->GetId(); }},
+        {"a coach's contract", [] { return Verwaltung<CTrainerVertrag>().GetNaechsteId(); },
+         [=](std::int32_t id) { AlsKlasse<CTrainer>(team()->GetTrainerObjekt())->SetVertragId(id); },
+         [=] { return AlsKlasse<CTrainer>(team()->GetTrainerObjekt())->GetVertragId(); },
+         [] { return CTrainerVertrag::Create()->GetId(); }},
     };
     for (const auto& fall : faelle) {
         for (const std::int32_t abstand : {0, 3}) {
