@@ -438,6 +438,10 @@ TEST(ZweitesSpiel, ASavegameLoadedAfterAnythingGoesOnAsInAProcessOfItsOwn) {
     const pid_t kind = fork();
     if (kind == 0) {
         setenv(kKindOrdner, ordner.c_str(), 1);
+        // The child runs its one test whatever share of the tests the parent was given, and writes no report of its
+        // own over the parent's.
+        for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+            unsetenv(name);
         execl("/proc/self/exe", "test_game", "--gtest_brief=1",
               "--gtest_filter=ZweitesSpielKind.LoadsTheSavegamesInAProcessOfItsOwn", static_cast<char*>(nullptr));
         _exit(127);
