@@ -481,13 +481,6 @@ std::string VereinsFehler(const CVerein& verein) {
         !NichtPerPlatz<CSpieler>(verein.GetPsychoEinzelgespraechMit()))
         return Format("club %d: country %d, stadium %d, grounds, compounds or players in care", verein.GetId(),
                       verein.GetLandId(), verein.GetStadionId());
-    // The grounds and compounds that a club keeps are its own: those that named another club would charge what the
-    // club builds there to that club, and train and tell that club's men of it.
-    const auto eigene = [&verein](const auto* anlage) { return !anlage || anlage->GetVereinsId() == verein.GetId(); };
-    if (!eigene(PerId<CVereinsgelaende>(verein.GetVereinsgelaendeId())) ||
-        !eigene(static_cast<const CClubCompound*>(PerId<CInvestmentCompound>(verein.GetInvestmentCompoundId()))) ||
-        !eigene(static_cast<const CClubCompound*>(PerId<CMiscCompound>(verein.GetMiscCompoundId()))))
-        return Format("club %d: grounds or compounds of another club", verein.GetId());
     // A manager runs the club that names him, and it names no other.
     const CUser* const user = verein.GetUserId() == -1 ? nullptr : verein.GetUserObjekt();
     if (!seiner(verein.GetProfisId(), KaderTyp::Profis) || !seiner(verein.GetAmateureId(), KaderTyp::Amateure) ||
@@ -517,7 +510,7 @@ std::string VereinsFehler(const CVerein& verein) {
         !NichtPerPlatz<CCity>(verein.GetCityId()))
         return Format("club %d: staff, rival, friends or city", verein.GetId());
     // The grounds and compounds that the club names are its own, made for it with the club: another's would book
-    // their building to that club and report it there.
+    // their building to that club and report it there, and the grounds would train and tell that club's men.
     const auto* const gelaende = PerId<CVereinsgelaende>(verein.GetVereinsgelaendeId());
     const auto* const invest = PerId<CInvestmentCompound>(verein.GetInvestmentCompoundId());
     const auto* const sonstige = PerId<CMiscCompound>(verein.GetMiscCompoundId());
