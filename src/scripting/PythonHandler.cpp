@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -333,7 +334,14 @@ public:
             g_Wache.verfolgt = false;
             ++g_Wache.runde;
         }
-        if (budget.count() > 0) m_Wache = std::thread([budget] { Wache(budget); });
+        if (budget.count() <= 0) return;
+        // A watch that cannot be started fails neither the call nor the event that makes it: the call then runs
+        // unwatched, as with no limit set.
+        try {
+            m_Wache = std::thread([budget] { Wache(budget); });
+        } catch (const std::system_error& fehler) {
+            DebugLog("A script call runs without its time limit: its watch cannot start (%s)", fehler.what());
+        }
     }
     /// Whether the call was interrupted. Then the thread's pending exception, if it came too late to be raised, is
     /// dropped, so that it does not end the next call.
