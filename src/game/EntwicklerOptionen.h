@@ -17,9 +17,15 @@ struct SEntwicklerOptionen {
     bool m_bLiga3 = true;
     bool m_bLiga2 = true;
     bool m_bPython = true;
-    /// How long one call into an event script may run, in milliseconds, before it is stopped; 0 or less lets it run
-    /// for ever. The shipped scripts need well under a millisecond.
-    std::int32_t m_iSkriptZeitMs = 2000;
+    /// How many steps (lines and calls of Python) one call into an event script may make before it is stopped; 0 or
+    /// less lets it run for ever. A second of the script's time.sleep counts as a million steps. Counting work rather
+    /// than time stops a call at the same step on every machine, so a slow one plays the same game as a fast one. The
+    /// shipped scripts make a few hundred steps at most.
+    std::int32_t m_iSkriptSchritte = 1'000'000;
+    /// How long, in milliseconds, a script call may go without a single step before it is stopped: the last resort for
+    /// a function of the interpreter's own that blocks, which no step counts. No key sets it; it is far beyond any
+    /// call's pause, so that it never decides a call that the step count would let finish.
+    std::int32_t m_iSkriptStillstandMs = 120'000;
     /// The key SME_TOY_OJN_UIH.
     bool m_bBauAufBauAuf = false;
     bool m_bStadionnamevertrag = false;

@@ -50,7 +50,7 @@ constexpr SSchluessel kSchluessel[] = {
          if (wert != 0) GetLogik()->SetWochendurchlauf(1);
      }},
     {"PYTHON", &Dev::m_bPython},
-    {"SKRIPTZEIT", &Dev::m_iSkriptZeitMs},
+    {"SKRIPTZEIT", &Dev::m_iSkriptSchritte},
     {"VEREINSVERMOEGEN", &Dev::m_iVereinsvermoegen},
     {"PRIVATVERMOEGEN", &Dev::m_iPrivatvermoegen},
     {"SME_TOY_OJN_UIH", &Dev::m_bBauAufBauAuf},

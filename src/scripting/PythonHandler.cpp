@@ -12,6 +12,7 @@
 #include "scripting/PythonBasis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -63,7 +64,8 @@ PyObject* g_pZeitueberschreitung = nullptr;
 /// and the exception goes on from the script call once the interpreter has been left. Held with its lock.
 std::exception_ptr g_AusnahmeDesSpiels;
 
-/// The running script call and the watch over its time.
+/// The running script call and what it may still do. The call is measured in steps, the Python lines and calls that
+/// it runs, never in time: it is then stopped at the same step on every machine, however fast or busy.
 struct SWache {
     std::mutex mutex;
     std::condition_variable bedingung;
@@ -71,12 +73,33 @@ struct SWache {
     unsigned long thread = 0;
     bool fertig = true;
     bool abgebrochen = false;
-    /// Counts the watched calls, so that a late request to stop ends no later call.
-    std::uintptr_t runde = 0;
-    /// Whether the stopping tracer was put on the thread.
+    /// Whether it was the last resort that stopped the call, after it made no step for too long.
+    bool stillstand = false;
+    /// Whether the counting tracer was put on the thread.
     bool verfolgt = false;
+    /// The steps that the call may make; read and counted only on its own thread.
+    std::int64_t budget = 0;
+    std::atomic<std::int64_t> schritte{0};
+    /// Once set, every further step of the call raises the stopping exception.
+    std::atomic<bool> gestoppt{false};
+    /// While the game sleeps for the script or answers it, the call makes no step and stands not still; each such
+    /// pause, when it ends, is a sign of life for the last resort.
+    std::atomic<int> ruht{0};
+    std::atomic<std::uint64_t> regungen{0};
 };
 SWache g_Wache;
+
+/// A pause of the running call in the game's own code.
+class CRuhe {
+public:
+    CRuhe() { ++g_Wache.ruht; }
+    ~CRuhe() {
+        ++g_Wache.regungen;
+        --g_Wache.ruht;
+    }
+    CRuhe(const CRuhe&) = delete;
+    CRuhe& operator=(const CRuhe&) = delete;
+};
 
 /// Whether the calling thread makes the game's running script call. The world is the game thread's: only the script
 /// that the game is calling asks and changes it, while a thread that a script started runs on beside the game.
@@ -128,6 +151,7 @@ PyObject* Beantworte(PyObject* argumente, Handler CPythonBasis::*richtung) {
     const Handler& handler = schluessel->second.*richtung;
     Antwort antwort(0);
     try {
+        const CRuhe ruhe;
         if (handler) antwort = handler(rest);
     } catch (...) {
         if (!g_AusnahmeDesSpiels) g_AusnahmeDesSpiels = std::current_exception();
@@ -264,10 +288,25 @@ Objekt Argumente(const std::string& aufruf) {
     return Objekt(PyList_AsTuple(liste.get()));
 }
 
-std::chrono::milliseconds Zeitbudget() { return std::chrono::milliseconds(GetEntwicklerOptionen().m_iSkriptZeitMs); }
+/// A second of the script's sleep counts as this many steps against its call's budget, about as many as the
+/// interpreter makes in a second.
+constexpr double kSchritteJeSekunde = 1e6;
 
-/// time.sleep, as the scripts see it: it sleeps as the standard one does, but a script call that overruns its time
-/// is woken and ended, instead of sleeping on.
+/// Ends the running call: from now on every step of it raises the stopping exception.
+void StoppeAufruf(bool stillstand) {
+    {
+        const std::lock_guard sperre(g_Wache.mutex);
+        if (g_Wache.fertig) return;
+        g_Wache.gestoppt = true;
+        if (!g_Wache.abgebrochen) g_Wache.stillstand = stillstand;
+        g_Wache.abgebrochen = true;
+    }
+    g_Wache.bedingung.notify_all();
+}
+
+/// time.sleep, as the scripts see it. In the game's running script call a sleep counts against the call's steps: a
+/// sleep that the call has no steps left for is refused at once with the stopping exception, whatever the clock says,
+/// and one within them sleeps as the standard one does.
 PyObject* Schlafe(PyObject*, PyObject* argumente) {
     double sekunden = 0;
     if (!PyArg_ParseTuple(argumente, "d:sleep", &sekunden)) return nullptr;
@@ -280,9 +319,23 @@ PyObject* Schlafe(PyObject*, PyObject* argumente) {
         return nullptr;
     }
     const unsigned long ich = PyThread_get_thread_ident();
+    const bool gezaehlt = [ich] {
+        const std::lock_guard sperre(g_Wache.mutex);
+        return !g_Wache.fertig && g_Wache.thread == ich && g_Wache.verfolgt;
+    }();
+    if (gezaehlt) {
+        const double rest = static_cast<double>(g_Wache.budget - g_Wache.schritte.load());
+        if (g_Wache.gestoppt || sekunden * kSchritteJeSekunde > rest) {
+            StoppeAufruf(false);
+            PyErr_SetString(g_pZeitueberschreitung, "the script ran out of steps");
+            return nullptr;
+        }
+        g_Wache.schritte += static_cast<std::int64_t>(sekunden * kSchritteJeSekunde);
+    }
     bool abgebrochen = false;
     Py_BEGIN_ALLOW_THREADS;
     {
+        const CRuhe ruhe;
         std::unique_lock sperre(g_Wache.mutex);
         const auto geweckt = [ich] { return g_Wache.abgebrochen && g_Wache.thread == ich; };
         // Beyond a few years, a sleep is one without end.
@@ -294,61 +347,68 @@ PyObject* Schlafe(PyObject*, PyObject* argumente) {
     }
     Py_END_ALLOW_THREADS;
     if (abgebrochen) {
-        PyErr_SetString(g_pZeitueberschreitung, "the script ran out of time");
+        PyErr_SetString(g_pZeitueberschreitung, "the script ran out of steps");
         return nullptr;
     }
     Py_RETURN_NONE;
 }
 
-/// Raises the stopping exception at every step of a script that outlasts its time, so that not even an "except" that
-/// takes every exception in a loop keeps it running.
-int StoppeSchritt(PyObject*, PyFrameObject*, int, PyObject*) {
-    PyErr_SetString(g_pZeitueberschreitung, "the script ran out of time");
+/// The tracer of a counted call: it counts each line and each call that the script runs, and once the call is out of
+/// steps it raises the stopping exception at every step, so that not even an "except" that takes every exception in
+/// a loop keeps it running.
+int ZaehleSchritt(PyObject* objekt, PyFrameObject* rahmen, int ereignis, PyObject* argument) {
+    if (ereignis == PyTrace_EXCEPTION && NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING"))
+        PythonTrace(objekt, rahmen, ereignis, argument);
+    if (ereignis != PyTrace_LINE && ereignis != PyTrace_CALL) return 0;
+    if (!g_Wache.gestoppt.load(std::memory_order_relaxed)) {
+        if (g_Wache.schritte.fetch_add(1, std::memory_order_relaxed) < g_Wache.budget) return 0;
+        StoppeAufruf(false);
+    }
+    PyErr_SetString(g_pZeitueberschreitung, "the script ran out of steps");
     return -1;
 }
 
-/// Puts the stopping tracer on the thread of the call of that round. The interpreter runs such a request only on its
-/// main thread, which is the game's thread unless a front end runs the interpreter itself; elsewhere the raised
-/// exception alone has to do.
-int VerfolgeBisZumEnde(void* runde) {
-    const std::lock_guard sperre(g_Wache.mutex);
-    if (g_Wache.fertig || g_Wache.runde != reinterpret_cast<std::uintptr_t>(runde) ||
-        g_Wache.thread != PyThread_get_thread_ident())
-        return 0;
-    PyEval_SetTrace(StoppeSchritt, nullptr);
-    g_Wache.verfolgt = true;
-    return 0;
-}
-
-/// Watches one script call on the thread that makes it: when the call outlasts its time, the script is interrupted
-/// by an exception raised into it, again and again until the call has ended. Made and ended with the interpreter's
-/// lock held by the calling thread.
+/// Counts the steps of one script call on the thread that makes it, and keeps a last resort for what the count cannot
+/// see: a function of the interpreter that blocks and makes no step. Only when the call has made no step for far
+/// longer than any call pauses is it stopped by the clock: an exception is raised into it again and again until it
+/// ends. Made and ended with the interpreter's lock held by the calling thread.
 class CZeitwache {
 public:
-    explicit CZeitwache(std::chrono::milliseconds budget) {
+    CZeitwache(std::int64_t schritte, std::chrono::milliseconds stillstand) {
         {
             const std::lock_guard sperre(g_Wache.mutex);
             g_Wache.thread = PyThread_get_thread_ident();
             g_Wache.fertig = false;
             g_Wache.abgebrochen = false;
-            g_Wache.verfolgt = false;
-            ++g_Wache.runde;
+            g_Wache.stillstand = false;
+            g_Wache.verfolgt = schritte > 0;
+            g_Wache.budget = schritte;
+            g_Wache.schritte = 0;
+            g_Wache.gestoppt = false;
         }
-        if (budget.count() <= 0) return;
-        // A watch that cannot be started fails neither the call nor the event that makes it: the call then runs
-        // unwatched, as with no limit set.
+        if (schritte <= 0) return;
+        PyEval_SetTrace(ZaehleSchritt, nullptr);
+        if (stillstand.count() <= 0) return;
+        // Without its watch the call is still counted: a thread that cannot be made fails neither the call nor
+        // the event that makes it.
         try {
-            m_Wache = std::thread([budget] { Wache(budget); });
+            m_Wache = std::thread([stillstand] { Wache(stillstand); });
         } catch (const std::system_error& fehler) {
-            DebugLog("A script call runs without its time limit: its watch cannot start (%s)", fehler.what());
+            DebugLog("A script call runs without a watch for standing still: %s", fehler.what());
         }
     }
-    /// Whether the call was interrupted. Then the thread's pending exception, if it came too late to be raised, is
-    /// dropped, so that it does not end the next call.
-    bool Beende() {
+    struct SEnde {
+        bool abgebrochen = false;
+        bool stillstand = false;
+        bool verfolgt = false;
+        unsigned long thread = 0;
+    };
+    /// How the call ended. Then the thread's pending exception, if it came too late to be raised, is dropped, so
+    /// that it does not end the next call.
+    SEnde Beende() {
         const SEnde ende = SchliesseRunde();
         RaeumeAuf(ende);
-        return ende.abgebrochen;
+        return ende;
     }
     /// Joins the watch. The interpreter's lock must be free by now, for the watch may wait for it. A call that an
     /// exception of the game's own code left was not ended: the watch would go on interrupting it and never return.
@@ -364,52 +424,47 @@ public:
     CZeitwache& operator=(const CZeitwache&) = delete;
 
 private:
-    struct SEnde {
-        bool abgebrochen = false;
-        bool verfolgt = false;
-        unsigned long thread = 0;
-    };
-
-    /// Tells the watch that the call has ended, and what the watch did to it.
+    /// Tells the watch that the call has ended, and what was done to it.
     SEnde SchliesseRunde() {
         m_bBeendet = true;
         SEnde ende;
         {
             const std::lock_guard sperre(g_Wache.mutex);
             g_Wache.fertig = true;
-            ende = {g_Wache.abgebrochen, g_Wache.verfolgt, g_Wache.thread};
+            ende = {g_Wache.abgebrochen, g_Wache.stillstand, g_Wache.verfolgt, g_Wache.thread};
             g_Wache.thread = 0;
             g_Wache.abgebrochen = false;
+            g_Wache.stillstand = false;
             g_Wache.verfolgt = false;
+            g_Wache.gestoppt = false;
         }
         g_Wache.bedingung.notify_all();
         return ende;
     }
     /// With the interpreter's lock held.
     static void RaeumeAuf(const SEnde& ende) {
-        if (ende.abgebrochen) PyThreadState_SetAsyncExc(ende.thread, nullptr);
         if (ende.verfolgt)
             PyEval_SetTrace(NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING") ? PythonTrace : nullptr,
                             nullptr);
     }
 
-    static void Wache(std::chrono::milliseconds budget) {
+    static void Wache(std::chrono::milliseconds stillstand) {
         std::unique_lock sperre(g_Wache.mutex);
-        if (g_Wache.bedingung.wait_for(sperre, budget, [] { return g_Wache.fertig; })) return;
-        do {
-            sperre.unlock();
-            const PyGILState_STATE zustand = PyGILState_Ensure();
-            sperre.lock();
-            if (!g_Wache.fertig) {
-                if (!g_Wache.abgebrochen) Py_AddPendingCall(VerfolgeBisZumEnde, reinterpret_cast<void*>(g_Wache.runde));
-                g_Wache.abgebrochen = true;
-                PyThreadState_SetAsyncExc(g_Wache.thread, g_pZeitueberschreitung);
+        const auto regung = [] { return std::pair(g_Wache.schritte.load(), g_Wache.regungen.load()); };
+        for (auto gesehen = regung();;) {
+            if (g_Wache.bedingung.wait_for(sperre, stillstand, [] { return g_Wache.fertig; })) return;
+            if (g_Wache.ruht > 0 || regung() != gesehen) {
+                gesehen = regung();
+                continue;
             }
-            sperre.unlock();
-            PyGILState_Release(zustand);
-            sperre.lock();
-            g_Wache.bedingung.notify_all();
-        } while (!g_Wache.bedingung.wait_for(sperre, std::chrono::milliseconds(50), [] { return g_Wache.fertig; }));
+            break;
+        }
+        // No exception is raised into the thread: one still pending when the call ends could not be taken back
+        // without leaving the interpreter's check for it set, and the next counted call would stall in it. The
+        // tracer raises at the call's next step.
+        if (!g_Wache.abgebrochen) g_Wache.stillstand = true;
+        g_Wache.abgebrochen = true;
+        g_Wache.gestoppt = true;
     }
 
     std::thread m_Wache;
@@ -726,11 +781,12 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
         DebugLog("Refused to call \"%s\": the game has no script module \"%s\"", aufruf, modulname);
         return false;
     }
-    // Only the outermost call is watched; a nested one counts against its time. The watch covers all the Python that
+    // Only the outermost call is counted; a nested one counts against its steps. The watch covers all the Python that
     // the call runs: a module's first import, its lookup of a name, what the call leaves behind when it is let go and
     // the text of its error are the script's code as much as the function is.
     std::optional<CZeitwache> wache;
-    bool gerufen = false, abgebrochen = false;
+    bool gerufen = false;
+    CZeitwache::SEnde ende;
     std::exception_ptr ausnahme;
     {
         const SSperre sperre;
@@ -740,20 +796,25 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
             const std::lock_guard wache(g_Wache.mutex);
             return g_Wache.fertig;
         }();
-        if (aussen) wache.emplace(Zeitbudget());
+        if (aussen)
+            wache.emplace(GetEntwicklerOptionen().m_iSkriptSchritte,
+                          std::chrono::milliseconds(GetEntwicklerOptionen().m_iSkriptStillstandMs));
         try {
             gerufen = RufeSkriptAuf(aufruf, modulname, funktionsname);
         } catch (...) {
             g_AusnahmeDesSpiels = aeussere;
             throw;
         }
-        if (wache) abgebrochen = wache->Beende();
+        if (wache) ende = wache->Beende();
         ausnahme = std::exchange(g_AusnahmeDesSpiels, aeussere);
     }
     wache.reset();
-    if (abgebrochen)
-        DebugLog("The script call \"%s\" ran longer than %d ms and was stopped", aufruf,
-                 GetEntwicklerOptionen().m_iSkriptZeitMs);
+    if (ende.stillstand)
+        DebugLog("The script call \"%s\" made no step for %d ms and was stopped", aufruf,
+                 GetEntwicklerOptionen().m_iSkriptStillstandMs);
+    else if (ende.abgebrochen)
+        DebugLog("The script call \"%s\" ran more than %d steps and was stopped", aufruf,
+                 GetEntwicklerOptionen().m_iSkriptSchritte);
     if (ausnahme) std::rethrow_exception(ausnahme);
     return gerufen;
 }

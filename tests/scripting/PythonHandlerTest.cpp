@@ -67,8 +67,8 @@ def Probe(*argumente):
 
 namespace {
 
-/// The time of a script call that must not run out of it, however busy the machine: ten seconds.
-constexpr std::int32_t kReichlich = 10'000;
+/// The steps of a script call that must not run out of them: many more than the default.
+constexpr std::int32_t kReichlich = 100'000'000;
 
 /// What the bridge writes to the debug output while it runs.
 std::string Debugzeilen(const std::function<void()>& lauf) {
@@ -442,33 +442,98 @@ def Kurz(*argumente):
     NPlattform::SchreibeDatei("Skripte/Zugriff.py", "def __getattr__(name):\n    while True:\n        pass\n");
     CPythonHandler& python = *CPythonHandler::Instance();
     python.Init();
-    const std::int32_t vorher = GetEntwicklerOptionen().m_iSkriptZeitMs;
-    GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+    const std::int32_t vorher = GetEntwicklerOptionen().m_iSkriptSchritte;
+    GetEntwicklerOptionen().m_iSkriptSchritte = 200;
     // A module that did not finish its import has no function to call.
     const std::pair<const char*, bool> aufrufe[] = {
         {"Dauer:Endlos", true},   {"Dauer:Schlaf", true},     {"Dauer:Schlummer", true}, {"Dauer:Stur", true},
         {"Dauer:Nachlauf", true}, {"Dauer:Angefangen", true}, {"Dauer:Fehler", true},    {"Haengt:Los", false}};
     for (const auto& [aufruf, gerufen] : aufrufe) {
         SCOPED_TRACE(aufruf);
-        GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+        GetEntwicklerOptionen().m_iSkriptSchritte = 200;
         const auto anfang = std::chrono::steady_clock::now();
         const std::string zeilen = Debugzeilen([&] { EXPECT_EQ(python.CallFunction(aufruf), gerufen); });
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
-        EXPECT_NE(zeilen.find(std::string("The script call \"") + aufruf + "\" ran longer than 200 ms"),
+        EXPECT_NE(zeilen.find(std::string("The script call \"") + aufruf + "\" ran more than 200 steps"),
                   std::string::npos)
             << zeilen;
         // Nothing of the stop is left to end the next call, and the standard sleep still sleeps. The call is given
-        // time enough for a busy machine: what ends it here is a leftover of the stop, never its own time.
-        GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
+        // steps enough: what ends it here is a leftover of the stop, never its own steps.
+        GetEntwicklerOptionen().m_iSkriptSchritte = kReichlich;
         EXPECT_TRUE(python.CallFunction("Dauer:Kurz 1"));
     }
     // A function is looked up in its module's dictionary: no code of the module runs to find it.
     const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(python.CallFunction("Zugriff:Irgendwas")); });
-    EXPECT_EQ(zeilen.find("ran longer"), std::string::npos) << zeilen;
-    GetEntwicklerOptionen().m_iSkriptZeitMs = vorher;
+    EXPECT_EQ(zeilen.find("was stopped"), std::string::npos) << zeilen;
+    GetEntwicklerOptionen().m_iSkriptSchritte = vorher;
     std::string kurz;
     for (std::size_t i = 0; i < std::size(aufrufe); ++i) kurz += "('1',)";
     EXPECT_EQ(NPlattform::LiesDatei("kurz.txt"), kurz);
+}
+
+// A call is measured by its steps, never by the clock: a loop whose steps each take long, made slow by a function of
+// the interpreter that takes its time, finishes below its steps and is stopped at the same step above them, however
+// slow, even with the clock's last resort forced short; a sleep within the steps is no standing still. Only a call
+// that makes no step at all for that long is stopped by the clock.
+TEST(Skripte, AScriptCallIsStoppedAtTheSameStepHoweverLongItsStepsTake) {
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Zaehlt.py", R"(import time
+Runden = []
+def Zaehle(runden, last):
+    for runde in range(int(runden)):
+        sum(range(int(last)))
+        Runden.append(runde)
+def Melde():
+    with open("runden.txt", "w") as datei:
+        datei.write(str(len(Runden)))
+    Runden.clear()
+def Ruhe():
+    time.sleep(0.3)
+    Runden.append(0)
+def Steht():
+    sum(range(10**8))
+    Runden.append(0)
+)");
+    CPythonHandler& python = *CPythonHandler::Instance();
+    python.Init();
+    auto& optionen = GetEntwicklerOptionen();
+    const auto vorher = std::pair(optionen.m_iSkriptSchritte, optionen.m_iSkriptStillstandMs);
+    const auto runden = [&](const std::string& aufruf, std::int32_t schritte) {
+        optionen.m_iSkriptSchritte = schritte;
+        const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(python.CallFunction(aufruf)); });
+        optionen.m_iSkriptSchritte = kReichlich;
+        EXPECT_TRUE(python.CallFunction("Zaehlt:Melde"));
+        return std::pair(std::stoi(NPlattform::LiesDatei("runden.txt").value_or("-1")), zeilen);
+    };
+    runden("Zaehlt:Melde", kReichlich);
+    optionen.m_iSkriptStillstandMs = 400;
+    std::optional<int> gestoppt;
+    // Some 60 ms a step at the slowest: thirty rounds outlast the last resort's time many times over.
+    for (const char* last : {"0", "100000", "3000000"}) {
+        SCOPED_TRACE(last);
+        const auto [unten, ruhig] = runden(std::string("Zaehlt:Zaehle 30 ") + last, 200);
+        EXPECT_EQ(unten, 30);
+        EXPECT_EQ(ruhig.find("was stopped"), std::string::npos) << ruhig;
+        const auto [oben, zeilen] = runden(std::string("Zaehlt:Zaehle 100 ") + last, 200);
+        EXPECT_GT(oben, 30);
+        EXPECT_LT(oben, 100);
+        EXPECT_EQ(oben, gestoppt.value_or(oben));
+        gestoppt = oben;
+        EXPECT_NE(zeilen.find("\"Zaehlt:Zaehle 100 " + std::string(last) + "\" ran more than 200 steps"),
+                  std::string::npos)
+            << zeilen;
+    }
+    // A sleep is counted by the seconds it asks for: refused at once beyond the steps, slept within them.
+    const auto anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(runden("Zaehlt:Ruhe", 200).first, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(300));
+    optionen.m_iSkriptStillstandMs = 100;
+    EXPECT_EQ(runden("Zaehlt:Ruhe", kReichlich).first, 1);
+    // The last resort: a function of the interpreter that blocks makes no step, and the call ends when it returns.
+    const auto [steht, zeilen] = runden("Zaehlt:Steht", kReichlich);
+    EXPECT_EQ(steht, 0);
+    EXPECT_NE(zeilen.find("\"Zaehlt:Steht\" made no step for 100 ms"), std::string::npos) << zeilen;
+    std::tie(optionen.m_iSkriptSchritte, optionen.m_iSkriptStillstandMs) = vorher;
 }
 
 // The game's own code may throw while a script runs, as a front end's handler does here when the script has it format
@@ -499,7 +564,7 @@ def Kurz():
                 std::remove("kurz.txt");
                 CPythonHandler& python = *CPythonHandler::Instance();
                 python.Init();
-                GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+                GetEntwicklerOptionen().m_iSkriptSchritte = 200;
                 CUser* const user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
                 AddUserId(user->GetId());
                 CEreignisDarstellen::SetUser(user->GetId());
@@ -519,15 +584,15 @@ def Kurz():
                 }
                 if (!geworfen || std::chrono::steady_clock::now() - anfang > std::chrono::seconds(2)) _exit(1);
                 werfen = false;
-                // A short call is given time enough for a busy machine: only a leftover of the call before ends it.
-                GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
+                // A short call is given steps enough: only a leftover of the call before ends it.
+                GetEntwicklerOptionen().m_iSkriptSchritte = kReichlich;
                 if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurz") _exit(2);
-                GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+                GetEntwicklerOptionen().m_iSkriptSchritte = 200;
                 const auto endlos = std::chrono::steady_clock::now();
                 if (!python.CallFunction("Betrag:Endlos") ||
                     std::chrono::steady_clock::now() - endlos > std::chrono::seconds(2))
                     _exit(3);
-                GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
+                GetEntwicklerOptionen().m_iSkriptSchritte = kReichlich;
                 if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurzkurz") _exit(4);
                 _exit(0);
             },
