@@ -138,8 +138,7 @@ std::int64_t CRegisterKern::KleinsteFreie(std::vector<std::int64_t> belegt, std:
 int CRegisterKern::FreieId() const {
     if (!std::exchange(m_bGenannteGeordnet, true)) {
         std::ranges::sort(m_vGenannteIds);
-        const auto doppelte = std::ranges::unique(m_vGenannteIds);
-        m_vGenannteIds.erase(doppelte.begin(), doppelte.end());
+        m_vGenannteIds.erase(std::unique(m_vGenannteIds.begin(), m_vGenannteIds.end()), m_vGenannteIds.end());
     }
     auto eintrag = std::ranges::lower_bound(m_vEintraege, ERSTE_ID, {}, &SEintrag::id);
     auto genannt = std::ranges::lower_bound(m_vGenannteIds, ERSTE_ID);
