@@ -90,6 +90,9 @@ CVereinsbestandteileUser* CVerein::ErzeugeBestandteile() {
 }
 
 void CVerein::EntferneBestandteile() {
+    // The staff chosen for hiring at the season end are off the job market until then: with the parts that would
+    // hire them gone, they would be lost to every club.
+    if (const CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) teile->GibKandidatenFrei();
     Verwaltung<CVereinsbestandteileUser>().Remove(m_iVereinsbestandteileUserId);
     SetVereinsbestandteileUserId(-1);
 }

@@ -619,6 +619,17 @@ std::uint8_t Teile::GetKenntnisstufe(CSpieler* spieler) const {
 
 // ---- Commands
 
+void Teile::GibKandidatenFrei() const {
+    // A candidate goes back once, and only while no club employs him: the market would list him twice, or set free a
+    // man whom a club took meanwhile while it still holds him.
+    for (std::int32_t kandidatId : m_viEinstellungen) {
+        CAngestellte* const kandidat = Finde<CAngestellte>(kandidatId);
+        CLand* const land = kandidat ? kandidat->GetLandObjekt() : nullptr;
+        if (land && kandidat->GetVereinId() == -1 && !Enthaelt(land->GetFreieAngestellteIds(), kandidatId))
+            land->AddFreierAngestellter(kandidat);
+    }
+}
+
 std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten daten) {
     using B = VereinsbestandteileBefehl;
     const auto setzePreis = [&](int kategorie) {
@@ -636,16 +647,7 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
         if (const auto prozent = daten.Lies<std::uint8_t>(); prozent && *prozent <= 100)
             Setze(m_u8DauerkartenProzent, *prozent);
         break;
-    case B::KandidatenFreigeben:
-        // A candidate goes back once, and only while no club employs him: the market would list him twice, or set
-        // free a man whom a club took meanwhile while it still holds him.
-        for (std::int32_t kandidatId : m_viEinstellungen) {
-            CAngestellte* const kandidat = Finde<CAngestellte>(kandidatId);
-            CLand* const land = kandidat ? kandidat->GetLandObjekt() : nullptr;
-            if (land && kandidat->GetVereinId() == -1 && !Enthaelt(land->GetFreieAngestellteIds(), kandidatId))
-                land->AddFreierAngestellter(kandidat);
-        }
-        break;
+    case B::KandidatenFreigeben: GibKandidatenFrei(); break;
     case B::SofortEntlassen:
     case B::SofortEinstellen:
     case B::ZumSaisonendeEntlassen:

@@ -288,6 +288,8 @@ public:
     // The IDs of the staff who come and go at the season end
     const std::vector<std::int32_t>& GetEinstellungen() const { return m_viEinstellungen; }
     const std::vector<std::int32_t>& GetEntlassungen() const { return m_viEntlassungen; }
+    /// The staff chosen for hiring at the season end, whom the choice took off the job market, go back to it.
+    void GibKandidatenFrei() const;
 
     /// Counts a league or cup result of the user's own first team into his career: wins, draws, defeats, goals,
     /// his highest win and defeat.

@@ -815,3 +815,68 @@ TEST(Saisongelder, TheBoardsLetWithATakeOverArePaidOnceForTheSeason) {
     ASSERT_EQ(profis->GetBandenwerbungVertrag()->GetBetrag(), naechster);
     EXPECT_EQ(banden(*profis), naechster) << "between the seasons";
 }
+
+// The staff that a manager or an owner has chosen to hire at the season's end are taken off the job market until then.
+// When the club's manager parts go, because its manager leaves or its owner gives it up to the computer, they go back
+// to the market: kept off it, they were neither hired nor free for any club again.
+TEST_F(Vereinsabschied, TheStaffChosenForTheSeasonsEndGoBackToTheMarketWhenTheClubsManagerPartsGo) {
+    using UB = UserBefehl;
+    struct SFall {
+        std::string weg;
+        bool besitzer;
+        std::function<void(CUser&)> gehen;
+    };
+    const SFall faelle[] = {
+        {"he is dismissed", false,
+         [](CUser& er) {
+             er.EntlasseMitAnsehensverlust();
+             CEreignisRausschmiss(Heute(), er.GetId(), 1).VerarbeiteAntwort({});
+         }},
+        {"he leaves the game", false,
+         [](CUser& er) {
+             Welt().befehle->SendeBefehl(Adressat::User, er.GetId(), static_cast<std::uint32_t>(UB::SpielVerlassen),
+                                         nullptr, 0);
+         }},
+        {"the owner gives up his club", true,
+         [](CUser& er) {
+             Welt().befehle->SendeBefehl(Adressat::User, er.GetId(), static_cast<std::uint32_t>(UB::VereinAufgeben),
+                                         nullptr, 0);
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        TearDown();
+        SetUp();
+        CUser& er = *Welt().User();
+        CVerein* verein = er.GetVereinObjekt();
+        if (fall.besitzer) {
+            verein = nullptr;
+            for (CVerein* kandidat : Verwaltung<CVerein>())
+                if (!verein && kandidat->GetLiga() && kandidat->IstComputer() && !kandidat->HatUser() &&
+                    kandidat->GetVereinsBesitzer() == -1)
+                    verein = kandidat;
+            ASSERT_NE(verein, nullptr);
+            ASSERT_TRUE(KaufeVerein(Welt(), er, *verein));
+        }
+        ASSERT_NE(verein, nullptr);
+        CLand* const land = Finde<CLand>(verein->GetLandId());
+        ASSERT_NE(land, nullptr);
+        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, land, 6);
+        land->AddFreierAngestellter(physio);
+        const auto amMarkt = [&] { return std::ranges::count(land->GetFreieAngestellteIds(), physio->GetId()); };
+        ASSERT_EQ(amMarkt(), 1);
+        Welt().befehle->Sende(Adressat::User, er.GetId(),
+                              fall.besitzer ? UB::BesitzPersonalZumSaisonendeEinstellen
+                                            : UB::PersonalZumSaisonendeEinstellen,
+                              physio->GetId());
+        ASSERT_NE(GetVereinsbestandteileUser(verein), nullptr);
+        ASSERT_EQ(GetVereinsbestandteileUser(verein)->GetEinstellungen(), std::vector<std::int32_t>{physio->GetId()});
+        ASSERT_EQ(amMarkt(), 0);
+
+        fall.gehen(er);
+
+        ASSERT_EQ(GetVereinsbestandteileUser(verein), nullptr);
+        EXPECT_EQ(physio->GetVereinId(), -1);
+        EXPECT_EQ(amMarkt(), 1) << "the chosen physiotherapist is lost to the market";
+    }
+}
