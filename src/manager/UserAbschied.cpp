@@ -42,6 +42,9 @@ void CUser::SageProbetrainingsAb() const {
 }
 
 void CUser::Rausschmiss(bool gezaehlt, std::optional<CDatum> datum, bool sofort) {
+    // Without a club he has no job to lose: a dismissal would be counted in his career, drop the offers waiting in
+    // his queue and tell him every week that he was dismissed.
+    if (!GetVereinObjekt()) return;
     const CTrainerVertrag* vertrag = GetLaufenderVertrag();
     if (vertrag && m_iTrainerVertragId != -1 && Heute() - BeginnVon(*vertrag) < 28) return;
     LoescheAktionszaehler();
@@ -140,6 +143,8 @@ std::int32_t CUser::BitteUmVertrauen() {
 }
 
 void CUser::Ruecktritt(bool hart) {
+    // He resigns from a job: without one, there is nothing to give up and nothing to pay for it in standing.
+    if (!GetVereinObjekt()) return;
     SetAnsehen(m_u8Ansehen - (hart ? 50 : 30));
     if (hart && m_u8Psychologie > 0) --m_u8Psychologie;
     if (hart && m_u8Autoritaet > 0) --m_u8Autoritaet;

@@ -880,3 +880,59 @@ TEST_F(Vereinsabschied, TheStaffChosenForTheSeasonsEndGoBackToTheMarketWhenTheCl
         EXPECT_EQ(amMarkt(), 1) << "the chosen physiotherapist is lost to the market";
     }
 }
+
+// A manager without a club has no job to resign from or to be dismissed from: neither a resignation nor leaving the
+// game costs him standing or skills, counts a dismissal in his career, marks him as being dismissed, drops the job
+// offers waiting in his own queue, or tells him that he has been dismissed.
+TEST_F(Vereinsabschied, AManagerWithoutAClubHasNoJobToResignFrom) {
+    using UB = UserBefehl;
+    struct SFall {
+        std::string weg;
+        std::function<void(CUser&)> gehen;
+    };
+    const SFall faelle[] = {
+        {"he resigns",
+         [](CUser& er) { Welt().befehle->Sende(Adressat::User, er.GetId(), UB::Ruecktritt, std::uint8_t{0}); }},
+        {"he resigns at once",
+         [](CUser& er) { Welt().befehle->Sende(Adressat::User, er.GetId(), UB::Ruecktritt, std::uint8_t{1}); }},
+        {"he leaves the game",
+         [](CUser& er) {
+             Welt().befehle->SendeBefehl(Adressat::User, er.GetId(), static_cast<std::uint32_t>(UB::SpielVerlassen),
+                                         nullptr, 0);
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        TearDown();
+        SetUp();
+        CUser& er = *Welt().User();
+        er.VereinVerlassen(false);
+        ASSERT_EQ(er.GetVereinObjekt(), nullptr);
+        ASSERT_FALSE(er.m_bRausschmissLaeuft);
+        er.SetAnsehen(60);
+        er.SetPsychologie(5);
+        er.SetAutoritaet(5);
+        const IVerein* const bieter = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee);
+        ASSERT_NE(bieter, nullptr);
+        er.AddEreignis(std::make_unique<CEreignisVereinsangebot>(
+            Heute() + 3, er.GetId(), Finde<CVerein>(bieter->GetId())->GetProfisId(), false));
+        const auto angebote = [&] { return er.m_Ereignisse.GetEreignisseVonTyp(CEreignisVereinsangebot::kTyp).size(); };
+        ASSERT_EQ(angebote(), 1u);
+        const std::int32_t entlassungen = er.GetKarrierezaehler2(), punkte = er.m_iVerdienstpunkte;
+        const auto entlassungsereignisse = [] {
+            return GetLogik()->GetEreignisse().GetEreignisseVonTyp(CEreignisRausschmiss::kTyp).size();
+        };
+        const std::size_t vorher = entlassungsereignisse();
+
+        fall.gehen(er);
+
+        EXPECT_EQ(er.GetAnsehen(), 60);
+        EXPECT_EQ(er.GetPsychologie(), 5);
+        EXPECT_EQ(er.GetAutoritaet(), 5);
+        EXPECT_EQ(er.GetKarrierezaehler2(), entlassungen);
+        EXPECT_EQ(er.m_iVerdienstpunkte, punkte);
+        EXPECT_FALSE(er.m_bRausschmissLaeuft);
+        EXPECT_EQ(angebote(), 1u) << "the offer waiting for him was dropped";
+        EXPECT_EQ(entlassungsereignisse(), vorher) << "a dismissal was queued";
+    }
+}
