@@ -53,12 +53,15 @@ float Landesgewicht(const CTeam* team) {
 /// for every ten places, down to 1.
 int VereinsklasseAufPlatz(int platz) { return platz < 3 ? 6 : std::max(5 - platz / 10, 1); }
 
-/// Whether a loaded ranking is one the game writes: each team once, each with the class of its place. The classes
-/// are read as they stand by the wages, the sponsors and the clubs' reckoning, which count on 1 to 6.
+/// Whether a loaded ranking is one the game writes: each team once, by its ID, each with the class of its place. The
+/// classes are read as they stand by the wages, the sponsors and the clubs' reckoning, which count on 1 to 6; the
+/// transfer rounds take their clubs from the ranking, and a small number would be whichever team stands at that place
+/// among the others, ranked besides under its own ID.
 bool IstVereinsrangliste(const std::vector<std::pair<int, int>>& rangliste) {
     std::set<int> teams;
     for (int platz = 0; const auto& [teamId, klasse] : rangliste)
-        if (klasse != VereinsklasseAufPlatz(platz++) || !teams.insert(teamId).second) return false;
+        if (klasse != VereinsklasseAufPlatz(platz++) || !NichtPerPlatz<CTeam>(teamId) || !teams.insert(teamId).second)
+            return false;
     return true;
 }
 

@@ -614,9 +614,10 @@ bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zu
 } // namespace
 
 // A country's coaches of the year and dearest transfers, a league's all-time table, a club's history, a manager's
-// records, a player's career and a national team's record name their coaches, clubs, players, teams, leagues and cups
-// by their IDs. A record that names one by a small number, which the registry takes for a place among the others, is
-// refused: the game never writes one, and whoever stands at that place would be taken for him.
+// records, a player's career, a national team's record and the world's club ranking name their coaches, clubs,
+// players, teams, leagues and cups by their IDs. A record that names one by a small number, which the registry takes
+// for a place among the others, is refused: the game never writes one, and whoever stands at that place would be taken
+// for him.
 TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<std::int32_t> teams, spieler, trainer;
@@ -660,6 +661,10 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     CStatistikSpielerEwig& karriere = *profi->GetStatistikSpielerEwig();
     karriere.AktualisiereStation();
     ASSERT_EQ(karriere.Stationen().back().VereinId, vereine[0]->GetId());
+    // The world's club ranking, of the three club teams.
+    auto& welt = *static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
+    welt.BerechneVereinsranking();
+    ASSERT_NE(welt.GetVereinsPlatz(teams[1]), welt.GetVereinsrangliste()->size());
 
     struct SFall {
         const char* was;
@@ -683,6 +688,7 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         {"the opponent of the ban", &managerSaison, teams[1], PlatzVon<CKader>(teams[1])},
         {"a national team's opponent", &auswahl, teams[2], PlatzVon<CKader>(teams[2])},
         {"a player's club", &karriere, vereine[0]->GetId(), PlatzVon<CVerein>(vereine[0]->GetId())},
+        {"a team of the club ranking", &welt, teams[1], PlatzVon<CKader>(teams[1])},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
