@@ -171,11 +171,14 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_bWartetAufAntwort, m_bGefragt);
+        // Loaded while the managers are asked: the front end of the loaded game is asked again, and answers then.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartetAufAntwort;
     }
 
 private:
     bool m_bWartetAufAntwort = false;
     bool m_bGefragt = false;
+    bool m_bErneutFragen = false;
 };
 
 /// Closes the managers' season, one per run. A loaded one goes on with the manager it had come to: starting again

@@ -107,8 +107,13 @@ void BieteVereinAn(CUser& user) {
 } // namespace
 
 bool CEreignisSaisonstartUser::Execute() {
-    if (std::exchange(m_bGefragt, true)) return m_bWartetAufAntwort;
     CZornaEvent frage(Signal::SaisonstartUser, true);
+    if (std::exchange(m_bGefragt, true)) {
+        // The managers whom it asked, and who alone may answer.
+        frage.m_aiEmpfaenger = m_aiEmpfaenger;
+        if (std::exchange(m_bErneutFragen, false) && m_bWartetAufAntwort) ::GetSignal()->SendeSignalPaket(frage);
+        return m_bWartetAufAntwort;
+    }
     for (CUser* user : AlleUser()) {
         if (user->GetProfis()) user->GetProfis()->SetzeVorstandsziel();
         if (CTrainerVertrag* vertrag = user->GetLaufenderVertrag()) vertrag->AktualisiereZiele();

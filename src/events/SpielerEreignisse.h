@@ -23,10 +23,14 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iSpielerId, m_iSperreId, m_bEntschieden, m_bWartet, m_u8Antwort, m_u8Laenge, m_bBerufung, m_bStill);
+        // A case loaded while the manager is asked asks him again: the front end of the loaded game has not been told.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bEntschieden && m_bWartet && !m_bBerufung;
     }
 
 private:
     bool ErsteInstanz(CSpieler& spieler, CSpielerSperre& sperre, CUser* user);
+    /// Puts the verdict of the first instance to the manager, who accepts or appeals.
+    void Frage(const CSpielerSperre& sperre, const CUser& user) const;
     void LegeBerufungEin(CUser& user) const;
     void Berufung(CSpielerSperre& sperre, CUser& user) const;
 
@@ -38,6 +42,7 @@ private:
     bool m_bWartet = false;
     std::uint8_t m_u8Antwort = 0; ///< 0 appeals.
     std::uint8_t m_u8Laenge = 0;
+    bool m_bErneutFragen = false;
 };
 
 /// An injured player's operation.

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kDoping = 19;
 constexpr int kGiltUeberall = 6;
+/// What the answer byte holds while the manager is asked about a ban that the court has eased: an acceptance, as any
+/// answer but 0, which his answer replaces.
+constexpr std::uint8_t kGemildertGefragt = 2;
 
 struct SStrafrahmen {
     int verstoss, fest, mindestens, hoechstens;
@@ -115,6 +118,7 @@ bool CEreignisSportgericht::Execute() {
     } else if (!m_bEntschieden) {
         return ErsteInstanz(*spieler, *sperre, user);
     } else if (m_bWartet) {
+        if (std::exchange(m_bErneutFragen, false) && user) Frage(*sperre, *user);
         return true;
     } else if (m_u8Antwort != 0) {
         Verhaenge(*sperre, m_u8Laenge);
@@ -145,15 +149,14 @@ bool CEreignisSportgericht::ErsteInstanz(CSpieler& spieler, CSpielerSperre& sper
         sperre.InitSpiele(m_u8Laenge);
 
     if (m_u8Laenge != 1 && !fest && sperre.GetLandId() != -1 && !doping) {
-        // Where no manager can appeal, the next run accepts the verdict.
+        // Where no manager can appeal, the next run accepts the verdict. While he is asked, the answer byte keeps
+        // whether the ban was eased, so that a case loaded then asks him as it did.
         m_bEntschieden = true;
         m_bWartet = user != nullptr;
-        m_u8Antwort = 1;
+        m_u8Antwort = user && gemildert ? kGemildertGefragt : 1;
         // The question is his: no other manager may accept or appeal in his place.
         if (user) AddEmpfaenger(user->GetId());
-        if (user)
-            SendeAnUser(gemildert ? Signal::SportgerichtUrteilGemildert : Signal::SportgerichtUrteil, user->GetId(),
-                        Urteil(m_iSpielerId, sperre, m_u8Laenge));
+        if (user) Frage(sperre, *user);
         return true;
     }
     if (user)
@@ -165,6 +168,11 @@ bool CEreignisSportgericht::ErsteInstanz(CSpieler& spieler, CSpielerSperre& sper
         FasseSperrenZusammen(spieler, sperre);
     }
     return false;
+}
+
+void CEreignisSportgericht::Frage(const CSpielerSperre& sperre, const CUser& user) const {
+    SendeAnUser(m_u8Antwort == kGemildertGefragt ? Signal::SportgerichtUrteilGemildert : Signal::SportgerichtUrteil,
+                user.GetId(), Urteil(m_iSpielerId, sperre, m_u8Laenge));
 }
 
 void CEreignisSportgericht::LegeBerufungEin(CUser& user) const {

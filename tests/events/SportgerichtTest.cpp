@@ -2,21 +2,30 @@
 // count starts again from nothing at its type's top.
 
 #include "events/SpielerEreignisse.h"
+#include "foundation/Random.h"
 #include "game/Befehlsrechte.h"
+#include "game/Signal.h"
+#include "game/SignalVerbindungen.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "spielkern/LandDatensatz.h"
+#include "spielkern/Signalformen.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikUserSaison.h"
 #include "support/Managerverein.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,4 +193,54 @@ TEST_F(SportgerichtTest, OnlyTheManagerOfThePlayersClubMayAnswerTheCourt) {
     EXPECT_FALSE(DarfBefehlGeben(userId + 1, Adressat::Antwort, -1, UINT32_MAX, {}));
     EXPECT_FALSE(DarfBefehlGeben(-1, Adressat::Antwort, -1, UINT32_MAX, {}));
     g_aktuellesEreignis = nullptr;
+}
+
+// A case loaded while the court asks the manager puts its verdict to him again as it was put, the ban eased or not:
+// the front end of the loaded game has not been told, and without his answer the case would wait for nothing. It asks
+// once.
+TEST_F(SportgerichtTest, ACaseLoadedWhileItsManagerIsAskedAsksHimAgainAsItAsked) {
+    SDBLand datensatz;
+    datensatz.m_iLaenderTyp = static_cast<int>(NSpielkern_dll::LaenderTyp::GER);
+    land->InitAusWeltdaten(datensatz, datensatz.m_iLaenderTyp);
+    std::vector<std::pair<Signal, Bytes>> gesendet;
+    sigc::connection verbindung = GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t code, void* daten) {
+        const auto* bytes = static_cast<const std::uint8_t*>(daten);
+        if (!bytes || Signalform(static_cast<Signal>(code)).art != SignalArt::Paket) return 0;
+        std::uint32_t laengen[2] = {};
+        std::memcpy(laengen, bytes, sizeof laengen);
+        gesendet.emplace_back(static_cast<Signal>(code),
+                              Bytes(bytes, bytes + CZornaPacket::KOPF + laengen[bytes[8] ? 0 : 1]));
+        return 0;
+    });
+    // A failed assertion leaves the test early: the listener goes with it.
+    const std::unique_ptr<sigc::connection, void (*)(sigc::connection*)> trenne(
+        &verbindung, [](sigc::connection* c) { c->disconnect(); });
+    std::set<Signal> gefragt;
+    // A rough foul is banned for 3 to 5 matches, and the court eases a ban of it by one in 31 cases of 101.
+    constexpr int kGrobesFoul = 10;
+    for (std::uint32_t saat = 1; saat < 100 && gefragt.size() < 2; ++saat) {
+        SCOPED_TRACE(saat);
+        GetRandom()->Seed(saat);
+        CSpielerSperre* const sperre = NeueSperre();
+        sperre->InitSpielsperre(1, kGrobesFoul, 1, -1, land->GetId());
+        CEreignisSportgericht fall(CDatum(2007, 10, 2, 18), spieler->GetId(), sperre->GetId(), false, false);
+        gesendet.clear();
+        ASSERT_TRUE(fall.Execute());
+        ASSERT_EQ(gesendet.size(), 1u);
+        const std::pair<Signal, Bytes> frage = gesendet.front();
+        gefragt.insert(frage.first);
+
+        CEreignisSportgericht geladen;
+        CLesestrom strom(Gespeichert(fall));
+        geladen.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        gesendet.clear();
+        EXPECT_TRUE(geladen.Execute()) << "the loaded case did not wait for the answer";
+        ASSERT_EQ(gesendet.size(), 1u) << "not asked again after the load";
+        EXPECT_EQ(gesendet.front(), frage) << "asked otherwise after the load";
+        gesendet.clear();
+        EXPECT_TRUE(geladen.Execute());
+        EXPECT_TRUE(gesendet.empty()) << "asked again on every run";
+    }
+    EXPECT_EQ(gefragt, (std::set{Signal::SportgerichtUrteil, Signal::SportgerichtUrteilGemildert}));
 }

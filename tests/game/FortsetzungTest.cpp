@@ -7,6 +7,7 @@
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/ScoutingEreignisse.h"
+#include "events/SpielerEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/Verwaltung.h"
@@ -15,6 +16,7 @@
 #include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/ILand.h"
 #include "spielkern/IOptionen.h"
@@ -573,6 +575,21 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              PlaneEreignis<CEreignisRausschmiss>(MorgenUm(10), welt.userId, std::uint8_t{1});
          },
          antwortU32(0)},
+        // The court bans one of his players for a foul of the kind that is banned for two to six matches in his
+        // country, and asks him whether he accepts the verdict.
+        {"sportgericht", Signal::SportgerichtUrteil, false,
+         [](CTestwelt& welt, IVerein&) {
+             CSpieler* const spieler = Manager(welt).GetProfis()->Spieler().front();
+             CSpielerSperre* const sperre = CSpielerSperre::Create();
+             sperre->InitSpielsperre(6, 13, 0, -1, Manager(welt).GetVereinObjekt()->GetLandId());
+             spieler->AddSperre(sperre);
+             PlaneEreignis<CEreignisSportgericht>(MorgenUm(18), spieler->GetId(), sperre->GetId(), false, false);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); },
+         Signal::SportgerichtRechtskraeftig},
+        // The season opens for the managers, who are asked to begin it; his answer sells the season tickets.
+        {"saisonstart", Signal::SaisonstartUser, false,
+         [](CTestwelt&, IVerein&) { PlaneEreignis<CEreignisSaisonstartUser>(MorgenUm(13)); }, antwortU32(0)},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
