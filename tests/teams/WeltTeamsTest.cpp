@@ -998,3 +998,109 @@ TEST(WeltTeams, ABoardAsksForSavingsOnlyWhereLastSeasonsAttendanceLeftThePlacesE
     mitZuschauern(0);
     GetLogik()->SetErsteSaison(ersteSaison);
 }
+
+// The board's season goal: the place halfway between the team's strength rank and its last place, one better, read
+// against the league's international, promotion and relegation places. German leagues: the first of 18 teams with 5
+// international and 3 relegation places, the second of 18 with 3 promotion and 4 relegation places.
+TEST(WeltTeams, ASeasonGoalLiesBetweenTheStrengthRankAndLastSeasonsPlace) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    CLiga* ligen[2] = {};
+    for (CLiga* liga : CLand::GetLandByTyp(kDeutschland)->GetLigen())
+        if (liga->GetStufe() <= 1 && !ligen[liga->GetStufe()]) ligen[liga->GetStufe()] = liga;
+    ASSERT_TRUE(ligen[0] && ligen[1]);
+    for (const CLiga* liga : ligen) ASSERT_EQ(liga->GetAnzahlTeams(), 18);
+    ASSERT_EQ(ligen[0]->GetInternationalePlaetze(), 5);
+    ASSERT_EQ(ligen[0]->GetAnzahlAbstiegsplaetze(), 3);
+    ASSERT_EQ(ligen[1]->GetAnzahlAufstiegsplaetze(), 3);
+    ASSERT_EQ(ligen[1]->GetAnzahlAbstiegsplaetze(), 4);
+    // The strongest team of a league, strength rank 1.
+    const auto staerkstes = [](const CLiga& liga) -> CTeam& {
+        std::vector<CTeam*> teams;
+        liga.GetTeams(teams);
+        return **std::find_if(teams.begin(), teams.end(), [&](const CTeam* team) {
+            return liga.Platzierung(team->GetId(), TabellenAnsicht::Kaderstaerke) == 0;
+        });
+    };
+    const bool ersteSaison = GetLogik()->IstErsteSaison();
+    GetLogik()->SetErsteSaison(false);
+
+    using enum SaisonzielTyp;
+    struct SFall {
+        int stufe;  ///< Of the team's league; the team is its strongest, strength rank 1.
+        int vorher; ///< The level of last season's league, -1 for none.
+        int platz;  ///< Last season's place, from 0.
+        SaisonzielTyp ziel;
+        int zielplatz; ///< 0: the expected place stays.
+    };
+    const SFall faelle[] = {
+        {0, 0, 1, Meisterschaft, 0}, // (1 + 1) / 2 - 1 = 0, raised to 1
+        {0, 0, 5, InternationalerPlatz, 2},
+        {0, 0, 11, InternationalerPlatz, 5},
+        {0, 0, 13, Spitzengruppe, 6},
+        {0, 0, 15, Spitzengruppe, 7},
+        {0, 0, 17, ObereHaelfte, 8},
+        {0, 0, 19, ObereHaelfte, 9},
+        {0, 0, 21, GesichertesMittelfeld, 10},
+        {0, 0, 27, GesichertesMittelfeld, 13},
+        {0, 0, 29, Klassenerhalt, 14},
+        {0, 0, 60, Klassenerhalt, 18},
+        {1, 1, 7, Aufstieg, 3},
+        {1, 1, 9, Spitzengruppe, 4},
+        {1, 1, 13, ObereHaelfte, 6},
+        {1, 1, 15, ObereHaelfte, 7},
+        {1, 1, 17, GesichertesMittelfeld, 8},
+        {1, 1, 25, GesichertesMittelfeld, 12},
+        {1, 1, 27, Klassenerhalt, 13},
+        // Promoted: last season counts as the last place, (1 + 18) / 2 - 1 = 8, and the goal is kept from the top.
+        {0, 1, 0, GesichertesMittelfeld, 8},
+        // Relegated: last season counts as the first place, and a promotion is one straight back.
+        {1, 0, 17, Wiederaufstieg, 1},
+        // Without a last season the strength rank counts twice.
+        {0, -1, 17, Meisterschaft, 0},
+        {1, -1, 17, Aufstieg, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.stufe << " after " << fall.vorher << ", place " << fall.platz);
+        const CLiga& liga = *ligen[fall.stufe];
+        CTeam& team = staerkstes(liga);
+        ASSERT_NE(liga.PruefeAbstieg(team.GetId()), PlatzStatus::Sicher);
+        const int ligaVorsaison = team.GetLigaIdVorsaison();
+        const std::uint8_t platzVorsaison = team.GetPlatzVorsaison();
+        const SaisonzielTyp ziel = team.GetSaisonziel();
+        const SaisonzielTyp referenzziel = team.GetReferenzziel();
+        team.SetLigaIdVorsaison(fall.vorher == -1 ? -1 : ligen[fall.vorher]->GetId());
+        team.SetPlatzVorsaison(static_cast<std::uint8_t>(fall.platz));
+        team.SetSaisonzielBits(ObereHaelfte);
+        const std::uint8_t zielplatz = team.GetZielplatz();
+        team.BerechneSaisonziel();
+        EXPECT_EQ(team.GetSaisonziel(), fall.ziel);
+        if (fall.zielplatz == 0) {
+            EXPECT_EQ(team.GetZielplatz(), zielplatz);
+        } else {
+            EXPECT_EQ(team.GetZielplatz(), fall.zielplatz);
+            EXPECT_EQ(team.GetZielplatzVorher(), zielplatz);
+        }
+        // The reference goal is beaten by a more ambitious fresh goal; the stored goal stays.
+        team.SetSaisonzielBits(ObereHaelfte);
+        for (const SaisonzielTyp referenz : {Keines, ObereHaelfte}) {
+            team.SetReferenzziel(Zahl(referenz));
+            EXPECT_EQ(team.UebertrifftReferenzziel(), fall.ziel < referenz);
+            EXPECT_EQ(team.GetSaisonziel(), ObereHaelfte);
+        }
+        team.SetLigaIdVorsaison(ligaVorsaison);
+        team.SetPlatzVorsaison(platzVorsaison);
+        team.SetSaisonzielBits(ziel);
+        team.SetReferenzziel(Zahl(referenzziel));
+    }
+    // In the first season the strength rank counts twice, whatever last season was.
+    GetLogik()->SetErsteSaison(true);
+    CTeam& erster = staerkstes(*ligen[0]);
+    ASSERT_NE(erster.GetLigaIdVorsaison(), -1);
+    const std::uint8_t platzVorsaison = erster.GetPlatzVorsaison();
+    erster.SetPlatzVorsaison(40);
+    erster.BerechneSaisonziel();
+    EXPECT_EQ(erster.GetSaisonziel(), Meisterschaft);
+    erster.SetPlatzVorsaison(platzVorsaison);
+    GetLogik()->SetErsteSaison(ersteSaison);
+}
