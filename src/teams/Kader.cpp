@@ -369,13 +369,17 @@ void CKader::SammleVerfuegbare(std::vector<CSpieler*>& spieler, bool alle, std::
     for (const CSpieler* s : kader) s->HoleTagesformVor();
     for (CSpieler* s : kader)
         if (profis || !Enthaelt(berufene, s)) nimm(s);
+    // A player called up who is one of the squad's own is listed as such, once.
     if (profis)
-        for (CSpieler* s : berufene) nimm(s);
+        for (CSpieler* s : berufene)
+            if (!Enthaelt(kader, s)) nimm(s);
 }
 
 std::vector<CSpieler*> CKader::GetSpielerListe(MannschaftsteilTyp teil, bool nachAufstellung) const {
     std::vector<CSpieler*> spieler = Spieler();
-    for (CSpieler* berufener : Berufene(GetVereinObjekt())) spieler.push_back(berufener);
+    // The called-up players follow the squad's own, each once: one of them may belong to this squad.
+    for (CSpieler* berufener : Berufene(GetVereinObjekt()))
+        if (!Enthaelt(spieler, berufener)) spieler.push_back(berufener);
     std::erase_if(spieler, [&](const CSpieler* s) { return !PasstZumFilter(s, teil, nachAufstellung); });
     return spieler;
 }

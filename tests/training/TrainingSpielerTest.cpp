@@ -597,6 +597,46 @@ TEST_F(Lager, APlayerWhoLeavesTheAmateursLeavesTheFirstTeamsListAndTheTrainingGr
     EXPECT_EQ(teile->GetAnzahlInGruppe(1), 0);
 }
 
+// A player called up to the first team is one player in each list of a squad: the first team lists its own players
+// and then those called up, the amateurs theirs and then those called up, and one who is both is listed once.
+TEST_F(Lager, ACalledUpPlayerIsListedOnceInEachSquadsList) {
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    CSpieler* amateur = CSpieler::ErzeugeImRegister();
+    amateur->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    amateure->AddSpieler(amateur, true);
+    CSpieler* eigener = Spieler().back();
+    eigener->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
+    teile->SetVereinId(m_pVerein->GetId());
+    teile->AddBonusspieler(amateur->GetId());
+    teile->AddBonusspieler(eigener->GetId());
+    ASSERT_EQ(teile->GetAnzahlBonusspieler(), 2);
+
+    const auto einmal = [](const std::vector<CSpieler*>& liste, const CSpieler* spieler) {
+        return std::ranges::count(liste, spieler) == 1;
+    };
+    for (CTeam* team : {m_pTeam, amateure}) {
+        SCOPED_TRACE(team == m_pTeam ? "first team" : "amateurs");
+        for (const MannschaftsteilTyp teil : {MannschaftsteilTyp::Keiner, MannschaftsteilTyp::Sturm}) {
+            const std::vector<CSpieler*> liste = team->GetSpielerListe(teil);
+            EXPECT_EQ(std::set(liste.begin(), liste.end()).size(), liste.size());
+            EXPECT_TRUE(einmal(liste, amateur));
+            std::vector<int> ids;
+            team->GetSpielerIds(ids, teil);
+            EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+        }
+    }
+    EXPECT_TRUE(einmal(m_pTeam->GetSpielerListe(), eigener));
+    for (const bool alle : {true, false}) {
+        std::vector<CSpieler*> verfuegbar;
+        m_pTeam->GetVerfuegbareSpieler(verfuegbar, alle);
+        EXPECT_TRUE(einmal(verfuegbar, amateur) && einmal(verfuegbar, eigener)) << alle;
+        EXPECT_EQ(std::set(verfuegbar.begin(), verfuegbar.end()).size(), verfuegbar.size()) << alle;
+    }
+}
+
 // Call-ups and training groups that name a player of another club, as a savegame may, or one of the club's own players
 // by his place among the players, neither list him for the first team nor train him; the club's own players named by
 // their IDs in the same group train.
