@@ -31,6 +31,9 @@ struct STransferEintrag {
     void Felder(Archiv& a) {
         a(m_iSpielerId, m_uDatum, m_uPreis, m_iArt, m_uZusatzbetrag, m_i16Zaehler, m_iZuwachs, m_bMitKonditionen,
           m_iLandId);
+        // A player is listed for sale, free, on loan or on loan with an option to buy: the negotiations and the
+        // front end read the kind as one of the four, and -1 as not listed at all.
+        a.Pruefe(m_iArt >= TransferArt::Verkauf && m_iArt <= TransferArt::LeiheMitKaufoption);
     }
 };
 

@@ -64,7 +64,7 @@ struct SKompetenzbereich {
 /// The competence that a referee of that class has.
 SKompetenzbereich BereichDerKlasse(int klasse) {
     constexpr SKompetenzbereich kBereiche[] = {{1, 5}, {4, 8}, {6, 9}, {8, 11}, {10, 12}};
-    return kBereiche[std::clamp(klasse, 0, 4)];
+    return kBereiche[std::clamp(klasse, 0, kHoechsteSchiedsrichterklasse)];
 }
 
 } // namespace
@@ -312,7 +312,7 @@ bool CSchiedsrichter::Saisonentwicklung() {
     if (m_ucKompetenz < bereich.min)
         SetEinsatzberechtigung(std::max(m_ucEinsatzberechtigung - 1, 0));
     else if (m_ucKompetenz > bereich.max)
-        SetEinsatzberechtigung(std::min(m_ucEinsatzberechtigung + 1, 4));
+        SetEinsatzberechtigung(std::min(m_ucEinsatzberechtigung + 1, kHoechsteSchiedsrichterklasse));
     MarkChanged();
     return true;
 }
@@ -324,6 +324,9 @@ void CSchiedsrichter::Felder(Archiv& a, bool delta) {
     // A referee's competence runs from 1 to 12, as every referee is given one and his seasons keep it; the match
     // reckons its wrong decisions from it.
     a.Pruefe(m_ucKompetenz >= 1 && m_ucKompetenz <= 12);
+    // He is given a class from 0 to 4 and his seasons keep it there; the match preparation takes referees of the
+    // class that a match asks for, and one of no class took none.
+    a.Pruefe(m_ucEinsatzberechtigung <= kHoechsteSchiedsrichterklasse);
 }
 
 void CSchiedsrichter::Save(CSpielstand* spielstand) {

@@ -3,6 +3,9 @@
 #include "people/Person.h"
 #include "spielkern/ISchiedsrichter.h"
 
+/// The highest class of referee: the lowest is 0.
+inline constexpr int kHoechsteSchiedsrichterklasse = 4;
+
 /// A referee, with the class (0 to 4) of the matches that he may take.
 class CSchiedsrichter final : public ISchiedsrichter, public CPerson {
 public:

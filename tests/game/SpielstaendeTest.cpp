@@ -1,8 +1,10 @@
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerTransfermarkt.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
+#include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
@@ -1898,6 +1900,26 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         CLesestrom strom(satz);
         schiedsrichter->Load(&strom);
     };
+    const auto schiedsrichterklasse = [](std::uint8_t klasse) {
+        CSchiedsrichter* const schiedsrichter =
+            Verwaltung<CSchiedsrichter>().AddNew(std::make_unique<CSchiedsrichter>());
+        schiedsrichter->Generiere(CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT), 0);
+        Bytes satz = Gespeichert(*schiedsrichter);
+        satz.back() = static_cast<char>(klasse);
+        CLesestrom strom(satz);
+        schiedsrichter->Load(&strom);
+    };
+    // A listed player listed again on terms of that kind, as the list keeps what its record is given.
+    const auto listenart = [](std::int32_t art) {
+        CTransfermarkt& liste = GetLogik()->Transfermarkt();
+        ASSERT_FALSE(liste.GetEintraege().empty());
+        const std::int32_t id = liste.GetEintraege().begin()->first;
+        ASSERT_TRUE(liste.RemoveSpieler(id, false));
+        CSpielerTransfermarkt konditionen;
+        konditionen.Init(id, art);
+        ASSERT_TRUE(liste.AddSpieler(id, &konditionen, true));
+        ASSERT_EQ(liste.GetArt(id), art);
+    };
     // A league's matchday begun and not closed, one of whose matches is dated the day before, counted as played or
     // not.
     const auto gestern = [](bool gezaehlt) {
@@ -2093,6 +2115,12 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a referee's competence is 0", [&] { kompetenz(0); }, kBeschaedigt},
         {"a referee's competence is 13", [&] { kompetenz(13); }, kBeschaedigt},
         {"a referee's competence is 12", [&] { kompetenz(12); }, kErfolg},
+        {"a referee's class is 5", [&] { schiedsrichterklasse(5); }, kBeschaedigt},
+        {"a referee's class is 255", [&] { schiedsrichterklasse(255); }, kBeschaedigt},
+        {"a referee's class is 4", [&] { schiedsrichterklasse(4); }, kErfolg},
+        {"a listed player's kind of listing is -1", [&] { listenart(-1); }, kBeschaedigt},
+        {"a listed player's kind of listing is 4", [&] { listenart(4); }, kBeschaedigt},
+        {"a listed player's kind of listing is a loan with an option", [&] { listenart(3); }, kErfolg},
         {"a player is born in a year beyond 16 bits", [&] { geboren(letztesJahr.GetJulianisch() + 1); }, kBeschaedigt},
         {"a player is born on the last day that 16 bits of a year hold", [&] { geboren(letztesJahr.GetJulianisch()); },
          kErfolg},
