@@ -384,6 +384,9 @@ public:
     CKader* KaderMit(const CSpieler& spieler) const;
     /// `intern` is for a player who only moves within the club.
     bool EntferneSpieler(CSpieler* spieler, bool intern);
+    /// A player of the club's who is let go, before he leaves his team: he no longer counts among the professionals
+    /// in its amateur team or the amateurs in its first team.
+    void ZaehleEntlassung(const CSpieler& spieler);
     void AddSpielerZuKader(KaderTyp kader, CSpieler* spieler);
     void VerschiebeSpieler(CSpieler* spieler, KaderTyp ziel);
     /// A human manager's teams work out their best eighteen afresh.

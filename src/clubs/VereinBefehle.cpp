@@ -412,23 +412,29 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
 void CVerein::EntlasseSpieler(CSpieler* spieler) {
     // The counts of contracts that do not suit their team are the club's own: another club's player leaves them be.
     if (!spieler || !KaderMit(*spieler)) return;
-    const CTeam* const team = spieler->GetTeamObjekt();
-    const bool amateurteam = team && team->GetTeamTyp() == TeamTyp::UserAmateure;
-    const bool amateurvertrag = spieler->SpieltBeiAmateuren();
     // A player under contract goes as his manager lets a player go: only where his contract may be ended, and with
     // the severance that he is then owed. Taken out of his squad alone, he kept a contract with the club that no
-    // squad of it held. One without a contract, a youth player, just leaves his squad.
+    // squad of it held. His manager's release counts him out of his team. One without a contract, a youth player,
+    // just leaves his squad.
     const bool vertrag = spieler->GetVertragHauptId() != -1 || spieler->GetVertragLeiheId() != -1 ||
                          spieler->GetVertragNachfolgeId() != -1;
     if (vertrag) {
         CUser* const user = GetUserObjekt();
-        if (!user || user->GetVereinObjekt() != this || user->EntlasseSpieler(spieler->GetId()) != 1) return;
+        if (user && user->GetVereinObjekt() == this) user->EntlasseSpieler(spieler->GetId());
+        return;
     }
-    if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) {
-        if (amateurteam && !amateurvertrag) teile->AendereProfisImAmateurteam(-1);
-        if (!amateurteam && amateurvertrag) teile->AendereAmateureImProfiteam(-1);
-    }
-    if (!vertrag) EntferneSpieler(spieler, false);
+    ZaehleEntlassung(*spieler);
+    EntferneSpieler(spieler, false);
+}
+
+void CVerein::ZaehleEntlassung(const CSpieler& spieler) {
+    CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this);
+    if (!teile || !KaderMit(spieler)) return;
+    const CTeam* const team = spieler.GetTeamObjekt();
+    const bool amateurteam = team && team->GetTeamTyp() == TeamTyp::UserAmateure;
+    const bool amateurvertrag = spieler.SpieltBeiAmateuren();
+    if (amateurteam && !amateurvertrag) teile->AendereProfisImAmateurteam(-1);
+    if (!amateurteam && amateurvertrag) teile->AendereAmateureImProfiteam(-1);
 }
 
 void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {

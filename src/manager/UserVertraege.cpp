@@ -68,6 +68,8 @@ std::int32_t CUser::EntlasseSpieler(std::int32_t spielerId) {
         ende = (Heute() + 1).MitOrdnung(13);
         AddEreignis(std::make_unique<CEreignisReaktionRausschmissSpieler>(ende, spielerId, abfindung, GetVereinId()));
     }
+    // He leaves the counts of players whose contract does not suit their team as any player whom the club lets go.
+    if (CVerein* const verein = GetVereinObjekt()) verein->ZaehleEntlassung(*spieler);
     spieler->SetVertragsende(GetVereinId(), ende);
     spieler->WechsleVerein();
     return 1;

@@ -997,6 +997,62 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
     EXPECT_EQ(std::ranges::count(teile->GetEinstellungen(), kandidat->GetId()), 1);
 }
 
+// A player whose contract does not suit his team, a professional in the amateur team or an amateur in the first
+// team, leaves the club's count of such players when he is let go, whether the club's or the manager's own command
+// releases him.
+TEST_F(Vereinswelt, AReleasedPlayerLeavesTheCountsOfContractsThatDoNotSuitTheirTeamByEitherCommand) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CVerein* verein = welt.Verein();
+    CVereinsbestandteileUser* teile = Konkret(verein->GetVereinsbestandteileUser());
+    ASSERT_NE(teile, nullptr);
+    CKader* profis = Finde<CKader>(verein->GetProfisId());
+    CKader* amateure = Finde<CKader>(verein->GetAmateureId());
+    ASSERT_TRUE(profis && amateure);
+    const auto zaehler = [&] { return std::pair{verein->GetUserZaehler1(), verein->GetUserZaehler2()}; };
+
+    const struct {
+        const char* fall;
+        bool imAmateurteam;
+        bool durchManager;
+    } faelle[] = {
+        {"an amateur in the first team, by the club's command", false, false},
+        {"an amateur in the first team, by the manager's command", false, true},
+        {"a professional in the amateur team, by the club's command", true, false},
+        {"a professional in the amateur team, by the manager's command", true, true},
+    };
+    for (const auto& [fall, imAmateurteam, durchManager] : faelle) {
+        CKader* const team = imAmateurteam ? amateure : profis;
+        CSpieler* spieler = nullptr;
+        for (CSpieler* s : team->Spieler())
+            if (s->GetAktuellerVertrag() && s->GetVertragLeiheId() == -1 && s->GetVertragNachfolgeId() == -1)
+                spieler = s;
+        ASSERT_NE(spieler, nullptr) << fall;
+        // His contract is made one with the club's other team, and he is counted as the moves count him.
+        spieler->GetAktuellerVertrag()->SetTeamId(imAmateurteam ? profis->GetId() : amateure->GetId());
+        ASSERT_EQ(spieler->SpieltBeiAmateuren(), !imAmateurteam) << fall;
+        if (imAmateurteam)
+            teile->AendereProfisImAmateurteam(1);
+        else
+            teile->AendereAmateureImProfiteam(1);
+        const auto vorher = zaehler();
+        spieler->Disziplinarstrafe(3, 1, 0);
+        std::uint32_t abfindung = 0;
+        ASSERT_TRUE(spieler->KannGekuendigtWerden(abfindung)) << fall;
+
+        if (durchManager)
+            EXPECT_EQ(welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::SpielerEntlassen, spieler->GetId()),
+                      1)
+                << fall;
+        else
+            welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::SpielerEntlassen, spieler->GetId());
+        EXPECT_FALSE(team->EnthaeltSpieler(spieler->GetId())) << fall;
+        const auto nachher = zaehler();
+        EXPECT_EQ(nachher.first, vorher.first - (imAmateurteam ? 1 : 0)) << fall;
+        EXPECT_EQ(nachher.second, vorher.second - (imAmateurteam ? 0 : 1)) << fall;
+    }
+}
+
 TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
     CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
