@@ -40,6 +40,11 @@ constexpr std::uint32_t VERSION_MIT_GESENDETER_MINUTE = 6000032;
 /// a team has heard from him and the last change of captain that it took as his measure.
 constexpr std::uint32_t VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN = 6000033;
 
+/// Savegames since this one hold, in a manager's club's books, the sums of its money transactions, claims,
+/// liabilities, instalments and back payments as they stood at the season's start, which the front end shows beside
+/// today's: a loaded game showed none until the next season start.
+constexpr std::uint32_t VERSION_MIT_SAISONSTARTWERTEN = 6000034;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -287,6 +287,8 @@ void CVereinskapital::Felder(Archiv& a) {
     a(m_u8GehaltsSerie, m_u8GehaltsSerieAlt, m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen);
     a(m_bBudgetErhoeht, m_i64Transferspielraum, m_aiBudgetGrund, m_bSaisonstartErledigt);
     if (AbVersion(a, 6000022)) a(m_i64KapitalSaisonstart);
+    // The season start's sums stand until the next season start: an older savegame has none and shows 0 till then.
+    if (MitVersion(a, VERSION_MIT_SAISONSTARTWERTEN)) a(m_aiSaisonstartWert);
     if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig() && GruendeGueltig());
 }
 
@@ -337,7 +339,7 @@ void CVereinskapital::Aenderungen(Archiv& a) {
     a.Wenn(Feld::SaisonstartErledigt, m_bSaisonstartErledigt);
     a(m_aiBudgetGrund, m_aBuch, m_ai64Budget);
     Vorjahr(a);
-    a(m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen, m_i64KapitalSaisonstart);
+    a(m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen, m_i64KapitalSaisonstart, m_aiSaisonstartWert);
     if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen() && AnfragenGueltig() && GruendeGueltig());
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 using enum GFTKategorie;
 
@@ -133,13 +135,13 @@ TEST(Vereinskapital, ARecordWhoseBudgetReasonIsNotItsBudgetsIsRefused) {
         {4, 59, false}, {5, 59, true},  {5, 60, false}, {5, -1, false}, {5, 58, false},
     };
     CVereinskapital kapital;
-    // The reasons stand before the season start's flag and capital at the end of the savegame record, and first
-    // among what the network record always carries, after its tag and a change mask without bits.
+    // The reasons stand before the season start's flag, capital and five sums at the end of the savegame record, and
+    // first among what the network record always carries, after its tag and a change mask without bits.
     const Bytes satz = Gespeichert(kapital);
     const Bytes paket = Geschrieben([&](CSpielstand* strom) { kapital.Pack(strom); });
     ASSERT_EQ(paket[0], static_cast<std::uint8_t>(SpielstandTag::Vereinskapital));
     ASSERT_EQ(paket[1] | paket[2] | paket[3] | paket[4], 0);
-    const std::size_t anfangSatz = satz.size() - 8 - 1 - 6 * 4;
+    const std::size_t anfangSatz = satz.size() - 5 * 4 - 8 - 1 - 6 * 4;
     constexpr std::size_t anfangPaket = 1 + 4;
 
     for (const SFall& fall : FAELLE) {
@@ -159,4 +161,46 @@ TEST(Vereinskapital, ARecordWhoseBudgetReasonIsNotItsBudgetsIsRefused) {
         client.Unpack(&netz);
         EXPECT_EQ(netz.Ok(), fall.geladen) << "budget " << fall.budget << ", reason " << fall.grund << " from a server";
     }
+}
+
+// The sums that the front end reads as they stood at the season's start (IVereinskapital slots 24 to 28) end the
+// savegame record and the network record, so that a loaded game and a client show them as the server does; a
+// savegame from before they were kept ends without them and shows 0.
+TEST(Vereinskapital, TheSeasonStartsSumsAreKeptBySavegameAndNetworkRecord) {
+    constexpr std::int32_t SUMMEN[5] = {125000, 0, 0, -70000, 3300};
+    const auto gelesen = [](const CVereinskapital& k) {
+        return std::array{k.GetSaisonstartWert29(), k.GetSaisonstartWert30(), k.GetSaisonstartWert31(),
+                          k.GetSaisonstartWert32(), k.GetSaisonstartWert33()};
+    };
+    const auto mitSummen = [&](Bytes satz) {
+        std::memcpy(&satz[satz.size() - sizeof SUMMEN], SUMMEN, sizeof SUMMEN);
+        return satz;
+    };
+    CVereinskapital leer;
+    const Bytes satz = mitSummen(Gespeichert(leer));
+    CDateistrom strom(satz);
+    CVereinskapital geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_TRUE(strom.AmEnde());
+    EXPECT_EQ(gelesen(geladen), std::to_array(SUMMEN));
+    EXPECT_EQ(Gespeichert(geladen), satz);
+
+    const Bytes paket = mitSummen(Geschrieben([&](CSpielstand* s) { leer.Pack(s); }));
+    CLesestrom netz(paket);
+    CVereinskapital client;
+    client.Unpack(&netz);
+    ASSERT_TRUE(netz.Ok());
+    EXPECT_TRUE(netz.AmEnde());
+    EXPECT_EQ(gelesen(client), std::to_array(SUMMEN));
+
+    // A savegame of the version before: its record ends with the capital at the season's start.
+    std::uint32_t& version = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t vorher = std::exchange(version, 6000033);
+    const Bytes alt(satz.begin(), satz.end() - sizeof SUMMEN);
+    CDateistrom altStrom(alt);
+    const CVereinskapital altGeladen(&altStrom);
+    EXPECT_TRUE(altStrom.Ok());
+    EXPECT_TRUE(altStrom.AmEnde());
+    EXPECT_EQ(gelesen(altGeladen), (std::array<std::int32_t, 5>{}));
+    version = vorher;
 }
