@@ -253,14 +253,15 @@ void CEigenerVerein::HolePlatzierungenNach() {
     const auto platz = [&] { return static_cast<std::uint8_t>(std::max(tabelle.GetPlatz(team->GetId()), 0)); };
     CPackedData::Spiele spiele;
     GetSpielberichte().GetLigaSpiele(liga->GetId(), spiele);
+    // A league match's round is its matchday; its own matchday field numbers the pairing within that day.
     int spieltag = 0;
     for (ISpielbericht* eintrag : spiele) {
         auto* bericht = static_cast<CSpielbericht*>(eintrag);
-        if (bericht->GetSpieltag() != spieltag) {
+        if (bericht->GetRunde() != spieltag) {
             m_vecPlatzierungsverlauf.emplace_back(static_cast<std::uint8_t>(spieltag), platz());
-            spieltag = bericht->GetSpieltag();
+            spieltag = bericht->GetRunde();
         }
-        if (!bericht->IsErgebnisFest() || bericht->GetSpieltag() >= liga->GetVorgabeSpieltage()) break;
+        if (!bericht->IsErgebnisFest() || bericht->GetRunde() >= liga->GetVorgabeSpieltage()) break;
         tabelle.AddSpiel(bericht);
     }
     m_vecPlatzierungsverlauf.emplace_back(static_cast<std::uint8_t>(spieltag), platz());

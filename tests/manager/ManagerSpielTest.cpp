@@ -1329,14 +1329,18 @@ TEST_F(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
         if (gespielt.empty()) welt.Spiele(20);
     }
     ASSERT_FALSE(gespielt.empty());
+    // One pair for each matchday played, numbered by the league's matchday from 0 on, however many pairings a
+    // matchday has.
+    int letzterSpieltag = 0;
+    for (const ISpielbericht* bericht : gespielt) letzterSpieltag = std::max(letzterSpieltag, bericht->GetRunde());
     for (const int teamId : liga->GetTeamIds()) {
         const CTeam* team = Finde<CTeam>(teamId);
         ASSERT_NE(team, nullptr);
         NSpielkern_dll::CEigenerVerein eigener;
         eigener.Start(team->GetVereinId());
         const auto verlauf = eigener.GetPlatzierungsverlauf();
-        ASSERT_FALSE(verlauf.empty());
-        EXPECT_EQ(verlauf.front().first, 0);
+        ASSERT_EQ(verlauf.size(), static_cast<std::size_t>(letzterSpieltag) + 1) << "team " << teamId;
+        for (std::size_t i = 0; i < verlauf.size(); ++i) EXPECT_EQ(verlauf[i].first, i) << "team " << teamId;
         EXPECT_EQ(verlauf.back().second, liga->GetPlatzierung(teamId)) << "team " << teamId;
     }
 }
