@@ -408,8 +408,7 @@ std::int32_t CEigenerVerein::Gespraech() {
 
 std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
     if (art == 2) {
-        // The premium is the front end's, any 32-bit number: the smallest has no opposite in 32 bits.
-        if (CUser* user = GetBesitzer()) user->AddPrivatgeld(Auf32(-std::int64_t{m_iPraemie}), GFTKategorie::USER);
+        if (CUser* user = GetBesitzer()) user->AddPrivatgeld(-m_iPraemie, GFTKategorie::USER);
         return 3;
     }
     // A target of no known kind is answered as a doubtful one, and costs trust as such.

@@ -48,7 +48,10 @@ public:
     void FuelleArbeitsmarkt() override;
     std::int32_t Vorgabe(std::int32_t art) override;
     std::int32_t GetPraemie() const override { return m_iPraemie; }
-    void SetPraemie(std::int32_t betrag) override { m_iPraemie = betrag; }
+    /// The owner pays the premium to his team: one below nothing would pay him from his club's trainer.
+    void SetPraemie(std::int32_t betrag) override {
+        if (betrag >= 0) m_iPraemie = betrag;
+    }
     std::int32_t GetBetrag(std::int32_t stufe) const override;
     std::int32_t SetzeTopSpielerAufTransferliste() override;
     void Reserviert(std::int32_t) override {}

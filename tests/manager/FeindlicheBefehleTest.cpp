@@ -1113,6 +1113,35 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
     user.SetPrivatvermoegen(privat);
 }
 
+// The premium that an owner promises his team comes from his pocket when he pays it: a premium below nothing is no
+// premium, and paying leaves his money as it was, or takes the premium last promised.
+TEST_F(FeindlicheBefehle, AnOwnersPremiumBelowNothingPaysHimNothing) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const std::int32_t privat = user.GetPrivatvermoegen();
+    const auto sende = [&](UserBefehl code, Bytes daten) {
+        return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code), daten.data(),
+                                           static_cast<std::uint32_t>(daten.size()));
+    };
+    sende(UserBefehl::Privatvermoegen, Zahlen({10'000'000}));
+    ASSERT_NE(KaufeVerein(user), nullptr);
+    const NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
+    struct SFall {
+        std::int32_t zuletzt, praemie, bezahlt;
+    };
+    for (const SFall& fall : {SFall{0, -1, 0}, SFall{0, -50'000, 0}, SFall{0, kKleinste, 0}, SFall{30'000, -1, 30'000},
+                              SFall{0, 20'000, 20'000}}) {
+        sende(UserBefehl::Praemie, Zahlen({fall.zuletzt}));
+        sende(UserBefehl::Praemie, Zahlen({fall.praemie}));
+        EXPECT_EQ(eigener.GetPraemie(), fall.bezahlt) << fall.praemie;
+        const std::int32_t vorher = user.GetPrivatvermoegen();
+        EXPECT_EQ(sende(UserBefehl::Vorgabe, Zahlen({2})), 3);
+        EXPECT_EQ(user.GetPrivatvermoegen(), vorher - fall.bezahlt) << fall.praemie;
+    }
+    sende(UserBefehl::VereinAufgeben, {});
+    user.SetPrivatvermoegen(privat);
+}
+
 // What an owner put into a club, promised its team, noted for it and its places stay with that club when he gives it
 // up: the next club that he buys starts with none of them.
 TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
