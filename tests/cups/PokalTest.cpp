@@ -2805,3 +2805,43 @@ TEST(Pokalpraemien, ARoundsPremiumGoesByTheCupsCountryAndTheTVMoneyByItsType) {
     for (const auto& [typ, betrag] : fernsehgeld) EXPECT_EQ(CPokal::GetFernsehgeldBasis(typ), betrag) << Zahl(typ);
     for (const auto& [neu, erwartet] : praemien) Verwaltung<CLand>().Remove(neu->GetId());
 }
+
+// The Confederations Cup is the rehearsal of the next World Cup of the seniors: when that World Cup's final has chosen
+// its next host, the Confederations Cup is played there too. The juniors' World Cup, whose finals fall in the years
+// between, chooses a host for its own next edition only.
+TEST_F(PokalTest, OnlyTheSeniorsWorldCupPassesItsNextHostToTheConfederationsCup) {
+    struct CTestWeltmeisterschaft final : CMeisterschaft {
+        explicit CTestWeltmeisterschaft(KaderTyp typ)
+            : CMeisterschaft(typ, PokalTyp::Weltmeisterschaft, typ == KaderTyp::U21 ? 6 : 8,
+                             NSpielkern_dll::LaenderTyp::BRA) {}
+        void ErstelleTermine(Termine&) override {}
+        void BeendeGruppenphase() override {}
+        using CMeisterschaft::m_u8AktuelleRunde;
+        using CMeisterschaft::m_u8AnzahlRunden;
+    };
+    const std::vector<int> ids = Teams(2);
+    const struct {
+        KaderTyp kader;
+        NSpielkern_dll::LaenderTyp gastgeber;
+    } faelle[] = {
+        // The Confederations Cup keeps the host it was created with.
+        {KaderTyp::U21, NSpielkern_dll::LaenderTyp::RSA},
+        {KaderTyp::Nationalteam, NSpielkern_dll::LaenderTyp::BRA},
+    };
+    for (const auto& fall : faelle) {
+        auto* const confed =
+            static_cast<CMeisterschaft*>(Verwaltung<CPokal>().AddNew(std::make_unique<CConfederationscup>()));
+        ASSERT_EQ(confed->GetGastgeber(), NSpielkern_dll::LaenderTyp::RSA);
+        CTestWeltmeisterschaft wm(fall.kader);
+        wm.m_u8AnzahlRunden = 1;
+        wm.m_u8AktuelleRunde = 0;
+        CSpielbericht* const finale = GetSpielberichte().CreateSpielbericht();
+        finale->SetTeam1Id(ids[0]);
+        finale->SetTeam2Id(ids[1]);
+        wm.RundeBeendet({finale});
+        GetSpielberichte().RemoveSpielbericht(finale->GetId());
+        ASSERT_EQ(wm.GetAktuelleRunde(), 1);
+        EXPECT_EQ(confed->GetGastgeber(), fall.gastgeber) << "World Cup of kind " << Zahl(fall.kader);
+        Verwaltung<CPokal>().Remove(confed->GetId());
+    }
+}

@@ -262,7 +262,10 @@ void CMeisterschaft::BeendeFinale(const CSpielbericht* finale) {
     m_iVizemeister = finale->GetVerliererId();
     m_iTitelverteidiger = finale->GetSiegerId();
     TurnierBeenden();
-    if (auto* generalprobe = m_eTyp == Weltmeisterschaft ? FindePokal<CMeisterschaft>(Confederationscup) : nullptr)
+    // The Confederations Cup rehearses the seniors' next World Cup in its host country; the juniors' World Cup, played
+    // in the years between, chooses a host for its own next edition only.
+    const bool senioren = m_eTyp == Weltmeisterschaft && m_iNationalteamTyp == KaderTyp::Nationalteam;
+    if (auto* generalprobe = senioren ? FindePokal<CMeisterschaft>(Confederationscup) : nullptr)
         generalprobe->m_eGastgeber = m_eGastgeber;
     if (IstEinsVon(m_eTyp, Weltmeisterschaft, Europameisterschaft, Confederationscup) &&
         m_iNationalteamTyp != KaderTyp::U21) {
