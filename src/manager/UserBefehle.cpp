@@ -151,6 +151,12 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         if (const auto d = DatenWert(daten)) Speichere(feld, static_cast<std::remove_reference_t<decltype(feld)>>(*d));
         return 0;
     };
+    // What his club pays at a match is booked as its cost: one below nothing would be paid to the club after every
+    // match, so it leaves the sum he set before.
+    const auto betrag = [&](std::int32_t& feld) -> std::int32_t {
+        if (const auto d = DatenWert(daten); d && *d >= 0) Speichere(feld, *d);
+        return 0;
+    };
     switch (befehl) {
     case B::Aufstellungsassistent:
         // Switched on, the assistant lines the first team up at once for its current match.
@@ -226,9 +232,9 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         }
         return 0;
     case B::FernsehgeldWunsch: return wert(m_iFernsehgeldWunsch);
-    case B::HalbzeitprogrammKosten: return wert(m_iHalbzeitprogrammKosten);
-    case B::Teampraemie: return wert(m_iTeampraemieProSpieler);
-    case B::Siegpraemie: return wert(m_iSiegpraemieProSpieler);
+    case B::HalbzeitprogrammKosten: return betrag(m_iHalbzeitprogrammKosten);
+    case B::Teampraemie: return betrag(m_iTeampraemieProSpieler);
+    case B::Siegpraemie: return betrag(m_iSiegpraemieProSpieler);
     case B::Schalter9:
         Speichere(m_u8Assistenten2,
                   static_cast<std::uint8_t>(daten.Leer() ? m_u8Assistenten2 & ~2 : m_u8Assistenten2 | 2));

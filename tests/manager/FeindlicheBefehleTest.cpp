@@ -1253,8 +1253,9 @@ TEST_F(FeindlicheBefehle, AClubThatAnotherManagerOwnsIsNeitherSoldToNorRunByHim)
     EXPECT_EQ(fremder->GetPrivatvermoegen(), 100'000'000);
 }
 
-// A list's amount is its entries times the manager's amount per player, which the front end sets to any number: the
-// product is the nearest that the answer's 32 bits hold, never a wrapped one of the other sign.
+// A list's amount is its entries times the manager's amount per player, which the front end sets to any number not
+// below nothing (one below leaves the amount before): the product is the nearest that the answer's 32 bits hold, never
+// a wrapped one of the other sign.
 TEST_F(FeindlicheBefehle, AListsAmountIsTheNearestThatItsBitsHold) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = *Welt().User();
@@ -1267,7 +1268,7 @@ TEST_F(FeindlicheBefehle, AListsAmountIsTheNearestThatItsBitsHold) {
     } faelle[] = {{1000, 3, 3000},
                   {kGroesste, 1, kGroesste},
                   {kGroesste, 3, kGroesste},
-                  {kKleinste, 2, kKleinste},
+                  {kKleinste, 2, kGroesste},
                   {kGroesste / 2 + 1, 2, kGroesste}};
     for (const auto& fall : faelle) {
         Bytes daten = Zahlen({fall.betrag});

@@ -1,4 +1,4 @@
-// The sums that a manager's commands make his club or himself pay, taken as the front end sends them.
+// The sums that a manager's commands make his club or himself pay.
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "manager/User.h"
@@ -41,11 +41,12 @@ std::vector<std::uint8_t> Bytes(const T& wert) {
 
 } // namespace
 
-// A premium, a half-time programme, fan care, a loan and a deposit are taken with the sums the front end sends, below
-// nothing too: fan care is added to, so that fewer units give back what they cost, and the sums of a loan or a deposit
-// are booked as they stand, converted to whole units, where a sum that is no number counts as none. The account
-// follows the sign of what is booked, the book of its category grows by its size.
-TEST_F(Managergeld, TheSumsOfPremiumsFanCareLoansAndDepositsAreTakenAsSentBelowNothingToo) {
+// The premiums and the half-time programme that his club pays at a match are never below nothing. Fan care, a loan
+// and a deposit are taken with the sums the front end sends: fan care is added to, so that fewer units give back what
+// they cost, and the sums of a loan or a deposit are booked as they stand, converted to whole units, where a sum that
+// is no number counts as none. The account follows the sign of what is booked, the book of its category grows by its
+// size.
+TEST_F(Managergeld, AMatchsPremiumsAreNeverBelowNothingAndTheSumsOfFanCareLoansAndDepositsAreTakenAsSent) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();
     CVerein* const verein = user.GetVereinObjekt();
@@ -55,18 +56,24 @@ TEST_F(Managergeld, TheSumsOfPremiumsFanCareLoansAndDepositsAreTakenAsSentBelowN
     const std::int32_t u = user.GetId(), v = verein->GetId();
     constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
 
-    // The manager's own values for a match: each is the value sent.
+    // The manager's own sums for a match, which his club pays: each is the sum sent, and one below nothing, which
+    // would be paid to the club after every match, leaves the sum before.
     struct SWert {
         UserBefehl befehl;
         std::int32_t& feld;
     };
     for (const SWert fall : {SWert{UserBefehl::HalbzeitprogrammKosten, user.m_iHalbzeitprogrammKosten},
                              SWert{UserBefehl::Teampraemie, user.m_iTeampraemieProSpieler},
-                             SWert{UserBefehl::Siegpraemie, user.m_iSiegpraemieProSpieler}})
-        for (const std::int32_t wert : {-1, kKleinste, 2'000}) {
-            Welt().befehle->Sende(Adressat::User, u, fall.befehl, wert);
-            EXPECT_EQ(fall.feld, wert) << static_cast<std::uint32_t>(fall.befehl);
+                             SWert{UserBefehl::Siegpraemie, user.m_iSiegpraemieProSpieler}}) {
+        struct SSchritt {
+            std::int32_t gesendet, danach;
+        };
+        for (const SSchritt schritt : {SSchritt{2'000, 2'000}, SSchritt{-1, 2'000}, SSchritt{kKleinste, 2'000},
+                                       SSchritt{0, 0}, SSchritt{-2'000, 0}, SSchritt{700, 700}}) {
+            Welt().befehle->Sende(Adressat::User, u, fall.befehl, schritt.gesendet);
+            EXPECT_EQ(fall.feld, schritt.danach) << static_cast<std::uint32_t>(fall.befehl) << " " << schritt.gesendet;
         }
+    }
 
     // Fan care adds the units sent, and books 20 a unit.
     for (const std::int32_t einheiten : {3, -1, -2}) {
