@@ -58,22 +58,15 @@ CTeam* Profis(const CVerein* verein) { return verein ? Finde<CTeam>(verein->GetP
 std::uint64_t Marktwerte(const CKader* kader) {
     std::uint64_t summe = 0;
     if (!kader) return summe;
-    std::vector<int> ids;
-    kader->GetSpielerIds(ids);
-    // A player's value reads him and his contract, each somewhere else in memory. Finding a player changes nothing,
-    // so the squad's players are found first and asked for together, then their contracts' slots and then their
-    // contracts: the reads overlap instead of waiting one after the other.
-    std::vector<const CSpieler*> spieler;
-    spieler.reserve(ids.size());
-    for (const int id : ids) spieler.push_back(Finde<CSpieler>(id));
-    for (const CSpieler* s : spieler)
-        if (s) s->HoleTagesformVor();
-    for (const CSpieler* s : spieler)
-        if (s) s->HoleVertragsplaetzeVor();
-    for (const CSpieler* s : spieler)
-        if (s) s->HoleVertraegeVor();
-    for (const CSpieler* s : spieler)
-        if (s) summe += s->GetMarktwert(true, 0);
+    // The squad's own players: one called up to the first team is a player of his own squad, and counted there.
+    const std::vector<CSpieler*> spieler = kader->Spieler();
+    // A player's value reads him and his contract, each somewhere else in memory: the squad's players are asked for
+    // together, then their contracts' slots and then their contracts, so that the reads overlap instead of waiting
+    // one after the other.
+    for (const CSpieler* s : spieler) s->HoleTagesformVor();
+    for (const CSpieler* s : spieler) s->HoleVertragsplaetzeVor();
+    for (const CSpieler* s : spieler) s->HoleVertraegeVor();
+    for (const CSpieler* s : spieler) summe += s->GetMarktwert(true, 0);
     return summe;
 }
 

@@ -1,5 +1,6 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Gleitzahl.h"
@@ -635,6 +636,27 @@ TEST_F(Lager, ACalledUpPlayerIsListedOnceInEachSquadsList) {
         EXPECT_TRUE(einmal(verfuegbar, amateur) && einmal(verfuegbar, eigener)) << alle;
         EXPECT_EQ(std::set(verfuegbar.begin(), verfuegbar.end()).size(), verfuegbar.size()) << alle;
     }
+}
+
+// A club's squads are worth their players' market values, each player once: one called up to the first team is still
+// one player of his amateurs, and his call-up adds nothing to the club's value on the stock market.
+TEST_F(Lager, ACallUpLeavesTheSquadsValueOnTheStockMarketAsItWas) {
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    CSpieler* amateur = Spieler().back();
+    m_pTeam->RemoveSpieler(amateur, true);
+    amateure->AddSpieler(amateur, true);
+    ASSERT_GT(amateur->GetMarktwert(true, 0), 0);
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
+    teile->SetVereinId(m_pVerein->GetId());
+    NSpielkern_dll::CBoerse* boerse = NSpielkern_dll::CBoerse::Boersengang(m_pVerein->GetId());
+    ASSERT_NE(boerse, nullptr);
+    const std::uint64_t wert = boerse->BerechneKaderwert();
+    teile->AddBonusspieler(amateur->GetId());
+    ASSERT_EQ(teile->GetAnzahlBonusspieler(), 1);
+    EXPECT_EQ(boerse->BerechneKaderwert(), wert);
+    boerse->Entfernen();
 }
 
 // Call-ups and training groups that name a player of another club, as a savegame may, or one of the club's own players
