@@ -137,13 +137,20 @@ bool CEreignisEinzelgespraechMitSpieler::Execute() {
     if (!m_bGefragt) {
         m_bGefragt = true;
         m_bWartet = true;
-        const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
         // A player who has gone meanwhile has nothing to talk about.
-        if (!spieler || !IstGespraechspartner(*spieler)) return m_bWartet = false;
-        FrageAn(m_iUserId);
-        SendeAnUser(Signal::EinzelgespraechThemen, m_iUserId, m_iSpielerId, ErstelleThemen(*spieler));
+        if (!Frage()) return m_bWartet = false;
+    } else if (std::exchange(m_bErneutFragen, false) && m_bWartet) {
+        Frage();
     }
     return m_bWartet;
+}
+
+bool CEreignisEinzelgespraechMitSpieler::Frage() {
+    const CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
+    if (!spieler || !IstGespraechspartner(*spieler)) return false;
+    FrageAn(m_iUserId);
+    SendeAnUser(Signal::EinzelgespraechThemen, m_iUserId, m_iSpielerId, ErstelleThemen(*spieler));
+    return true;
 }
 
 void CEreignisEinzelgespraechMitSpieler::VerarbeiteAntwort(CBefehlsDaten antwort) {

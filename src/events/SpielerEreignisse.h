@@ -80,9 +80,13 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_iSpielerId, m_bGefragt, m_bWartet, m_u32Thema);
+        // Loaded while the topics are offered: the front end of the loaded game is offered them again.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartet;
     }
 
 private:
+    /// Offers the manager the topics of the talk; false when the player is no partner for it.
+    bool Frage();
     void FuehreGespraech() const;
     bool IstGespraechspartner(const CSpieler& spieler) const;
 
@@ -91,6 +95,7 @@ private:
     bool m_bGefragt = false;
     bool m_bWartet = false;
     std::uint32_t m_u32Thema = 0;
+    bool m_bErneutFragen = false;
 };
 
 /// Tells a manager which of his players have been called up; -1 stands for any competition.

@@ -182,8 +182,21 @@ bool CEreignisTorwarttraining::Execute() {
     return false;
 }
 
+CUser* CEreignisTrainingslager::Manager(const CTrainingslager& lager) const {
+    // Only the club's current manager hears of it, and only from his own queue.
+    const CTeam* const team = GetTeam(lager.GetTeamId());
+    const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+    return verein ? VereinDesManagers(*verein, *this) : nullptr;
+}
+
 bool CEreignisTrainingslager::Execute() {
-    if (m_bGelaufen) return m_bWartet;
+    if (m_bGelaufen) {
+        const CTrainingslager* const lager =
+            std::exchange(m_bErneutFragen, false) && m_bWartet ? Finde<CTrainingslager>(m_iLagerId) : nullptr;
+        if (const CUser* manager = lager ? Manager(*lager) : nullptr)
+            SendeAnUser(Signal::TrainingslagerEnde, manager->GetId(), m_iLagerId);
+        return m_bWartet;
+    }
     m_bGelaufen = true;
     CTrainingslager* const lager = Finde<CTrainingslager>(m_iLagerId);
     if (!lager) return m_bWartet = false;
@@ -193,10 +206,7 @@ bool CEreignisTrainingslager::Execute() {
     const std::int64_t heute = Heute().GetJulianisch();
     const std::int64_t beginn = lager->GetBeginn().GetJulianisch();
     const std::int64_t ende = lager->GetEnde().GetJulianisch();
-    // Only the club's current manager hears of it, and only from his own queue.
-    const CTeam* const team = GetTeam(lager->GetTeamId());
-    const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
-    CUser* const manager = verein ? VereinDesManagers(*verein, *this) : nullptr;
+    CUser* const manager = Manager(*lager);
     if (!m_bEnde) {
         if (beginn <= heute && heute <= ende) lager->Beginn(manager != nullptr);
         return m_bWartet = false;

@@ -4,6 +4,7 @@
 #include "spielkern/TrainingsTyp.h"
 
 class CSpieler;
+class CTrainingslager;
 
 /// One training unit of a manager's team: at hours 8, 13 and 18 of every day.
 class CEreignisTraining final
@@ -65,13 +66,19 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iLagerId, m_bEnde, m_bWartet, m_bGelaufen);
+        // Loaded while the manager is asked to read the camp's report: the front end of the loaded game is asked again.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGelaufen && m_bWartet;
     }
 
 private:
+    /// The manager of the camp's team, when the camp's record sits in his queue; null otherwise.
+    CUser* Manager(const CTrainingslager& lager) const;
+
     std::int32_t m_iLagerId = -1;
     bool m_bEnde = false;
     bool m_bWartet = false;
     bool m_bGelaufen = false;
+    bool m_bErneutFragen = false;
 };
 
 /// Weekly: the amateur coach writes his focus into two units of the plan.

@@ -8,6 +8,7 @@
 #include "events/KarriereEreignisse.h"
 #include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/TrainingsEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/Verwaltung.h"
@@ -590,6 +591,27 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
         // The season opens for the managers, who are asked to begin it; his answer sells the season tickets.
         {"saisonstart", Signal::SaisonstartUser, false,
          [](CTestwelt&, IVerein&) { PlaneEreignis<CEreignisSaisonstartUser>(MorgenUm(13)); }, antwortU32(0)},
+        // He has booked a talk with one of his players, who offers him the topics; he takes the first.
+        {"einzelgespraech", Signal::EinzelgespraechThemen, false,
+         [](CTestwelt& welt, IVerein&) {
+             const std::int32_t spielerId = Manager(welt).GetProfis()->Spieler().front()->GetId();
+             Manager(welt).Plane<CEreignisEinzelgespraechMitSpieler>(MorgenUm(10), welt.userId, spielerId);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
+             std::int32_t spielerId = -1;
+             std::uint32_t anzahl = 0, thema = 0;
+             CZornaSignalPacket(paket.data(), paket.size()).Pop(spielerId, anzahl, thema);
+             welt.Befehle().Antworte(thema);
+         },
+         Signal::EinzelgespraechErgebnis},
+        // His first team's training camp of two days ends, and he is asked to read its report.
+        {"trainingslager", Signal::TrainingslagerEnde, false,
+         [](CTestwelt& welt, IVerein&) {
+             const STrainingslagerBefehl lager{0, *welt.Logik().GetDatum() + 1, *welt.Logik().GetDatum() + 2};
+             welt.Befehle().Sende(Adressat::Team, Manager(welt).GetProfis()->GetId(), TeamBefehl::BucheTrainingslager,
+                                  lager);
+         },
+         antwortU32(0)},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
