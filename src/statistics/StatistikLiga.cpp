@@ -67,8 +67,10 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     for (const ISpielbericht* spiel : spiele) {
         const CSpielbericht& bericht = *Konkret(spiel);
         const std::vector<int> heim = bericht.EingesetzteSpieler(0);
+        // Each by the rating the report gives him, from 100 to 600 in steps of 50: a savegame's grade beyond the
+        // ratings counts as the rating it gives, and two grades of one rating tie as two such ratings do.
         for (const auto& [id, note] : bericht.Noten())
-            benotet.push_back({nullptr, id, note, bericht.GetTeamId(Enthaelt(heim, id) ? 0 : 1)});
+            benotet.push_back({nullptr, id, bericht.GetNote(id), bericht.GetTeamId(Enthaelt(heim, id) ? 0 : 1)});
     }
     // Their slots in the table by ID lie all over memory, and so do they: each slot is asked for some players ahead
     // of his turn, and what is read of him below as soon as he is found.

@@ -11,6 +11,7 @@
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "support/Benotet.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -324,6 +325,99 @@ TEST_F(Ligasaison, AnEmptyMatchdayHasAnElevenOfEmptyPlaces) {
     CStatistikLigaSaison::BildeElfDesSpieltags(elf, {});
     for (const auto& platz : elf)
         EXPECT_EQ(std::tuple(int(platz.Spieler), platz.TeamId, platz.Wert), std::tuple(-1, -1, 350));
+}
+
+// The eleven of a matchday takes each part's best ratings, at most three players of a team; among equal ratings that
+// are more than the places left the lot decides, one draw for each of them taken. A grade counts as the rating the
+// report gives it, from 100 to 600 in steps of 50.
+TEST(ElfDesSpieltags, TakesTheBestRatingsAtMostThreeOfATeamAndDrawsAmongEqualOnes) {
+    SKleineLiga welt;
+    // Team 0 has four defenders.
+    std::vector<int> abwehr{welt.Id(0, 1), welt.Id(0, 2)};
+    for (int i = 0; i < 2; ++i) {
+        CSpieler* s = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+        s->SetMannschaftsteil(MannschaftsteilTyp::Abwehr);
+        welt.teams[0]->AddSpieler(s, true);
+        abwehr.push_back(s->GetId());
+    }
+    using Noten = std::vector<std::uint16_t>;
+    const auto bericht = [&](int heim, int gast, const Noten& heimNoten, const Noten& gastNoten, int id) {
+        CSpielbericht vorbild;
+        vorbild.SetArt(SpielTyp::Liga);
+        vorbild.SetWettbewerbId(welt.liga->GetId());
+        vorbild.SetTeam1Id(welt.teams[heim]->GetId());
+        vorbild.SetTeam2Id(welt.teams[gast]->GetId());
+        std::vector<std::pair<std::int32_t, std::uint16_t>> noten;
+        for (int seite : {0, 1}) {
+            const int team = seite == 0 ? heim : gast;
+            std::vector<int> ids;
+            for (int nummer = 0; nummer < std::ssize(SKleineLiga::kAufstellung); ++nummer) {
+                vorbild.AddAufstellungseintrag(seite, welt.Id(team, nummer), SKleineLiga::kAufstellung[nummer]);
+                ids.push_back(welt.Id(team, nummer));
+            }
+            if (team == 0)
+                for (int id : {abwehr[2], abwehr[3]}) {
+                    vorbild.AddAufstellungseintrag(seite, id, MannschaftsteilTyp::Abwehr);
+                    ids.push_back(id);
+                }
+            const Noten& seine = seite == 0 ? heimNoten : gastNoten;
+            for (std::size_t i = 0; i < ids.size(); ++i) noten.emplace_back(ids[i], seine[i]);
+        }
+        std::ranges::sort(noten);
+        return Gelesen(SatzMitNoten(vorbild, noten), id);
+    };
+    // By number: goalkeeper, two defenders, two midfielders, two forwards, then team 0's two other defenders.
+    const auto erstes = bericht(0, 1, {300, 100, 100, 100, 100, 100, 100, 100, 100},
+                                {350, 150, 200, 200, 260, 100, 100}, CRegisterKern::ERSTE_ID + 5001);
+    const auto zweites = bericht(2, 3, {250, 300, 300, 300, 300, 400, 400}, {299, 350, 350, 500, 500, 150, 200},
+                                 CRegisterKern::ERSTE_ID + 5002);
+    const auto team = [&](int t) { return welt.teams[t]->GetId(); };
+
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        g_Random.Seed(seed);
+        CRandom los = g_Random;
+        using Platz = std::tuple<int, int, int>;
+        std::vector<Platz> erwartet;
+        // The goalkeepers of teams 2 and 3 share the best rating, 250, for the one place.
+        const int torwart = los.Modulo(2) == 0 ? 2 : 3;
+        erwartet.emplace_back(welt.Id(torwart, 0), team(torwart), 250);
+        // Team 0's four defenders share the best rating for the four places: three of them are drawn in, the fourth
+        // is drawn and passed over; the last place is drawn among the one next best.
+        std::vector<int> gleich = abwehr;
+        for (std::uint32_t n = 4; n > 0; --n) {
+            const auto gezogen = gleich.begin() + los.Modulo(n);
+            if (n > 1) erwartet.emplace_back(*gezogen, team(0), 100);
+            gleich.erase(gezogen);
+        }
+        los.Modulo(1);
+        erwartet.emplace_back(welt.Id(1, 1), team(1), 150);
+        // Team 0 has its three: its midfielders and forwards, the best, are passed over. Team 1's two midfielders
+        // are the next, and make its three; team 2's two share the rating of the two places left.
+        erwartet.emplace_back(welt.Id(1, 3), team(1), 200);
+        erwartet.emplace_back(welt.Id(1, 4), team(1), 250);
+        std::vector<int> mitte{welt.Id(2, 3), welt.Id(2, 4)};
+        const auto zuerst = mitte.begin() + los.Modulo(2);
+        erwartet.emplace_back(*zuerst, team(2), 300);
+        mitte.erase(zuerst);
+        los.Modulo(1);
+        erwartet.emplace_back(mitte.front(), team(2), 300);
+        // Team 1's forwards are passed over too: team 3's take the attack, the last place by one more draw.
+        erwartet.emplace_back(welt.Id(3, 5), team(3), 150);
+        los.Modulo(1);
+        erwartet.emplace_back(welt.Id(3, 6), team(3), 200);
+
+        SElfDesSpieltags elf;
+        CStatistikLigaSaison::BildeElfDesSpieltags(elf, {erstes.get(), zweites.get()});
+        std::vector<Platz> plaetze;
+        for (const auto& platz : elf) plaetze.emplace_back(int(platz.Spieler), platz.TeamId, platz.Wert);
+        EXPECT_EQ(plaetze, erwartet);
+        EXPECT_EQ(g_Random.GetPosition(), los.GetPosition()) << "one draw for each tied candidate taken";
+    }
+    for (int id : {abwehr[2], abwehr[3]}) {
+        welt.teams[0]->RemoveSpieler(Finde<CSpieler>(id), true);
+        Verwaltung<CSpieler>().Remove(id);
+    }
 }
 
 TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {
