@@ -6,6 +6,7 @@
 #include "contracts/Vertrag.h"
 #include "economy/Vereinskapital.h"
 #include "events/KalenderEreignisse.h"
+#include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
@@ -202,8 +203,9 @@ void CIllegales::Einzahlen(std::int32_t betrag) {
 }
 
 std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
-    // A meeting gone by would never come, and still count as made.
-    if (!m_pUser || GetKontaktStatus() != KontaktStatus::Moeglich || datum < Heute()) return -1;
+    // A meeting gone by, or beyond the calendar's last year, would never come, and still count as made; one on an
+    // hour that no day has would set the game's clock to that hour.
+    if (!m_pUser || GetKontaktStatus() != KontaktStatus::Moeglich || !KannTerminKommen(datum)) return -1;
     CTermine* termine = m_pUser->GetTermineObjekt();
     const STerminPosition position = STerminPosition::ZurStunde(datum);
     if (!termine || !termine->IstFrei(position, 1)) return -1;

@@ -10,9 +10,10 @@ CDatum Beginn(const STerminPosition& position) {
     return position.datum.MitOrdnung(STerminPosition::Stunde(position.teil));
 }
 
-/// A slot that is free and has not begun: the calendar's event of one gone by would never come.
+/// A slot that is free and has not begun: the calendar's event of one gone by would never come, nor would one beyond
+/// the calendar's last year.
 bool IstFrei(const CUser& user, const STerminPosition& position, int teile = 1) {
-    return user.GetTermineObjekt() && position.teil >= 0 && position.teil <= 2 && Beginn(position) >= Heute() &&
+    return user.GetTermineObjekt() && position.teil >= 0 && position.teil <= 2 && KannTerminKommen(Beginn(position)) &&
            user.GetTermineObjekt()->IstFrei(position, teile);
 }
 
@@ -53,8 +54,10 @@ CDatum CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
     const bool tagesteil = datum.GetOrdnung() <= 2;
     const STerminPosition position{datum, tagesteil ? datum.GetOrdnung() : 0};
     const CDatum beginn = tagesteil ? Beginn(position) : datum;
-    // A taken slot keeps its appointment, and the front end gets its own date back: nothing was booked.
-    if (beginn < Heute() || !GetTermineObjekt()->IstFrei(position, GetKalenderKategorie(art))) return datum;
+    // A taken slot keeps its appointment, and the front end gets its own date back: nothing was booked. Nor is an
+    // hour that no day has, or a year beyond the calendar's last: the event would set the game's clock to that
+    // hour when it ran, or never come.
+    if (!KannTerminKommen(beginn) || !GetTermineObjekt()->IstFrei(position, GetKalenderKategorie(art))) return datum;
     GetTermineObjekt()->BucheTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
     MarkChanged();
     return beginn;
@@ -305,8 +308,10 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
 std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum) {
     // He talks to the players whom he lines up.
     CSpieler* spieler = Finde<CSpieler>(spielerId);
+    // Nor on an hour that no day has, or in a year beyond the calendar's last: the talk would set the game's clock to
+    // that hour, or never come while the player waited for it.
     if (!spieler || !IstSeinSpieler(*this, *spieler) || spieler->EinzelgespraechMitUser() || !GetTermineObjekt() ||
-        datum < Heute())
+        !KannTerminKommen(datum))
         return 0;
     const int stunde = datum.GetOrdnung();
     const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};

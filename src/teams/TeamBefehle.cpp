@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "events/EreignisSpielberechnung.h"
+#include "events/TransferEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "game/BefehlsHandler.h"
@@ -456,10 +457,11 @@ int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
     bool gebucht = false;
     MitMindestens<SFreundschaftsspielAnfrage>(
         offsetof(SFreundschaftsspielAnfrage, m_au8Reserviert), daten, [&](SFreundschaftsspielAnfrage anfrage) {
-            // The team asks for its own match; one on an hour gone by would never be played, and the fee is the
+            // The team asks for its own match; one on an hour gone by, or beyond the calendar's last year, would
+            // never be played, and one on an hour that no day has would set the game's clock to it. The fee is the
             // home club's to its guest, never the other way.
             if (anfrage.m_iTeamId != team.GetId() || !GetTeam(anfrage.m_iGegnerId) ||
-                anfrage.m_iTeamId == anfrage.m_iGegnerId || anfrage.m_Datum < Heute() || anfrage.m_iGage < 0)
+                anfrage.m_iTeamId == anfrage.m_iGegnerId || !KannTerminKommen(anfrage.m_Datum) || anfrage.m_iGage < 0)
                 return;
             // A team that asks to play away names a fee that its host pays: never more than the table offers it.
             const CTeam& gegner = *GetTeam(anfrage.m_iGegnerId);

@@ -467,6 +467,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("fan club meeting gone by", Ziel::Manager, UB::Fanclubtreffen, Roh(vorbei(2))));
     faelle.push_back(An("autographs gone by", Ziel::Manager, UB::Autogrammstunde, Roh(vorbei(3))));
     faelle.push_back(An("general manager gone by", Ziel::Manager, UB::Vertragsgespraech, Roh(vorbei(4)), 3));
+    // ... or beyond the calendar's last year, which never comes.
+    const auto nie = [&](int tage) {
+        return STerminPosition{heuteDatum + (3'000'000 + tage), STerminPosition::kAbend};
+    };
+    faelle.push_back(An("fan club meeting beyond year 9999", Ziel::Manager, UB::Fanclubtreffen, Roh(nie(2))));
+    faelle.push_back(An("autographs beyond year 9999", Ziel::Manager, UB::Autogrammstunde, Roh(nie(3))));
+    faelle.push_back(An("general manager beyond year 9999", Ziel::Manager, UB::Vertragsgespraech, Roh(nie(4)), 3));
     if (Welt().Logik().GetListenAnzahl() > 0)
         faelle.push_back(An("training camp gone by", Ziel::Team, TB::BucheTrainingslager,
                             Roh(STrainingslagerBefehl{0, heuteDatum - 8, heuteDatum - 2})));
@@ -497,6 +504,19 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                               std::nullopt});
     faelle.push_back(
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
+    // The same hours and years are none for a talk with a player, an illegal contact or a club event; each on days
+    // of its own, lest one that is booked leave the next no room.
+    const auto unmoeglich = [&](int tag) {
+        return std::array<std::pair<std::string, CDatum>, 3>{
+            {{"at hour 24", (heuteDatum + tag).MitOrdnung(24)},
+             {"at hour 255", (heuteDatum + tag + 1).MitOrdnung(255)},
+             {"beyond year 9999", (heuteDatum + (3'000'000 + tag)).MitOrdnung(13)}}};
+    };
+    for (const auto& [wann, datum] : unmoeglich(30))
+        faelle.push_back(
+            An("talk " + wann, Ziel::Manager, UB::Einzelgespraech, Roh(SEinzelgespraechBefehl{eigenerSpieler, datum})));
+    for (const auto& [wann, datum] : unmoeglich(40))
+        faelle.push_back(An("illegal contact " + wann, Ziel::Manager, UB::IllegalerKontakt, Roh(datum)));
     // What the game enters in his calendar itself, on a free slot to come: a course's evenings, a talk on his
     // contract, a visit to an injured player, a club's offer.
     int tag = 9;
@@ -510,6 +530,10 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     }
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
                         Roh(STerminBefehl{vorbei(5), Zahl(TerminArt::ErsteVeranstaltung)})));
+    // A club event's hour byte names a day part or an hour.
+    for (const auto& [wann, datum] : unmoeglich(50))
+        faelle.push_back(An("club event " + wann, Ziel::Manager, UB::Veranstaltung,
+                            Roh(STerminBefehl{{datum}, Zahl(TerminArt::ErsteVeranstaltung)})));
     // Talks with a club that would have him, in the last season of his contract, on a slot gone by or on none of
     // the day's three: the slot is refused before the club is asked, so nothing is drawn and no club has refused.
     CTrainerVertrag* const trainervertrag = user.GetLaufenderVertrag();
@@ -567,6 +591,9 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     ASSERT_FALSE(fremdeMannschaft.IstTerminFrei(verabredet.m_Datum));
     freundschaftsspiel("friendly of two other clubs", fremder->GetProfisId(), dritter->GetProfisId(), bald, 0);
     freundschaftsspiel("friendly gone by", profis.GetId(), fremder->GetProfisId(), (heuteDatum - 3).MitOrdnung(18), 0);
+    freundschaftsspiel("friendly at hour 24", profis.GetId(), fremder->GetProfisId(), beidenFrei.MitOrdnung(24), 0);
+    freundschaftsspiel("friendly beyond year 9999", profis.GetId(), fremder->GetProfisId(),
+                       (beidenFrei + 3'000'000).MitOrdnung(18), 0);
     for (const std::int32_t gage : {-1, kKleinste})
         freundschaftsspiel("friendly at home for a fee of " + std::to_string(gage), profis.GetId(),
                            fremder->GetProfisId(), bald, gage);
@@ -1785,16 +1812,19 @@ TEST_F(FeindlicheBefehle, ASponsorIsBookedOnceWhileHisAppointmentWaits) {
     const auto termine = [&] { return user.m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::SponsorenTermin).size(); };
     const std::size_t vorher = termine();
     int tag = 3;
-    const auto buche = [&](std::int32_t vertragId, SponsorenterminArt art) {
-        return user.BucheSponsorentermin(vertragId, {*Welt().Logik().GetDatum() + tag++, 0}, Zahl(art));
+    const auto buche = [&](std::int32_t vertragId, SponsorenterminArt art, int spaeter) {
+        return user.BucheSponsorentermin(vertragId, {*Welt().Logik().GetDatum() + (spaeter + tag++), 0}, Zahl(art));
     };
     struct SFall {
         const char* name;
         std::int32_t vertragId;
         SponsorenterminArt art;
         std::int32_t ergebnis;
+        int spaeter = 0; ///< Days beyond the next free one.
     };
     const SFall faelle[] = {
+        // A day beyond the calendar's last year never comes: its appointment would hold the sponsor for good.
+        {"asked for a fee beyond year 9999", vertraege[0], SponsorenterminArt::Zahlung, 4, 3'000'000},
         {"asked for a fee", vertraege[0], SponsorenterminArt::Zahlung, 1},
         {"asked for the fee again", vertraege[0], SponsorenterminArt::Zahlung, 3},
         {"then for the bonus", vertraege[0], SponsorenterminArt::Bonus, 3},
@@ -1804,7 +1834,7 @@ TEST_F(FeindlicheBefehle, ASponsorIsBookedOnceWhileHisAppointmentWaits) {
     std::size_t gebucht = 0;
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(buche(fall.vertragId, fall.art), fall.ergebnis);
+        EXPECT_EQ(buche(fall.vertragId, fall.art, fall.spaeter), fall.ergebnis);
         gebucht += fall.ergebnis == 1;
         EXPECT_EQ(termine(), vorher + gebucht);
     }
