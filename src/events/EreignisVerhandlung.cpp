@@ -615,8 +615,11 @@ STransferAngebot CEreignisVerhandlung::AntwortKaeufer(CVerhandlung& v, STransfer
     const std::int64_t abzug = raten > 0                   ? preis * raten * raten / 100
                                : antwort.GetProzente() > 0 ? preis * antwort.GetProzente() / 100
                                                            : std::max(antwort.nachzahlung, 0);
-    antwort.abloese = static_cast<std::uint32_t>(preis - abzug);
-    if ((preis - abzug) * 100 / wert > 98) {
+    // A deferred payment beyond the price leaves nothing to pay now: below nothing, the fee wrapped round to billions,
+    // which the manager could accept.
+    const std::int64_t sofort = std::max<std::int64_t>(preis - abzug, 0);
+    antwort.abloese = static_cast<std::uint32_t>(sofort);
+    if (sofort * 100 / wert > 98) {
         antwort.NimmAn();
         antwort.reaktion = 0;
     }

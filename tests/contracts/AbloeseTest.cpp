@@ -302,6 +302,42 @@ TEST_F(Abloese, AComputerBuyersBidNearTheTopOf32BitsRisesToTheMostTheyHold) {
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
 }
 
+// A computer buyer's bid pays its price less the deferred payment that its last bid named: a deferred payment beyond
+// the price, as a savegame may hold it, leaves a fee of nothing, where the difference wrapped round to billions that
+// the manager could accept.
+TEST_F(Abloese, AComputerBuyersDeferredPaymentBeyondItsPriceLeavesAFeeOfNothing) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CEreignisVerhandlung ereignis;
+    const std::int32_t id = OeffneGespraech(ereignis, NeuerVerkauf());
+    ASSERT_NE(Finde<NVerhandlung::CVerhandlung>(id), nullptr);
+    const auto eroeffnung = Eroeffnungsgebot();
+    ASSERT_TRUE(eroeffnung) << "the computer buyer opens";
+    ASSERT_LT(eroeffnung->abloese, 1'000'000'000u);
+
+    // The opening bid without clauses, and with 2,000,000,000 to be paid later: more than any price of this player.
+    STransferAngebot spaeter = *eroeffnung;
+    spaeter.nachzahlung = 2'000'000'000;
+    spaeter.SetProzente(STransferAngebot::kOhne);
+    spaeter.SetRaten(STransferAngebot::kOhne);
+    CEreignisVerhandlung geladen;
+    ASSERT_TRUE(LadeVeraendert(ereignis, *eroeffnung, spaeter, geladen));
+
+    // He asks twice the bid and names no clause, so the buyer keeps the terms of its last bid.
+    const STransferAngebot forderung = Angebot(eroeffnung->abloese * 2, STransferAngebot::kOhne,
+                                               STransferAngebot::kOhne, STransferAngebot::kOhne, false);
+    const std::size_t vorher = welt.Alle(Signal::AngebotKaeufer).size();
+    geladen.VerarbeiteAntwort(CBefehlsDaten(&forderung, sizeof forderung));
+    const auto gebote = welt.Alle(Signal::AngebotKaeufer);
+    ASSERT_EQ(gebote.size(), vorher + 1) << "the buyer replies";
+    const auto gebot = gebote.back()->Wert<STransferAngebot>();
+    EXPECT_EQ(gebot.nachzahlung, spaeter.nachzahlung);
+    EXPECT_EQ(gebot.abloese, 0u);
+    EXPECT_FALSE(gebot.IstAngenommen());
+    if (Finde<NVerhandlung::CVerhandlung>(id))
+        welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+}
+
 // A computer buyer raises the share of a resale that it offers by five points at a time, up to the most that the
 // clause's five signed bits hold: past them the share wrapped round to one below nothing, which is no clause at all.
 TEST_F(Abloese, AComputerBuyersShareOfAResaleRisesNoFurtherThanItsBitsHold) {
