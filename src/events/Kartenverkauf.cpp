@@ -219,7 +219,10 @@ private:
             if (gegner->GetLandId() != m_Team.GetLandId()) anteil /= 2;
         }
         const int gesamt = Verkauft(eintrag, eintrag.m_iDauerkarten);
-        const int gast = ZuInt(static_cast<float>(gesamt - basis) * anteil + 0.5f) + basis;
+        // The guests' travelling supporters are among the crowd sold so far: a club that cares for more of them than
+        // that fills the ground with its own, and leaves no home spectators below none.
+        const int gast =
+            std::clamp(ZuInt(static_cast<float>(gesamt - basis) * anteil + 0.5f) + basis, 0, std::max(gesamt, 0));
         eintrag.m_iZuschauerGast = gast;
         eintrag.m_iZuschauerHeim = gesamt - gast;
     }

@@ -109,6 +109,33 @@ TEST_F(KartenverkaufTest, ADaysAdvanceSaleForALeagueHomeMatchBooksItsTicketsAsLe
     EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES), 0);
 }
 
+// The guests' travelling supporters, that their manager's fan care counts, are part of the crowd sold so far: a guest
+// who cares for more of them than the ground has sold fills it with his own, and leaves no home spectators below none.
+TEST_F(KartenverkaufTest, TravellingSupportersBeyondTheCrowdSoldFillItAndLeaveNoHomeSpectatorsBelowNone) {
+    CVerein* const gastverein = gaeste[0]->GetVereinObjekt();
+    CVereinsbestandteileUser* const gastteile =
+        Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+    gastverein->SetVereinsbestandteileUserId(gastteile->GetId());
+    gastteile->AddFanbetreuung(100000);
+    ASSERT_EQ(GetVereinsbestandteileUser(gastverein), gastteile);
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 1;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_eSeite = Spielort::Heim;
+    team->AddTermin(termin);
+    LaufeBeimManager<CEreignisUserKartenverkaeufeBerechnen>(user->GetId());
+    ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    const SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
+    const int gesamt =
+        std::accumulate(std::begin(eintrag.m_aiVerkauft), std::end(eintrag.m_aiVerkauft), eintrag.m_iDauerkarten);
+    ASSERT_GT(gesamt, 0);
+    ASSERT_LT(gesamt, 100000);
+    EXPECT_EQ(eintrag.m_iZuschauerGast, gesamt);
+    EXPECT_EQ(eintrag.m_iZuschauerHeim, 0);
+    Verwaltung<CVereinsbestandteileUser>().Remove(gastteile->GetId());
+}
+
 // The advance sales are those of the manager's own club, in his own queue: a sale that names him from another
 // manager's queue, or from the main queue, sells no ticket.
 TEST_F(KartenverkaufTest, TheAdvanceSaleRunsOnlyFromTheQueueOfTheManagerWhoseClubItIs) {
