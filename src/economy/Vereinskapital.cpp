@@ -145,10 +145,7 @@ std::int64_t Summe(const SFinanzbuch& buch, FinanzGruppe gruppe, bool einnahme) 
     return summe;
 }
 
-/// The largest magnitude of an amount that a record brings in. Bookings are whole units of at most 32 bits, some
-/// thousands a season: no book, capital or cash total comes near it, and below it every sum and balance of a book stays
-/// exact in 64 bits and in a double.
-constexpr std::int64_t kBetragHoechstens = std::int64_t{1} << 53;
+constexpr std::int64_t kBetragHoechstens = CVereinskapital::kHoechsterBetrag;
 
 bool ImRahmen(std::int64_t betrag) { return betrag >= -kBetragHoechstens && betrag <= kBetragHoechstens; }
 

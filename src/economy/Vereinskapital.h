@@ -128,6 +128,11 @@ public:
     void AddiereBuchbetrag(FinanzbuchTyp buch, GFTKategorie kategorie, std::int32_t personId, std::int64_t betrag);
     std::int64_t GetBuchbetrag(FinanzbuchTyp buch, GFTKategorie kategorie, std::int32_t personId) const;
 
+    /// The largest magnitude of an amount that a record brings in. Bookings are whole units of at most 32 bits, some
+    /// thousands a season: no book, capital or cash total comes near it, and below it every sum and balance of a book
+    /// stays exact in 64 bits and in a double.
+    static constexpr std::int64_t kHoechsterBetrag = std::int64_t{1} << 53;
+
     // Budgets
     /// Whether an amount lies within what the books may hold: a budget set or raised beyond it is refused, as a
     /// savegame's is.

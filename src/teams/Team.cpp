@@ -5,6 +5,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Spielstandversion.h"
+#include "economy/Vereinskapital.h"
 #include "events/EreignisSpielberechnung.h"
 #include "events/Ereignisse.h"
 #include "foundation/Archiv.h"
@@ -32,6 +33,10 @@
 namespace {
 
 constexpr int kHoechsteStimmung = 12;
+constexpr auto kHoechstePraemie = static_cast<float>(CVereinskapital::kHoechsterBetrag);
+
+/// A team bonus as the game agrees and scales it: a cost of the club, from 0 to the most that its books take.
+bool PraemieImRahmen(float betrag) { return betrag >= 0 && betrag <= kHoechstePraemie; }
 
 bool IstSignalFuerSpieler(const CEreignisSignalSenden& ereignis, int spielerId) {
     return ereignis.GetBezug() == spielerId;
@@ -125,6 +130,11 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     a(m_viProbetrainingSpieler, m_vstProbetrainingEintraege, m_viProbetrainingBeendet, m_viEingeladeneSpieler);
     a(m_aiRatsmitglieder, m_mapTrainingsplaene, m_iTrainerId, m_viStadionziele, m_viSaisonliste1, m_viSaisonliste2,
       m_vstPraemien);
+    // A bonus is paid out of the club's books when the team earns it: one below 0 credited the club, and one beyond
+    // what the books hold, or no number at all, was no amount that a booking can carry.
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(std::ranges::all_of(m_vstPraemien,
+                                     [](const SMannschaftspraemie& p) { return PraemieImRahmen(p.m_fBetrag); }));
     wenn(Feld::LetzteSpielwerte, m_aiLetzteSpielwerte);
     wenn(Feld::Finanzziel, m_iFinanzziel);
     wenn(Feld::VorstandszielPause, m_u8VorstandszielPause);
@@ -405,7 +415,9 @@ void CTeam::MerkeProbespieler(int id) {
 }
 
 void CTeam::SkalierePraemien(float faktor) {
-    for (SMannschaftspraemie& praemie : m_vstPraemien) praemie.m_fBetrag *= faktor;
+    // Raised again and again, a bonus stops at the most that the club's books take.
+    for (SMannschaftspraemie& praemie : m_vstPraemien)
+        praemie.m_fBetrag = std::min(praemie.m_fBetrag * faktor, kHoechstePraemie);
     MarkChanged();
 }
 

@@ -12,6 +12,7 @@
 #include "cups/international/Europapokale.h"
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
+#include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/EhrungsEreignisse.h"
@@ -2133,6 +2134,60 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         ASSERT_EQ(frontend.Speichere(u"save\\feld.sav"), kGespeichert) << fall;
         EXPECT_EQ(frontend.Lade(u"save\\feld.sav"), erwartet) << fall;
         // A refused load leaves no event of the world to run.
+        if (erwartet == kBeschaedigt) {
+            EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), 0u) << fall;
+        }
+    }
+    EXPECT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+}
+
+// Numbers that the game computes with, each refused as damaged where no running game stores it: a value that no
+// comparison orders (NaN), one beyond every bound (an infinity), one below 0 where the game keeps a cost, or one
+// beyond what the books carry. Beside them the bounds that the game itself can reach, which load.
+TEST(Spielstaende, ASavegameWhoseNumbersNoGameComputesLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kUnendlich = std::numeric_limits<float>::infinity();
+    constexpr auto kHoechsterBetrag = static_cast<float>(CVereinskapital::kHoechsterBetrag);
+    // The manager's team agrees a bonus for keeping its league, of the amount given.
+    const auto praemie = [](float betrag) {
+        CUser* const user = AlleUser().empty() ? nullptr : AlleUser().front();
+        CTeam* const team = user ? user->GetProfis() : nullptr;
+        ASSERT_NE(team, nullptr);
+        ASSERT_TRUE(team->GetPraemien().empty());
+        team->AddPraemie(MannschaftspraemieTyp::Klassenerhalt, betrag);
+    };
+
+    const struct {
+        const char* fall;
+        std::function<void()> stoere;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"a team's bonus is no number", [&] { praemie(kNaN); }, kBeschaedigt},
+        {"a team's bonus is minus infinity", [&] { praemie(-kUnendlich); }, kBeschaedigt},
+        {"a team's bonus is infinite", [&] { praemie(kUnendlich); }, kBeschaedigt},
+        {"a team's bonus is below 0", [&] { praemie(-1.0f); }, kBeschaedigt},
+        {"a team's bonus is beyond what the books carry", [&] { praemie(2 * kHoechsterBetrag); }, kBeschaedigt},
+        {"a team's bonus is 0", [&] { praemie(0.0f); }, kErfolg},
+        {"a team's bonus is the most that the books carry", [&] { praemie(kHoechsterBetrag); }, kErfolg},
+        {"a team's bonus is raised by a quarter again and again",
+         [&] {
+             praemie(1'500'000.0f);
+             CTeam* const team = AlleUser().front()->GetProfis();
+             for (int mal = 0; mal < 200; ++mal) team->SkalierePraemien(1.25f);
+             EXPECT_EQ(team->GetPraemien().front().m_fBetrag, kHoechsterBetrag);
+         },
+         kErfolg},
+    };
+    for (const auto& [fall, stoere, erwartet] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+        stoere();
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(frontend.Speichere(u"save\\zahl.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\zahl.sav"), erwartet) << fall;
         if (erwartet == kBeschaedigt) {
             EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), 0u) << fall;
         }
