@@ -41,11 +41,11 @@ std::vector<std::uint8_t> Bytes(const T& wert) {
 
 } // namespace
 
-// The premiums and the half-time programme that his club pays at a match are never below nothing. Fan care, a loan
-// and a deposit are taken with the sums the front end sends: fan care is added to, so that fewer units give back what
-// they cost, and the sums of a loan or a deposit are booked as they stand, converted to whole units, where a sum that
-// is no number counts as none. The account follows the sign of what is booked, the book of its category grows by its
-// size.
+// The premiums and the half-time programme that his club pays at a match, and his own premium to an owned club's
+// trainer, are never below nothing. Fan care, a loan and a deposit are taken with the sums the front end sends: fan
+// care is added to, so that fewer units give back what they cost, and the sums of a loan or a deposit are booked as
+// they stand, converted to whole units, where a sum that is no number counts as none. The account follows the sign of
+// what is booked, the book of its category grows by its size.
 TEST_F(Managergeld, AMatchsPremiumsAreNeverBelowNothingAndTheSumsOfFanCareLoansAndDepositsAreTakenAsSent) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();
@@ -155,13 +155,13 @@ TEST_F(Managergeld, AMatchsPremiumsAreNeverBelowNothingAndTheSumsOfFanCareLoansA
     user.SetPrivatvermoegen(9'000'000);
     ASSERT_TRUE(KaufeVerein(Welt(), user, *besitz));
     NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
-    // Paid, it leaves his private money within its range: the smallest premium of all pays him up to the top.
-    for (const std::int32_t praemie : {-1, 20'000, INT32_MIN}) {
+    // A premium below nothing, which would pay him, leaves the one before; paid, it leaves his private money within
+    // its range.
+    for (const std::int32_t praemie : {20'000, -1, INT32_MIN}) {
         Welt().befehle->Sende(Adressat::User, u, UserBefehl::Praemie, praemie);
-        EXPECT_EQ(eigener.GetPraemie(), praemie);
+        EXPECT_EQ(eigener.GetPraemie(), 20'000) << praemie;
         const std::int32_t privat = user.GetPrivatvermoegen();
         EXPECT_EQ(Welt().befehle->Sende(Adressat::User, u, UserBefehl::Vorgabe, std::int32_t{2}), 3);
-        EXPECT_EQ(user.GetPrivatvermoegen(), std::clamp<std::int64_t>(std::int64_t{privat} - praemie, 0, INT32_MAX))
-            << praemie;
+        EXPECT_EQ(user.GetPrivatvermoegen(), std::max(privat - 20'000, 0)) << praemie;
     }
 }
