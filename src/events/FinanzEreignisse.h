@@ -99,14 +99,20 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_iTeamId, m_bGefragt, m_bWartet, m_u32Antwort);
+        // Loaded while the players ask him: the front end of the loaded game is asked again.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartet;
     }
 
 private:
+    /// Puts the bonuses to him, and asks how generous he is.
+    void Frage(const std::vector<SMannschaftspraemie>& praemien) const;
+
     std::int32_t m_iUserId = -1;
     std::int32_t m_iTeamId = -1;
     bool m_bGefragt = false;
     bool m_bWartet = false;
     std::uint32_t m_u32Antwort = 2;
+    bool m_bErneutFragen = false;
 };
 
 /// An advertising offer is laid before the manager.

@@ -12,6 +12,7 @@
 #include "world/Liga.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -97,19 +98,18 @@ bool CEreignisMannschaftspraemien::Execute() {
     if (!team || !user || team->GetManager() != user) return false;
 
     if (!m_bGefragt) {
-        CZornaEvent paket(Signal::Mannschaftspraemien, true);
-        paket.AddEmpfaenger(m_iUserId);
         const std::vector<SMannschaftspraemie> praemien = BerechnePraemien(team);
-        paket.Push(static_cast<std::uint32_t>(praemien.size()));
-        for (const SMannschaftspraemie& praemie : praemien)
-            paket.Push(static_cast<std::uint32_t>(praemie.m_eArt), praemie.m_fBetrag);
         // Waiting before the question goes out: a front end may answer while the signal is being delivered.
         m_bGefragt = true;
         m_bWartet = true;
-        ::GetSignal()->SendeSignalPaket(paket);
+        Frage(praemien);
         return true;
     }
-    if (m_bWartet) return true;
+    if (m_bWartet) {
+        // The bonuses he was asked about are the ones the team keeps for the season, until his answer scales them.
+        if (std::exchange(m_bErneutFragen, false)) Frage(team->GetPraemien());
+        return true;
+    }
 
     const bool bekannt = m_u32Antwort < kAntworten.size();
     const SGrosszuegigkeit wahl = bekannt ? kAntworten[m_u32Antwort] : SGrosszuegigkeit{0.0f, 0, 0, 0};
@@ -118,6 +118,15 @@ bool CEreignisMannschaftspraemien::Execute() {
     SendeAnUser(Signal::MannschaftspraemienReaktion, m_iUserId, wahl.meldung);
     team->SkalierePraemien(wahl.faktor);
     return false;
+}
+
+void CEreignisMannschaftspraemien::Frage(const std::vector<SMannschaftspraemie>& praemien) const {
+    CZornaEvent paket(Signal::Mannschaftspraemien, true);
+    paket.AddEmpfaenger(m_iUserId);
+    paket.Push(static_cast<std::uint32_t>(praemien.size()));
+    for (const SMannschaftspraemie& praemie : praemien)
+        paket.Push(static_cast<std::uint32_t>(praemie.m_eArt), praemie.m_fBetrag);
+    ::GetSignal()->SendeSignalPaket(paket);
 }
 
 void CEreignisMannschaftspraemien::VerarbeiteAntwort(CBefehlsDaten antwort) {

@@ -138,6 +138,8 @@ public:
         a(m_iUserId, m_iPartnerId, m_iVertragId, m_bGefragt, m_bWartet);
         RoherBlock(a, m_Angebot);
         if constexpr (Archiv::LIEST) a.Pruefe(IstGemachtesAngebot());
+        // Loaded while the offer is laid before him: the front end of the loaded game is shown it again.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartet;
     }
 
 private:
@@ -154,4 +156,5 @@ private:
     bool m_bGefragt = false;
     bool m_bWartet = false;
     SStadionnameAngebot m_Angebot;
+    bool m_bErneutFragen = false;
 };

@@ -21,6 +21,7 @@
 #include "world/Liga.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -277,7 +278,13 @@ std::unique_ptr<CEreignis> CEreignisStadionnameVerkauf::GetFolgeEreignis() {
 }
 
 bool CEreignisStadionnameAngebot::Execute() {
-    if (m_bWartet) return true;
+    if (m_bWartet) {
+        // Asked again as it was drawn, of the manager whom it asked.
+        if (std::exchange(m_bErneutFragen, false) && !m_aiEmpfaenger.empty())
+            SendeAnUser(m_iVertragId == -1 ? Signal::StadionnameAngebot : Signal::StadionnameVerlaengerung,
+                        m_aiEmpfaenger.front(), m_Angebot);
+        return true;
+    }
     if (!m_bGefragt) {
         m_bGefragt = true;
         m_bWartet = true;

@@ -2,12 +2,15 @@
 // savegame of the game that was played through; loaded and saved again at once, it writes its own file.
 
 #include "economy/Spielstandversion.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
 #include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/StadionEreignisse.h"
 #include "events/TrainingsEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "events/VereinsEreignisse.h"
@@ -45,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -612,6 +616,27 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
                                   lager);
          },
          antwortU32(0)},
+        // His players ask him how generous he is with the bonuses that their standing earns; he is generous.
+        {"mannschaftspraemien", Signal::Mannschaftspraemien, false,
+         [](CTestwelt& welt, IVerein&) {
+             Manager(welt).Plane<CEreignisMannschaftspraemien>(MorgenUm(10), welt.userId,
+                                                               Manager(welt).GetProfis()->GetId());
+         },
+         antwortU32(3), Signal::MannschaftspraemienReaktion},
+        // A firm of his country offers to buy his stadium's name, its terms drawn; he takes the first option.
+        {"stadionname", Signal::StadionnameAngebot, false,
+         [](CTestwelt& welt, IVerein&) {
+             std::int32_t partnerId = -1;
+             for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) {
+                 const auto* sponsor = dynamic_cast<const CSponsor*>(partner);
+                 if (sponsor && sponsor->GetLandId() == Manager(welt).GetProfis()->GetLandId() &&
+                     sponsor->GetKlasse() == 0)
+                     partnerId = sponsor->GetId();
+             }
+             ASSERT_NE(partnerId, -1);
+             PlaneEreignis<CEreignisStadionnameAngebot>(MorgenUm(10), welt.userId, partnerId);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{0}); }},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
