@@ -176,6 +176,8 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     if (vollstaendig && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) {
         a(m_iAnspracheEinstellung, m_iFernsehgeldWunsch, m_iHalbzeitprogrammKosten, m_iTeampraemieProSpieler,
           m_iSiegpraemieProSpieler, m_u8Neuzugangsreaktionen);
+        // His club pays these at its matches as their cost: one below nothing would pay the club after every match.
+        a.Pruefe(m_iHalbzeitprogrammKosten >= 0 && m_iTeampraemieProSpieler >= 0 && m_iSiegpraemieProSpieler >= 0);
     }
 }
 

@@ -1704,6 +1704,25 @@ TEST_F(ManagerSpiel, AManagersRecordWithAScriptedEventCountBelowZeroIsRefused) {
     EXPECT_TRUE(laedt(Gespeichert(*user)));
 }
 
+// What a manager's club pays at its matches, its half-time programme and its premiums per player, is never below
+// nothing, as his commands set it: a record that holds one below fails the load as damaged.
+TEST_F(ManagerSpiel, AManagersRecordWithAMatchPremiumBelowNothingIsRefused) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
+    for (std::int32_t* feld :
+         {&user->m_iHalbzeitprogrammKosten, &user->m_iTeampraemieProSpieler, &user->m_iSiegpraemieProSpieler}) {
+        const std::int32_t vorher = *feld;
+        for (const auto& [wert, geladen] : {std::pair{INT_MAX, true}, {0, true}, {-1, false}, {INT_MIN, false}}) {
+            *feld = wert;
+            EXPECT_EQ(laedt(Gespeichert(*user)), geladen) << wert;
+        }
+        *feld = vorher;
+    }
+    EXPECT_TRUE(laedt(Gespeichert(*user)));
+}
+
 // A lifestyle level is one of 0 to 4, each with its monthly cost, and each month adds it to the season's lifestyle
 // points, a byte. Another level neither comes from the front end nor passes a load, and the points stop at the top
 // of their byte.
