@@ -132,6 +132,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_u8Merker, m_iAngebotId, m_bGefragt, m_bWartet);
+        // Loaded while the offer is laid before him: the front end of the loaded game is asked again.
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartet;
     }
 
 private:
@@ -139,6 +141,7 @@ private:
     std::int32_t m_iAngebotId = -1;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    bool m_bErneutFragen = false;
 };
 
 /// Does nothing, and cannot be loaded.

@@ -127,7 +127,12 @@ bool CEreignis_Sponsorverhandlung::Execute() {
     // The firm's offer is put to the manager it was made to, in his own queue.
     if (!angebot || !EreignisDesManagers(angebot->GetUserId(), *this)) return m_bWartet = false;
     // An offer that has been settled meanwhile, or a question that is out, waits.
-    if (angebot->IstAbgelehnt() || angebot->IstAngenommen() || m_bGefragt) return m_bWartet;
+    const bool offen = !angebot->IstAbgelehnt() && !angebot->IstAngenommen();
+    if (!offen || m_bGefragt) {
+        if (std::exchange(m_bErneutFragen, false) && offen && m_bWartet)
+            SendeAnUser(Signal::Sponsorverhandlung, angebot->GetUserId(), m_iAngebotId);
+        return m_bWartet;
+    }
     m_bGefragt = true;
     m_bWartet = true;
     FrageAn(angebot->GetUserId());

@@ -637,6 +637,19 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              PlaneEreignis<CEreignisStadionnameAngebot>(MorgenUm(10), welt.userId, partnerId);
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{0}); }},
+        // A firm's offer to sponsor his first team is laid before him; he accepts it as it stands.
+        {"sponsorverhandlung", Signal::Sponsorverhandlung, false,
+         [](CTestwelt& welt, IVerein&) {
+             // His first team has lost its side sponsor, and a firm offers to take its place.
+             CTeam& team = *Manager(welt).GetProfis();
+             team.SetNebensponsorVertrag1(-1);
+             CWerbeangebot* const angebot =
+                 CWerbeangebot::ErstelleAngebot(team.GetId(), WerbevertragArt::NEBENSPONSOR, welt.userId);
+             ASSERT_NE(angebot, nullptr);
+             Manager(welt).Plane<CEreignis_Sponsorverhandlung>(MorgenUm(10), std::uint8_t{0}, angebot->GetId());
+             angebot->SetVorgelegt(true);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); }},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
