@@ -177,7 +177,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
         a(m_iAnspracheEinstellung, m_iFernsehgeldWunsch, m_iHalbzeitprogrammKosten, m_iTeampraemieProSpieler,
           m_iSiegpraemieProSpieler, m_u8Neuzugangsreaktionen);
         // His club pays these at its matches as their cost: one below nothing would pay the club after every match.
-        a.Pruefe(m_iHalbzeitprogrammKosten >= 0 && m_iTeampraemieProSpieler >= 0 && m_iSiegpraemieProSpieler >= 0);
+        // Games of the version before took such a sum from the front end, so their savegames load with it as before.
+        if (MitVersion(a, VERSION_MIT_SAISONSTARTWERTEN))
+            a.Pruefe(m_iHalbzeitprogrammKosten >= 0 && m_iTeampraemieProSpieler >= 0 && m_iSiegpraemieProSpieler >= 0);
     }
 }
 

@@ -1705,18 +1705,29 @@ TEST_F(ManagerSpiel, AManagersRecordWithAScriptedEventCountBelowZeroIsRefused) {
 }
 
 // What a manager's club pays at its matches, its half-time programme and its premiums per player, is never below
-// nothing, as his commands set it: a record that holds one below fails the load as damaged.
+// nothing, as his commands set it: a record that holds one below fails the load as damaged. A savegame of the version
+// before, whose game took such a sum from the front end, loads with it.
 TEST_F(ManagerSpiel, AManagersRecordWithAMatchPremiumBelowNothingIsRefused) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
     const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
+    std::uint32_t& version = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t aktuell = version;
     for (std::int32_t* feld :
          {&user->m_iHalbzeitprogrammKosten, &user->m_iTeampraemieProSpieler, &user->m_iSiegpraemieProSpieler}) {
         const std::int32_t vorher = *feld;
         for (const auto& [wert, geladen] : {std::pair{INT_MAX, true}, {0, true}, {-1, false}, {INT_MIN, false}}) {
             *feld = wert;
-            EXPECT_EQ(laedt(Gespeichert(*user)), geladen) << wert;
+            const Bytes satz = Gespeichert(*user);
+            EXPECT_EQ(laedt(satz), geladen) << wert;
+            version = 6000033;
+            CDateistrom alt(satz);
+            UeberliesAngestelltenKopf(&alt);
+            user->Load(&alt);
+            EXPECT_TRUE(alt.Ok()) << wert;
+            EXPECT_EQ(*feld, wert);
+            version = aktuell;
         }
         *feld = vorher;
     }
