@@ -2,6 +2,7 @@
 #include "cups/Pokal.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILand.h"
@@ -15,6 +16,7 @@
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 #include "world/City.h"
 #include "world/Land.h"
 #include "worldgen/DBImporter.h"
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -124,6 +128,80 @@ TEST(Wettbewerbe, ACountryWithoutClubsGetsNoMadeUpClub) {
     EXPECT_EQ(anzahl(), vorher);
     EXPECT_TRUE(leer->GetVereine().empty());
     Verwaltung<CLand>().Remove(leer->GetId());
+}
+
+// A country without simulated leagues draws a ranking of its senior teams at the season start: in Europe twelve
+// places, made up with new clubs where it has fewer teams. The twelve strongest try for each place from the strongest
+// down, each with the chance that the field's spread over its own strength gives; the last one left takes the last
+// place. Without the developer switches for cups and the complete world, the ranking is emptied and not drawn.
+TEST(Wettbewerbe, ACountryWithoutLeaguesDrawsTheRankingOfItsTwelveStrongestTeams) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    const auto senioren = [](const CLand& land) {
+        std::vector<CTeam*> teams;
+        for (CTeam* team : land.GetTeams()) {
+            if (team->GetKaderKlasse() == KaderKlasse::Vereinsteam) teams.push_back(team);
+        }
+        return teams;
+    };
+    std::vector<CLand*> laender;
+    for (CLand* land : Verwaltung<CLand>()) {
+        if (!land->IstSpielbar() && land->GetKontinent() == Kontinent::Europa) laender.push_back(land);
+    }
+    ASSERT_FALSE(laender.empty());
+    for (const CLand* land : laender) {
+        SCOPED_TRACE(land->GetId());
+        EXPECT_GE(senioren(*land).size(), 12u);
+        for (int platz = 0; platz < 12; ++platz) {
+            const CTeam* team = Finde<CTeam>(land->GetTeamIdAufPlatz(platz));
+            ASSERT_NE(team, nullptr) << platz;
+            EXPECT_EQ(team->GetLandId(), land->GetId());
+            EXPECT_EQ(land->GetPlatzVonTeam(team->GetId()), platz);
+        }
+        EXPECT_EQ(land->GetTeamIdAufPlatz(12), -1);
+    }
+
+    CLand* land = laender.front();
+    std::vector<std::pair<float, int>> teams;
+    for (const CTeam* team : senioren(*land)) teams.emplace_back(team->GetKaderstaerke(), team->GetId());
+    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    teams.resize(12);
+    ASSERT_GT(teams.back().first, 0.0f);
+    for (std::uint32_t saat = 1; saat <= 5; ++saat) {
+        SCOPED_TRACE(saat);
+        g_Random.Seed(saat);
+        CRandom zufall = g_Random;
+        std::vector<std::pair<float, int>> offen = teams;
+        std::map<int, int> erwartet;
+        while (!offen.empty()) {
+            if (offen.size() == 1) {
+                erwartet[offen.front().second] = static_cast<int>(erwartet.size());
+                break;
+            }
+            const double spanne = std::abs(offen.front().first - offen.back().first);
+            const double d = (spanne > 0 ? spanne : 1.0) * 100;
+            for (auto team = offen.begin(); team != offen.end(); ++team) {
+                int chance = static_cast<int>(d / (team->first * 0.33333334));
+                if (chance == 0) chance = 5;
+                if (static_cast<int>(zufall.Rand() % 101) <= chance) {
+                    erwartet[team->second] = static_cast<int>(erwartet.size());
+                    offen.erase(team);
+                    break;
+                }
+            }
+        }
+        land->LoseRanglisteAus();
+        for (const auto& [id, platz] : erwartet) EXPECT_EQ(land->GetPlatzVonTeam(id), platz) << id;
+    }
+
+    SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    const SEntwicklerOptionen bisher = optionen;
+    optionen.m_bPokale = optionen.m_bKomplettewelt = false;
+    land->LoseRanglisteAus();
+    EXPECT_EQ(land->GetTeamIdAufPlatz(0), -1);
+    optionen = bisher;
+    // The shared world goes on with a drawn ranking.
+    land->LoseRanglisteAus();
+    EXPECT_NE(land->GetTeamIdAufPlatz(11), -1);
 }
 
 // A name that world creation joins from texts of the world caches (a qualifier's from its finals' name, a club made
