@@ -2012,3 +2012,48 @@ TEST(Ereignisse, OnlyTheTwoClubsManagersAnswerFeeTalksEachForHisOwnClub) {
     for (SManagerverein& m : manager) EntferneUserId(m.userId);
     for (SManagerverein& m : manager) m.Abbauen();
 }
+
+// The half-year ends on 30 June and on 31 December at 23 o'clock, the one that a new world queues on the 1 July of its
+// start. Each end opens a transfer window and queues the message that closes it, at midnight of the window's last day:
+// 31 August after the summer's opening, 31 January after the winter's.
+TEST(Ereignisse, AHalfYearEndFollowsOnTheNextHalfYearsLastDayAndClosesItsWindowOnTheWindowsLastDay) {
+    const CDatum vorher = *GetLogik()->GetDatum();
+    const auto tag = [](const CDatum& d) { return std::array{d.GetJahr(), d.GetMonat(), d.GetTag(), d.GetOrdnung()}; };
+    const struct {
+        CDatum heute;
+        bool erstes;
+        CDatum folgt;
+    } folgen[] = {
+        {CDatum(2007, 7, 1, 8), true, CDatum(2007, 7, 1, 23)},
+        {CDatum(2007, 7, 1, 23), false, CDatum(2007, 12, 31, 23)},
+        {CDatum(2007, 10, 10, 5), false, CDatum(2008, 6, 30, 23)},
+        {CDatum(2007, 12, 31, 23), false, CDatum(2008, 6, 30, 23)},
+        {CDatum(2008, 1, 15, 23), false, CDatum(2008, 6, 30, 23)},
+        {CDatum(2008, 6, 30, 23), false, CDatum(2008, 12, 31, 23)},
+    };
+    for (const auto& fall : folgen) {
+        GetLogik()->SetDatum(fall.heute);
+        EXPECT_EQ(tag(CEreignisHalbjahrende::Erzeuge(fall.erstes)->GetDatum()), tag(fall.folgt))
+            << fall.heute.GetTag() << "." << fall.heute.GetMonat() << "." << fall.heute.GetJahr();
+    }
+    const struct {
+        CDatum heute;
+        CDatum schluss;
+    } fenster[] = {
+        {CDatum(2007, 7, 1, 23), CDatum(2007, 8, 31)},
+        {CDatum(2007, 12, 31, 23), CDatum(2008, 1, 31)},
+        {CDatum(2008, 6, 30, 23), CDatum(2008, 8, 31)},
+    };
+    CEreignisVerwaltung& queue = GetLogik()->GetEreignisse();
+    for (const auto& fall : fenster) {
+        GetLogik()->SetDatum(fall.heute);
+        queue.EntferneEreignisseVomTyp(EreignisTyp::Nachricht, true);
+        // The world's first end passes over the clubs' half-year, and plans the same message.
+        EXPECT_FALSE(CEreignisHalbjahrende(fall.heute, true).Execute());
+        const std::vector<CEreignis*> nachrichten = queue.GetEreignisseVonTyp(EreignisTyp::Nachricht);
+        ASSERT_EQ(nachrichten.size(), 1u);
+        EXPECT_EQ(tag(nachrichten.front()->GetDatum()), tag(fall.schluss)) << fall.heute.GetMonat();
+    }
+    queue.EntferneEreignisseVomTyp(EreignisTyp::Nachricht, true);
+    GetLogik()->SetDatum(vorher);
+}
