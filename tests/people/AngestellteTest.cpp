@@ -600,3 +600,82 @@ TEST_F(Staff, ASalaryOrExpectationBelowNothingIsRefusedAtLoadAndTakenAsNoneFromT
     importiert.InitAngestelltenAusDatensatz(satz, AufgabenTyp::Physiotherapeut);
     EXPECT_EQ(importiert.GetGehalt(), 0);
 }
+
+// A club asks the market for a staff member of its wanted level (4 without a club): the first of that level, else the
+// best below it, the first of equals; one above it is never offered. Asked to, the market makes one of the level when
+// none fits, and puts him on the market. An opposition chief is the first of his type, whatever his level.
+TEST_F(Staff, TheJobMarketOffersTheFirstOfTheWantedLevelElseTheBestBelowIt) {
+    using enum AufgabenTyp;
+    struct SFall {
+        const char* name;
+        std::vector<int> kompetenzen;
+        int gewaehlt; // index of the one offered, -1 for none
+    };
+    const SFall faelle[] = {
+        {"the one below, not the one above", {5, 3}, 1},
+        {"one of the level found later, before the best below", {5, 3, 4}, 2},
+        {"of two equally good below, the first", {2, 3, 5, 3}, 1},
+        {"only above", {5, 6}, -1},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CLand& land = SpielbaresLand();
+        // Another type of the wanted level plays no part.
+        land.AddFreierAngestellter(&Neuer(Psychologe, 4));
+        std::vector<CAngestellte*> aerzte;
+        for (const int kompetenz : fall.kompetenzen) {
+            aerzte.push_back(&Neuer(Vereinsarzt));
+            aerzte.back()->SetKompetenz(kompetenz);
+            land.AddFreierAngestellter(aerzte.back());
+        }
+        EXPECT_EQ(land.SucheFreienAngestellten(nullptr, Vereinsarzt, false),
+                  fall.gewaehlt >= 0 ? aerzte[fall.gewaehlt] : nullptr);
+        if (fall.gewaehlt >= 0) continue;
+        CAngestellte* neuer = land.SucheFreienAngestellten(nullptr, Vereinsarzt, true);
+        ASSERT_NE(neuer, nullptr);
+        EXPECT_EQ(neuer->GetAngestellterTyp(), Vereinsarzt);
+        EXPECT_EQ(neuer->GetKompetenz(), 4);
+        EXPECT_TRUE(Enthaelt(land.GetFreieAngestellteIds(), neuer->GetId()));
+        EXPECT_EQ(land.SucheFreienAngestellten(nullptr, Vereinsarzt, false), neuer);
+    }
+
+    CLand& land = SpielbaresLand();
+    CAngestellte& erster = Neuer(Oppositionschef);
+    erster.SetKompetenzDirekt(50);
+    CAngestellte& zweiter = Neuer(Oppositionschef);
+    zweiter.SetKompetenzDirekt(4);
+    land.AddFreierAngestellter(&erster);
+    land.AddFreierAngestellter(&zweiter);
+    EXPECT_EQ(land.SucheFreienAngestellten(nullptr, Oppositionschef, false), &erster);
+}
+
+// A server sends the market's changes as the IDs added and removed since its last change record: one removed and
+// added again travels as added only, so that the peer keeps him; one added and removed again as removed. Outside a
+// network game nothing is kept for a change record.
+TEST_F(Staff, TheJobMarketsChangesTravelAsTheIDsAddedAndRemovedSinceTheLastRecord) {
+    using enum AufgabenTyp;
+    CLand& land = SpielbaresLand();
+    CAngestellte& ohneNetz = Neuer(Vereinsarzt);
+    land.AddFreierAngestellter(&ohneNetz);
+
+    g_Sync.server = true;
+    CAngestellte& bleibt = Neuer(Vereinsarzt);
+    CAngestellte& geht = Neuer(Psychologe);
+    land.AddFreierAngestellter(&bleibt);
+    CLand peer;
+    const auto empfange = [&] {
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { land.SaveDelta(s); }));
+        peer.LoadDelta(&strom);
+    };
+    empfange();
+    EXPECT_EQ(peer.GetFreieAngestellteIds(), std::vector{bleibt.GetId()});
+
+    land.AddFreierAngestellter(&geht);
+    EXPECT_TRUE(land.RemoveFreierAngestellter(geht.GetId()));
+    EXPECT_TRUE(land.RemoveFreierAngestellter(bleibt.GetId()));
+    land.AddFreierAngestellter(&bleibt);
+    EXPECT_FALSE(land.RemoveFreierAngestellter(geht.GetId()));
+    empfange();
+    EXPECT_EQ(peer.GetFreieAngestellteIds(), std::vector{bleibt.GetId()});
+    EXPECT_EQ(land.GetFreieAngestellteIds(), (std::vector{ohneNetz.GetId(), bleibt.GetId()}));
+}
