@@ -13,6 +13,8 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikManager.h"
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
@@ -158,6 +160,22 @@ TEST(Wettbewerbe, ACountryWithoutLeaguesDrawsTheRankingOfItsTwelveStrongestTeams
             EXPECT_EQ(land->GetPlatzVonTeam(team->GetId()), platz);
         }
         EXPECT_EQ(land->GetTeamIdAufPlatz(12), -1);
+        // The substitute cup winner is the best team past the country's places in Europe, unless a holder of a
+        // European title stands there.
+        const auto* wertung = FindeStatistik<CStatistikInternational>(-1);
+        ASSERT_NE(wertung, nullptr);
+        const int platz = wertung->GetAnzahlStartplaetze(land->GetId());
+        const auto haelt = [](int teamId) {
+            for (const CPokal* pokal : Verwaltung<CPokal>()) {
+                if (IstEinsVon(pokal->GetTyp(), PokalTyp::ChampionsLeague, PokalTyp::UEFACup) &&
+                    pokal->GetTitelverteidiger() == teamId)
+                    return true;
+            }
+            return false;
+        };
+        if (platz + 1 > 12 || haelt(land->GetTeamIdAufPlatz(platz))) continue;
+        EXPECT_EQ(land->GetErsatzPokalsieger(), land->GetTeamIdAufPlatz(platz));
+        EXPECT_EQ(Finde<CTeam>(land->GetTeamIdAufPlatz(platz))->GetPlatzVorsaison(), platz);
     }
 
     CLand* land = laender.front();
