@@ -21,6 +21,8 @@
 #include "teams/Team.h"
 #include "world/City.h"
 #include "world/Land.h"
+#include "world/Landkarte.h"
+#include "world/Liga.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/Weltaufbau.h"
 
@@ -220,6 +222,91 @@ TEST(Wettbewerbe, ACountryWithoutLeaguesDrawsTheRankingOfItsTwelveStrongestTeams
     // The shared world goes on with a drawn ranking.
     land->LoseRanglisteAus();
     EXPECT_NE(land->GetTeamIdAufPlatz(11), -1);
+}
+
+// Germany's regional leagues take a team from outside the league system by region. Among candidates that their
+// regions do not accept, a league takes the one whose city lies nearest to one of its regions, at a distance above
+// nothing, the earlier region and the earlier team on a tie. Among candidates that a region accepts, it draws: a
+// second team with the chance (level + 1)^2 in 101, then one of the kind at random.
+TEST(Wettbewerbe, AGermanRegionalLeagueTakesATeamFromOutsideByItsRegions) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
+    ASSERT_NE(land, nullptr);
+    ASSERT_TRUE(land->HatRegionalkarte());
+    const CLandkarte& karte = *land->GetLandkarte();
+    std::vector<CLiga*> ligen;
+    land->GetLigenDerStufe(ligen, 3);
+    ASSERT_EQ(ligen.size(), 9u);
+    const auto draussen = [land](bool amateure) {
+        std::vector<CTeam*> teams;
+        for (CTeam* team : land->GetTeams()) {
+            if (team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLigaId() == -1 &&
+                !team->IstAufstiegskandidat() && team->IstAmateurteam() == amateure)
+                teams.push_back(team);
+        }
+        return teams;
+    };
+    const std::vector<CTeam*> profis = draussen(false);
+    ASSERT_FALSE(profis.empty());
+
+    int gewaehlt = 0;
+    for (CLiga* liga : ligen) {
+        SCOPED_TRACE(liga->GetId());
+        CTeam* naechstes = nullptr;
+        int kleinster = 0;
+        for (const int region : liga->GetRegionen()) {
+            for (CTeam* team : profis) {
+                const CCity* stadt = Finde<CCity>(team->GetVereinObjekt()->GetCityId());
+                const int abstand = stadt ? karte.GetAbstandQuadrat(region, stadt->GetPosition()) : -1;
+                if (abstand > 0 && (!naechstes || abstand < kleinster)) {
+                    naechstes = team;
+                    kleinster = abstand;
+                }
+            }
+        }
+        if (!naechstes) continue;
+        ++gewaehlt;
+        CTeam* team = land->WaehleNaechstenAufsteiger(profis, liga);
+        EXPECT_EQ(team, naechstes);
+        ASSERT_NE(team, nullptr);
+        EXPECT_TRUE(team->IstAufstiegskandidat());
+        team->SetFlagBit2(false);
+    }
+    EXPECT_GT(gewaehlt, 0);
+
+    // The draw among the candidates that the league's regions accept.
+    const int stufe = 3;
+    const int chance = land->GetAmateurTiefe() <= stufe ? (stufe + 1) * (stufe + 1) : 0;
+    int gezogen = 0;
+    for (CLiga* liga : ligen) {
+        SCOPED_TRACE(liga->GetId());
+        const auto ausDerRegion = [liga](std::vector<CTeam*> teams) {
+            std::erase_if(teams, [liga](const CTeam* team) {
+                return !liga->IstRegionZugelassen(team->GetVereinObjekt()->GetRegion());
+            });
+            return teams;
+        };
+        const std::vector<CTeam*> erste = ausDerRegion(profis);
+        std::vector<CTeam*> zweite = ausDerRegion(draussen(true));
+        std::erase_if(zweite, [stufe](const CTeam* team) {
+            const CLiga* obere = team->GetVereinObjekt()->GetLiga();
+            return !obere || obere->GetStufe() >= stufe;
+        });
+        if (erste.empty() && zweite.empty()) continue;
+        ++gezogen;
+        for (std::uint32_t saat = 1; saat <= 5; ++saat) {
+            g_Random.Seed(saat);
+            CRandom zufall = g_Random;
+            const bool zweitesTeam = chance > 0 && static_cast<int>(zufall.Rand() % 101) < chance;
+            const std::vector<CTeam*>& aus = (zweitesTeam && !zweite.empty()) || erste.empty() ? zweite : erste;
+            CTeam* erwartet = aus[zufall.Rand() % aus.size()];
+            CTeam* team = land->WaehleAufsteiger(liga);
+            EXPECT_EQ(team, erwartet) << saat;
+            ASSERT_NE(team, nullptr);
+            team->SetFlagBit2(false);
+        }
+    }
+    EXPECT_GT(gezogen, 0);
 }
 
 // A name that world creation joins from texts of the world caches (a qualifier's from its finals' name, a club made
