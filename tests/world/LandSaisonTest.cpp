@@ -1,12 +1,15 @@
-// A country's share of the season: the referees it keeps for its leagues, and the team it sends up into a league
-// from outside the league system. Expected values follow the rules, not the code.
+// A country's share of the season: the referees it keeps for its leagues, the team it sends up into a league
+// from outside the league system, and the promotion and relegation it works out once a season. Expected values follow
+// the rules, not the code.
 
 #include "clubs/Verein.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Schiedsrichter.h"
+#include "statistics/StatistikLigaEwig.h"
 #include "teams/Team.h"
+#include "world/AufAbstieg.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
@@ -31,14 +34,17 @@ CLand* NeuesLand(int typ) {
     return land;
 }
 
-/// A league of the country type whose rules name its size.
-CLiga* NeueLiga(LaenderTyp typ, int stufe, int teams) {
+/// A league of the country type whose rules name its size, and when asked with its first teams.
+CLiga* NeueLiga(LaenderTyp typ, int stufe, int teams, int absteiger = 3, bool mitTeams = false) {
     SDBLiga datensatz;
     datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
     datensatz.m_u8LaenderTyp = static_cast<std::uint8_t>(typ);
     datensatz.m_stKonfig.m_iAnzahlTeams = teams;
+    datensatz.m_stKonfig.m_iDirekteAbsteiger = absteiger;
     CLiga* liga = CLiga::Create();
     liga->InitAusDatenbank(datensatz);
+    for (int i = 0; mitTeams && i < teams; ++i)
+        liga->AddTeam(CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 800000 + 100 * stufe + i)));
     return liga;
 }
 
@@ -149,5 +155,42 @@ TEST(Aufsteiger, ASecondTeamGoesUpOnlyFromItsCountrysDepthWithTheChanceOfItsLeve
     CTeam* zweiter = land->WaehleAufsteiger(dritte);
     EXPECT_NE(erster, zweiter);
     for (const CTeam* team : {erster, zweiter}) EXPECT_TRUE(team == amateure || team == profis);
+    GetLogik()->Clear();
+}
+
+// Promotion and relegation are worked out once a season, when the last league of the country is over: a league that
+// ends while another still plays leaves them, and a second call after the last one does nothing more. Each league's
+// season is archived with them, under the year in which it started.
+TEST(AufAbstieg, TheCountryWorksOutItsMovesOnceWhenItsLastLeagueIsOver) {
+    GetLogik()->SetDatum(CDatum(2008, 5, 20));
+    CLand* land = NeuesLand(Zahl(LaenderTyp::NED));
+    CLiga* oben = NeueLiga(LaenderTyp::NED, 0, 4, 1, true);
+    CLiga* unten = NeueLiga(LaenderTyp::NED, 1, 4, 0, true);
+    unten->SetUebergeordneteLigaId(oben->GetId());
+    for (CLiga* liga : {oben, unten}) liga->StarteSaison();
+    // The season that started in 2007.
+    const auto archiviert = [](const CLiga* liga) {
+        return liga->GetStatistikLigaEwig()->GetHistorischeTabelle(2007, TabellenArt::Haupt) != nullptr;
+    };
+
+    while (!oben->IstSaisonBeendet()) oben->NachSpieltag();
+    ASSERT_TRUE(oben->IstSaisonBeendet());
+    ASSERT_FALSE(unten->IstSaisonBeendet());
+    land->StarteAufAbstieg();
+    EXPECT_FALSE(land->IstAufAbstiegBerechnet());
+    EXPECT_TRUE(land->GetLigawechsel().empty());
+    EXPECT_FALSE(archiviert(oben));
+
+    while (!unten->IstSaisonBeendet()) unten->NachSpieltag();
+    EXPECT_TRUE(land->IstAufAbstiegBerechnet());
+    // One team down from the top league, one up from below.
+    const std::vector<AufAbstiegsWechsel> wechsel = land->GetLigawechsel();
+    ASSERT_EQ(wechsel.size(), 2u);
+    EXPECT_EQ(wechsel[0].iTeamId, oben->GetTeamIdAufPlatzierung(3));
+    EXPECT_EQ(wechsel[1].iTeamId, unten->GetTeamIdAufPlatzierung(0));
+    for (const CLiga* liga : {oben, unten}) EXPECT_TRUE(archiviert(liga));
+
+    land->StarteAufAbstieg();
+    EXPECT_EQ(land->GetLigawechsel().size(), wechsel.size());
     GetLogik()->Clear();
 }
