@@ -117,7 +117,12 @@ void CEreignisMenuaufruf::Save(CSpielstand* spielstand) const {
 
 void CEreignisMenuaufruf::Load(CSpielstand* spielstand) {
     TEreignis::Load(spielstand);
-    if (m_eArt == MenuArt::Woche &&
+    // A savegame that holds a second weekly call would open the menu twice a week: the later one loaded ends at once.
+    // A server's records are its queue as it stands, which never holds two: the weekly call that a change record
+    // brings follows the one that has just finished there, which the client still holds until the record's list of
+    // finished events takes it out. Taken for a second one, it would end at once in a game that the client saves,
+    // and with it the weekly calls for good.
+    if (!spielstand->IsNetworkPackage() && m_eArt == MenuArt::Woche &&
         GetLogik()->GetEreignisse().FindeVonTyp<CEreignisMenuaufruf>(IstWoechentlicherAufruf)) {
         m_eArt = MenuArt::Befehl;
         m_eSchritt = Schritt::Fertig;

@@ -11,6 +11,7 @@
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/StadionEreignisse.h"
+#include "events/Stichtage.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
@@ -2056,4 +2057,54 @@ TEST(Ereignisse, AHalfYearEndFollowsOnTheNextHalfYearsLastDayAndClosesItsWindowO
     }
     queue.EntferneEreignisseVomTyp(EreignisTyp::Nachricht, true);
     GetLogik()->SetDatum(vorher);
+}
+
+// A savegame's queue holds one weekly menu call: a second one that it holds ends at its first run, and plans no other.
+// A server's change record brings the next weekly call with the list of the events that have finished, the call before
+// it among them; the client holds that one until the list takes it out, and the new one stays the weekly call.
+TEST(Ereignisse, OnlyASavegamesSecondWeeklyMenuCallEndsAtOnceNotTheNextOneThatAServerSends) {
+    CEreignisVerwaltung& queue = GetLogik()->GetEreignisse();
+    queue.EntferneEreignisseVomTyp(EreignisTyp::Menuaufruf, true);
+    const CDatum sonntag = WochentagAb(Heute() + 1, SONNTAG).MitOrdnung(19);
+    const auto woechentlich = [](const CEreignis& aufruf) {
+        return CEreignisMenuaufruf::IstWoechentlicherAufruf(static_cast<const CEreignisMenuaufruf&>(aufruf));
+    };
+
+    // The server: this Sunday's call has gone out to the clients; it runs, and next Sunday's follows it.
+    g_Sync.server = true;
+    auto erste = std::make_unique<CEreignisMenuaufruf>(sonntag, MenuArt::Woche);
+    const std::int32_t diese = erste->GetSerial();
+    const Bytes dieseWoche = Record(*erste);
+    ASSERT_TRUE(queue.AddEreignis(std::move(erste)));
+    (void)Geschrieben([&](CSpielstand* s) { queue.Save(s); });
+    auto zweite = std::make_unique<CEreignisMenuaufruf>(sonntag + 7, MenuArt::Woche);
+    const std::int32_t naechste = zweite->GetSerial();
+    const Bytes naechsteWoche = Record(*zweite);
+    ASSERT_TRUE(queue.AddEreignis(std::move(zweite)));
+    ASSERT_TRUE(queue.EntferneEreignisMitSerial(diese));
+    const Bytes aenderung = Geschrieben([&](CSpielstand* s) { queue.Save(s); });
+    g_Sync.server = false;
+
+    // The client, which still holds this Sunday's call, reads the change.
+    queue.EntferneEreignisMitSerial(naechste);
+    CLesestrom gehalten(dieseWoche);
+    ASSERT_TRUE(queue.AddEreignis(CEreignisVerwaltung::CreateEreignis(&gehalten, EreignisTyp::Menuaufruf)));
+    g_Sync.client = true;
+    CLesestrom strom(aenderung);
+    queue.Load(&strom);
+    g_Sync.client = false;
+    ASSERT_TRUE(strom.Ok());
+    const std::vector<CEreignis*> beimClient = queue.GetEreignisseVonTyp(EreignisTyp::Menuaufruf);
+    ASSERT_EQ(beimClient.size(), 1u);
+    EXPECT_EQ(beimClient.front()->GetSerial(), naechste);
+    EXPECT_TRUE(woechentlich(*beimClient.front()));
+
+    // A savegame that holds next Sunday's call beside it: the second one read ends at once and plans no other.
+    CDateistrom datei(naechsteWoche);
+    const std::unique_ptr<CEreignis> doppelt = CEreignisVerwaltung::CreateEreignis(&datei, EreignisTyp::Menuaufruf);
+    ASSERT_TRUE(doppelt && datei.Ok());
+    EXPECT_FALSE(woechentlich(*doppelt));
+    EXPECT_FALSE(doppelt->Execute());
+    EXPECT_EQ(doppelt->GetFolgeEreignis(), nullptr);
+    queue.EntferneEreignisseVomTyp(EreignisTyp::Menuaufruf, true);
 }
