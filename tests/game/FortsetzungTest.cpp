@@ -623,6 +623,22 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
                                                                Manager(welt).GetProfis()->GetId());
          },
          antwortU32(3), Signal::MannschaftspraemienReaktion},
+        // His first team has lost its side sponsor: the week's planning lays a firm's offer to take its place before
+        // him, and he signs it on his own terms, which the firm caps at its own.
+        {"sponsorverhandlung-woche", Signal::Sponsorverhandlung, false,
+         [](CTestwelt& welt, IVerein&) {
+             Manager(welt).GetProfis()->SetNebensponsorVertrag1(-1);
+             const std::uint32_t bis = welt.Tag() + 8;
+             while (Manager(welt).GetEigeneEreignisseVonTyp(EreignisTyp::Sponsorverhandlung).empty() && welt.Tag() < bis)
+                 welt.Stunde();
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) {
+             SSponsorAntwort zusage;
+             zusage.m_iBetrag = std::numeric_limits<std::int32_t>::max();
+             zusage.m_u8Laufzeit = 255;
+             zusage.m_bAngenommen = 1;
+             welt.Befehle().Antworte(zusage);
+         }},
         // A firm of his country offers to buy his stadium's name, its terms drawn; he takes the first option.
         {"stadionname", Signal::StadionnameAngebot, false,
          [](CTestwelt& welt, IVerein&) {
@@ -650,6 +666,26 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              angebot->SetVorgelegt(true);
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); }},
+        // The board asks whether the team goes for promotion, with the budgets that it would give him for it; he says
+        // yes.
+        {"budget", Signal::Budgetaenderung, false,
+         [](CTestwelt& welt, IVerein&) {
+             GetUser(welt.userId)
+                 ->Plane<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
+             SBudgetaenderung block;
+             CZornaSignalPacket(paket.data(), paket.size()).Pop(block);
+             block.merkmale |= SBudgetaenderung::kJa;
+             welt.Befehle().Antworte(block);
+         },
+         Signal::BudgetaenderungBestaetigt},
+        // His board lays its catalogue of penalties before him; he takes it.
+        {"strafenkatalog", Signal::Strafenkatalog, false,
+         [](CTestwelt& welt, IVerein&) {
+             Manager(welt).Plane<CEreignisTermin>(MorgenUm(9), TerminArt::Strafenkatalog, welt.userId);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::int32_t{1}); }},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
