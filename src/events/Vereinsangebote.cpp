@@ -612,12 +612,14 @@ bool CEreignisVereinsangebot::Execute() {
     if (lage.user->IstAngebotAusgeschlossen(m_iTeamId) || !verein || !verein->IstComputer() ||
         verein->IstEigenerVereinDesBesitzers())
         return false;
-    // The club weighs its offer on every run, also on the one that asks a loaded game's manager again.
-    EntscheideAngebot();
+    // The run that asks a loaded game's manager again is one that the game not saved never made, as he answered it
+    // before the offer's next run: it draws nothing for the club's decision, which that next run weighs as every
+    // other run does.
     if (m_bGefragt && std::exchange(m_bErneutFragen, false)) {
         Frage(*anbieter, *liga, *verein);
         return m_bWartet;
     }
+    EntscheideAngebot();
     if (m_bGefragt) return m_bWartet;
     m_bGefragt = true;
     if (lage.vertrag->GetStatus() == Vertragsklausel::Keine && lage.vertrag->GetLaufzeit() > 1) return false;

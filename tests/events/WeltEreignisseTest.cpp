@@ -1474,8 +1474,9 @@ static void TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSo
 }
 
 // The club weighs its offer on every run of the offer, also while the manager is asked. An offer loaded while he is
-// asked puts the question to him again, and draws for the club's decision as the waiting run before the save did.
-static void AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes() {
+// asked puts the question to him again on a run that the game not saved never made, as he answered before the next
+// one: that run draws nothing for the club's decision, and the run after it weighs the offer as every run does.
+static void AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferOnItsNextRun() {
     CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     CUser* const user = welt.User();
@@ -1524,9 +1525,12 @@ static void AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEvery
         CEreignisVereinsangebot& wieder = *geladen;
         user->AddEreignis(std::move(geladen));
         const int fragen = welt.anzahl[Signal::Vereinsangebot];
-        EXPECT_EQ(ziehungen(wieder, weiter), 1) << "the run that asks again did not weigh the offer";
+        EXPECT_EQ(ziehungen(wieder, weiter), 0) << "the run that asks again weighed the offer";
         EXPECT_TRUE(weiter) << "the loaded offer does not wait for the answer";
         EXPECT_EQ(welt.anzahl[Signal::Vereinsangebot], fragen + 1) << "the loaded offer did not ask again";
+        EXPECT_EQ(ziehungen(wieder, weiter), 1) << "the run after it did not weigh the offer";
+        EXPECT_TRUE(weiter);
+        EXPECT_EQ(welt.anzahl[Signal::Vereinsangebot], fragen + 1) << "the loaded offer asked a second time";
         user->m_Ereignisse.EntferneEreignis(&wieder);
     }
     welt.Antwort = antwort;
@@ -1563,8 +1567,8 @@ void EreignisseEinerWelt::SetUp() {
          ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague},
         {"TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone",
          TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone},
-        {"AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes",
-         AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes},
+        {"AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferOnItsNextRun",
+         AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferOnItsNextRun},
     });
 }
 
@@ -1593,6 +1597,6 @@ TEST_F(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsL
 TEST_F(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
     g_Schritte.Melde();
 }
-TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
+TEST_F(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferOnItsNextRun) {
     g_Schritte.Melde();
 }

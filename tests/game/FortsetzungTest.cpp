@@ -1,6 +1,7 @@
 // A saved game goes on as if it had never been saved: loaded into a fresh facade and played on, it writes the
 // savegame of the game that was played through; loaded and saved again at once, it writes its own file.
 
+#include "contracts/TrainerVertrag.h"
 #include "economy/Spielstandversion.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
@@ -21,6 +22,7 @@
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/ILand.h"
 #include "spielkern/IOptionen.h"
@@ -686,6 +688,21 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              Manager(welt).Plane<CEreignisTermin>(MorgenUm(9), TerminArt::Strafenkatalog, welt.userId);
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::int32_t{1}); }},
+        // A computer club of his league offers him its job, its arguments drawn up; he takes it, and the club draws the
+        // contract's length and the day of the talk about it.
+        {"vereinsangebot", Signal::Vereinsangebot, false,
+         [](CTestwelt& welt, IVerein& zweiter) {
+             // His contract ends with the season, so that clubs may offer him their job.
+             Manager(welt).GetTrainerObjekt()->GetVertragObjekt()->SetLaufzeit(1);
+             for (int runde = 0; runde < 20; ++runde) {
+                 for (const int teamId : Manager(welt).GetLiga()->GetTeamIds()) {
+                     const CTeam* const team = GetTeam(teamId);
+                     if (team && team->GetVereinId() != welt.vereinId && team->GetVereinId() != zweiter.GetId())
+                         Manager(welt).Plane<CEreignisVereinsangebot>(MorgenUm(8), welt.userId, teamId, false);
+                 }
+             }
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); }},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
