@@ -143,9 +143,12 @@ public:
         // new clubs to offer him or make him leave a second time.
         if (!MitFragestand(a)) return;
         a(m_bFrageOffen, m_bVereinVerlassen);
-        // The weekly repeat begins at the second step and has told him nothing.
+        // Loaded before he answered: at the second step, the news of his dismissal, which the weekly repeat, beginning
+        // there, has not given; at the last, what the second step asked him, whether he takes up his agreed move or is
+        // left without a club.
         if constexpr (Archiv::LIEST)
-            m_bErneutFragen = m_eSchritt == RausschmissSchritt::Verlassen && m_bFrageOffen && !m_bVereinVerlassen;
+            m_bErneutFragen = m_bFrageOffen && ((m_eSchritt == RausschmissSchritt::Verlassen && !m_bVereinVerlassen) ||
+                                                m_eSchritt == RausschmissSchritt::Warten);
     }
 
 private:

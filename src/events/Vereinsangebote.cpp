@@ -679,6 +679,12 @@ bool CEreignisRausschmiss::Execute() {
         FrageAn(m_iUserId);
         SendeAnUser(Signal::Rausschmiss, m_iUserId, verein ? verein->GetProfisId() : -1, std::uint8_t{1}, m_u8Grund);
     };
+    // What the second step asks him: whether he takes up the move that he has agreed, or, without one, that he is now
+    // without a club. The question is his alone.
+    const auto frageNachVerlassen = [&] {
+        FrageAn(m_iUserId);
+        SendeAnUser(user->IstVertragZugesagt() ? Signal::NaechsterVertragWartet : Signal::OhneVerein, m_iUserId);
+    };
     switch (m_eSchritt) {
     case RausschmissSchritt::Mitteilen:
         teile();
@@ -691,20 +697,23 @@ bool CEreignisRausschmiss::Execute() {
         }
         if (user && m_bFrageOffen) {
             // The weekly repeat tells him again and waits for his answer: it is his alone, as the first one was.
-            FrageAn(m_iUserId);
-            if (user->IstVertragZugesagt()) {
-                SendeAnUser(Signal::NaechsterVertragWartet, m_iUserId);
-            } else {
+            if (!user->IstVertragZugesagt()) {
                 CEreignisVereinsangebotspoolErstellen::FuellePool(user, AngebotsPhase::Saisonende);
                 // The weekly repeat finds him gone already, also when it was loaded from a savegame, which does not
                 // keep that he left: leaving again would cost him merit points and rewrite how his last job ended.
                 if (!m_bVereinVerlassen && user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
-                SendeAnUser(Signal::OhneVerein, m_iUserId);
             }
+            frageNachVerlassen();
         }
         m_eSchritt = RausschmissSchritt::Warten;
         return true;
     case RausschmissSchritt::Warten:
+        // Loaded while that question was open: the front end of the loaded game is asked it again, and his answer,
+        // which may take him to his new club, comes before the last step looks for one.
+        if (std::exchange(m_bErneutFragen, false) && user) {
+            frageNachVerlassen();
+            return true;
+        }
         if (!user || user->GetVereinObjekt()) return false;
         PlaneEreignis<CEreignisRausschmiss>(
             (Wochenanfang(Heute()) + (7 + static_cast<int>(Zufall(5)))).MitOrdnung(GetDatum().GetOrdnung()), m_iUserId,

@@ -703,6 +703,27 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              }
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); }},
+        // He is dismissed while a move to another club is agreed, and is asked whether he takes it up now; he does.
+        {"rausschmiss-wechsel", Signal::NaechsterVertragWartet, false,
+         [](CTestwelt& welt, IVerein& zweiter) {
+             for (const int teamId : Manager(welt).GetLiga()->GetTeamIds()) {
+                 const CTeam* const team = GetTeam(teamId);
+                 if (!team || team->GetVereinId() == welt.vereinId || team->GetVereinId() == zweiter.GetId()) continue;
+                 CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+                 vertrag->BerechneAngebot(&Manager(welt), teamId, false);
+                 Manager(welt).NimmVereinsangebotAn(vertrag->GetId(), false);
+                 break;
+             }
+             ASSERT_TRUE(Manager(welt).IstVertragZugesagt());
+             PlaneEreignis<CEreignisRausschmiss>(MorgenUm(10), welt.userId, std::uint8_t{1});
+         },
+         antwortU32(1)},
+        // He is dismissed, has not answered when he is taken out of his club, and is told that he is without one.
+        {"rausschmiss-ohne-verein", Signal::OhneVerein, false,
+         [](CTestwelt& welt, IVerein&) {
+             PlaneEreignis<CEreignisRausschmiss>(MorgenUm(10), welt.userId, std::uint8_t{1});
+         },
+         antwortU32(0)},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
