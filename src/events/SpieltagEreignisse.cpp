@@ -15,6 +15,8 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kVorlaufFreundschaftsspiel = 14;
@@ -145,6 +147,16 @@ std::unique_ptr<CEreignis> CEreignisTestlaenderspiele::GetFolgeEreignis() {
 }
 
 bool CEreignisFreundschaftsspieleSuchen::Execute() {
+    // Loaded while a manager was asked about the standing request: the front end of the loaded game has not been
+    // told. He is asked again, and his answer comes before the search goes on to the next team's request, which takes
+    // the standing one's place, as it came in the game not saved.
+    if (std::exchange(m_bGeladen, false)) {
+        if (const std::int32_t userId = GefragterManager(); userId != -1) {
+            FrageAn(userId);
+            SendeAnUser(Signal::Freundschaftsspielanfrage, userId, m_Anfrage);
+            return true;
+        }
+    }
     const CLiga* const liga = Finde<CLiga>(m_iLigaId);
     CTeam* const team =
         liga && m_u32Index < liga->GetTeamIds().size() ? GetTeam(liga->GetTeamIds()[m_u32Index]) : nullptr;

@@ -169,7 +169,10 @@ public:
         a(m_iLigaId, m_u32Index, m_Anfrage, m_vKandidaten);
         // The home club pays its guest, as the request's fee says: a fee the other way round is none that a search
         // ever asks, and an agreed friendly would book it as the guest's payment to its host.
-        if constexpr (Archiv::LIEST) a.Pruefe(m_Anfrage.m_iGage >= 0);
+        if constexpr (Archiv::LIEST) {
+            a.Pruefe(m_Anfrage.m_iGage >= 0);
+            m_bGeladen = true;
+        }
     }
 
 private:
@@ -181,6 +184,8 @@ private:
     std::uint32_t m_u32Index = 0;
     SFreundschaftsspielAnfrage m_Anfrage;
     std::vector<std::int32_t> m_vKandidaten;
+    /// Loaded from a savegame and not run since: a manager whom the standing request asks is asked again.
+    bool m_bGeladen = false;
 };
 
 /// An agreed friendly. It stands in both teams' fixture lists from its creation until it is played or deleted.

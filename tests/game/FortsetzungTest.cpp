@@ -11,6 +11,7 @@
 #include "events/KarriereEreignisse.h"
 #include "events/ScoutingEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/SpieltagEreignisse.h"
 #include "events/StadionEreignisse.h"
 #include "events/TrainingsEreignisse.h"
 #include "events/TransferEreignisse.h"
@@ -360,6 +361,8 @@ struct SFrage {
     std::function<void(CTestwelt&, const std::vector<std::uint8_t>&)> antworte;
     /// A packet that the event sends after the answer, which both games must send alike.
     std::optional<Signal> folge;
+    /// Where given, the managers of the game, as they are chosen at its start; the second one's club, or null.
+    IVerein* (*manager)(CTestwelt&) = nullptr;
 };
 
 /// The packet of a signal's data, its header included.
@@ -396,6 +399,20 @@ IVerein* ZweiManager(CTestwelt& welt) {
     return zweiter && welt.NeuerManager(*zweiter, u"Zweiter") != -1 ? zweiter : nullptr;
 }
 
+/// As ZweiManager, but the other manager takes the first club of the test manager's division that is no top team,
+/// whom the clubs of the division may ask for a friendly.
+IVerein* ZweiManagerDerZweiteOhneSpitze(CTestwelt& welt) {
+    if (!welt.bereit || !welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return nullptr;
+    for (const int teamId : welt.User()->GetLiga()->GetTeamIds()) {
+        const CTeam* const team = GetTeam(teamId);
+        CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+        // The season's start, still to come, makes a club of means a top team.
+        if (verein && verein->IstComputer() && verein->FinanzStufe() < 4)
+            return welt.NeuerManager(*verein, u"Zweiter") != -1 ? verein : nullptr;
+    }
+    return nullptr;
+}
+
 /// Plays the game through from the question and saves it some days later; then loads the game saved at the question
 /// into a fresh facade, answers the same, plays on to the same day and compares the savegames.
 void PruefeFrage(const SFrage& frage) {
@@ -416,7 +433,7 @@ void PruefeFrage(const SFrage& frage) {
     };
     {
         CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
-        IVerein* const zweiter = ZweiManager(welt);
+        IVerein* const zweiter = (frage.manager ? frage.manager : ZweiManager)(welt);
         ASSERT_TRUE(zweiter);
         userId = welt.userId;
         welt.Spiele(2);
@@ -703,6 +720,14 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              }
          },
          [](CTestwelt& welt, const std::vector<std::uint8_t>&) { welt.Befehle().Antworte(std::uint8_t{1}); }},
+        // The clubs of the top division look for friendlies; one asks to play the first team of the other manager,
+        // whose club is no top team, and he agrees.
+        {"freundschaftsspiel", Signal::Freundschaftsspielanfrage, false,
+         [](CTestwelt& welt, IVerein&) {
+             for (int suche = 0; suche < 10; ++suche)
+                 PlaneEreignis<CEreignisFreundschaftsspieleSuchen>(MorgenUm(10), Manager(welt).GetLiga()->GetId());
+         },
+         antwortU32(1), std::nullopt, ZweiManagerDerZweiteOhneSpitze},
         // He is dismissed while a move to another club is agreed, and is asked whether he takes it up now; he does.
         {"rausschmiss-wechsel", Signal::NaechsterVertragWartet, false,
          [](CTestwelt& welt, IVerein& zweiter) {
