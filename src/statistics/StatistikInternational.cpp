@@ -176,6 +176,7 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     a.Pruefe(std::ranges::all_of(VereinsSaisonwerte, [](const SVereinsSaisonwert& e) {
         return std::isfinite(e.LigaWert) && std::isfinite(e.PokalWert) && std::isfinite(e.EuropaWert);
     }));
+    a.Pruefe(NenntPerId());
     m_u64StationenGeprueft = kNieGeprueft;
     m_bStationenGeordnet = false;
     BaueIndizes();
@@ -185,6 +186,27 @@ void Welt::LoadDaten(CSpielstand* spielstand) {
     Lade(spielstand, !spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < 6000003);
 }
 void Welt::LoadAenderungen(CSpielstand* spielstand) { Lade(spielstand, false); }
+
+bool Welt::NenntPerId() const {
+    const auto transfer = [](const STransferEintrag& e) {
+        return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CTeam>(e.Wert1) && NichtPerPlatz<CTeam>(e.Wert2);
+    };
+    const auto trainer = [](int id) { return NichtPerPlatz<CAngestellte>(id); };
+    return std::ranges::all_of(TransfersSaison, transfer) && std::ranges::all_of(TransfersNaechsteSaison, transfer) &&
+           std::ranges::all_of(TeuersteTransfers,
+                               [](const STransferEintrag& e) {
+                                   return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CVerein>(e.Wert1);
+                               }) &&
+           std::ranges::all_of(
+               TrainerBilanzen,
+               [&](const STrainerBilanz& e) { return trainer(e.TrainerId) && NichtPerPlatz<CTeam>(e.TeamId); }) &&
+           std::ranges::all_of(
+               TrainerStationen,
+               [&](const STrainerStation& e) { return trainer(e.TrainerId) && NichtPerPlatz<CVerein>(e.VereinId); }) &&
+           std::ranges::all_of(VereinsSaisonwerte,
+                               [](const SVereinsSaisonwert& e) { return NichtPerPlatz<CTeam>(e.TeamId); }) &&
+           std::ranges::all_of(Trainerrangliste, trainer);
+}
 
 void Welt::BaueIndizes() {
     m_Vereinsplaetze.Clear();

@@ -134,6 +134,11 @@ private:
     STrainerBilanz* GetTrainerBilanz(const CTeam* team);
     void BucheTrainerSpiel(const CTeam* team, const CSpielbericht& spiel);
     CStatistikPokal* GetPokalStatistik(CPokal* pokal);
+    /// Whether the transfer lists, the coaches' records and stations, the clubs' season values and the coaches'
+    /// ranking name their players, teams, clubs and coaches by their IDs, as the game writes them: the front end looks
+    /// each up by a number that it takes for a place among the others when it is small, and would show whoever stands
+    /// there.
+    bool NenntPerId() const;
     void BaueIndizes();
     /// Drops the coaches who are no longer in the world, and moves `position` with its entry (SIZE_MAX if it goes).
     void EntferneGegangeneTrainer(std::size_t& position);

@@ -55,7 +55,23 @@ void CStatistikPokal::Save(CSpielstand* s) {
     Schreibe(s, m_Pokale);
 }
 void CStatistikPokal::Load(CSpielstand* s) {
-    if (s->ReadTag(SpielstandTag::StatistikPokal)) Lies(s, m_Pokale);
+    if (!s->ReadTag(SpielstandTag::StatistikPokal)) return;
+    CLeser a(s);
+    a(m_Pokale);
+    a.Pruefe(NenntPerId());
+}
+bool CStatistikPokal::NenntPerId() const {
+    for (const auto& [id, runden] : m_Pokale) {
+        if (!NichtPerPlatz<CPokal>(id)) return false;
+        for (const auto& [runde, spiele] : runden.KoRunden)
+            for (const SPokalSpiel& spiel : spiele)
+                if (!NichtPerPlatz<CTeam>(spiel.Team1Id) || !NichtPerPlatz<CTeam>(spiel.Team2Id)) return false;
+        for (const auto& [runde, gruppen] : runden.Gruppenrunden)
+            for (const auto& [gruppe, zeilen] : gruppen)
+                for (const SGruppenZeile& zeile : zeilen)
+                    if (!NichtPerPlatz<CTeam>(zeile.TeamId)) return false;
+    }
+    return true;
 }
 const std::map<int, std::vector<SGruppenZeile>>& CStatistikPokal::Gruppen(int id, int runde) const {
     return OderLeer(OderLeer(m_Pokale, id).Gruppenrunden, runde);
@@ -198,7 +214,16 @@ void CStatistikPokalendspiele::Save(CSpielstand* s) {
     Schreibe(s, m_iPokalId, m_Endspiele);
 }
 void CStatistikPokalendspiele::Load(CSpielstand* s) {
-    if (s->ReadTag(SpielstandTag::StatistikPokalendspiele)) Lies(s, m_iPokalId, m_Endspiele);
+    if (!s->ReadTag(SpielstandTag::StatistikPokalendspiele)) return;
+    CLeser a(s);
+    a(m_iPokalId, m_Endspiele);
+    a.Pruefe(NenntPerId());
+}
+bool CStatistikPokalendspiele::NenntPerId() const {
+    return NichtPerPlatz<CPokal>(m_iPokalId) && std::ranges::all_of(m_Endspiele, [](const SEndspiel& e) {
+               return NichtPerPlatz<CTeam>(e.Team1Id) && NichtPerPlatz<CTeam>(e.Team2Id) &&
+                      NichtPerPlatz<CTeam>(e.SiegerId) && NichtPerPlatz<CLand>(e.LandId);
+           });
 }
 
 void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {

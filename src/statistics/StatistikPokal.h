@@ -96,6 +96,10 @@ public:
     void Leeren() { m_Pokale.clear(); }
 
 private:
+    /// Whether the competitions and their teams are named by their IDs, as the game writes them: the front end looks
+    /// each up by a number that it takes for a place among the others when it is small, and would show whichever
+    /// competition or team stands there in a bracket it never played.
+    bool NenntPerId() const;
     const std::map<int, std::vector<SGruppenZeile>>& Gruppen(int pokalId, int runde) const;
     const std::vector<SPokalSpiel>& Spiele(int pokalId, int runde) const;
     SGruppenZeile Zeile(int pokalId, int runde, int gruppe, int zeile) const;
@@ -129,6 +133,11 @@ public:
     }
 
 private:
+    /// Whether the list names its competition, and its finals their teams and the country of their ground, by their
+    /// IDs, as the game writes them: a small number would be whichever stands at that place among the others, shown as
+    /// the competition, as a finalist or as the host of a tournament's review.
+    bool NenntPerId() const;
+
     int m_iPokalId = -1;
     std::vector<SEndspiel> m_Endspiele;
 };

@@ -19,6 +19,7 @@
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -26,7 +27,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -715,4 +718,226 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     for (CVerein* verein : vereine) Verwaltung<CVerein>().Remove(verein->GetId());
     Verwaltung<CLiga>().Remove(eineLiga->GetId());
     Verwaltung<CPokal>().Remove(einPokal->GetId());
+}
+
+namespace {
+
+/// Appends the value's bytes as the stream holds them.
+template <class T>
+void Haenge(Bytes& bytes, T wert) {
+    const auto* anfang = reinterpret_cast<const std::uint8_t*>(&wert);
+    bytes.insert(bytes.end(), anfang, anfang + sizeof wert);
+}
+
+/// Whether the object reads the record whole.
+template <class T>
+bool Liest(T& objekt, const Bytes& satz, bool mitVorspann) {
+    CLesestrom strom(satz);
+    if (mitVorspann) CStatistik::LiesVorspann(&strom);
+    objekt.Load(&strom);
+    return strom.Ok();
+}
+
+} // namespace
+
+// The finals of a competition, the course of its rounds, and the world's transfer lists, coaches' records and
+// stations, clubs' season values and coaches' ranking hand the front end their competitions, teams, clubs, players and
+// coaches by their IDs, which it looks up by a number that it takes for a place among the others when it is small. A
+// record that names one by such a place is refused; by its ID, or by a number past every place (as an object that has
+// gone), it loads. The records are built byte by byte as the game writes them.
+TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefused) {
+    CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const std::int32_t team1 = verein->ErzeugeKader(KaderTyp::Profis)->GetId();
+    const std::int32_t team2 = verein->ErzeugeKader(KaderTyp::Amateure)->GetId();
+    const std::int32_t spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
+    const std::int32_t trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>())->GetId();
+    const std::int32_t land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->GetId();
+    const std::int32_t pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::UEFACup))->GetId();
+
+    // A list of one final of 2006, won 2:1 after 1:0 at half-time in normal time.
+    const auto endspiele = [](std::int32_t pokalId, std::int32_t erstes, std::int32_t zweites, std::int32_t landId,
+                              std::int32_t sieger) {
+        Bytes b{Zahl(SpielstandTag::StatistikPokalendspiele)};
+        Haenge(b, pokalId);
+        Haenge(b, 1U);
+        Haenge(b, std::uint16_t{2006});
+        b.insert(b.end(), {2, 1, 1, 0});
+        for (const std::int32_t wert : {erstes, zweites, landId, 0, sieger}) Haenge(b, wert);
+        return b;
+    };
+    // A competition of one group round (0, one group of one row: 3 matches, 9 points, 5:2) and one knock-out round
+    // (1, one first leg, 2:1, undated).
+    const auto runden = [](std::int32_t pokalId, std::int32_t zeile, std::int32_t heim, std::int32_t gast) {
+        Bytes b{Zahl(SpielstandTag::StatistikPokal)};
+        for (const std::int32_t wert : {1, pokalId, 1, 0, 1, 0, 1, zeile}) Haenge(b, wert);
+        b.insert(b.end(), {3, 9, 5, 2, 0, 0, 0, 0});
+        for (const std::int32_t wert : {1, 1, 1, heim, gast}) Haenge(b, wert);
+        b.insert(b.end(), {2, 1, 1, 0});
+        b.insert(b.end(), 12, 0);
+        for (const std::int32_t wert : {0, 2, 0}) Haenge(b, wert);
+        b.push_back(1);
+        Haenge(b, 1);
+        b.push_back(0);
+        return b;
+    };
+    // An empty world record with one entry in the list whose count stands at that place of its own part, behind the
+    // prefix (12 bytes), the common part (17) and the tag.
+    const auto welt = [](std::size_t zaehler, const Bytes& eintrag) {
+        CStatistikInternational leer;
+        Bytes b = Gespeichert(leer);
+        const std::size_t stelle = 12 + 17 + 1 + zaehler;
+        EXPECT_EQ(
+            Bytes(b.begin() + static_cast<std::ptrdiff_t>(stelle), b.begin() + static_cast<std::ptrdiff_t>(stelle) + 4),
+            Bytes(4, 0));
+        b[stelle] = 1;
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(stelle + 4), eintrag.begin(), eintrag.end());
+        return b;
+    };
+    const auto woerter = [](std::initializer_list<std::int32_t> werte, std::size_t nullen) {
+        Bytes b;
+        for (const std::int32_t wert : werte) Haenge(b, wert);
+        b.insert(b.end(), nullen, 0);
+        return b;
+    };
+    constexpr std::size_t kSaisonwerte = 36, kTrainerbilanzen = 40, kStationen = 44, kZahlungen = 48, kTransfers = 60,
+                          kTransfersDanach = 64, kTrainerrangliste = 97;
+
+    const auto liesEndspiele = [](const Bytes& satz) {
+        CStatistikPokalendspiele liste;
+        return Liest(liste, satz, false);
+    };
+    const auto liesRunden = [](const Bytes& satz) {
+        CStatistikPokal teil(nullptr);
+        return Liest(teil, satz, false);
+    };
+    const auto liesWelt = [](const Bytes& satz) {
+        CStatistikInternational statistik;
+        return Liest(statistik, satz, true);
+    };
+    struct SFall {
+        const char* was;
+        std::function<Bytes(std::int32_t)> satz;
+        std::function<bool(const Bytes&)> liest;
+        std::int32_t id, platz;
+    };
+    const SFall faelle[] = {
+        {"a final's competition", [&](std::int32_t n) { return endspiele(n, team1, team2, land, team1); },
+         liesEndspiele, pokal, PlatzVon<CPokal>(pokal)},
+        {"its first team", [&](std::int32_t n) { return endspiele(pokal, n, team2, land, team2); }, liesEndspiele,
+         team1, PlatzVon<CKader>(team1)},
+        {"its second team", [&](std::int32_t n) { return endspiele(pokal, team1, n, land, team1); }, liesEndspiele,
+         team2, PlatzVon<CKader>(team2)},
+        {"the country of its ground", [&](std::int32_t n) { return endspiele(pokal, team1, team2, n, team1); },
+         liesEndspiele, land, PlatzVon<CLand>(land)},
+        {"its winner", [&](std::int32_t n) { return endspiele(pokal, team1, team2, land, n); }, liesEndspiele, team2,
+         PlatzVon<CKader>(team2)},
+        {"a recorded competition", [&](std::int32_t n) { return runden(n, team1, team1, team2); }, liesRunden, pokal,
+         PlatzVon<CPokal>(pokal)},
+        {"a group's team", [&](std::int32_t n) { return runden(pokal, n, team2, team2); }, liesRunden, team1,
+         PlatzVon<CKader>(team1)},
+        {"a pairing's home team", [&](std::int32_t n) { return runden(pokal, team2, n, team2); }, liesRunden, team1,
+         PlatzVon<CKader>(team1)},
+        {"a pairing's away team", [&](std::int32_t n) { return runden(pokal, team1, team1, n); }, liesRunden, team2,
+         PlatzVon<CKader>(team2)},
+        {"a club's season value", [&](std::int32_t n) { return welt(kSaisonwerte, woerter({n}, 14)); }, liesWelt, team1,
+         PlatzVon<CKader>(team1)},
+        {"a coach's record",
+         [&](std::int32_t n) {
+             return welt(kTrainerbilanzen, woerter({n, -1}, 12));
+         },
+         liesWelt, trainer, PlatzVon<CAngestellte>(trainer)},
+        {"the first team of his record",
+         [&](std::int32_t n) {
+             return welt(kTrainerbilanzen, woerter({-1, n}, 12));
+         },
+         liesWelt, team1, PlatzVon<CKader>(team1)},
+        {"a coach's stations",
+         [&](std::int32_t n) {
+             return welt(kStationen, woerter({n, -1}, 2));
+         },
+         liesWelt, trainer, PlatzVon<CAngestellte>(trainer)},
+        {"the first club of his stations",
+         [&](std::int32_t n) {
+             return welt(kStationen, woerter({-1, n}, 2));
+         },
+         liesWelt, verein->GetId(), PlatzVon<CVerein>(verein->GetId())},
+        {"a record payment's player",
+         [&](std::int32_t n) {
+             return welt(kZahlungen, woerter({n, -1, 5}, 2));
+         },
+         liesWelt, spieler, PlatzVon<CSpieler>(spieler)},
+        {"the club that paid it",
+         [&](std::int32_t n) {
+             return welt(kZahlungen, woerter({-1, n, 5}, 2));
+         },
+         liesWelt, verein->GetId(), PlatzVon<CVerein>(verein->GetId())},
+        {"a transfer's player",
+         [&](std::int32_t n) {
+             return welt(kTransfers, woerter({n, -1, -1, 5}, 0));
+         },
+         liesWelt, spieler, PlatzVon<CSpieler>(spieler)},
+        {"the team he left",
+         [&](std::int32_t n) {
+             return welt(kTransfers, woerter({-1, n, -1, 5}, 0));
+         },
+         liesWelt, team1, PlatzVon<CKader>(team1)},
+        {"the team he joined",
+         [&](std::int32_t n) {
+             return welt(kTransfers, woerter({-1, -1, n, 5}, 0));
+         },
+         liesWelt, team2, PlatzVon<CKader>(team2)},
+        {"a transfer of next season",
+         [&](std::int32_t n) {
+             return welt(kTransfersDanach, woerter({n, team1, team2, 5}, 0));
+         },
+         liesWelt, spieler, PlatzVon<CSpieler>(spieler)},
+        {"the coaches' ranking", [&](std::int32_t n) { return welt(kTrainerrangliste, woerter({n}, 0)); }, liesWelt,
+         trainer, PlatzVon<CAngestellte>(trainer)},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_NE(fall.platz, -1);
+        EXPECT_TRUE(fall.liest(fall.satz(fall.id)));
+        EXPECT_FALSE(fall.liest(fall.satz(fall.platz)));
+        EXPECT_TRUE(fall.liest(fall.satz(999'999'999)));
+    }
+
+    // The records by ID read back as built.
+    CStatistikPokalendspiele liste;
+    ASSERT_TRUE(Liest(liste, endspiele(pokal, team1, team2, land, team1), false));
+    std::vector<SEndspiel> finals;
+    liste.GetEndspiele(finals);
+    ASSERT_EQ(finals.size(), 1U);
+    EXPECT_EQ(liste.GetPokalId(), pokal);
+    EXPECT_EQ(
+        std::tuple(finals[0].Jahr, finals[0].Tore1, finals[0].Tore2, finals[0].Halbzeittore1, finals[0].Team1Id,
+                   finals[0].Team2Id, finals[0].LandId, finals[0].SiegerId),
+        std::tuple(std::uint16_t{2006}, std::uint8_t{2}, std::uint8_t{1}, std::uint8_t{1}, team1, team2, land, team1));
+    CStatistikPokal teil(nullptr);
+    ASSERT_TRUE(Liest(teil, runden(pokal, team1, team1, team2), false));
+    EXPECT_EQ(teil.GetAnzahlRunden(pokal), 2);
+    EXPECT_TRUE(teil.IstGruppenrunde(pokal, 0));
+    EXPECT_EQ(std::tuple(teil.GetGruppenTeamId(pokal, 0, 0, 0), teil.GetGruppenSpiele(pokal, 0, 0, 0),
+                         teil.GetGruppenPunkte(pokal, 0, 0, 0), teil.GetGruppenTore(pokal, 0, 0, 0)),
+              std::tuple(team1, 3, 9, 5));
+    EXPECT_EQ(std::tuple(teil.GetSpielTeam1(pokal, 1, 0), teil.GetSpielTeam2(pokal, 1, 0),
+                         teil.GetSpielTore1(pokal, 1, 0), teil.IstGespielt(pokal, 1, 0)),
+              std::tuple(team1, team2, 2, true));
+    {
+        CStatistikInternational statistik;
+        ASSERT_TRUE(Liest(statistik, welt(kTransfers, woerter({spieler, team1, team2, 5}, 0)), true));
+        std::vector<CStatistikInternational::STransferEintrag> transfers;
+        statistik.GetTransfersSaison(transfers);
+        ASSERT_EQ(transfers.size(), 1U);
+        EXPECT_EQ(std::tuple(static_cast<int>(transfers[0].Spieler), transfers[0].Wert1, transfers[0].Wert2,
+                             transfers[0].Wert3),
+                  std::tuple(spieler, team1, team2, 5));
+    }
+
+    Verwaltung<CPokal>().Remove(pokal);
+    Verwaltung<CLand>().Remove(land);
+    Verwaltung<CAngestellte>().Remove(trainer);
+    Verwaltung<CSpieler>().Remove(spieler);
+    for (const std::int32_t id : {team1, team2}) Verwaltung<CKader>().Remove(id);
+    Verwaltung<CVerein>().Remove(verein->GetId());
 }
