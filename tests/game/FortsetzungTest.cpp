@@ -587,6 +587,19 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              vertagt.folgeStunde = 10;
              welt.Befehle().Antworte(vertagt);
          }},
+        // Two managers haggle over a fee; the buyer bids a million, and the talks wait for the seller's answer.
+        {"managerabloese", Signal::UserAbloeseverhandlung, false,
+         [](CTestwelt& welt, IVerein& verkaeufer) {
+             PlaneEreignis<CEreignisUserVerhandlung>(MorgenUm(10), verkaeufer.GetId(), welt.vereinId, -1);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
+             // The buyer, as the question names him: a loaded game's front end knows its manager's club from it.
+             STransferAngebot gebot;
+             CZornaSignalPacket(paket.data(), paket.size()).Pop(gebot.vereinId);
+             gebot.abloese = 1'000'000;
+             welt.Befehle().Antworte(gebot);
+         },
+         Signal::AngebotKaeufer},
         // He is told that he is dismissed, and answers that he leaves.
         {"rausschmiss", Signal::Rausschmiss, false,
          [](CTestwelt& welt, IVerein&) {
