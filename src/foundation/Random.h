@@ -34,10 +34,15 @@ public:
     }
     /// As many draws of Rand() as `anzahl`, which the words of `Vorrat()` hold.
     void Nimm(std::size_t anzahl) { m_iNaechstes += static_cast<std::int32_t>(anzahl); }
-    /// lo to hi, both included; lo, without a draw, when lo > hi.
-    int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
+    /// lo to hi, both included; lo, without a draw, when lo > hi. The width is reckoned in 32 bits without a sign, so
+    /// that a range wider than half of all numbers is drawn over as it is, and the whole range over every word.
+    int RandRange(int lo, int hi) {
+        if (lo > hi) return lo;
+        return static_cast<int>(
+            Versetzt(static_cast<std::uint32_t>(lo), static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo)));
+    }
     /// The same with unsigned bounds.
-    std::uint32_t RandRangeU(std::uint32_t lo, std::uint32_t hi) { return lo > hi ? lo : lo + Modulo(hi - lo + 1); }
+    std::uint32_t RandRangeU(std::uint32_t lo, std::uint32_t hi) { return lo > hi ? lo : Versetzt(lo, hi - lo); }
 
     /// Where the sequence stands. Two equal positions of one generator mean that nothing was drawn in between: every
     /// draw counts the words left down, and every new block of words, seed, load or reset counts up the other half.
@@ -64,6 +69,13 @@ public:
 
 private:
     static constexpr int WOERTER = 624;
+
+    /// lo plus a draw of 0 to `spanne`, both included: one draw, as Modulo(spanne + 1), and the word itself when the
+    /// span is every number.
+    std::uint32_t Versetzt(std::uint32_t lo, std::uint32_t spanne) {
+        const std::uint32_t wert = Rand();
+        return lo + (spanne == UINT32_MAX ? wert : wert % (spanne + 1));
+    }
     /// The seed of a generator drawn from before it was ever seeded.
     static constexpr std::uint32_t VORGABE_SEED = 4357;
 

@@ -265,6 +265,36 @@ TEST(Random, APositionIsTheSameOnlyWhenNothingWasDrawn) {
     EXPECT_FALSE(zufall.GetPosition() == geladen);
 }
 
+// A range is lo plus the word drawn modulo its width, the width being hi - lo + 1 as a number of 33 bits: ranges
+// wider than half of all numbers, and the whole range, whose width no 32-bit number holds, draw over all of it.
+TEST(Random, ARangeOfAnyWidthIsLoPlusTheWordModuloItsWidth) {
+    struct SFall {
+        std::int64_t lo, hi;
+    };
+    constexpr SFall faelle[] = {{1, 100},      {-5, 5},      {-2000000000, 2000000000}, {INT_MIN, INT_MAX},
+                                {INT_MIN, -1}, {0, INT_MAX}, {INT_MIN + 1, INT_MAX},    {7, 7}};
+    CRandom zufall, vorbild;
+    zufall.Seed(20270104);
+    vorbild.Seed(20270104);
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.lo << ".." << f.hi);
+        for (int i = 0; i < 50; ++i) {
+            const std::int64_t breite = f.hi - f.lo + 1;
+            const std::int64_t erwartet = f.lo + static_cast<std::int64_t>(vorbild.Rand()) % breite;
+            const int gezogen = zufall.RandRange(static_cast<int>(f.lo), static_cast<int>(f.hi));
+            ASSERT_EQ(gezogen, erwartet);
+            ASSERT_TRUE(gezogen >= f.lo && gezogen <= f.hi);
+        }
+    }
+    for (const SFall& f : {SFall{0, UINT32_MAX}, SFall{1, UINT32_MAX}, SFall{0x80000000LL, 0xC0000000LL}}) {
+        SCOPED_TRACE(testing::Message() << f.lo << ".." << f.hi);
+        for (int i = 0; i < 50; ++i) {
+            const std::int64_t erwartet = f.lo + static_cast<std::int64_t>(vorbild.Rand()) % (f.hi - f.lo + 1);
+            ASSERT_EQ(zufall.RandRangeU(static_cast<std::uint32_t>(f.lo), static_cast<std::uint32_t>(f.hi)), erwartet);
+        }
+    }
+}
+
 TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
     // Runs of every kind of length up to past a renewal, from a generator never seeded and from a seeded one.
     for (const bool gesaet : {false, true}) {
