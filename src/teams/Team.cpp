@@ -29,6 +29,7 @@
 #include "world/Land.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -37,6 +38,17 @@ constexpr auto kHoechstePraemie = static_cast<float>(CVereinskapital::kHoechster
 
 /// A team bonus as the game agrees and scales it: a cost of the club, from 0 to the most that its books take.
 bool PraemieImRahmen(float betrag) { return betrag >= 0 && betrag <= kHoechstePraemie; }
+
+/// Whether a team's bonuses are those the game agrees: each for one of the four season targets, and each target once.
+/// A kind that is no target is never earned, and a target twice was paid twice where the owner's club pays all it
+/// earns.
+bool SindVereinbartePraemien(const std::vector<SMannschaftspraemie>& praemien) {
+    std::set<MannschaftspraemieTyp> arten;
+    return std::ranges::all_of(praemien, [&](const SMannschaftspraemie& p) {
+        return p.m_eArt >= MannschaftspraemieTyp::Meisterschaft && p.m_eArt <= MannschaftspraemieTyp::Klassenerhalt &&
+               arten.insert(p.m_eArt).second && PraemieImRahmen(p.m_fBetrag);
+    });
+}
 
 bool IstSignalFuerSpieler(const CEreignisSignalSenden& ereignis, int spielerId) {
     return ereignis.GetBezug() == spielerId;
@@ -132,9 +144,7 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
       m_vstPraemien);
     // A bonus is paid out of the club's books when the team earns it: one below 0 credited the club, and one beyond
     // what the books hold, or no number at all, was no amount that a booking can carry.
-    if constexpr (Archiv::LIEST)
-        a.Pruefe(std::ranges::all_of(m_vstPraemien,
-                                     [](const SMannschaftspraemie& p) { return PraemieImRahmen(p.m_fBetrag); }));
+    if constexpr (Archiv::LIEST) a.Pruefe(SindVereinbartePraemien(m_vstPraemien));
     wenn(Feld::LetzteSpielwerte, m_aiLetzteSpielwerte);
     wenn(Feld::Finanzziel, m_iFinanzziel);
     wenn(Feld::VorstandszielPause, m_u8VorstandszielPause);

@@ -2171,6 +2171,26 @@ TEST(Spielstaende, ASavegameWhoseNumbersNoGameComputesLoadsAsDamaged) {
         {"a team's bonus is infinite", [&] { praemie(kUnendlich); }, kBeschaedigt},
         {"a team's bonus is below 0", [&] { praemie(-1.0f); }, kBeschaedigt},
         {"a team's bonus is beyond what the books carry", [&] { praemie(2 * kHoechsterBetrag); }, kBeschaedigt},
+        {"a team's bonus is for no season target",
+         [&] { AlleUser().front()->GetProfis()->AddPraemie(MannschaftspraemieTyp::Keine, 1000.0f); }, kBeschaedigt},
+        {"a team's bonus is for a target beyond the four",
+         [&] { AlleUser().front()->GetProfis()->AddPraemie(static_cast<MannschaftspraemieTyp>(5), 1000.0f); },
+         kBeschaedigt},
+        {"a team's bonus for one target is held twice",
+         [&] {
+             praemie(1000.0f);
+             // As a hostile savegame holds it: the team itself never agrees a target twice.
+             auto& praemien =
+                 const_cast<std::vector<SMannschaftspraemie>&>(AlleUser().front()->GetProfis()->GetPraemien());
+             praemien.push_back(praemien.front());
+         },
+         kBeschaedigt},
+        {"a team's bonuses are for each of the four targets",
+         [&] {
+             for (int art = 1; art <= 4; ++art)
+                 AlleUser().front()->GetProfis()->AddPraemie(static_cast<MannschaftspraemieTyp>(art), 1000.0f);
+         },
+         kErfolg},
         {"a team's bonus is 0", [&] { praemie(0.0f); }, kErfolg},
         {"a team's bonus is the most that the books carry", [&] { praemie(kHoechsterBetrag); }, kErfolg},
         {"a team's bonus is raised by a quarter again and again",
