@@ -65,6 +65,15 @@ bool IstVereinsrangliste(const std::vector<std::pair<int, int>>& rangliste) {
     return true;
 }
 
+/// Whether a loaded coaches' ranking is one the game writes: each coach once, by his ID. The front end looks the
+/// coaches of the ranking up by what it holds, and a small number would be whichever member of staff stands at that
+/// place.
+bool IstTrainerrangliste(const std::vector<int>& rangliste) {
+    std::set<int> trainer;
+    return std::ranges::all_of(rangliste,
+                               [&](int id) { return NichtPerPlatz<CAngestellte>(id) && trainer.insert(id).second; });
+}
+
 /// Whether a loaded country ranking is one the game writes: each country once, by its ID. The cups draw the countries
 /// in its order, and a country ranked twice would enter its clubs twice.
 bool NenntJedesLandEinmal(const std::vector<SLaenderWertung>& wertung) {
@@ -169,6 +178,7 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     Felder(a, fuenfJahreszahlen);
     a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
     a.Pruefe(NenntJedesLandEinmal(FuenfJahresWertung) && NenntJedesLandEinmal(LaufendeWertung));
+    a.Pruefe(IstTrainerrangliste(Trainerrangliste));
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
     for (const auto& [landId, vereine] : VereinsPunkteProLand)

@@ -617,10 +617,10 @@ bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zu
 } // namespace
 
 // A country's coaches of the year and dearest transfers, a league's all-time table, a club's history, a manager's
-// records, a player's career, a national team's record and the world's club ranking name their coaches, clubs,
-// players, teams, leagues and cups by their IDs. A record that names one by a small number, which the registry takes
-// for a place among the others, is refused: the game never writes one, and whoever stands at that place would be taken
-// for him.
+// records, a player's career, a national team's record and the world's club and coaches' rankings name their coaches,
+// clubs, players, teams, leagues and cups by their IDs. A record that names one by a small number, which the registry
+// takes for a place among the others, is refused: the game never writes one, and whoever stands at that place would be
+// taken for him.
 TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<std::int32_t> teams, spieler, trainer;
@@ -668,6 +668,10 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     auto& welt = *static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
     welt.BerechneVereinsranking();
     ASSERT_NE(welt.GetVereinsPlatz(teams[1]), welt.GetVereinsrangliste()->size());
+    // The world's coaches' ranking, of the three coaches.
+    for (std::int32_t id : trainer) Finde<CAngestellte>(id)->SetAngestellterTyp(AufgabenTyp::Trainer);
+    welt.BerechneTrainerRanking(false);
+    ASSERT_EQ(std::ranges::count(*welt.GetTrainerrangliste(), trainer[1]), 1);
 
     struct SFall {
         const char* was;
@@ -692,6 +696,7 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         {"a national team's opponent", &auswahl, teams[2], PlatzVon<CKader>(teams[2])},
         {"a player's club", &karriere, vereine[0]->GetId(), PlatzVon<CVerein>(vereine[0]->GetId())},
         {"a team of the club ranking", &welt, teams[1], PlatzVon<CKader>(teams[1])},
+        {"a coach of the coaches' ranking", &welt, trainer[1], PlatzVon<CAngestellte>(trainer[1])},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -701,6 +706,10 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         // A number past every place names nobody, as the ID of an object that has gone does.
         EXPECT_TRUE(LaedtMit(*fall.statistik, fall.id, 999'999'999));
     }
+
+    // Nor does a ranking name anybody twice: a coach or a team ranked under another's ID as well.
+    EXPECT_FALSE(LaedtMit(welt, trainer[1], trainer[0]));
+    EXPECT_FALSE(LaedtMit(welt, teams[1], teams[0]));
 
     // What a refused record has read is looked up by ID all the same: the team at that place gets no all-time row.
     EXPECT_FALSE(LaedtMit(liga, teams[0], PlatzVon<CKader>(teams[0]), false));
