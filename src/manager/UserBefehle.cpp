@@ -454,7 +454,8 @@ std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDat
     case B::EMailGelesen: return gelesen(false);
     case B::ArchivEMailGelesen: return gelesen(true);
     case B::EMailAufbewahrung:
-        if (d0) Speichere(m_iEMailAufbewahrung, *d0);
+        // The setting names one of the four periods, 0 to 3: the front end reads it back as such.
+        if (d0 && *d0 >= 0 && *d0 <= 3) Speichere(m_iEMailAufbewahrung, *d0);
         return 0;
     case B::EMailLoeschen:
         if (d0) EntferneEMailAnPosition(false, *d0);

@@ -591,6 +591,13 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     EXPECT_EQ(user.GetEMail(1)->GetStatus(), 1);
     Sende(UserBefehl::EMailAufbewahrung, std::int32_t{2});
     EXPECT_EQ(user.GetEMailAufbewahrung(), 2);
+    // The setting is one of its four periods, 0 to 3; any other number leaves it as it stands.
+    for (const std::int32_t wert : {0, 3, -1, 4, INT32_MIN}) {
+        const std::int32_t erwartet = wert >= 0 && wert <= 3 ? wert : user.GetEMailAufbewahrung();
+        Sende(UserBefehl::EMailAufbewahrung, wert);
+        EXPECT_EQ(user.GetEMailAufbewahrung(), erwartet) << wert;
+    }
+    Sende(UserBefehl::EMailAufbewahrung, std::int32_t{2});
     user.ArchiviereEMail(Konkret(user.GetEMail(0)));
     ASSERT_GE(user.GetAnzahlArchivEMails(), 1);
     const int archiv = user.GetAnzahlArchivEMails();
