@@ -71,6 +71,11 @@ int FreieVereineFuer(const CLand& land) {
 
 int IdVon(const CVerband* verband) { return verband ? verband->GetId() : -1; }
 
+/// The ID of the association that a league's or a country's database key names, -1 for none. The associations that
+/// the countries make themselves carry the key 0, which no association of the database has: a key of 0 names none,
+/// not the first of those.
+int VerbandsIdZumSchluessel(int schluessel) { return schluessel == 0 ? -1 : IdVon(CVerband::FindeVerband(schluessel)); }
+
 /// Which of a club's two leagues takes its first team: the higher of the four levels of the pyramid; a league of any
 /// other level ranks below them, and two such leagues rank alike.
 int Ligaklasse(const CLiga& liga) {
@@ -165,14 +170,14 @@ public:
             verband->SetStatus(satz.m_u8NurVollSimuliert);
             verband->SetDatenbankId(satz.m_iKey);
         }
-        for (CLiga* liga : Verwaltung<CLiga>()) liga->SetVerbandId(IdVon(CVerband::FindeVerband(liga->GetVerbandId())));
+        for (CLiga* liga : Verwaltung<CLiga>()) liga->SetVerbandId(VerbandsIdZumSchluessel(liga->GetVerbandId()));
         return true;
     }
 
     bool ErzeugePersonal() {
         for (std::size_t i = 0; i < m_vLaender.size(); ++i) {
             CLand* land = m_vLaender[i];
-            land->SetZweitverbandId(IdVon(CVerband::FindeVerband(land->GetZweitverbandId())));
+            land->SetZweitverbandId(VerbandsIdZumSchluessel(land->GetZweitverbandId()));
             MeldeFortschritt(60 + 30 * i / m_vLaender.size(), Schritt::Personal, land);
             if (!LiesPersonen(land)) return false;
             for (CVerein* verein : land->GetVereine()) BesetzeVerein(m_Kontext, verein);

@@ -9,6 +9,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Verband.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/sigc++.h>
@@ -280,6 +281,37 @@ TEST(Weltimport, EveryLeagueNamesTheLeagueAboveItByItsIDWhereTwoLeagueRecordsSha
             }
         }
         EXPECT_EQ(ligen, deutsche.ligen.size());
+    });
+    ASSERT_TRUE(gemacht);
+}
+
+// A league names its association by the association's database key. The associations that the countries make
+// themselves carry the key 0, which names no association of the database: a league whose key is 0 has none, and is
+// not taken into the first country's own association.
+TEST(Weltimport, ALeagueWhoseAssociationKeyIsZeroBelongsToNoAssociation) {
+    ASSERT_TRUE(InitExporter());
+    SDeutscheLigen deutsche;
+    ASSERT_GE(deutsche.ligen.size(), 2u);
+    ASSERT_TRUE(deutsche.ligen[1].name == u"Zweite Liga");
+    // The association key is the u32 at 4 of the league's record.
+    char* const schluessel = deutsche.Key(deutsche.ligen[1]) + 4;
+    std::uint32_t bisher = 0;
+    std::memcpy(&bisher, schluessel, 4);
+    ASSERT_NE(bisher, 0u);
+    std::memset(schluessel, 0, 4);
+    const bool gemacht = deutsche.MacheNeuesSpiel([&] {
+        ASSERT_NE(CVerband::FindeVerband(0), nullptr) << "a country's own association carries the key 0";
+        std::size_t gesehen = 0;
+        for (const CLiga* liga : Verwaltung<CLiga>()) {
+            if (liga->GetName() == u"Zweite Liga") {
+                ++gesehen;
+                EXPECT_EQ(liga->GetVerbandId(), -1);
+            } else if (liga->GetName() == u"Erste Liga") {
+                const CVerband* verband = Finde<CVerband>(liga->GetVerbandId());
+                EXPECT_TRUE(verband && verband->GetDatenbankId() == static_cast<std::int32_t>(bisher));
+            }
+        }
+        EXPECT_EQ(gesehen, 1u);
     });
     ASSERT_TRUE(gemacht);
 }
