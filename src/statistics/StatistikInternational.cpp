@@ -74,6 +74,45 @@ bool IstTrainerrangliste(const std::vector<int>& rangliste) {
                                [&](int id) { return NichtPerPlatz<CAngestellte>(id) && trainer.insert(id).second; });
 }
 
+/// Whether every entry of a loaded list names its own key once: the game keeps one entry for each team or coach.
+template <class Eintrag>
+bool JederEinmal(const std::vector<Eintrag>& liste, int Eintrag::*schluessel) {
+    std::set<int> gesehen;
+    return std::ranges::all_of(liste, [&](const Eintrag& e) { return gesehen.insert(e.*schluessel).second; });
+}
+
+/// Whether the loaded top lists and records name their teams, clubs, coaches and players by their IDs, as the game
+/// writes them. The front end looks them up by what the lists hold, and a small number would be whoever stands at
+/// that place among the others: a coach, club or player that the list never held.
+bool NennenPerId(const std::vector<SVereinsSaisonwert>& saisonwerte, const std::vector<STrainerBilanz>& bilanzen,
+                 const std::vector<IStatistikInternational::STrainerStation>& stationen,
+                 const std::vector<IStatistikInternational::STransferEintrag>& teuerste,
+                 const std::vector<IStatistikInternational::STransferEintrag>& transfers,
+                 const std::vector<IStatistikInternational::STransferEintrag>& naechsteTransfers) {
+    const auto transfer = [](const IStatistikInternational::STransferEintrag& e) {
+        return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CTeam>(e.Wert1) && NichtPerPlatz<CTeam>(e.Wert2);
+    };
+    return std::ranges::all_of(saisonwerte,
+                               [](const SVereinsSaisonwert& e) { return NichtPerPlatz<CTeam>(e.TeamId); }) &&
+           JederEinmal(saisonwerte, &SVereinsSaisonwert::TeamId) &&
+           std::ranges::all_of(bilanzen,
+                               [](const STrainerBilanz& e) {
+                                   return NichtPerPlatz<CAngestellte>(e.TrainerId) && NichtPerPlatz<CTeam>(e.TeamId);
+                               }) &&
+           JederEinmal(bilanzen, &STrainerBilanz::TrainerId) &&
+           std::ranges::all_of(stationen,
+                               [](const IStatistikInternational::STrainerStation& e) {
+                                   return NichtPerPlatz<CAngestellte>(e.TrainerId) &&
+                                          NichtPerPlatz<CVerein>(e.VereinId);
+                               }) &&
+           JederEinmal(stationen, &IStatistikInternational::STrainerStation::TrainerId) &&
+           std::ranges::all_of(teuerste,
+                               [](const IStatistikInternational::STransferEintrag& e) {
+                                   return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CVerein>(e.Wert1);
+                               }) &&
+           std::ranges::all_of(transfers, transfer) && std::ranges::all_of(naechsteTransfers, transfer);
+}
+
 /// Whether a loaded country ranking is one the game writes: each country once, by its ID. The cups draw the countries
 /// in its order, and a country ranked twice would enter its clubs twice.
 bool NenntJedesLandEinmal(const std::vector<SLaenderWertung>& wertung) {
@@ -179,6 +218,8 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
     a.Pruefe(NenntJedesLandEinmal(FuenfJahresWertung) && NenntJedesLandEinmal(LaufendeWertung));
     a.Pruefe(IstTrainerrangliste(Trainerrangliste));
+    a.Pruefe(NennenPerId(VereinsSaisonwerte, TrainerBilanzen, TrainerStationen, TeuersteTransfers, TransfersSaison,
+                         TransfersNaechsteSaison));
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
