@@ -222,6 +222,11 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
                          TransfersNaechsteSaison));
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
+    a.Pruefe(CStatistikPokalendspiele::NennenPerId(EndspieleInternational) &&
+             CStatistikPokalendspiele::NennenPerId(EndspieleLaenderturniere));
+    for (const CStatistikPokal* pokale :
+         {&PokalStatistik1, &PokalStatistik2, &PokalStatistik3, &PokalStatistik4, &PokalStatistik5})
+        a.Pruefe(pokale->NenntPerId());
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
         a.Pruefe(std::ranges::all_of(vereine, [](const SVereinsPunkte& v) { return std::isfinite(v.Punkte); }));
     a.Pruefe(std::ranges::all_of(VereinsSaisonwerte, [](const SVereinsSaisonwert& e) {
