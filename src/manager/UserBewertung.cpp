@@ -53,7 +53,7 @@ public:
         Pokal(m_Team.GetIntPokalObjekt(), false);
         for (const auto& [typ, punkte] : {std::pair{PokalTyp::Weltpokal, 2}, {PokalTyp::EuroSuperCup, 1}}) {
             const CPokal* pokal = CPokal::GetPokalByTyp(typ);
-            if (pokal && pokal->GetTitelverteidiger() == m_Team.GetId()) Werte(punkte + 1, punkte);
+            if (pokal && HatGewonnen(*pokal, m_Team.GetId())) Werte(punkte + 1, punkte);
         }
         if (m_bMitte) m_Ergebnis.m_iZwischenurteil = Zwischenurteil(differenz);
     }

@@ -1398,6 +1398,61 @@ TEST_F(ManagerSpiel, TheMidSeasonReviewJudgesThisSeasonsCupRunNotLastSeasonsTrop
 
 namespace {
 
+/// A cup of two rounds whose final has been played, or is still to be played.
+struct SEndspielpokal final : CPokal {
+    SEndspielpokal(PokalTyp typ, bool ausgespielt) : CPokal(typ) {
+        m_u8AnzahlRunden = 2;
+        m_u8AktuelleRunde = ausgespielt ? 2 : 1;
+    }
+};
+
+} // namespace
+
+// The world club cup and the super cup count for the manager whose team won them this season: until a cup's final
+// is played it still names last season's winner, whose trophy the board does not pay again. Won, the world club cup
+// gives three points at the season's end and two in February, the super cup two and one.
+TEST_F(ManagerSpiel, TheBoardCountsAWorldOrSuperCupOnlyOnceItsFinalIsPlayed) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    CVerein* verein = user->GetVereinObjekt();
+    // The world's own cups of the two kinds make way for the test's.
+    std::vector<int> andere;
+    for (const CPokal* pokal : Verwaltung<CPokal>())
+        if (IstEinsVon(pokal->GetTyp(), PokalTyp::Weltpokal, PokalTyp::EuroSuperCup)) andere.push_back(pokal->GetId());
+    for (const int id : andere) Verwaltung<CPokal>().Remove(id);
+    const auto sport = [&](bool saisonmitte) {
+        verein->SetVorstandsvertrauen(100);
+        SVorstandsbewertung b;
+        user->BewerteSaison(b, saisonmitte);
+        return static_cast<int>(b.m_i16Sport);
+    };
+    struct SFall {
+        PokalTyp typ;
+        bool ausgespielt;
+        int amEnde, inDerMitte;
+    };
+    for (const SFall& fall : {SFall{PokalTyp::Weltpokal, true, 3, 2}, SFall{PokalTyp::EuroSuperCup, true, 2, 1},
+                              SFall{PokalTyp::Weltpokal, false, 0, 0}, SFall{PokalTyp::EuroSuperCup, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "cup type " << Zahl(fall.typ) << (fall.ausgespielt ? ", final played" : ""));
+        CPokal* pokal = Verwaltung<CPokal>().AddNew(std::make_unique<SEndspielpokal>(fall.typ, fall.ausgespielt));
+        ASSERT_EQ(CPokal::GetPokalByTyp(fall.typ), pokal);
+        for (const bool saisonmitte : {false, true}) {
+            pokal->SetTitelverteidiger(-1);
+            const int ohne = sport(saisonmitte);
+            pokal->SetTitelverteidiger(team->GetId());
+            EXPECT_EQ(sport(saisonmitte) - ohne, saisonmitte ? fall.inDerMitte : fall.amEnde)
+                << (saisonmitte ? "in February" : "at the season's end");
+        }
+        Verwaltung<CPokal>().Remove(pokal->GetId());
+    }
+    EXPECT_EQ(user->GetVereinObjekt(), verein) << "the board kept him";
+}
+
+namespace {
+
 /// The goals of play of each side as the match's events give them, and the shoot-out's.
 struct STore {
     std::array<int, 2> spiel{};
