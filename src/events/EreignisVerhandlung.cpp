@@ -428,29 +428,42 @@ std::unique_ptr<CEreignis> CEreignisVerhandlung::GetFolgeEreignis() {
     return folge;
 }
 
-void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler, CVerein& kaeufer) {
-    const CVerein* const verkaeufer = VereinVon(Abgeber(v));
+namespace {
+
+/// The fee basis of the player, spread at random: what either side's price starts from.
+std::uint32_t Abloesebasis(CVerhandlung& v, const CSpieler& spieler, const CVerein& kaeufer) {
     auto basis = static_cast<std::uint32_t>(
         BerechneAbloese(spieler.Kaderrolle(spieler.GetTeamObjekt()), &spieler, GetTeam(kaeufer.GetProfisId()), 0));
     // The spread of the basis is worked in single precision, the product too.
     const float streuung = static_cast<float>(ZufallVonBis(80, 110)) / 100.0f;
     const float gestreut = static_cast<float>(basis) * streuung;
     basis = ZuInt<std::uint32_t>(gestreut);
-    if (v.GetDaten()->interesse) basis = Mal<std::uint32_t>(basis, 1.1f);
+    return v.GetDaten()->interesse ? Mal<std::uint32_t>(basis, 1.1f) : basis;
+}
 
+/// The computer side's price: below the basis for a buyer and above it for a seller, the further the readier the
+/// other side was. A computer buyer pays half as much again for a player whom his club has not listed.
+std::uint32_t Computerpreis(CVerhandlung& v, const CSpieler& spieler, std::uint32_t basis, bool computerKauft) {
+    const int richtung = computerKauft ? -1 : 1;
+    const int reaktion = v.GetTransferangebot()->reaktion;
+    const int eile = v.GetDaten()->schnell != 0;
+    const int sockel = 20 + richtung * (5 * eile + (reaktion == 0 ? 10 : reaktion == 1 ? 5 : 0));
+    const int spanne = 31 + richtung * (10 * eile + (reaktion == 0 ? 20 : reaktion <= 2 ? 10 : 0));
+    if (reaktion <= 1) basis += richtung * (basis / (2 + reaktion));
+    const float faktor = 1.0f + static_cast<float>(richtung * (sockel + ZufallVonBis(0, spanne))) / 100.0f;
+    const auto preis = Mal<std::uint32_t>(basis, computerKauft ? std::min(faktor, 0.9f) : std::max(faktor, 1.1f));
+    return computerKauft && !GetLogik()->IstAufTransferliste(spieler.GetId()) ? Mal<std::uint32_t>(preis, 1.5f) : preis;
+}
+
+} // namespace
+
+void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler, CVerein& kaeufer) {
+    const CVerein* const verkaeufer = VereinVon(Abgeber(v));
+    const std::uint32_t basis = Abloesebasis(v, spieler, kaeufer);
     const bool computerKauft = !kaeufer.GetUserObjekt();
     if (computerKauft || !UserVon(Abgeber(v))) {
-        const int richtung = computerKauft ? -1 : 1;
-        const int reaktion = v.GetTransferangebot()->reaktion;
-        const int eile = v.GetDaten()->schnell != 0;
-        const int sockel = 20 + richtung * (5 * eile + (reaktion == 0 ? 10 : reaktion == 1 ? 5 : 0));
-        const int spanne = 31 + richtung * (10 * eile + (reaktion == 0 ? 20 : reaktion <= 2 ? 10 : 0));
-        if (reaktion <= 1) basis += richtung * (basis / (2 + reaktion));
-        const float faktor = 1.0f + static_cast<float>(richtung * (sockel + ZufallVonBis(0, spanne))) / 100.0f;
-        m_u32Preis = Mal<std::uint32_t>(basis, computerKauft ? std::min(faktor, 0.9f) : std::max(faktor, 1.1f));
+        m_u32Preis = Computerpreis(v, spieler, basis, computerKauft);
         STransferAngebot angebot{.vereinId = computerKauft ? kaeufer.GetId() : verkaeufer ? verkaeufer->GetId() : -1};
-        if (computerKauft && !GetLogik()->IstAufTransferliste(spieler.GetId()))
-            m_u32Preis = Mal<std::uint32_t>(m_u32Preis, 1.5f);
         if (computerKauft && Abgeber(v)) {
             angebot.nachzahlung = KlauselZufall(*Abgeber(v)) - 1;
             angebot.SetProzente(KlauselZufall(*Abgeber(v)) - 1);
@@ -503,6 +516,11 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
     const STransferAngebot gebot = Angenommen(*angebot, vomKaeufer ? m_vVerkaeufer : m_vKaeufer);
     STransferAngebot antwort = gebot;
     if (gegenComputer) {
+        // Talks opened between two managers have no computer price. When one of them has left since, his club's
+        // computer side values the player as it does when it opens talks: without a price it took any bid and
+        // offered nothing.
+        if (const CVerein* const kaeufer = VereinVon(Bieter(*v)); m_u32Preis == 0 && kaeufer)
+            m_u32Preis = Computerpreis(*v, *SpielerVon(*v), Abloesebasis(*v, *SpielerVon(*v), *kaeufer), !userKauft);
         antwort = userKauft ? AntwortVerkaeufer(*v, gebot) : AntwortKaeufer(*v, gebot);
         (userKauft ? m_vVerkaeufer : m_vKaeufer).push_back(antwort);
     }

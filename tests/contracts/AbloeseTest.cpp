@@ -1,10 +1,12 @@
 // The fee talks of a human manager who buys from a computer club: the reply that ends them names the fee that the
 // clubs have agreed on, which is the fee that the player's new contract carries.
+#include "clubs/Verein.h"
 #include "contracts/Bewertung.h"
 #include "contracts/Verhandlung.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
+#include "manager/User.h"
 #include "people/Spieler.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ISpieler.h"
@@ -415,4 +417,67 @@ TEST_F(Abloese, TheSellersOpeningPriceSpreadsTheFeeBasisInSinglePrecision) {
     // The cases in which a product worked in double would have come out otherwise.
     EXPECT_GT(abweichend, 0);
     welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+}
+
+// Talks that opened between two managers carry no price of the computer's. When one manager has left his club since,
+// its computer side answers the other with the price that it opens talks with: the fee basis, spread from 80 to 110
+// percent, at least a tenth above it for a seller and at most nine tenths of it less the reaction's share for a
+// buyer. Without a price the seller took a bid of 1, and the buyer bid nothing.
+TEST_F(Abloese, AComputerSideThatTakesTheTalksOverFromAManagerAnswersWithItsOwnPrice) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    for (const bool verkauft : {false, true}) {
+        SCOPED_TRACE(verkauft ? "the buyer's manager left" : "the seller's manager left");
+        const std::int32_t id = verkauft ? NeuerVerkauf() : NeueVerhandlung();
+        NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+        ASSERT_NE(verhandlung, nullptr);
+        CSpieler* const spieler = Finde<CSpieler>(static_cast<int>(verhandlung->GetDaten()->spieler));
+        CTeam* const bieter = GetTeam(verhandlung->GetDaten()->aufnehmendesTeam);
+        CTeam* const abgeber = GetTeam(verhandlung->GetDaten()->abgebendesTeam);
+        ASSERT_TRUE(spieler && bieter && abgeber);
+        CVerein* const andererVerein = (verkauft ? bieter : abgeber)->GetVereinObjekt();
+        ASSERT_NE(andererVerein, nullptr);
+        const std::int32_t anderer = welt.NeuerManager(*andererVerein, u"Zweiter");
+        ASSERT_NE(anderer, -1);
+
+        CEreignisVerhandlung ereignis;
+        OeffneGespraech(ereignis, id);
+        ASSERT_FALSE(Eroeffnungsgebot()) << "between two managers nobody opens";
+        ASSERT_EQ(Forderung(), 0u);
+        static_cast<CUser*>(welt.logik->GetUser(anderer))->VereinVerlassen(false);
+        ASSERT_EQ(andererVerein->GetUserObjekt(), nullptr);
+
+        const double wert =
+            static_cast<double>(NVerhandlung::BerechneAbloese(spieler->Kaderrolle(spieler->GetTeamObjekt()), spieler,
+                                                              GetTeam(bieter->GetVereinObjekt()->GetProfisId()), 0));
+        ASSERT_GT(wert, 10'000.0);
+        const std::size_t vorher = welt.Alle(verkauft ? Signal::AngebotKaeufer : Signal::AngebotVerkaeufer).size();
+        const STransferAngebot angebot = Angebot(verkauft ? 3'000'000'000u : 1u, STransferAngebot::kOhne,
+                                                 STransferAngebot::kOhne, STransferAngebot::kOhne, false);
+        ereignis.VerarbeiteAntwort(CBefehlsDaten(&angebot, sizeof angebot));
+        const auto antworten = welt.Alle(verkauft ? Signal::AngebotKaeufer : Signal::AngebotVerkaeufer);
+        ASSERT_EQ(antworten.size(), vorher + 1) << "the computer replies";
+        const auto antwort = antworten.back()->Wert<STransferAngebot>();
+        EXPECT_FALSE(antwort.IstAngenommen());
+        EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, 0u) << "nothing agreed";
+        const int reaktion = verhandlung->GetTransferangebot()->reaktion;
+        const int eile = verhandlung->GetDaten()->schnell != 0;
+        if (verkauft) {
+            // The least a buyer bids: the least basis, less the reaction's share, at the lowest factor; its bid rises
+            // from there, and with no clause asked for it defers nothing.
+            const int lo = 20 - 5 * eile - (reaktion == 0 ? 10 : reaktion == 1 ? 5 : 0);
+            const int hi = 31 - 10 * eile - (reaktion == 0 ? 20 : reaktion <= 2 ? 10 : 0);
+            const double anteil = reaktion <= 1 ? 1.0 - 1.0 / (2 + reaktion) : 1.0;
+            EXPECT_GE(antwort.abloese, 0.8 * wert * anteil * (1.0 - (lo + hi) / 100.0) - 10);
+        } else {
+            // A bid of 1 is far too low: the seller cuts its price by at most 3 percent and a third of the bidder's
+            // skill.
+            const IManager* const manager = bieter->GetVereinObjekt()->GetManager();
+            const int geschick = manager ? manager->GetVerhandlungsgeschick() : 0;
+            EXPECT_EQ(antwort.reaktion, 4);
+            EXPECT_GE(antwort.abloese, 0.8 * wert * 1.1 * (97 - geschick / 3) / 100.0 - 100);
+        }
+        if (Finde<NVerhandlung::CVerhandlung>(id))
+            welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
+    }
 }
