@@ -99,10 +99,10 @@ void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int sei
         CSpieler* const spieler = PerId<CSpieler>(spielerId);
         if (!spieler) return;
         s.Eingesetzt.push_back(spieler);
-        const auto note = bericht.Noten().find(spielerId);
-        const bool benotet = note != bericht.Noten().end();
-        if (IstTeil(teil) && (benotet || !nurMitNote))
-            Benote(s.NoteJeTeil[Zahl(teil)], {spieler, benotet ? note->second : 0});
+        // The rating the report gives, from 100 to 600 in steps of 50, whatever grade a savegame stores.
+        const int note = bericht.GetNote(spielerId);
+        const bool benotet = note != -1;
+        if (IstTeil(teil) && (benotet || !nurMitNote)) Benote(s.NoteJeTeil[Zahl(teil)], {spieler, benotet ? note : 0});
     };
     for (int platz = 0; platz < std::min(11, bericht.GetAnzahlAufstellung(seite)); ++platz)
         setzeEin(bericht.GetAufstellungsspielerId(seite, platz), bericht.GetAufstellungsMannschaftsteil(seite, platz),

@@ -2,6 +2,7 @@
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "support/Benotet.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
@@ -106,6 +107,7 @@ public:
         karte.m_iSpielerId = spielerId;
         return Ereignis(minute, karte);
     }
+    CSpielbericht& Bericht() { return *m_pSpiel; }
     SSpielberichtData Fakten() {
         m_pSpiel->SetMinute(90);
         m_pSpiel->ErgebnisFestschreiben(true);
@@ -224,6 +226,33 @@ TEST_F(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
     EXPECT_EQ(fakten.Seiten[0].EigentorMinute, 33);
     EXPECT_EQ(fakten.Seiten[1].EigentorSpieler, nullptr);
     EXPECT_EQ(fakten.EntscheidungMinute, 33);
+}
+
+// The facts rate each player by the rating his report gives, from 100 to 600 in steps of 50: a grade that a savegame
+// stores beyond them counts as that rating. Of two defenders the best is the one of the lower rating, the worst the
+// one of the higher; a stored 0 is a rating of 100, not a player without one.
+TEST_F(SpielberichtData, ThePartsBestAndWorstAreRatedByTheRatingsTheReportGives) {
+    CSpiel spiel;
+    CSpielbericht& bericht = spiel.Bericht();
+    bericht.SetMinute(90);
+    bericht.ErgebnisFestschreiben(true);
+    const auto gelesen = Gelesen(
+        SatzMitNoten(bericht, {{Id(0, 1), 349}, {Id(0, 2), 40}, {Id(1, 1), 651}, {Id(1, 2), 0}}), bericht.GetId());
+    SSpielberichtData fakten;
+    fakten.Auswerten(*gelesen);
+    struct SFall {
+        int seite;
+        int bester, besteNote, schlechtester, schlechtesteNote;
+    };
+    for (const SFall& fall : {SFall{0, Id(0, 2), 100, Id(0, 1), 300}, SFall{1, Id(1, 2), 100, Id(1, 1), 600}}) {
+        SCOPED_TRACE(fall.seite);
+        const SSpielberichtData::SNoten& abwehr =
+            fakten.Seiten[fall.seite].NoteJeTeil[Zahl(MannschaftsteilTyp::Abwehr)];
+        EXPECT_EQ(IdVon(abwehr.Bester.spieler), fall.bester);
+        EXPECT_EQ(abwehr.Bester.wert, fall.besteNote);
+        EXPECT_EQ(IdVon(abwehr.Schlechtester.spieler), fall.schlechtester);
+        EXPECT_EQ(abwehr.Schlechtester.wert, fall.schlechtesteNote);
+    }
 }
 
 TEST_F(SpielberichtData, TheStartersTookPartAndTheRestOfTheSquadDidNot) {
