@@ -755,6 +755,43 @@ TEST_F(Ligasaison, TheFixtureListGroupsPlayedMatchesByCompetition) {
     EXPECT_TRUE(einnahmen.empty());
 }
 
+// A team's season reads each player's grade as the rating his report gives, from 100 to 600 in steps of 50: its list
+// of grades and a player's average take a grade that a savegame stores beyond the ratings as that rating, and a stored
+// 0 as the best.
+TEST(Teamsaison, TheListOfGradesAndTheAveragesTakeTheRatingsTheReportGives) {
+    SKleineLiga welt;
+    CSpielbericht vorbild;
+    vorbild.SetArt(SpielTyp::Liga);
+    vorbild.SetWettbewerbId(welt.liga->GetId());
+    vorbild.SetTeam1Id(welt.teams[0]->GetId());
+    vorbild.SetTeam2Id(welt.teams[1]->GetId());
+    vorbild.ErgebnisFestschreiben(true);
+    struct SFall {
+        std::uint16_t gespeichert;
+        int note;
+    };
+    constexpr std::array<SFall, 6> kFaelle{{{349, 300}, {40, 100}, {651, 600}, {0, 100}, {65535, 600}, {250, 250}}};
+    std::vector<std::pair<std::int32_t, std::uint16_t>> noten;
+    for (std::size_t i = 0; i < kFaelle.size(); ++i)
+        noten.emplace_back(welt.Id(0, static_cast<int>(i)), kFaelle[i].gespeichert);
+    const std::int32_t spielId = CRegisterKern::ERSTE_ID + 6001;
+    GetSpielberichte().Insert(Gelesen(SatzMitNoten(vorbild, noten), spielId));
+
+    CStatistikTeamSaison& saison = welt.TeamSaison(0);
+    std::vector<SNotenEintrag> liste;
+    saison.GetNotenliste(liste);
+    for (std::size_t i = 0; i < kFaelle.size(); ++i) {
+        const int id = welt.Id(0, static_cast<int>(i));
+        SCOPED_TRACE(testing::Message() << "stored " << kFaelle[i].gespeichert);
+        const auto eintrag = std::ranges::find(liste, id, [](const SNotenEintrag& e) { return e.Spieler->GetId(); });
+        ASSERT_NE(eintrag, liste.end());
+        EXPECT_EQ(eintrag->Schnitt, kFaelle[i].note);
+        EXPECT_EQ(eintrag->Letzte, kFaelle[i].note);
+        EXPECT_EQ(saison.GetNotenschnitt(id), kFaelle[i].note);
+    }
+    GetSpielberichte().RemoveSpielbericht(spielId);
+}
+
 // An early round of a domestic cup shares the gate wherever it is played, and is priced by the home side; a home side
 // that is gone since is priced as a team without a league.
 // A team's season counts the players missing injured at each league match, in an int that a savegame may bring at any
