@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -65,52 +66,14 @@ bool IstVereinsrangliste(const std::vector<std::pair<int, int>>& rangliste) {
     return true;
 }
 
-/// Whether a loaded coaches' ranking is one the game writes: each coach once, by his ID. The front end looks the
-/// coaches of the ranking up by what it holds, and a small number would be whichever member of staff stands at that
-/// place.
-bool IstTrainerrangliste(const std::vector<int>& rangliste) {
-    std::set<int> trainer;
-    return std::ranges::all_of(rangliste,
-                               [&](int id) { return NichtPerPlatz<CAngestellte>(id) && trainer.insert(id).second; });
-}
-
-/// Whether every entry of a loaded list names its own key once: the game keeps one entry for each team or coach.
-template <class Eintrag>
-bool JederEinmal(const std::vector<Eintrag>& liste, int Eintrag::*schluessel) {
+/// Whether every entry of a loaded list names its own key once, as the game keeps them: a coach once in the ranking
+/// and in the records of coaches, a team once among the season values. The front end would show one twice, and the
+/// game's index of the list would find only the last of them.
+template <class Eintrag, class Schluessel>
+bool JederEinmal(const std::vector<Eintrag>& liste, Schluessel schluessel) {
     std::set<int> gesehen;
-    return std::ranges::all_of(liste, [&](const Eintrag& e) { return gesehen.insert(e.*schluessel).second; });
-}
-
-/// Whether the loaded top lists and records name their teams, clubs, coaches and players by their IDs, as the game
-/// writes them. The front end looks them up by what the lists hold, and a small number would be whoever stands at
-/// that place among the others: a coach, club or player that the list never held.
-bool NennenPerId(const std::vector<SVereinsSaisonwert>& saisonwerte, const std::vector<STrainerBilanz>& bilanzen,
-                 const std::vector<IStatistikInternational::STrainerStation>& stationen,
-                 const std::vector<IStatistikInternational::STransferEintrag>& teuerste,
-                 const std::vector<IStatistikInternational::STransferEintrag>& transfers,
-                 const std::vector<IStatistikInternational::STransferEintrag>& naechsteTransfers) {
-    const auto transfer = [](const IStatistikInternational::STransferEintrag& e) {
-        return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CTeam>(e.Wert1) && NichtPerPlatz<CTeam>(e.Wert2);
-    };
-    return std::ranges::all_of(saisonwerte,
-                               [](const SVereinsSaisonwert& e) { return NichtPerPlatz<CTeam>(e.TeamId); }) &&
-           JederEinmal(saisonwerte, &SVereinsSaisonwert::TeamId) &&
-           std::ranges::all_of(bilanzen,
-                               [](const STrainerBilanz& e) {
-                                   return NichtPerPlatz<CAngestellte>(e.TrainerId) && NichtPerPlatz<CTeam>(e.TeamId);
-                               }) &&
-           JederEinmal(bilanzen, &STrainerBilanz::TrainerId) &&
-           std::ranges::all_of(stationen,
-                               [](const IStatistikInternational::STrainerStation& e) {
-                                   return NichtPerPlatz<CAngestellte>(e.TrainerId) &&
-                                          NichtPerPlatz<CVerein>(e.VereinId);
-                               }) &&
-           JederEinmal(stationen, &IStatistikInternational::STrainerStation::TrainerId) &&
-           std::ranges::all_of(teuerste,
-                               [](const IStatistikInternational::STransferEintrag& e) {
-                                   return NichtPerPlatz<CSpieler>(e.Spieler) && NichtPerPlatz<CVerein>(e.Wert1);
-                               }) &&
-           std::ranges::all_of(transfers, transfer) && std::ranges::all_of(naechsteTransfers, transfer);
+    return std::ranges::all_of(liste,
+                               [&](const Eintrag& e) { return gesehen.insert(std::invoke(schluessel, e)).second; });
 }
 
 /// Whether a loaded country ranking is one the game writes: each country once, by its ID. The cups draw the countries
@@ -217,16 +180,12 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     Felder(a, fuenfJahreszahlen);
     a.Pruefe(IstVereinsrangliste(Vereinsrangliste) && HatZahlen(FuenfJahresWertung) && HatZahlen(LaufendeWertung));
     a.Pruefe(NenntJedesLandEinmal(FuenfJahresWertung) && NenntJedesLandEinmal(LaufendeWertung));
-    a.Pruefe(IstTrainerrangliste(Trainerrangliste));
-    a.Pruefe(NennenPerId(VereinsSaisonwerte, TrainerBilanzen, TrainerStationen, TeuersteTransfers, TransfersSaison,
-                         TransfersNaechsteSaison));
+    a.Pruefe(JederEinmal(Trainerrangliste, std::identity{}) &&
+             JederEinmal(TrainerBilanzen, &STrainerBilanz::TrainerId) &&
+             JederEinmal(TrainerStationen, &STrainerStation::TrainerId) &&
+             JederEinmal(VereinsSaisonwerte, &SVereinsSaisonwert::TeamId));
     a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleInternational) &&
              CStatistikPokalendspiele::JedeUnterIhremPokal(EndspieleLaenderturniere));
-    a.Pruefe(CStatistikPokalendspiele::NennenPerId(EndspieleInternational) &&
-             CStatistikPokalendspiele::NennenPerId(EndspieleLaenderturniere));
-    for (const CStatistikPokal* pokale :
-         {&PokalStatistik1, &PokalStatistik2, &PokalStatistik3, &PokalStatistik4, &PokalStatistik5})
-        a.Pruefe(pokale->NenntPerId());
     for (const auto& [landId, vereine] : VereinsPunkteProLand)
         a.Pruefe(std::ranges::all_of(vereine, [](const SVereinsPunkte& v) { return std::isfinite(v.Punkte); }));
     a.Pruefe(std::ranges::all_of(VereinsSaisonwerte, [](const SVereinsSaisonwert& e) {

@@ -209,35 +209,6 @@ void CStatistikPokal::SpieltagFortschreiben(int id, const std::vector<ISpielberi
             }
 }
 
-bool CStatistikPokal::NenntPerId() const {
-    const auto team = [](int id) { return NichtPerPlatz<CTeam>(id); };
-    return std::ranges::all_of(m_Pokale, [&](const auto& pokal) {
-        const SPokalRunden& runden = pokal.second;
-        return NichtPerPlatz<CPokal>(pokal.first) &&
-               std::ranges::all_of(runden.KoRunden,
-                                   [&](const auto& runde) {
-                                       return std::ranges::all_of(runde.second, [&](const SPokalSpiel& spiel) {
-                                           return team(spiel.Team1Id) && team(spiel.Team2Id);
-                                       });
-                                   }) &&
-               std::ranges::all_of(runden.Gruppenrunden, [&](const auto& runde) {
-                   return std::ranges::all_of(runde.second, [&](const auto& gruppe) {
-                       return std::ranges::all_of(gruppe.second,
-                                                  [&](const SGruppenZeile& zeile) { return team(zeile.TeamId); });
-                   });
-               });
-    });
-}
-
-bool CStatistikPokalendspiele::NennenPerId(const std::map<int, CStatistikPokalendspiele>& listen) {
-    return std::ranges::all_of(listen, [](const auto& liste) {
-        return std::ranges::all_of(liste.second.m_Endspiele, [](const SEndspiel& e) {
-            return NichtPerPlatz<CTeam>(e.Team1Id) && NichtPerPlatz<CTeam>(e.Team2Id) &&
-                   NichtPerPlatz<CTeam>(e.SiegerId) && NichtPerPlatz<CLand>(e.LandId);
-        });
-    });
-}
-
 void CStatistikPokalendspiele::Save(CSpielstand* s) {
     s->WriteTag(SpielstandTag::StatistikPokalendspiele);
     Schreibe(s, m_iPokalId, m_Endspiele);

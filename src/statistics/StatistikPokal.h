@@ -94,10 +94,6 @@ public:
     void NeueAusgabe(int pokalId) { m_Pokale.erase(pokalId); }
     /// Forgets every competition, at the end of a season.
     void Leeren() { m_Pokale.clear(); }
-    /// Whether a loaded course names its competitions and teams by their IDs, as the game writes them: the front end
-    /// looks the teams of the tables and matches up by what they hold, and a small number would be whichever team
-    /// stands at that place among the others.
-    bool NenntPerId() const;
 
 private:
     /// Whether the competitions and their teams are named by their IDs, as the game writes them: the front end looks
@@ -135,9 +131,6 @@ public:
     static bool JedeUnterIhremPokal(const std::map<int, CStatistikPokalendspiele>& listen) {
         return std::ranges::all_of(listen, [](const auto& e) { return e.first == e.second.m_iPokalId; });
     }
-    /// Whether the finals of a loaded map name their teams and the venue's country by their IDs, as the game writes
-    /// them, for the front end looks them up by what they hold.
-    static bool NennenPerId(const std::map<int, CStatistikPokalendspiele>& listen);
 
 private:
     /// Whether the list names its competition, and its finals their teams and the country of their ground, by their

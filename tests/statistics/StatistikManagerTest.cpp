@@ -1,6 +1,5 @@
 #include "statistics/StatistikManager.h"
 #include "clubs/Verein.h"
-#include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
 #include "foundation/Register.h"
 #include "foundation/SyncObject.h"
@@ -617,91 +616,32 @@ bool LaedtMit(CStatistik& statistik, std::int32_t id, std::int32_t zahl, bool zu
 
 } // namespace
 
-// The world's top lists name their coaches, clubs, teams and players by their IDs, and keep one entry for a coach: the
-// coaches' records with their teams, the most travelled coaches with their first clubs, this season's and next
-// season's transfers with their players and teams, and the dearest signing fees with their players and clubs. A
-// record that names one by his place among the others, or lists a coach twice, is refused. Each case fills a list of
-// its own, so that no other list of the record refuses it.
-TEST_F(Manager, TheWorldsTopListsNameTheirCoachesClubsTeamsAndPlayersByTheirIDs) {
+// The world's records of coaches and its most travelled coaches keep one entry for each coach, as the game counts
+// them: a record that holds two entries for one coach, the second under another coach's ID as well, is refused.
+TEST_F(Manager, AWorldListThatKeepsTwoEntriesForOneCoachIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<CTeam*> teams;
-    std::vector<CSpieler*> spieler;
     std::vector<std::int32_t> trainer;
     for (int i = 0; i < 2; ++i) {
         vereine.push_back(Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>()));
         teams.push_back(CTeam::Aus(vereine.back()->ErzeugeKader(KaderTyp::Profis)));
-        spieler.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>()));
         CAngestellte* coach = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
         coach->SetVereinId(vereine.back()->GetId());
         trainer.push_back(coach->GetId());
         teams.back()->SetTrainerId(coach->GetId());
     }
-    // A signing fee that the second club pays the first player.
-    CSpielerVertrag* vertrag = spieler[0]->CreateVertrag(0, teams[1]->GetId(), Heute(), 0, 0, -1);
-    ASSERT_NE(vertrag, nullptr);
-    spieler[0]->SetVertragHauptId(vertrag->GetId());
-    SVertragsdaten bedingungen;
-    bedingungen.datumBis = vertrag->GetDatumBis();
-    bedingungen.handgeld = 500'000;
-    bedingungen.spielerId = spieler[0]->GetId();
-    bedingungen.teamId = teams[1]->GetId();
-    vertrag->SetVertragsdaten(bedingungen, -1);
-
-    using Fuellen = std::function<void(CStatistikInternational&)>;
-    const Fuellen bilanz = [&](CStatistikInternational& w) { w.BucheTrainerTitel(teams[0]->GetId()); };
-    const Fuellen station = [&](CStatistikInternational& w) { w.ZaehleTrainerStation(trainer[1]); };
-    const Fuellen transfer = [&](CStatistikInternational& w) {
-        w.AddTransfer(true, spieler[1]->GetId(), teams[0]->GetId(), teams[1]->GetId(), 1'000'000);
-    };
-    const Fuellen naechster = [&](CStatistikInternational& w) {
-        w.AddTransfer(false, spieler[1]->GetId(), teams[1]->GetId(), teams[0]->GetId(), 2'000'000);
-    };
-    const Fuellen handgeld = [&](CStatistikInternational& w) { w.PruefeTeuerstenTransfer(spieler[0]); };
-    const struct {
-        const char* was;
-        const Fuellen& fuellen;
-        std::int32_t id, platz;
-    } faelle[] = {
-        {"a coach's record", bilanz, trainer[0], PlatzVon<CAngestellte>(trainer[0])},
-        {"the team of his record", bilanz, teams[0]->GetId(), PlatzVon<CKader>(teams[0]->GetId())},
-        {"a much travelled coach", station, trainer[1], PlatzVon<CAngestellte>(trainer[1])},
-        {"his first club", station, vereine[1]->GetId(), PlatzVon<CVerein>(vereine[1]->GetId())},
-        {"the player of this season's transfer", transfer, spieler[1]->GetId(),
-         PlatzVon<CSpieler>(spieler[1]->GetId())},
-        {"the team he left", transfer, teams[0]->GetId(), PlatzVon<CKader>(teams[0]->GetId())},
-        {"the team he joined", transfer, teams[1]->GetId(), PlatzVon<CKader>(teams[1]->GetId())},
-        {"the player of next season's transfer", naechster, spieler[1]->GetId(),
-         PlatzVon<CSpieler>(spieler[1]->GetId())},
-        {"the team he will join", naechster, teams[0]->GetId(), PlatzVon<CKader>(teams[0]->GetId())},
-        {"the player of a dearest signing fee", handgeld, spieler[0]->GetId(), PlatzVon<CSpieler>(spieler[0]->GetId())},
-        {"the club that paid it", handgeld, vereine[1]->GetId(), PlatzVon<CVerein>(vereine[1]->GetId())},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.was);
-        CStatistikInternational liste;
-        fall.fuellen(liste);
-        ASSERT_NE(fall.platz, -1);
-        EXPECT_TRUE(LaedtMit(liste, fall.id, fall.id));
-        EXPECT_FALSE(LaedtMit(liste, fall.id, fall.platz));
-        EXPECT_TRUE(LaedtMit(liste, fall.id, 999'999'999));
-    }
-
-    // A coach's record or his clubs counted twice, under another coach's ID as well.
-    CStatistikInternational zweimal;
-    zweimal.BucheTrainerTitel(teams[0]->GetId());
-    zweimal.BucheTrainerTitel(teams[1]->GetId());
-    EXPECT_TRUE(LaedtMit(zweimal, trainer[1], trainer[1]));
-    EXPECT_FALSE(LaedtMit(zweimal, trainer[1], trainer[0]));
+    CStatistikInternational bilanzen;
+    bilanzen.BucheTrainerTitel(teams[0]->GetId());
+    bilanzen.BucheTrainerTitel(teams[1]->GetId());
+    EXPECT_TRUE(LaedtMit(bilanzen, trainer[1], trainer[1]));
+    EXPECT_FALSE(LaedtMit(bilanzen, trainer[1], trainer[0]));
     CStatistikInternational gereist;
     gereist.ZaehleTrainerStation(trainer[0]);
     gereist.ZaehleTrainerStation(trainer[1]);
     EXPECT_TRUE(LaedtMit(gereist, trainer[1], trainer[1]));
     EXPECT_FALSE(LaedtMit(gereist, trainer[1], trainer[0]));
 
-    spieler[0]->SetVertragHauptId(-1);
-    Verwaltung<CSpielerVertrag>().Remove(vertrag->GetId());
     for (std::size_t i = 0; i < vereine.size(); ++i) {
-        Verwaltung<CSpieler>().Remove(spieler[i]->GetId());
         Verwaltung<CAngestellte>().Remove(trainer[i]);
         Verwaltung<CKader>().Remove(teams[i]->GetId());
         Verwaltung<CVerein>().Remove(vereine[i]->GetId());
