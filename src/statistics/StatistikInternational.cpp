@@ -191,7 +191,11 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     a.Pruefe(std::ranges::all_of(VereinsSaisonwerte, [](const SVereinsSaisonwert& e) {
         return std::isfinite(e.LigaWert) && std::isfinite(e.PokalWert) && std::isfinite(e.EuropaWert);
     }));
-    a.Pruefe(NenntPerId());
+    a.Pruefe(NenntPerId() && CStatistikPokalendspiele::NennenPerId(EndspieleInternational) &&
+             CStatistikPokalendspiele::NennenPerId(EndspieleLaenderturniere));
+    for (const CStatistikPokal* teil :
+         {&PokalStatistik1, &PokalStatistik2, &PokalStatistik3, &PokalStatistik4, &PokalStatistik5})
+        a.Pruefe(teil->NenntPerId());
     m_u64StationenGeprueft = kNieGeprueft;
     m_bStationenGeordnet = false;
     BaueIndizes();

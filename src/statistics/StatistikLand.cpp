@@ -24,7 +24,8 @@ void CStatistikLand::SaveDaten(CSpielstand* spielstand) {
 void CStatistikLand::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
-    a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(Endspiele));
+    a.Pruefe(CStatistikPokalendspiele::JedeUnterIhremPokal(Endspiele) &&
+             CStatistikPokalendspiele::NennenPerId(Endspiele) && PokalStatistik.NenntPerId());
     // Qualifiers, coaches of the year and transfers name their teams, coaches, clubs and players by their IDs.
     a.Pruefe(std::ranges::all_of(Qualifikanten, [](const SQualifikant& e) { return NichtPerPlatz<CTeam>(e.TeamId); }) &&
              std::ranges::all_of(TrainerDesJahres,

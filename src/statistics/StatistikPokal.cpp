@@ -55,10 +55,7 @@ void CStatistikPokal::Save(CSpielstand* s) {
     Schreibe(s, m_Pokale);
 }
 void CStatistikPokal::Load(CSpielstand* s) {
-    if (!s->ReadTag(SpielstandTag::StatistikPokal)) return;
-    CLeser a(s);
-    a(m_Pokale);
-    a.Pruefe(NenntPerId());
+    if (s->ReadTag(SpielstandTag::StatistikPokal)) Lies(s, m_Pokale);
 }
 bool CStatistikPokal::NenntPerId() const {
     for (const auto& [id, runden] : m_Pokale) {
@@ -214,10 +211,7 @@ void CStatistikPokalendspiele::Save(CSpielstand* s) {
     Schreibe(s, m_iPokalId, m_Endspiele);
 }
 void CStatistikPokalendspiele::Load(CSpielstand* s) {
-    if (!s->ReadTag(SpielstandTag::StatistikPokalendspiele)) return;
-    CLeser a(s);
-    a(m_iPokalId, m_Endspiele);
-    a.Pruefe(NenntPerId());
+    if (s->ReadTag(SpielstandTag::StatistikPokalendspiele)) Lies(s, m_iPokalId, m_Endspiele);
 }
 bool CStatistikPokalendspiele::NenntPerId() const {
     return NichtPerPlatz<CPokal>(m_iPokalId) && std::ranges::all_of(m_Endspiele, [](const SEndspiel& e) {

@@ -95,11 +95,12 @@ public:
     /// Forgets every competition, at the end of a season.
     void Leeren() { m_Pokale.clear(); }
 
-private:
     /// Whether the competitions and their teams are named by their IDs, as the game writes them: the front end looks
     /// each up by a number that it takes for a place among the others when it is small, and would show whichever
-    /// competition or team stands there in a bracket it never played.
+    /// competition or team stands there in a bracket it never played. The holder asks it once its record is read.
     bool NenntPerId() const;
+
+private:
     const std::map<int, std::vector<SGruppenZeile>>& Gruppen(int pokalId, int runde) const;
     const std::vector<SPokalSpiel>& Spiele(int pokalId, int runde) const;
     SGruppenZeile Zeile(int pokalId, int runde, int gruppe, int zeile) const;
@@ -132,10 +133,14 @@ public:
         return std::ranges::all_of(listen, [](const auto& e) { return e.first == e.second.m_iPokalId; });
     }
 
+    /// Whether each list of a loaded map names its competition, and its finals their teams and the country of their
+    /// ground, by their IDs, as the game writes them: a small number would be whichever stands at that place among the
+    /// others, shown as the competition, as a finalist or as the host of a tournament's review.
+    static bool NennenPerId(const std::map<int, CStatistikPokalendspiele>& listen) {
+        return std::ranges::all_of(listen, [](const auto& e) { return e.second.NenntPerId(); });
+    }
+
 private:
-    /// Whether the list names its competition, and its finals their teams and the country of their ground, by their
-    /// IDs, as the game writes them: a small number would be whichever stands at that place among the others, shown as
-    /// the competition, as a finalist or as the host of a tournament's review.
     bool NenntPerId() const;
 
     int m_iPokalId = -1;

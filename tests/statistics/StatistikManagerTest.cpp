@@ -784,8 +784,8 @@ bool Liest(T& objekt, const Bytes& satz, bool mitVorspann) {
 // The finals of a competition, the course of its rounds, and the world's transfer lists, coaches' records and
 // stations, clubs' season values and coaches' ranking hand the front end their competitions, teams, clubs, players and
 // coaches by their IDs, which it looks up by a number that it takes for a place among the others when it is small. A
-// record that names one by such a place is refused; by its ID, or by a number past every place (as an object that has
-// gone), it loads. The records are built byte by byte as the game writes them.
+// country's or the world's record that names one by such a place is refused; by its ID, or by a number past every
+// place (as an object that has gone), it loads. The records are built byte by byte as the game writes them.
 TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefused) {
     CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     const std::int32_t team1 = verein->ErzeugeKader(KaderTyp::Profis)->GetId();
@@ -795,10 +795,17 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
     const std::int32_t land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->GetId();
     const std::int32_t pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::UEFACup))->GetId();
 
-    // A list of one final of 2006, won 2:1 after 1:0 at half-time in normal time.
-    const auto endspiele = [](std::int32_t pokalId, std::int32_t erstes, std::int32_t zweites, std::int32_t landId,
-                              std::int32_t sieger) {
-        Bytes b{Zahl(SpielstandTag::StatistikPokalendspiele)};
+    const auto woerter = [](std::initializer_list<std::int32_t> werte, std::size_t nullen = 0) {
+        Bytes b;
+        for (const std::int32_t wert : werte) Haenge(b, wert);
+        b.insert(b.end(), nullen, 0);
+        return b;
+    };
+    // The competition's list of one final of 2006, won 2:1 after 1:0 at half-time in normal time, filed under its ID.
+    const auto endspiele = [&](std::int32_t pokalId, std::int32_t erstes, std::int32_t zweites, std::int32_t landId,
+                               std::int32_t sieger) {
+        Bytes b = woerter({pokalId});
+        b.push_back(Zahl(SpielstandTag::StatistikPokalendspiele));
         Haenge(b, pokalId);
         Haenge(b, 1U);
         Haenge(b, std::uint16_t{2006});
@@ -806,11 +813,10 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
         for (const std::int32_t wert : {erstes, zweites, landId, 0, sieger}) Haenge(b, wert);
         return b;
     };
-    // A competition of one group round (0, one group of one row: 3 matches, 9 points, 5:2) and one knock-out round
-    // (1, one first leg, 2:1, undated).
-    const auto runden = [](std::int32_t pokalId, std::int32_t zeile, std::int32_t heim, std::int32_t gast) {
-        Bytes b{Zahl(SpielstandTag::StatistikPokal)};
-        for (const std::int32_t wert : {1, pokalId, 1, 0, 1, 0, 1, zeile}) Haenge(b, wert);
+    // The record of a competition of one group round (0, one group of one row: 3 matches, 9 points, 5:2) and one
+    // knock-out round (1, one first leg, 2:1, undated), under its ID.
+    const auto runden = [&](std::int32_t pokalId, std::int32_t zeile, std::int32_t heim, std::int32_t gast) {
+        Bytes b = woerter({pokalId, 1, 0, 1, 0, 1, zeile});
         b.insert(b.end(), {3, 9, 5, 2, 0, 0, 0, 0});
         for (const std::int32_t wert : {1, 1, 1, heim, gast}) Haenge(b, wert);
         b.insert(b.end(), {2, 1, 1, 0});
@@ -821,38 +827,34 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
         b.push_back(0);
         return b;
     };
-    // An empty world record with one entry in the list whose count stands at that place of its own part, behind the
-    // prefix (12 bytes), the common part (17) and the tag.
-    const auto welt = [](std::size_t zaehler, const Bytes& eintrag) {
-        CStatistikInternational leer;
+    // An empty record of the country or the world with one entry in the list whose count stands at that place of its
+    // own part, behind the prefix (12 bytes), the common part (17) and the tag.
+    const auto mitEintrag = [](CStatistik&& leer, std::size_t zaehler, const Bytes& eintrag) {
         Bytes b = Gespeichert(leer);
-        const std::size_t stelle = 12 + 17 + 1 + zaehler;
-        EXPECT_EQ(
-            Bytes(b.begin() + static_cast<std::ptrdiff_t>(stelle), b.begin() + static_cast<std::ptrdiff_t>(stelle) + 4),
-            Bytes(4, 0));
-        b[stelle] = 1;
-        b.insert(b.begin() + static_cast<std::ptrdiff_t>(stelle + 4), eintrag.begin(), eintrag.end());
+        const auto stelle = static_cast<std::ptrdiff_t>(12 + 17 + 1 + zaehler);
+        EXPECT_EQ(Bytes(b.begin() + stelle, b.begin() + stelle + 4), Bytes(4, 0));
+        b[static_cast<std::size_t>(stelle)] = 1;
+        b.insert(b.begin() + stelle + 4, eintrag.begin(), eintrag.end());
         return b;
     };
-    const auto woerter = [](std::initializer_list<std::int32_t> werte, std::size_t nullen) {
-        Bytes b;
-        for (const std::int32_t wert : werte) Haenge(b, wert);
-        b.insert(b.end(), nullen, 0);
-        return b;
+    const auto welt = [&](std::size_t zaehler, const Bytes& eintrag) {
+        return mitEintrag(CStatistikInternational(), zaehler, eintrag);
     };
-    constexpr std::size_t kSaisonwerte = 36, kTrainerbilanzen = 40, kStationen = 44, kZahlungen = 48, kTransfers = 60,
-                          kTransfersDanach = 64, kTrainerrangliste = 97;
+    const auto landesrekord = [&](std::size_t zaehler, const Bytes& eintrag) {
+        return mitEintrag(CStatistikLand(), zaehler, eintrag);
+    };
+    // The counts of the world's lists; those of the country's cups and their finals.
+    constexpr std::size_t kSaisonwerte = 36, kTrainerbilanzen = 40, kStationen = 44, kZahlungen = 48,
+                          kEndspieleVereine = 52, kEndspieleTurniere = 56, kTransfers = 60, kTransfersDanach = 64,
+                          kPokalteilVereine = 69, kPokalteilQualifikation3 = 89, kTrainerrangliste = 97;
+    constexpr std::size_t kLandPokale = 1, kLandEndspiele = 5;
 
-    const auto liesEndspiele = [](const Bytes& satz) {
-        CStatistikPokalendspiele liste;
-        return Liest(liste, satz, false);
-    };
-    const auto liesRunden = [](const Bytes& satz) {
-        CStatistikPokal teil(nullptr);
-        return Liest(teil, satz, false);
-    };
     const auto liesWelt = [](const Bytes& satz) {
         CStatistikInternational statistik;
+        return Liest(statistik, satz, true);
+    };
+    const auto liesLand = [](const Bytes& satz) {
+        CStatistikLand statistik;
         return Liest(statistik, satz, true);
     };
     struct SFall {
@@ -861,27 +863,47 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
         std::function<bool(const Bytes&)> liest;
         std::int32_t id, platz;
     };
+    const auto amTeam = [&](std::int32_t team) { return PlatzVon<CKader>(team); };
     const SFall faelle[] = {
-        {"a final's competition", [&](std::int32_t n) { return endspiele(n, team1, team2, land, team1); },
-         liesEndspiele, pokal, PlatzVon<CPokal>(pokal)},
-        {"its first team", [&](std::int32_t n) { return endspiele(pokal, n, team2, land, team2); }, liesEndspiele,
-         team1, PlatzVon<CKader>(team1)},
-        {"its second team", [&](std::int32_t n) { return endspiele(pokal, team1, n, land, team1); }, liesEndspiele,
-         team2, PlatzVon<CKader>(team2)},
-        {"the country of its ground", [&](std::int32_t n) { return endspiele(pokal, team1, team2, n, team1); },
-         liesEndspiele, land, PlatzVon<CLand>(land)},
-        {"its winner", [&](std::int32_t n) { return endspiele(pokal, team1, team2, land, n); }, liesEndspiele, team2,
-         PlatzVon<CKader>(team2)},
-        {"a recorded competition", [&](std::int32_t n) { return runden(n, team1, team1, team2); }, liesRunden, pokal,
+        {"a final's competition",
+         [&](std::int32_t n) { return welt(kEndspieleVereine, endspiele(n, team1, team2, land, team1)); }, liesWelt,
+         pokal, PlatzVon<CPokal>(pokal)},
+        {"its first team",
+         [&](std::int32_t n) { return welt(kEndspieleVereine, endspiele(pokal, n, team2, land, team2)); }, liesWelt,
+         team1, amTeam(team1)},
+        {"its second team",
+         [&](std::int32_t n) { return welt(kEndspieleVereine, endspiele(pokal, team1, n, land, team1)); }, liesWelt,
+         team2, amTeam(team2)},
+        {"the country of its ground",
+         [&](std::int32_t n) { return welt(kEndspieleVereine, endspiele(pokal, team1, team2, n, team1)); }, liesWelt,
+         land, PlatzVon<CLand>(land)},
+        {"its winner", [&](std::int32_t n) { return welt(kEndspieleVereine, endspiele(pokal, team1, team2, land, n)); },
+         liesWelt, team2, amTeam(team2)},
+        {"a tournament final's team",
+         [&](std::int32_t n) { return welt(kEndspieleTurniere, endspiele(pokal, n, team2, land, team2)); }, liesWelt,
+         team1, amTeam(team1)},
+        {"a country's final's team",
+         [&](std::int32_t n) { return landesrekord(kLandEndspiele, endspiele(pokal, team1, n, land, team1)); },
+         liesLand, team2, amTeam(team2)},
+        {"a recorded competition",
+         [&](std::int32_t n) { return welt(kPokalteilVereine, runden(n, team1, team1, team2)); }, liesWelt, pokal,
          PlatzVon<CPokal>(pokal)},
-        {"a group's team", [&](std::int32_t n) { return runden(pokal, n, team2, team2); }, liesRunden, team1,
-         PlatzVon<CKader>(team1)},
-        {"a pairing's home team", [&](std::int32_t n) { return runden(pokal, team2, n, team2); }, liesRunden, team1,
-         PlatzVon<CKader>(team1)},
-        {"a pairing's away team", [&](std::int32_t n) { return runden(pokal, team1, team1, n); }, liesRunden, team2,
-         PlatzVon<CKader>(team2)},
+        {"a group's team", [&](std::int32_t n) { return welt(kPokalteilVereine, runden(pokal, n, team2, team2)); },
+         liesWelt, team1, amTeam(team1)},
+        {"a pairing's home team",
+         [&](std::int32_t n) { return welt(kPokalteilVereine, runden(pokal, team2, n, team2)); }, liesWelt, team1,
+         amTeam(team1)},
+        {"a pairing's away team",
+         [&](std::int32_t n) { return welt(kPokalteilVereine, runden(pokal, team1, team1, n)); }, liesWelt, team2,
+         amTeam(team2)},
+        {"a qualification's team",
+         [&](std::int32_t n) { return welt(kPokalteilQualifikation3, runden(pokal, n, team2, team2)); }, liesWelt,
+         team1, amTeam(team1)},
+        {"a country's cup's team",
+         [&](std::int32_t n) { return landesrekord(kLandPokale, runden(pokal, team1, n, team2)); }, liesLand, team1,
+         amTeam(team1)},
         {"a club's season value", [&](std::int32_t n) { return welt(kSaisonwerte, woerter({n}, 14)); }, liesWelt, team1,
-         PlatzVon<CKader>(team1)},
+         amTeam(team1)},
         {"a coach's record",
          [&](std::int32_t n) {
              return welt(kTrainerbilanzen, woerter({n, -1}, 12));
@@ -891,7 +913,7 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
          [&](std::int32_t n) {
              return welt(kTrainerbilanzen, woerter({-1, n}, 12));
          },
-         liesWelt, team1, PlatzVon<CKader>(team1)},
+         liesWelt, team1, amTeam(team1)},
         {"a coach's stations",
          [&](std::int32_t n) {
              return welt(kStationen, woerter({n, -1}, 2));
@@ -914,25 +936,25 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
          liesWelt, verein->GetId(), PlatzVon<CVerein>(verein->GetId())},
         {"a transfer's player",
          [&](std::int32_t n) {
-             return welt(kTransfers, woerter({n, -1, -1, 5}, 0));
+             return welt(kTransfers, woerter({n, -1, -1, 5}));
          },
          liesWelt, spieler, PlatzVon<CSpieler>(spieler)},
         {"the team he left",
          [&](std::int32_t n) {
-             return welt(kTransfers, woerter({-1, n, -1, 5}, 0));
+             return welt(kTransfers, woerter({-1, n, -1, 5}));
          },
-         liesWelt, team1, PlatzVon<CKader>(team1)},
+         liesWelt, team1, amTeam(team1)},
         {"the team he joined",
          [&](std::int32_t n) {
-             return welt(kTransfers, woerter({-1, -1, n, 5}, 0));
+             return welt(kTransfers, woerter({-1, -1, n, 5}));
          },
-         liesWelt, team2, PlatzVon<CKader>(team2)},
+         liesWelt, team2, amTeam(team2)},
         {"a transfer of next season",
          [&](std::int32_t n) {
-             return welt(kTransfersDanach, woerter({n, team1, team2, 5}, 0));
+             return welt(kTransfersDanach, woerter({n, team1, team2, 5}));
          },
          liesWelt, spieler, PlatzVon<CSpieler>(spieler)},
-        {"the coaches' ranking", [&](std::int32_t n) { return welt(kTrainerrangliste, woerter({n}, 0)); }, liesWelt,
+        {"the coaches' ranking", [&](std::int32_t n) { return welt(kTrainerrangliste, woerter({n})); }, liesWelt,
          trainer, PlatzVon<CAngestellte>(trainer)},
     };
     for (const SFall& fall : faelle) {
@@ -944,29 +966,35 @@ TEST_F(Manager, AFinalARoundOrAListOfTheWorldThatNamesItsObjectsByAPlaceIsRefuse
     }
 
     // The records by ID read back as built.
-    CStatistikPokalendspiele liste;
-    ASSERT_TRUE(Liest(liste, endspiele(pokal, team1, team2, land, team1), false));
-    std::vector<SEndspiel> finals;
-    liste.GetEndspiele(finals);
-    ASSERT_EQ(finals.size(), 1U);
-    EXPECT_EQ(liste.GetPokalId(), pokal);
-    EXPECT_EQ(
-        std::tuple(finals[0].Jahr, finals[0].Tore1, finals[0].Tore2, finals[0].Halbzeittore1, finals[0].Team1Id,
-                   finals[0].Team2Id, finals[0].LandId, finals[0].SiegerId),
-        std::tuple(std::uint16_t{2006}, std::uint8_t{2}, std::uint8_t{1}, std::uint8_t{1}, team1, team2, land, team1));
-    CStatistikPokal teil(nullptr);
-    ASSERT_TRUE(Liest(teil, runden(pokal, team1, team1, team2), false));
-    EXPECT_EQ(teil.GetAnzahlRunden(pokal), 2);
-    EXPECT_TRUE(teil.IstGruppenrunde(pokal, 0));
-    EXPECT_EQ(std::tuple(teil.GetGruppenTeamId(pokal, 0, 0, 0), teil.GetGruppenSpiele(pokal, 0, 0, 0),
-                         teil.GetGruppenPunkte(pokal, 0, 0, 0), teil.GetGruppenTore(pokal, 0, 0, 0)),
-              std::tuple(team1, 3, 9, 5));
-    EXPECT_EQ(std::tuple(teil.GetSpielTeam1(pokal, 1, 0), teil.GetSpielTeam2(pokal, 1, 0),
-                         teil.GetSpielTore1(pokal, 1, 0), teil.IstGespielt(pokal, 1, 0)),
-              std::tuple(team1, team2, 2, true));
     {
         CStatistikInternational statistik;
-        ASSERT_TRUE(Liest(statistik, welt(kTransfers, woerter({spieler, team1, team2, 5}, 0)), true));
+        ASSERT_TRUE(Liest(statistik, welt(kEndspieleVereine, endspiele(pokal, team1, team2, land, team1)), true));
+        IStatistikPokalendspiele* liste = statistik.GetEndspieleInternational(pokal);
+        ASSERT_NE(liste, nullptr);
+        std::vector<SEndspiel> finals;
+        liste->GetEndspiele(finals);
+        ASSERT_EQ(finals.size(), 1U);
+        EXPECT_EQ(std::tuple(finals[0].Jahr, finals[0].Tore1, finals[0].Tore2, finals[0].Halbzeittore1,
+                             finals[0].Team1Id, finals[0].Team2Id, finals[0].LandId, finals[0].SiegerId),
+                  std::tuple(std::uint16_t{2006}, std::uint8_t{2}, std::uint8_t{1}, std::uint8_t{1}, team1, team2, land,
+                             team1));
+    }
+    {
+        CStatistikInternational statistik;
+        ASSERT_TRUE(Liest(statistik, welt(kPokalteilVereine, runden(pokal, team1, team1, team2)), true));
+        IStatistikPokal& teil = *statistik.GetPokalStatistikVereine();
+        EXPECT_EQ(teil.GetAnzahlRunden(pokal), 2);
+        EXPECT_TRUE(teil.IstGruppenrunde(pokal, 0));
+        EXPECT_EQ(std::tuple(teil.GetGruppenTeamId(pokal, 0, 0, 0), teil.GetGruppenSpiele(pokal, 0, 0, 0),
+                             teil.GetGruppenPunkte(pokal, 0, 0, 0), teil.GetGruppenTore(pokal, 0, 0, 0)),
+                  std::tuple(team1, 3, 9, 5));
+        EXPECT_EQ(std::tuple(teil.GetSpielTeam1(pokal, 1, 0), teil.GetSpielTeam2(pokal, 1, 0),
+                             teil.GetSpielTore1(pokal, 1, 0), teil.IstGespielt(pokal, 1, 0)),
+                  std::tuple(team1, team2, 2, true));
+    }
+    {
+        CStatistikInternational statistik;
+        ASSERT_TRUE(Liest(statistik, welt(kTransfers, woerter({spieler, team1, team2, 5})), true));
         std::vector<CStatistikInternational::STransferEintrag> transfers;
         statistik.GetTransfersSaison(transfers);
         ASSERT_EQ(transfers.size(), 1U);
