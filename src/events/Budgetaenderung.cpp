@@ -50,10 +50,19 @@ std::int64_t Anteil(double faktor, std::int64_t betrag) {
     return ZuInt<std::int64_t>(faktor * static_cast<double>(betrag));
 }
 
+/// The rounds of the cup played so far. The Champions League counts from the first round of its qualification, which
+/// is a competition of its own: the board reviews the budget of a club that has come through the qualification the day
+/// after its last round, before the league's groups have begun.
+int GespielteRunden(const CPokal& pokal) {
+    const CPokal* const quali =
+        pokal.GetTyp() == PokalTyp::ChampionsLeague ? CPokal::GetPokalByTyp(PokalTyp::CLQuali) : nullptr;
+    return pokal.GetAktuelleRunde() + (quali ? quali->GetAktuelleRunde() : 0);
+}
+
 /// The team plays on in the cup, which has reached the round that earns the money.
 bool NochImPokal(PokalTyp typ, const CTeam& team, int runde) {
     const CPokal* const pokal = CPokal::GetPokalByTyp(typ);
-    return pokal && pokal->GetAusscheidungsrunde(team.GetId()) == -1 && pokal->GetAktuelleRunde() >= runde;
+    return pokal && pokal->GetAusscheidungsrunde(team.GetId()) == -1 && GespielteRunden(*pokal) >= runde;
 }
 
 } // namespace

@@ -204,6 +204,32 @@ TEST_F(BudgetaufstockungTest, TheChampionsLeagueRaiseAddsTheSquareOfTheLoadedFin
     }
 }
 
+// The qualification's end reviews the budget of a club that has come through it the day after its last round, before
+// the league's groups have begun: the three rounds that the raise waits for are the qualification's. Before them the
+// review ends without a change.
+TEST_F(BudgetaufstockungTest, TheChampionsLeagueRaiseFollowsTheQualificationBeforeTheGroupsBegin) {
+    auto* const liga = Verwaltung<CPokal>().AddNew(std::make_unique<CRundenPokal>(PokalTyp::ChampionsLeague));
+    auto* const quali = Verwaltung<CPokal>().AddNew(std::make_unique<CRundenPokal>(PokalTyp::CLQuali));
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), liga);
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::CLQuali), quali);
+    liga->m_u8AktuelleRunde = 0;
+    const std::int64_t f = finanzen->GetFinanzStufe();
+    for (const auto& [runden, erhoeht] : {std::pair(2, false), std::pair(3, true)}) {
+        SCOPED_TRACE(runden);
+        quali->m_u8AktuelleRunde = static_cast<std::uint8_t>(runden);
+        finanzen->SetBudget(BUDGET_GEHALT, 1'000'000);
+        finanzen->SetBudget(BUDGET_TRANSFER, 300'000);
+        CEreignis* const ereignis = user->FindeEigenesEreignis(
+            user->Plane<CEreignisBudgetaenderung>(Heute(), userId, BudgetAnlass::CLTeilnahme));
+        ASSERT_NE(ereignis, nullptr);
+        EXPECT_FALSE(ereignis->Execute());
+        user->m_Ereignisse.EntferneEreignis(ereignis);
+        EXPECT_EQ(finanzen->GetBudget(BUDGET_GEHALT), erhoeht ? 1'080'000 : 1'000'000);
+        EXPECT_EQ(finanzen->GetBudget(BUDGET_TRANSFER),
+                  erhoeht ? RundeBetragSignifikant(300'000 + f * f * 750'000) : 300'000);
+    }
+}
+
 // An event that acts for a manager acts only as the game queues it: in his own queue, for his club, his team, his
 // player, his sponsor and his staff member on a course. Each case runs once as the game queues it, which acts, and once
 // as a savegame or a peer may bring it, which changes nothing.
