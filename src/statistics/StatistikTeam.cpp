@@ -31,6 +31,10 @@ void Saison::SaveDaten(CSpielstand* spielstand) {
 void Saison::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // The injuries name their players by their IDs, as the game writes them: the front end looks each up by what the
+    // list holds, and a small number would be whichever player stands at that place among the others.
+    a.Pruefe(std::ranges::all_of(m_Verletzungen,
+                                 [](const SVerletzungEintrag& e) { return NichtPerPlatz<CSpieler>(e.Spieler); }));
 }
 
 CTeam* Saison::GetTeam() const { return PerId<CTeam>(GetBesitzerId()); }

@@ -13,6 +13,7 @@
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikNationalteam.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikUserSaison.h"
 #include "statistics/StatistikVereinEwig.h"
@@ -649,10 +650,10 @@ TEST_F(Manager, AWorldListThatKeepsTwoEntriesForOneCoachIsRefused) {
 }
 
 // A country's coaches of the year and dearest transfers, a league's all-time table, a club's history, a manager's
-// records, a player's career, a national team's record and the world's club and coaches' rankings name their coaches,
-// clubs, players, teams, leagues and cups by their IDs. A record that names one by a small number, which the registry
-// takes for a place among the others, is refused: the game never writes one, and whoever stands at that place would be
-// taken for him.
+// records, a player's career, a national team's record, a team's injuries and the world's club and coaches' rankings
+// name their coaches, clubs, players, teams, leagues and cups by their IDs. A record that names one by a small number,
+// which the registry takes for a place among the others, is refused: the game never writes one, and whoever stands at
+// that place would be taken for him.
 TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     std::vector<CVerein*> vereine;
     std::vector<std::int32_t> teams, spieler, trainer;
@@ -696,6 +697,9 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
     CStatistikSpielerEwig& karriere = *profi->GetStatistikSpielerEwig();
     karriere.AktualisiereStation();
     ASSERT_EQ(karriere.Stationen().back().VereinId, vereine[0]->GetId());
+    // The first team's season, whose second player was injured.
+    auto& teamSaison = *static_cast<CStatistikTeamSaison*>(m.CreateStatistik(StatistikTyp::TeamSaison, teams[0]));
+    teamSaison.AddVerletzung(spieler[1], 3);
     // The world's club ranking, of the three club teams.
     auto& welt = *static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
     welt.BerechneVereinsranking();
@@ -729,6 +733,7 @@ TEST_F(Manager, ARecordThatNamesAPlayerTeamClubOrCoachByAPlaceIsRefused) {
         {"a player's club", &karriere, vereine[0]->GetId(), PlatzVon<CVerein>(vereine[0]->GetId())},
         {"a team of the club ranking", &welt, teams[1], PlatzVon<CKader>(teams[1])},
         {"a coach of the coaches' ranking", &welt, trainer[1], PlatzVon<CAngestellte>(trainer[1])},
+        {"a team's injured player", &teamSaison, spieler[1], PlatzVon<CSpieler>(spieler[1])},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.was);
