@@ -415,11 +415,13 @@ std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
     int ergebnis = art == 1 ? 1 : 3;
     if (art == 0 || art == 1) AddiereBegrenzt(art == 1 ? m_iAnzahlVorgaben1 : m_iAnzahlVorgaben0, 1);
     CTeam* team = art == 0 || art == 1 ? GetTeam() : nullptr;
-    if (team) {
-        SNaechstesSpiel spiel;
-        team->GetNaechstesSpiel(spiel, false);
-        const CTeam* gegner = Finde<CTeam>(spiel.m_iGegnerId);
-        const bool heim = spiel.m_eOrt == Spielort::Heim;
+    // The trainer judges a target by the team's latest match: whom it met there, and who won it. A team that has
+    // played none gives him nothing to judge by.
+    const auto* letztes = team ? static_cast<const CSpielbericht*>(team->GetLetztesSpiel()) : nullptr;
+    if (letztes) {
+        const CTeam* gegner =
+            Finde<CTeam>(letztes->GetTeam1Id() == team->GetId() ? letztes->GetTeam2Id() : letztes->GetTeam1Id());
+        const int sieger = letztes->GetSiegerId();
         std::array<int, 6> form{};
         team->GetFormTabelle(form, false);
         const auto alle = [&](int n, std::initializer_list<int> codes) {
@@ -428,7 +430,8 @@ std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
         };
         const CLiga* liga = team->GetLigaObjekt();
         if (art == 1) {
-            if (gegner && gegner->GetAufstellungsstaerke() > team->GetAufstellungsstaerke() * 1.25 && heim)
+            if (gegner && gegner->GetAufstellungsstaerke() > team->GetAufstellungsstaerke() * 1.25 &&
+                sieger == team->GetId())
                 ergebnis = Chance(50) ? 0 : 1;
             else if (alle(3, {0, 3}))
                 ergebnis = Chance(60) ? 0 : 1;
@@ -437,8 +440,8 @@ std::int32_t CEigenerVerein::Vorgabe(std::int32_t art) {
             else if (liga && liga->IstAufstiegsplatzTeam(team->GetId()))
                 ergebnis = Chance(60) ? 0 : 1;
         } else {
-            if (gegner && team->GetAufstellungsstaerke() * 0.7 > gegner->GetAufstellungsstaerke() && !heim &&
-                spiel.m_eOrt != Spielort::Neutral)
+            if (gegner && team->GetAufstellungsstaerke() * 0.7 > gegner->GetAufstellungsstaerke() &&
+                sieger == gegner->GetId())
                 ergebnis = Chance(50) ? 2 : 3;
             else if (alle(3, {1, 4}) || alle(6, {1, 2, 4, 5}))
                 ergebnis = Chance(60) ? 2 : 3;
