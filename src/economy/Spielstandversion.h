@@ -45,6 +45,14 @@ constexpr std::uint32_t VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN = 6000033;
 /// today's: a loaded game showed none until the next season start.
 constexpr std::uint32_t VERSION_MIT_SAISONSTARTWERTEN = 6000034;
 
+/// Savegames since this one hold what lies before a manager and is taken up in a later week: the premium that he has
+/// promised as an owner for his club's next match, the coaching exam's sheet while he sits it, the contract laid before
+/// him in a job interview, the player whom his scout is sounding out, the warnings of his team-handling settings and
+/// the co-trainer's word on the disciplinary list that he has had once, and the second value of his value pair. A
+/// loaded game paid no premium, could not lay the sheet or the contract before him again, had the scout sound out
+/// nobody, and warned and explained anew.
+constexpr std::uint32_t VERSION_MIT_VORGELEGTEM = 6000035;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -10,6 +10,10 @@ bool HatFragestand(const CSpielstand* strom) {
     return strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= VERSION_MIT_FRAGESTAND;
 }
 
+bool HatVorgelegtes(const CSpielstand* strom) {
+    return strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= VERSION_MIT_VORGELEGTEM;
+}
+
 CUser* EreignisDesManagers(std::int32_t userId, const CEreignis& ereignis) {
     CUser* const user = userId == -1 ? nullptr : GetUser(userId);
     return user && user->FindeEigenesEreignis(ereignis.GetSerial()) == &ereignis ? user : nullptr;

@@ -24,6 +24,16 @@ bool MitFragestand(const Archiv& a) {
     return HatFragestand(a.Strom());
 }
 
+/// Whether an event's record holds what it lays before the manager, or was ordered to do, and cannot draw or make
+/// again: the exam's sheet, the contract of a job interview, the player whom a scout sounds out. Savegames of older
+/// versions lack it.
+bool HatVorgelegtes(const CSpielstand* strom);
+
+template <class Archiv>
+bool MitVorgelegtem(const Archiv& a) {
+    return HatVorgelegtes(a.Strom());
+}
+
 /// The base of an event class T: its type, and its record of tag, base record and the fields that T::Felder lists.
 /// T's default constructor serves loading only; every other one takes the due date first.
 template <class T, EreignisTyp Typ, SpielstandTag Tag>

@@ -10,6 +10,7 @@
 #include "people/Angestellte.h"
 #include "training/Trainerpruefung.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -83,16 +84,19 @@ bool CEreignisTrainerpruefung::Execute() {
     CUser* const user = EreignisDesManagers(m_iUserId, *this);
     if (!GetLogik()->GetOptionen()->GetTrainerpruefung() || !user) return false;
     if (!m_bGefragt) {
-        STrainerpruefungBogen bogen;
-        CTrainerpruefung::Instance()->ErstelleBogen(user->GetId(), static_cast<int>(m_u32Stufe), bogen);
+        m_Bogen = STrainerpruefungBogen{};
+        CTrainerpruefung::Instance()->ErstelleBogen(user->GetId(), static_cast<int>(m_u32Stufe), m_Bogen);
         m_bGefragt = true;
         m_bWartet = true;
         m_u32Richtige = 0;
         FrageAn(m_iUserId);
-        SendeAnUser(Signal::Trainerpruefung, m_iUserId, bogen);
+        SendeAnUser(Signal::Trainerpruefung, m_iUserId, m_Bogen);
         return true;
     }
-    if (m_bWartet) return true;
+    if (m_bWartet) {
+        if (std::exchange(m_bErneutFragen, false)) SendeAnUser(Signal::Trainerpruefung, m_iUserId, m_Bogen);
+        return true;
+    }
 
     std::uint32_t ergebnis = 0;
     if (m_u32Richtige >= kBestehen) {
@@ -118,6 +122,23 @@ bool CEreignisTrainerpruefung::Execute() {
     SendeAnUser(Signal::TrainerpruefungErgebnis, m_iUserId, static_cast<std::uint8_t>(m_u32Richtige),
                 std::array<std::uint8_t, 3>{}, ergebnis);
     return false;
+}
+
+bool CEreignisTrainerpruefung::IstBogen(const STrainerpruefungBogen& bogen) {
+    constexpr std::uint8_t kAlleBreit = (1u << 4) - 1;
+    return bogen.m_u32Reserviert == 0 && std::ranges::all_of(bogen.m_aFragen, [](const STrainerpruefungFrage& f) {
+               const auto endet = [](const auto& text, std::size_t nullen) {
+                   return std::all_of(text.end() - static_cast<std::ptrdiff_t>(nullen), text.end(),
+                                      [](char c) { return c == 0; });
+               };
+               bool antwortenEnden = true;
+               for (std::size_t i = 0; i < f.m_aacAntworten.size(); ++i)
+                   antwortenEnden = antwortenEnden && endet(f.m_aacAntworten[i], (f.m_u8Breit >> i & 1u) ? 2 : 1);
+               return endet(f.m_acFrage, 1) && antwortenEnden && f.m_u8Breit <= kAlleBreit &&
+                      (f.m_u8Richtig < 4 || f.m_u8Richtig == STrainerpruefungFrage::kKeineAntwort) &&
+                      f.m_u8Fuellung == 0 && f.m_u16Fuellung == 0 &&
+                      Zahl(f.m_eKategorie) <= Zahl(FragenKategorie::Regeln);
+           });
 }
 
 void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {

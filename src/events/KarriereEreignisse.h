@@ -113,6 +113,13 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_bSofort, m_iVereinId, m_bWartet, m_bGefragt);
+        // The contract laid before him: while he is asked, the loaded game lays the same one before him again. An
+        // older savegame does not name it, and the club makes him its offer anew.
+        if (MitVorgelegtem(a))
+            a(m_iVertragId);
+        else if constexpr (Archiv::LIEST)
+            m_bGefragt = m_bGefragt && !m_bWartet;
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bGefragt && m_bWartet;
     }
 
 private:
@@ -121,6 +128,9 @@ private:
     bool m_bSofort = false;
     bool m_bWartet = true;
     bool m_bGefragt = false;
+    std::int32_t m_iVertragId = -1;
+    /// Loaded while he was asked: the manager of the loaded game is asked again.
+    bool m_bErneutFragen = false;
 };
 
 /// Takes a dismissed manager out of his job, and comes back weekly while he has none.
@@ -346,18 +356,37 @@ public:
         if (!MitFragestand(a)) return;
         a(m_u32Richtige);
         if constexpr (Archiv::LIEST) a.Pruefe(m_u32Richtige <= kFragen);
+        // The sheet he sits, while he sits it: the loaded game lays the same sheet before him again. An older
+        // savegame does not hold it, and he is given a new one.
+        if (!m_bGefragt || !m_bWartet) return;
+        if (!MitVorgelegtem(a)) {
+            if constexpr (Archiv::LIEST) m_bGefragt = false;
+            return;
+        }
+        RoherBlock(a, m_Bogen);
+        if constexpr (Archiv::LIEST) {
+            a.Pruefe(IstBogen(m_Bogen));
+            m_bErneutFragen = true;
+        }
     }
 
     /// The questions of a sheet.
     static constexpr std::uint32_t kFragen = std::tuple_size_v<decltype(STrainerpruefungBogen::m_aFragen)>;
 
 private:
+    /// Whether a sheet read is one that the exam lays out: each text ends within its field, each question names a
+    /// known category and one of its four answers as the right one (or none), and what is empty holds nothing.
+    static bool IstBogen(const STrainerpruefungBogen& bogen);
+
     std::int32_t m_iUserId = -1;
     std::uint32_t m_u32Stufe = 0;
     bool m_bGefragt = false;
     bool m_bWartet = false;
     std::uint32_t m_u32Frei = 0;
     std::uint32_t m_u32Richtige = 0;
+    STrainerpruefungBogen m_Bogen{};
+    /// Loaded while he sat the exam: the manager of the loaded game is given his sheet again.
+    bool m_bErneutFragen = false;
 };
 
 /// Ends a staff member's course.

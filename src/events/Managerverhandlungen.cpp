@@ -88,7 +88,14 @@ std::unique_ptr<CEreignis> CEreignisUserVerhandlung::GetFolgeEreignis() {
 bool CEreignisVereinsVerhandlung::Execute() {
     // The talks are his, booked in his own queue: no club talks terms with a manager from another's.
     if (!EreignisDesManagers(m_iUserId, *this)) return m_bWartet = false;
-    if (m_bGefragt) return m_bWartet;
+    if (m_bGefragt) {
+        // Asked again with the contract that the club laid before him; one that is gone since answers nothing.
+        if (std::exchange(m_bErneutFragen, false) && m_bWartet) {
+            if (!Finde<CTrainerVertrag>(m_iVertragId)) return m_bWartet = false;
+            SendeAnUser(Signal::Vereinsverhandlung, m_iUserId, m_iVertragId);
+        }
+        return m_bWartet;
+    }
     m_bGefragt = true;
     m_bWartet = true;
     const CUser* const user = GetUser(m_iUserId);
@@ -96,8 +103,9 @@ bool CEreignisVereinsVerhandlung::Execute() {
     if (!user || !verein) return m_bWartet = false;
     CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
     vertrag->BerechneAngebot(user, verein->GetProfisId(), false);
+    m_iVertragId = vertrag->GetId();
     FrageAn(m_iUserId);
-    SendeAnUser(Signal::Vereinsverhandlung, m_iUserId, vertrag->GetId());
+    SendeAnUser(Signal::Vereinsverhandlung, m_iUserId, m_iVertragId);
     return true;
 }
 

@@ -89,6 +89,9 @@ public:
         a(m_eAuftrag, m_iVereinId, m_Spieler, m_Suche, m_iDauer);
         // An assignment lasts from its order to its report: a negative length would pay the club for an observation.
         if constexpr (Archiv::LIEST) a.Pruefe(m_iDauer >= 0);
+        // The player whom he sounds out, and for how many weeks: an older savegame does not name him, and the scout
+        // comes back without an answer.
+        if (MitVorgelegtem(a)) a(m_Sondierung.m_iSpielerId, m_Sondierung.m_iScoutId, m_Sondierung.m_u8Wochen);
     }
 
 private:
@@ -101,8 +104,8 @@ private:
     std::int32_t m_iVereinId = -1;
     SSpielerAuftrag m_Spieler;
     SSuchkriterien m_Suche;
-    SBeobachtungsAuftrag m_Sondierung; ///< Not saved.
-    std::int32_t m_iDauer = 0;         ///< In days.
+    SBeobachtungsAuftrag m_Sondierung;
+    std::int32_t m_iDauer = 0; ///< In days.
 };
 
 /// A player decides on an invitation to a trial. `managerId` is his own manager, -1 at a computer club.

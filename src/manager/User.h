@@ -691,7 +691,7 @@ public:
     std::int32_t m_iTrainerVertragId = -1; ///< A contract that he has agreed on and that has not yet begun.
     bool m_bVertragZugesagt = false;
     bool m_bRausschmissLaeuft = false;
-    bool m_bDisziplinarlisteErklaert = false; ///< Not kept in savegames.
+    bool m_bDisziplinarlisteErklaert = false;
     std::int32_t m_iBesitzVereinId = -1;
     std::int32_t m_iWerbevertragId = -1;
     std::int32_t m_iLetztesSpielId = -1;
@@ -729,7 +729,7 @@ public:
     /// Weeks at the present level of the three ways of handling the team, their levels, target mood and discipline.
     std::array<std::uint8_t, 8> m_au8Einstellungen{0, 0, 0, 2, 2, 2, 0, 0};
     std::int32_t m_iWertepaar1 = 0;
-    std::int32_t m_iWertepaar2 = 0;           ///< Not saved.
+    std::int32_t m_iWertepaar2 = 0;
     std::int32_t m_iAnspracheEinstellung = 0; ///< A team talk is possible with 2 or 3.
     std::int32_t m_iFernsehgeldWunsch = 0;    ///< The distribution of TV money that he votes for.
     std::int32_t m_iHalbzeitprogrammKosten = 0;
@@ -874,7 +874,7 @@ public:
     std::uint8_t m_u8RevolteCountdown = 0;
     bool m_bZweiteRevoltewarnung = false;
     std::uint8_t m_u8Abnutzung = 0;
-    std::array<bool, 3> m_abEinstellungGewarnt{}; ///< Not saved.
+    std::array<bool, 3> m_abEinstellungGewarnt{};
 
     // Tactics
     std::array<CStandardSituation, 7> m_aStandardsituationen;

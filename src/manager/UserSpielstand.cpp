@@ -181,6 +181,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
         if (MitVersion(a, VERSION_MIT_SAISONSTARTWERTEN))
             a.Pruefe(m_iHalbzeitprogrammKosten >= 0 && m_iTeampraemieProSpieler >= 0 && m_iSiegpraemieProSpieler >= 0);
     }
+    // The settings' warnings and the word on the disciplinary list are given once, and the value pair is set as one.
+    if (vollstaendig && MitVersion(a, VERSION_MIT_VORGELEGTEM))
+        a(m_abEinstellungGewarnt, m_bDisziplinarlisteErklaert, m_iWertepaar2);
 }
 
 // What stands between a match's preparation and its evaluation, and how often his scripted events have run: a game
@@ -265,6 +268,10 @@ void CEigenerVerein::Felder(Archiv& a) {
       m_iVorgabeWert2);
     // The trainer's trust and satisfaction never fall below 0, and the counts of targets only rise from 0.
     a.Pruefe(m_iZufriedenheit >= 0 && m_iVertrauen >= 0 && m_iAnzahlVorgaben0 >= 0 && m_iAnzahlVorgaben1 >= 0);
+    // The premium promised for the next match is paid when he names it, which may be in a later week. An older
+    // savegame has none: nothing is promised. The owner never promises less than nothing.
+    if (MitVersion(a, VERSION_MIT_VORGELEGTEM)) a(m_iPraemie);
+    a.Pruefe(m_iPraemie >= 0);
 }
 
 void CEigenerVerein::Save(CSpielstand* spielstand) {

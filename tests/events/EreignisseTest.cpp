@@ -6,6 +6,7 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "economy/Spielstandversion.h"
 #include "economy/Vereinskapital.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
@@ -45,6 +46,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,6 +252,27 @@ TEST(Ereignisse, AFriendlysFeeAMeetingsShareOrAnExamsMarkThatTheGameNeverHoldsFa
     }
 }
 
+// A scout sent to sound out a player comes back weeks later with the player's answer: the player and the weeks end
+// the assignment's record, which a loaded game reads back to sound him out as the game not saved does. A savegame of
+// the version before ends with the assignment's length, and its scout sounds out nobody.
+TEST(Ereignisse, AScoutsSoundingOutKeepsItsPlayerAndWeeksInTheSavegame) {
+    const SBeobachtungsAuftrag sondierung{.m_iSpielerId = 1000000060, .m_iScoutId = 1000000061, .m_u8Wochen = 4};
+    const CEreignisScoutUser scout(Heute() + 28, ScoutAuftrag::Transfervorbereitung, 1000000062, nullptr, nullptr,
+                                   &sondierung);
+    const Bytes bytes = Record(scout);
+    const Bytes ende = {0x3c, 0xca, 0x9a, 0x3b, 0x3d, 0xca, 0x9a, 0x3b, 4};
+    ASSERT_GE(bytes.size(), ende.size());
+    EXPECT_TRUE(std::equal(ende.begin(), ende.end(), bytes.end() - std::ssize(ende)));
+    PruefeRundreise(scout);
+
+    std::uint32_t& version = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t vorher = std::exchange(version, VERSION_MIT_VORGELEGTEM - 1);
+    CDateistrom strom(Bytes(bytes.begin(), bytes.end() - std::ssize(ende)));
+    const auto alt = CEreignisVerwaltung::CreateEreignis(&strom, scout.GetTyp());
+    version = vorher;
+    EXPECT_TRUE(alt && strom.Ok() && strom.AmEnde());
+}
+
 // A scout's assignment lasts from its order to its report, and a pass over the managers has come to one of them by
 // his place in their list, which is never below the first nor as large as an ID. A savegame that holds another value
 // is refused at its load; the values the game can hold read back as they were.
@@ -258,27 +281,26 @@ TEST(Ereignisse, AnAssignmentsLengthOrAPassesManagerThatTheGameNeverHoldsFailsTh
     const CEreignisScoutUser scout(kTag, ScoutAuftrag::Spielerbeobachtung, 1000000043, nullptr, nullptr, nullptr);
     const CEreignisSaisonendeUser saisonende(kTag);
     const CEreignisSaisonstartEV besitzer(kTag);
+    // The sounding-out that the assignment carries follows its length: a player, a scout and a byte of weeks.
+    constexpr std::size_t kSondierung = 4 + 4 + 1;
     const struct {
         const CEreignis& ereignis;
         std::int32_t wert;
         bool laedt;
+        std::size_t dahinter = 0;
     } faelle[] = {
-        {scout, 0, true},
-        {scout, 1785, true},
-        {scout, -1, false},
-        {saisonende, 0, true},
-        {saisonende, 3, true},
-        {saisonende, -1, false},
-        {saisonende, kErsteId, false},
-        {besitzer, 2, true},
+        {scout, 0, true, kSondierung},   {scout, 1785, true, kSondierung},
+        {scout, -1, false, kSondierung}, {saisonende, 0, true},
+        {saisonende, 3, true},           {saisonende, -1, false},
+        {saisonende, kErsteId, false},   {besitzer, 2, true},
         {besitzer, kErsteId + 5, false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << "type " << Zahl(fall.ereignis.GetTyp()) << ": " << fall.wert);
-        // The value is the record's last field.
+        // The value is the record's last field, or stands before the fields that follow it.
         Bytes bytes = Record(fall.ereignis);
-        ASSERT_GE(bytes.size(), sizeof fall.wert);
-        std::memcpy(bytes.data() + bytes.size() - sizeof fall.wert, &fall.wert, sizeof fall.wert);
+        ASSERT_GE(bytes.size(), sizeof fall.wert + fall.dahinter);
+        std::memcpy(bytes.data() + bytes.size() - fall.dahinter - sizeof fall.wert, &fall.wert, sizeof fall.wert);
         CLesestrom strom(bytes);
         const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, fall.ereignis.GetTyp());
         const bool ganz = gelesen && strom.Ok() && strom.AmEnde();

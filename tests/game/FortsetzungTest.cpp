@@ -40,6 +40,7 @@
 #include "support/Altstand.h"
 #include "support/Testuhr.h"
 #include "support/Testwelt.h"
+#include "support/Vereinskauf.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "worldgen/Weltaufbau.h"
@@ -47,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -363,6 +365,9 @@ struct SFrage {
     std::optional<Signal> folge;
     /// Where given, the managers of the game, as they are chosen at its start; the second one's club, or null.
     IVerein* (*manager)(CTestwelt&) = nullptr;
+    /// What the question lays before him has been kept since this savegame version: one of the version before,
+    /// saved at the same moment, loads and asks him anew.
+    std::uint32_t gehaltenSeit = 0;
 };
 
 /// The packet of a signal's data, its header included.
@@ -444,6 +449,7 @@ void PruefeFrage(const SFrage& frage) {
         gestellt = halter.paket;
         if (frage.nachDerAntwort) frage.antworte(welt, gestellt);
         ASSERT_EQ(Speichere(welt, "frage-" + name), kGespeichert);
+        if (frage.gehaltenSeit != 0) SpeichereAlsVersion(frage.gehaltenSeit - 1, Ort(Pfad("frage-alt-" + name)));
         welt.anzahl.clear();
         if (!frage.nachDerAntwort) frage.antworte(welt, gestellt);
         gespeichertAm = welt.Tag();
@@ -452,6 +458,19 @@ void PruefeFrage(const SFrage& frage) {
         folgepaket = halter.folgepaket;
         welt.Antwort = nullptr;
         ASSERT_EQ(Speichere(welt, "frage-durch-" + name), kGespeichert);
+    }
+    if (frage.gehaltenSeit != 0) {
+        CTestwelt alt({kOesterreich}, 0, "1");
+        ASSERT_EQ(Lade(alt, "frage-alt-" + name),
+                  static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+        alt.userId = userId;
+        SZurueckgehalten halter;
+        halter.Halte(alt, frage.signal, frage.folge);
+        ASSERT_TRUE(alt.SpieleBis([&] { return halter.gefragt; }, 1)) << "the older savegame did not ask anew";
+        frage.antworte(alt, halter.paket);
+        alt.Bis(gespeichertAm + kWeiter);
+        alt.Antwort = nullptr;
+        EXPECT_EQ(halter.folgepaket.empty(), folgepaket.empty()) << "the older savegame was not answered";
     }
     CTestwelt welt({kOesterreich}, 0, "1");
     ASSERT_EQ(Lade(welt, "frage-" + name), kGeladen);
@@ -762,6 +781,27 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
              PlaneEreignis<CEreignisRausschmiss>(MorgenUm(10), welt.userId, std::uint8_t{1});
          },
          antwortU32(0)},
+        // The coaching exam lays its drawn sheet before him; he hands it in with four right answers, which pass.
+        {"trainerpruefung", Signal::Trainerpruefung, false,
+         [](CTestwelt& welt, IVerein&) {
+             const std::uint8_t an = 1;
+             welt.Logik().GetOptionen()->Set(14, &an);
+             Manager(welt).Plane<CEreignisTrainerpruefung>(MorgenUm(9), welt.userId);
+         },
+         antwortU32(4), Signal::TrainerpruefungErgebnis, nullptr, VERSION_MIT_VORGELEGTEM},
+        // In a job interview a computer club lays the contract that it has drawn up before him; he takes it.
+        {"vereinsverhandlung", Signal::Vereinsverhandlung, false,
+         [](CTestwelt& welt, IVerein&) {
+             const IVerein* const verein = welt.BesterVerein(0, CTestwelt::Wahl::Prognose);
+             ASSERT_TRUE(verein);
+             Manager(welt).Plane<CEreignisVereinsVerhandlung>(MorgenUm(10), welt.userId, verein->GetId(), false);
+         },
+         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
+             std::int32_t vertragId = -1;
+             CZornaSignalPacket(paket.data(), paket.size()).Pop(vertragId);
+             welt.Befehle().Antworte(vertragId);
+         },
+         std::nullopt, nullptr, VERSION_MIT_VORGELEGTEM},
         // His answers to the coaching exam are marked on the event's next run.
         {"trainerpruefung-beantwortet", Signal::Trainerpruefung, true,
          [](CTestwelt& welt, IVerein&) {
@@ -1349,6 +1389,42 @@ TEST(Fortsetzung, WhatAGameSetsAsideForLaterGoesWithItsSavegame) {
              if (!WechsleKapitaen(welt)) return Wert{};
              const CTeam* team = GetTeam(welt.Verein()->GetProfisId());
              return Wert{welt.Verein()->GetVorstandsvertrauen(), team->GetDisziplin(), team->GetKapitaenId()};
+         }},
+        // An owner's premium for his club's next match is paid when he asks his club's trainer for it.
+        {"the premium that an owner has promised his club's team",
+         [](CTestwelt& welt) {
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+             const IVerein* const besitz = welt.BesterVerein(0, CTestwelt::Wahl::Prognose);
+             welt.User()->SetPrivatvermoegen(1'000'000);
+             if (!besitz || !KaufeVerein(welt, *welt.User(), *besitz)) return;
+             welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::Praemie, std::int32_t{20'000});
+         },
+         [](CTestwelt& welt) {
+             const std::vector<CUser*> user = AlleUser();
+             if (user.empty() || !user.front()->GetBesitzvereinObjekt()) return Wert{};
+             CUser& besitzer = *user.front();
+             const std::int32_t vorher = besitzer.GetPrivatvermoegen();
+             const std::int32_t antwort =
+                 welt.Befehle().Sende(Adressat::User, besitzer.GetId(), UserBefehl::Vorgabe, std::int32_t{2});
+             return Wert{vorher - besitzer.GetPrivatvermoegen(), antwort};
+         }},
+        // The warnings of his team-handling settings and the co-trainer's word on the disciplinary list are given
+        // once; the value pair that the front end sets is kept as one.
+        {"what a manager has been told once, and his value pair",
+         [](CTestwelt& welt) {
+             if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+             welt.User()->m_abEinstellungGewarnt = {true, false, true};
+             welt.User()->SetDisziplinarlisteErklaert();
+             std::array<std::int32_t, 2> paar{17, 42};
+             welt.Befehle().SendeBefehl(Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::Wertepaar),
+                                        paar.data(), sizeof paar);
+         },
+         [](CTestwelt&) {
+             const std::vector<CUser*> user = AlleUser();
+             if (user.empty()) return Wert{};
+             const CUser& u = *user.front();
+             return Wert{u.m_abEinstellungGewarnt[0],     u.m_abEinstellungGewarnt[1], u.m_abEinstellungGewarnt[2],
+                         u.HatDisziplinarlisteErklaert(), u.GetWertepaar1(),           u.GetWertepaar2()};
          }},
         // A job seeker is offered no club twice.
         {"the clubs offered to a job seeker", [&](CTestwelt& welt) { jobangebote(welt); },

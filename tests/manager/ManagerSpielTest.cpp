@@ -1759,6 +1759,26 @@ TEST_F(ManagerSpiel, AManagersRecordWithAScriptedEventCountBelowZeroIsRefused) {
     EXPECT_TRUE(laedt(Gespeichert(*user)));
 }
 
+/// The manager's record as a savegame of a version before 6000035 holds it: without the premium promised to his owned
+/// club, which ends that club's record inside his, and without what he has been told once and his value pair's second
+/// value, which end his own. The premium is found as a value that stands nowhere else in the record.
+static Bytes AlsAelteresSatz(CUser& user) {
+    constexpr std::int32_t kMarke = 0x5a17e5ed;
+    constexpr std::size_t kEinmaliges = 3 + 1 + 4;
+    NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
+    const std::int32_t praemie = eigener.GetPraemie();
+    eigener.SetPraemie(kMarke);
+    Bytes satz = Gespeichert(user);
+    eigener.SetPraemie(praemie);
+    satz.resize(satz.size() - kEinmaliges);
+    std::uint8_t marke[sizeof kMarke];
+    std::memcpy(marke, &kMarke, sizeof kMarke);
+    const auto stelle = std::search(satz.begin(), satz.end(), std::begin(marke), std::end(marke));
+    EXPECT_NE(stelle, satz.end());
+    if (stelle != satz.end()) satz.erase(stelle, stelle + sizeof kMarke);
+    return satz;
+}
+
 // What a manager's club pays at its matches, its half-time programme and its premiums per player, is never below
 // nothing, as his commands set it: a record that holds one below fails the load as damaged. A savegame of the version
 // before, whose game took such a sum from the front end, loads with it.
@@ -1777,7 +1797,7 @@ TEST_F(ManagerSpiel, AManagersRecordWithAMatchPremiumBelowNothingIsRefused) {
             const Bytes satz = Gespeichert(*user);
             EXPECT_EQ(laedt(satz), geladen) << wert;
             version = 6000033;
-            CDateistrom alt(satz);
+            CDateistrom alt(AlsAelteresSatz(*user));
             UeberliesAngestelltenKopf(&alt);
             user->Load(&alt);
             EXPECT_TRUE(alt.Ok()) << wert;
