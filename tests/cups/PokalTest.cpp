@@ -414,31 +414,49 @@ TEST_F(PokalTest, AGroupOfOddSizeRestsOneTeamEachMatchday) {
     EXPECT_EQ(paarungen[0].size(), 3u);
 }
 
-TEST_F(PokalTest, AGroupPhasePlansNoMoreMatchdaysThanItsSmallestGroupsRoundRobinHas) {
+// A qualifier plays as many matchdays as its largest group's round robin has, at most those planned: a smaller group
+// rests on the others, and no group of a field dealt unevenly loses pairings to the smallest one.
+TEST_F(PokalTest, AGroupPhasePlansTheRoundsOfItsLargestGroupAndEveryGroupPlaysAllItsPairings) {
     struct SFall {
         std::vector<int> groessen;
         int geplant;
         bool hinUndRueckspiel;
         int spieltage;
     };
-    // Four teams have three rounds, five and six have five, seven have seven; a group of one plays nobody.
+    // Two teams have one round, three and four have three, five and six have five, seven have seven; a group of one
+    // plays nobody. 47 European candidates give groups of five and four, 20 African ones groups of three and two.
     for (const SFall& fall : std::vector<SFall>{{{4}, 5, false, 3},
                                                 {{5}, 5, false, 5},
-                                                {{6, 4}, 5, true, 3},
+                                                {{6, 4}, 5, true, 5},
+                                                {{5, 5, 4}, 5, true, 5},
+                                                {{3, 3, 2}, 3, false, 3},
                                                 {{7, 6}, 5, true, 5},
                                                 {{6, 1}, 5, false, 5},
                                                 {{2}, 9, true, 1}}) {
         CTestQuali quali;
         for (const int groesse : fall.groessen) quali.m_vGruppen.push_back(Teams(groesse));
-        EXPECT_EQ(quali.RichteGruppenphaseEin(1, fall.geplant, fall.hinUndRueckspiel), fall.spieltage)
-            << fall.groessen.size() << " groups, the first of " << fall.groessen[0];
-        EXPECT_EQ(quali.GetAnzahlGruppenspieltage(), fall.spieltage * (fall.hinUndRueckspiel ? 2 : 1));
+        const std::string name = std::to_string(fall.groessen.size()) + " groups, the first of " +
+                                 std::to_string(fall.groessen[0]) + ", the last of " +
+                                 std::to_string(fall.groessen.back());
+        EXPECT_EQ(quali.RichteGruppenphaseEin(1, fall.geplant, fall.hinUndRueckspiel), fall.spieltage) << name;
+        const int legs = fall.hinUndRueckspiel ? 2 : 1;
+        EXPECT_EQ(quali.GetAnzahlGruppenspieltage(), fall.spieltage * legs) << name;
+        // Every planned matchday has a match somewhere.
+        for (int spieltag = 0; spieltag < quali.GetAnzahlGruppenspieltage(); ++spieltag) {
+            bool gespielt = false;
+            for (std::size_t gruppe = 0; gruppe < fall.groessen.size(); ++gruppe)
+                gespielt |= !Spieltag(quali.m_vGruppenPaarungen[gruppe], spieltag, quali.m_vGruppen[gruppe]).empty();
+            EXPECT_TRUE(gespielt) << name << ", matchday " << spieltag;
+        }
+        // A group whose round robin the plan holds meets each pair of its teams once in each leg.
         for (std::size_t gruppe = 0; gruppe < fall.groessen.size(); ++gruppe) {
-            // Every planned matchday has a match in every group that has two teams.
-            for (int spieltag = 0; fall.groessen[gruppe] >= 2 && spieltag < quali.GetAnzahlGruppenspieltage();
-                 ++spieltag)
-                EXPECT_FALSE(Spieltag(quali.m_vGruppenPaarungen[gruppe], spieltag, quali.m_vGruppen[gruppe]).empty())
-                    << "group " << gruppe << ", matchday " << spieltag;
+            const int n = fall.groessen[gruppe];
+            if (n + n % 2 - 1 > fall.spieltage) continue;
+            std::map<std::pair<int, int>, int> treffen;
+            for (const SPaarung& paarung : quali.m_vGruppenPaarungen[gruppe])
+                ++treffen[std::minmax(paarung.m_iHeimId, paarung.m_iGastId)];
+            EXPECT_EQ(std::ssize(treffen), n * (n - 1) / 2) << name << ", group " << gruppe;
+            for (const auto& [paar, mal] : treffen) EXPECT_EQ(mal, legs) << name << ", group " << gruppe;
         }
     }
 }

@@ -102,11 +102,14 @@ void CQualifikation::VerwirfLetzteAustragung() {
 }
 
 int CQualifikation::RichteGruppenphaseEin(int runden, int spieltage, bool hinUndRueckspiel) {
-    // A group plays no more matchdays than its round robin has: a field smaller than planned plays fewer.
+    // A field smaller than planned plays no more matchdays than its largest group's round robin has. A smaller group
+    // rests on the matchdays beyond its own, so that every group still plays each of its pairings.
+    int laengste = 0;
     for (const std::vector<int>& gruppe : m_vGruppen) {
         const int teams = static_cast<int>(HoleTeamsAusIds(gruppe).size());
-        if (teams >= 2) spieltage = std::min(spieltage, teams + teams % 2 - 1);
+        if (teams >= 2) laengste = std::max(laengste, teams + teams % 2 - 1);
     }
+    if (laengste > 0) spieltage = std::min(spieltage, laengste);
     m_u8AnzahlRunden = runden;
     m_bHinUndRueckspiel = hinUndRueckspiel;
     m_bGruppenphase = true;

@@ -34,7 +34,8 @@ protected:
     explicit CQualifikation(PokalTyp typ);
 
     void VerwirfLetzteAustragung();
-    /// Schedules the groups that have been formed, at most `spieltage` matchdays a leg; returns how many it planned.
+    /// Schedules the groups that have been formed, at most `spieltage` matchdays a leg and no more than the largest
+    /// group's round robin has; returns how many it planned.
     int RichteGruppenphaseEin(int runden, int spieltage, bool hinUndRueckspiel);
     bool IstGruppenphaseVorbei() const { return m_u8AktuelleRunde == 1 && !m_bGruppenphase && !m_bRueckspiel; }
     void QualifiziereGruppenplaetze(int anzahl);
