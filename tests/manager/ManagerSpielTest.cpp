@@ -1031,6 +1031,55 @@ TEST_F(ManagerSpiel, AConferenceLoadedBeforeItsVoteRenegotiatesTheTvContractOnce
     EXPECT_EQ(tage(true), ohneLaden);
 }
 
+// With one manager in the league the conference weighs his wish against the association's mode. A wish for another
+// mode carries with 33 in 100, else a second draw below 10 takes the first mode that neither stands for; a wish for
+// the mode that stands keeps it unless a draw below 15 and a second below 50 move it to the first other mode.
+TEST_F(ManagerSpiel, AConferenceOfOneManagerVotesOnHisWishAsTheDrawsFall) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* const user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    CLiga* const liga = Konkret(user->GetProfis())->GetLigaObjekt();
+    ASSERT_NE(liga, nullptr);
+    std::vector<int> userIds;
+    ASSERT_TRUE(liga->GetUserTeams(&userIds));
+    ASSERT_EQ(userIds, std::vector<int>{user->GetId()});
+    CVerband* const verband = liga->GetLand() ? liga->GetLand()->GetVerband() : nullptr;
+    ASSERT_NE(verband, nullptr);
+    const VerteilungsModus vorher = verband->GetModus();
+    const std::int32_t wunschVorher = user->m_iFernsehgeldWunsch;
+    const auto ersterAusser = [](std::initializer_list<int> modi) {
+        int modus = 0;
+        while (std::ranges::find(modi, modus) != modi.end()) ++modus;
+        return modus;
+    };
+    int geaendert = 0;
+    for (const int modus : {0, 2}) {
+        for (const int wunsch : {0, 1, 2}) {
+            for (std::uint32_t saat = 1; saat <= 60; ++saat) {
+                GetRandom()->Seed(saat);
+                const int r1 = Zufall(100);
+                const int r2 = Zufall(100);
+                const int erwartet = wunsch != modus ? (r1 < 33   ? wunsch
+                                                        : r2 < 10 ? ersterAusser({wunsch, modus})
+                                                                  : modus)
+                                                     : (r1 < 15 && r2 < 50 ? ersterAusser({wunsch}) : modus);
+                verband->SetModus(static_cast<VerteilungsModus>(modus));
+                user->m_iFernsehgeldWunsch = wunsch;
+                GetRandom()->Seed(saat);
+                CEreignisVerbandstagung tagung(Heute(), liga->GetId(), false);
+                EXPECT_TRUE(tagung.Execute());
+                EXPECT_FALSE(tagung.Execute());
+                EXPECT_EQ(Zahl(verband->GetModus()), erwartet) << modus << " " << wunsch << " " << saat;
+                geaendert += erwartet != modus;
+            }
+        }
+    }
+    EXPECT_GT(geaendert, 0);
+    verband->SetModus(vorher);
+    user->m_iFernsehgeldWunsch = wunschVorher;
+}
+
 // The TV money that he is shown is what his club's league pays it this season: last season's, or his old club's,
 // is not shown for a season in which no league or no association pays any.
 TEST_F(ManagerSpiel, TheTvMoneyShownIsThisSeasonsOfHisClubAndNoneWhereNothingPaysIt) {
