@@ -218,10 +218,14 @@ std::vector<SBefehlsrecht> BaueTabelle() {
                   ArbeitsmarktFuellen, Nachschiessen, Beobachten, SpielerVormerken, BesitzName, BesitzKurzform,
                   BesitzAbkuerzung, BesitzLogoKlein, BesitzLogo, TribueneBauen, StadionAusbauen, Blockbau, ZielBewerten,
                   SpracheLernen, Lebensstil, Spende, StiftungGruenden, StiftungAufstocken, StatussymbolKaufen,
-                  Wertepaar, Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, Privatvermoegen,
-                  IllegalerKontakt, Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode,
-                  AntwortGehaltsverzicht, AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten,
-                  IllegaleAktion, VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+                  Wertepaar, Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, IllegalerKontakt,
+                  Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode, AntwortGehaltsverzicht,
+                  AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, IllegaleAktion,
+                  VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+        // His private money and his six abilities are set as they are sent, without a rule of the game: from a peer
+        // that would let one manager of a shared game make himself rich or masterly.
+        t.push_back(Server(Privatvermoegen));
+        t.push_back(Server(Faehigkeiten));
         // The players whom he wants gone are his next club's, as are those whom he wishes for: never of a club that
         // he runs yet. The manager takes only those whom that club's choice offers him.
         t.push_back(Eigen(Streichkandidat));

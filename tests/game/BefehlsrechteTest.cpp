@@ -305,11 +305,14 @@ std::map<std::uint32_t, SZeile> Zeilen() {
              ArbeitsmarktFuellen, Nachschiessen, Beobachten, SpielerVormerken, BesitzName, BesitzKurzform,
              BesitzAbkuerzung, BesitzLogoKlein, BesitzLogo, TribueneBauen, StadionAusbauen, Blockbau, ZielBewerten,
              SpracheLernen, Lebensstil, Spende, StiftungGruenden, StiftungAufstocken, StatussymbolKaufen, Wertepaar,
-             Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, Privatvermoegen, IllegalerKontakt,
-             Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode, AntwortGehaltsverzicht,
-             AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten, IllegaleAktion,
-             VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+             Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, IllegalerKontakt, Einstellung1, Einstellung2,
+             Einstellung3, AntwortKompetenzepisode, AntwortGehaltsverzicht, AntwortSchwarzeKasse, StatusA, StatusB,
+             PrivatstatusUmschalten, IllegaleAktion, VerhandlungsterminPruefen, AufVereinsoptionenVerzichten,
+             Wunschspieler);
         server(TrainingsplanImportieren, TrainingsplanExportieren);
+        // Not even to his own manager: they set his money and abilities as sent.
+        for (const UserBefehl code : {Privatvermoegen, Faehigkeiten})
+            zeile(code, SZeile{Art::User, {}, Form::Block, true});
         zeile(TeamAufstellen, {Art::User, {{0, Art::Team}}});
         zeile(Einzelgespraech, {Art::User, {FELD(SEinzelgespraechBefehl, spielerId, Spieler)}});
         for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
