@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/national/Meisterschaft.h"
+#include "cups/national/Qualifikation.h"
 #include "game/Logik.h"
 #include "stadium/Stadion.h"
 #include "world/Land.h"
@@ -125,6 +126,44 @@ TEST_F(Turnier, EveryFinalsDatesItsRoundsFromTheStartOfItsEdition) {
         EXPECT_EQ(Texte(termine), fall.termine) << fall.name;
         EXPECT_EQ(Text(turnier->GetEnddatum()), fall.ende) << fall.name;
     }
+}
+
+// The qualifiers date their matchdays from their finals: Europe's from the Monday of week 1 of the two years before
+// the finals and of their year (Saturdays and Wednesdays); Asia's on ten Saturdays from the first week 33 after the
+// day two years before the Asian Cup, which lies in week 39, so the week 33 of the year after; Africa's on the
+// Thursdays of weeks 28 to 30 of the current year. The finals of 2008 and 2009 of a world of 2006.
+TEST_F(Turnier, TheQualifiersDateTheirMatchdaysFromTheirFinals) {
+    for (auto endrunde : std::initializer_list<std::function<std::unique_ptr<CPokal>()>>{
+             [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::Nationalteam); },
+             [] { return std::make_unique<CEuropameisterschaft>(KaderTyp::U21); },
+             [] { return std::make_unique<CAsiencup>(); }, [] { return std::make_unique<CAfricanCupOfNations>(); }})
+        Verwaltung<CPokal>().AddNew(endrunde());
+    struct SFall {
+        const char* name;
+        std::function<std::unique_ptr<CQualifikation>()> baue;
+        std::vector<std::string> termine;
+    };
+    const std::vector<SFall> faelle = {
+        {"European qualifier",
+         [] { return std::make_unique<CEuroQuali>(KaderTyp::Nationalteam); },
+         {"2006-9-2", "2006-9-6", "2006-10-7", "2006-10-11", "2006-11-11", "2007-3-21", "2007-9-1", "2007-9-5",
+          "2007-10-6", "2007-10-10", "2007-11-10", "2008-3-19"}},
+        {"junior European qualifier",
+         [] { return std::make_unique<CEuroQuali>(KaderTyp::U21); },
+         {"2007-9-1", "2007-9-5", "2007-10-6", "2007-10-10", "2007-11-10", "2008-3-19", "2008-8-30", "2008-9-3",
+          "2008-10-4", "2008-10-8", "2008-11-8", "2009-3-18"}},
+        {"Asian qualifier",
+         [] { return std::make_unique<CAsienQuali>(); },
+         {"2007-8-18", "2007-8-25", "2007-9-1", "2007-9-8", "2007-9-15", "2007-9-22", "2007-9-29", "2007-10-6",
+          "2007-10-13", "2007-10-20"}},
+        {"African qualifier", [] { return std::make_unique<CAfrikaQuali>(); }, {"2006-7-13", "2006-7-20", "2006-7-27"}},
+    };
+    for (const SFall& fall : faelle) {
+        CPokal::Termine termine;
+        fall.baue()->ErstelleTermine(termine);
+        EXPECT_EQ(Texte(termine), fall.termine) << fall.name;
+    }
+    Verwaltung<CPokal>().Clear();
 }
 
 // The next edition comes a cycle later on the same day of the same calendar week. Week 1 of 2014 begins in December
