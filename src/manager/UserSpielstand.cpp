@@ -107,15 +107,24 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     for (int kopie = 0; kopie < 2; ++kopie) a(m_iEMailAufbewahrung, m_iLebensstil, m_u16Statussymbole);
     // The level picks the monthly cost and is added to the season's lifestyle points each month.
     a.Pruefe(IstLebensstil(m_iLebensstil));
+    // The mails are kept for one of four periods, 0 to 3, as the front end reads the setting back.
+    a.Pruefe(m_iEMailAufbewahrung >= 0 && m_iEMailAufbewahrung <= 3);
     a(m_u8Kennwert1, m_iKennwert2, m_aiWertblock, m_aiVerlaufManagerlevel, m_aiEinkommenssummen,
       m_aiEntlassendeVereine);
     a(m_u8Assistenten, m_u8Assistenten2, m_iAufstellungsoption1, m_iAufstellungsoption2, m_iAufstellungsoption3);
     a(m_bVertragZugesagt, m_iTrainerVertragId, m_Wunschliste.m_iWunschspielerPlaetze, m_Wunschliste.m_aWunschspieler);
     a.Pruefe(m_Wunschliste.m_iWunschspielerPlaetze >= 0 && m_Wunschliste.m_iWunschspielerPlaetze <= 5);
+    // A wish is free, requested, granted by the next club or agreed by the player: the weekly settling and the
+    // front end know no other state.
+    a.Pruefe(std::ranges::all_of(m_Wunschliste.m_aWunschspieler, [](const SWunschspieler& w) {
+        return w.m_eStatus >= SWunschspieler::Status::Frei && w.m_eStatus <= SWunschspieler::Status::Zugesagt;
+    }));
     a(m_aVormerkungen2, m_aVormerkungen1, m_u8StatusA, m_u8StatusB);
     a(m_u8Verhandlungsgeschick, m_u8Trainingsgestaltung, m_u8BlickFuerSpieler, m_u8Psychologie, m_u8Autoritaet,
       m_u8Oeffentlichkeitsarbeit);
     a(m_aiSprachen, m_iManagerwert, m_u8Managerschalter, m_bRausschmissLaeuft, m_u8Bekanntheit, m_u8Ansehen);
+    // Fame and reputation run from 0 to 100, as every change keeps them.
+    a.Pruefe(m_u8Bekanntheit <= 100 && m_u8Ansehen <= 100);
     a(m_datFortbildungsbeginn, m_iFortbildungsart, m_iPrivatvermoegen, m_iStiftungskapital, m_datStiftung);
     a(m_u8Lebensstilpunkte, m_iSpendenAnzahl, m_u8Privatstatus, m_u16Saisonzaehler, m_iWerbevertragId);
     stand();

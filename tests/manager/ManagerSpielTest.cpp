@@ -1858,6 +1858,30 @@ TEST_F(ManagerSpiel, AManagersRecordWithAMatchPremiumBelowNothingIsRefused) {
     EXPECT_TRUE(laedt(Gespeichert(*user)));
 }
 
+// A manager's record holds his mail period as one of the four that the front end offers, his fame and reputation on
+// their scale of 0 to 100, and each wish for a player of his next club in one of its four states: a record beyond
+// any of them fails the load as damaged.
+TEST_F(ManagerSpiel, AManagersRecordWithAMailPeriodFameOrWishStateBeyondItsScaleIsRefused) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const auto laedt = [&user](const Bytes& bytes) { return LaedtManager(*user, bytes); };
+    const auto pruefe = [&](auto& feld, std::initializer_list<std::pair<int, bool>> faelle) {
+        const auto vorher = feld;
+        for (const auto& [wert, geladen] : faelle) {
+            feld = static_cast<std::remove_reference_t<decltype(feld)>>(wert);
+            EXPECT_EQ(laedt(Gespeichert(*user)), geladen) << wert;
+        }
+        feld = vorher;
+    };
+    pruefe(user->m_iEMailAufbewahrung, {{0, true}, {3, true}, {4, false}, {-1, false}, {INT_MAX, false}});
+    pruefe(user->m_u8Bekanntheit, {{0, true}, {100, true}, {101, false}, {255, false}});
+    pruefe(user->m_u8Ansehen, {{0, true}, {100, true}, {101, false}, {255, false}});
+    for (SWunschspieler& wunsch : user->m_Wunschliste.m_aWunschspieler)
+        pruefe(wunsch.m_eStatus, {{0, true}, {3, true}, {4, false}, {-1, false}});
+    EXPECT_TRUE(laedt(Gespeichert(*user)));
+}
+
 // A lifestyle level is one of 0 to 4, each with its monthly cost, and each month adds it to the season's lifestyle
 // points, a byte. Another level neither comes from the front end nor passes a load, and the points stop at the top
 // of their byte.
