@@ -36,6 +36,7 @@ class CSpielplan;
 class CStadion;
 class CStadionnamevertrag;
 class CTrainer;
+class CTrainerVertrag;
 class CTrainingslager;
 class CTransfermarkt;
 class CVerein;
@@ -742,6 +743,7 @@ std::string FalscherSatzverweis(const CWerbeangebot& angebot);
 std::string FalscherSatzverweis(const CWerbepartner& partner);
 std::string FalscherSatzverweis(const CVerletzung& verletzung);
 std::string FalscherSatzverweis(const CTrainingslager& lager);
+std::string FalscherSatzverweis(const CTrainerVertrag& vertrag);
 std::string FalscherSatzverweis(const CSpielplan& plan);
 /// Names the first manager whose trainer record is not his alone, not named by its ID, or another club's coach, as
 /// ToterVerweis does. Empty if none.

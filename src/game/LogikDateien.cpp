@@ -633,6 +633,16 @@ std::string TrainingslagerFehler(const CTrainingslager& lager) {
     return {};
 }
 
+/// A manager's contract is his, with the team that it names: found by its place among the others, the team would be
+/// another's, whose goals the contract takes at each season start and which the front end shows as his, and the
+/// manager another member of staff.
+std::string TrainervertragsFehler(const CTrainerVertrag& vertrag) {
+    if (!NichtPerPlatz<CTeam>(vertrag.GetTeamId()) || !NichtPerPlatz<CTrainer>(vertrag.GetTrainerId()))
+        return Format("manager's contract %d: team %d, manager %d", vertrag.GetId(), vertrag.GetTeamId(),
+                      vertrag.GetTrainerId());
+    return {};
+}
+
 /// An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
 /// passed from that day.
 std::string VerletzungsFehler(const CVerletzung& verletzung) {
@@ -903,6 +913,8 @@ std::string FalscherSatzverweis(const CVerletzung& verletzung) { return Verletzu
 
 std::string FalscherSatzverweis(const CTrainingslager& lager) { return TrainingslagerFehler(lager); }
 
+std::string FalscherSatzverweis(const CTrainerVertrag& vertrag) { return TrainervertragsFehler(vertrag); }
+
 std::string FalscherSatzverweis(const CSpielplan& plan) {
     // A plan is one league's, which names it: found through the leagues, as a whole game's load checks each league.
     for (const CLiga* liga : Verwaltung<CLiga>())
@@ -956,6 +968,8 @@ std::string ToterVerweis() {
     for (const CTrainingslager* lager : Verwaltung<CTrainingslager>())
         if (std::string verweis = TrainingslagerFehler(*lager); !verweis.empty()) return verweis;
     if (std::string verweis = FalscherTrainerrecordVerweis(); !verweis.empty()) return verweis;
+    for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
+        if (std::string verweis = TrainervertragsFehler(*vertrag); !verweis.empty()) return verweis;
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;

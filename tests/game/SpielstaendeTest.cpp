@@ -1101,6 +1101,22 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
          [](SWelt& w) {
              Finde<CWerbevertrag>(w.anderesTeam->GetHauptsponsorVertragId())->SetTeamId(PlatzEines<CTeam>());
          }},
+        {"the manager's contract names its team by its place among the squads",
+         [](SWelt& w) {
+             CTrainer* const trainer = w.user->GetTrainerObjekt();
+             ASSERT_NE(trainer, nullptr);
+             CTrainerVertrag* const vertrag = trainer->GetVertragObjekt();
+             ASSERT_NE(vertrag, nullptr);
+             vertrag->SetTeamId(PlatzEines<CTeam>());
+         }},
+        {"the manager's contract names him by his place among the staff",
+         [](SWelt& w) {
+             CTrainer* const trainer = w.user->GetTrainerObjekt();
+             ASSERT_NE(trainer, nullptr);
+             CTrainerVertrag* const vertrag = trainer->GetVertragObjekt();
+             ASSERT_NE(vertrag, nullptr);
+             vertrag->SetTrainerId(PlatzEines<CTrainer>());
+         }},
         {"a training camp names its team by its place among the squads",
          [](SWelt&) {
              // The record's team follows its tag, its offer, its first and last day and its ID.

@@ -2,6 +2,7 @@
 // another class cannot be read into it: the package is refused as a damaged one is, and the object stays as it was.
 
 #include "clubs/Fans.h"
+#include "contracts/TrainerVertrag.h"
 #include "cups/Pokal.h"
 #include "cups/domestic/NationalePokale.h"
 #include "economy/Ausschreibung.h"
@@ -909,6 +910,7 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
         ASSERT_EQ(liga->GetSpielplanId(), plan->GetId());
     }
     CTrainingslager* const lager = Verwaltung<CTrainingslager>().AddNew(std::make_unique<CTrainingslager>());
+    CTrainerVertrag* const managervertrag = CTrainerVertrag::Create();
     CTrainer* const trainer = Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>());
     trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
     user->m_iTrainerId = trainer->GetId();
@@ -983,6 +985,11 @@ TEST_F(FremderDatensatz, EveryClassOfAPackageIsHeldToTheRulesOfAWholeGame) {
          [&](const CZorna::Bytes& satz) {
              return Ersetzt(satz, {lager->GetId(), -1}, {lager->GetId(), PlatzEines<CTeam>()});
          },
+         false},
+        {"a manager's contract with a team", SyncKlasse::TrainerVertrag, managervertrag->GetId(), ganz(managervertrag),
+         [&](bool hin) { managervertrag->SetTeamId(hin ? kader->GetId() : -1); }, gleich, true},
+        {"a manager's contract with a team named by its place", SyncKlasse::TrainerVertrag, managervertrag->GetId(),
+         ganz(managervertrag), [&](bool hin) { managervertrag->SetTeamId(hin ? PlatzEines<CTeam>() : -1); }, gleich,
          false},
         {"a manager's trainer record of his club", SyncKlasse::Angestellte, trainer->GetId(), ganz(trainer),
          [&](bool hin) { trainer->SetVereinId(hin ? verein->GetId() : -1); }, gleich, true},
