@@ -606,6 +606,8 @@ private:
     template <class Archiv>
     void Kopf(Archiv& a);
     template <class Archiv>
+    void PruefeWetter(Archiv& a) const;
+    template <class Archiv>
     void ZuschauerBytes(Archiv& a);
     template <class Archiv>
     void Verlauf(Archiv& a, bool mitTyp = true);

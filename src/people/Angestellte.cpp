@@ -435,6 +435,10 @@ template <class Archiv>
 void CPraesident::SEigenschaften::Felder(Archiv& a) {
     a(Bits<std::uint32_t>(Bit<1>(m_bWillZuruecktreten)),
       Bits<std::uint32_t>(Bit<5>(m_eCharakter), Bit<4>(m_ePrivatvermoegen)));
+    // Every president is given a character of 1 to 8 and a private wealth of 0 to 4, which the front end is given
+    // as they stand.
+    a.Pruefe(m_eCharakter >= 1 && m_eCharakter <= 8);
+    a.Pruefe(m_ePrivatvermoegen >= 0 && m_ePrivatvermoegen <= 4);
 }
 
 template <class Archiv>

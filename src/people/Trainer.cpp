@@ -432,6 +432,14 @@ void CTrainer::Felder(Archiv& a) {
       m_eTrainerschein, m_eSchwerpunkt);
     a(Bitset(), m_stTrainingskompetenz, Fuellung(1), verhaeltnis, abnutzung, Fuellung(2), m_stTrainerBeschreibung);
     a(m_mapReputation, m_vStationen);
+    PruefeTrainerschein(a);
+}
+
+template <class Archiv>
+void CTrainer::PruefeTrainerschein(Archiv& a) const {
+    // A coach holds the basic licence or one of the two that the league rules ask for; the front end is given it
+    // as it stands.
+    a.Pruefe(IstEinsVon(m_eTrainerschein, Trainerschein::Basis, Trainerschein::ALizenz, Trainerschein::Fussballlehrer));
 }
 
 template <class Archiv>
@@ -453,6 +461,7 @@ void CTrainer::Aenderungen(Archiv& a) {
     a.Wenn(TrainerFeld::Punktequote, m_iPunktequote);
     a.Wenn(TrainerFeld::Zielvorgabe, m_eZielvorgabe);
     a.Wenn(TrainerFeld::Trainerschein, m_eTrainerschein);
+    PruefeTrainerschein(a);
     a.Wenn(TrainerFeld::Schwerpunkt, m_eSchwerpunkt);
     a.Wenn(TrainerFeld::Bitset, Bitset());
     a.Wenn(TrainerFeld::Trainingskompetenz, m_stTrainingskompetenz);

@@ -198,6 +198,8 @@ private:
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a);
+    template <class Archiv>
+    void PruefeTrainerschein(Archiv& a) const;
     auto Bitset();
     auto Betreuung();
     template <class T>

@@ -186,6 +186,8 @@ void CStadiongelaende::Wochenablauf() {
 template <class Archiv>
 void CStadiongelaende::AusbauFeld(Archiv& a) {
     a(Bits<std::uint32_t>(Bit<2>(m_eNahverkehr)), Bits<std::uint32_t>(Bit<12>(m_u32Stufen)));
+    // The grounds have no transport, a tram or a bus stop: the front end is given the connection as it stands.
+    a.Pruefe(Zahl(m_eNahverkehr) <= Zahl(Nahverkehr::Bushaltestelle));
 }
 
 template <class Archiv>

@@ -497,6 +497,16 @@ void CLand::Attribute(Archiv& a) {
 }
 
 template <class Archiv>
+void CLand::PruefeAttribute(Archiv& a) const {
+    // The front end is given the weather, the continent and the league class as they stand, and looks them up by
+    // their values: the day's draw gives one of the weathers (0 until the first draw), the world database one of
+    // the continents, and the class runs from 1 to 4.
+    a.Pruefe(Zahl(m_eWetter) <= Zahl(WetterTyp::ExtremKalt));
+    a.Pruefe(Zahl(m_eKontinent) >= Zahl(Kontinent::Keiner) && Zahl(m_eKontinent) <= Zahl(Kontinent::Ozeanien));
+    a.Pruefe(m_iLigaKlasse >= 1 && m_iLigaKlasse <= 4);
+}
+
+template <class Archiv>
 void CLand::KartenFelder(Archiv& a) {
     if (!Folgt(a, m_pLandkarte != nullptr)) {
         m_pLandkarte.reset();
@@ -557,6 +567,7 @@ void CLand::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Land);
     if (!a.Ok()) return;
     Attribute(a);
+    PruefeAttribute(a);
     a(m_iId, m_iVerbandId, m_iDBId, m_eTyp, m_u32Name, m_u32NationalpokalName, m_u32LigapokalName, m_u32Logo1,
       m_u32Logo2, m_mapLigaRegeln, m_u32Hauptstadt);
     PruefeLigaRegeln(a);
@@ -589,6 +600,7 @@ void CLand::Aenderungen(Archiv& a) {
     a.Tag(SpielstandTag::Land);
     a.Maske(m_u64Maske);
     Attribute(a);
+    PruefeAttribute(a);
     a.Wenn(Feld::Ersatzstadion, m_iErsatzstadion);
     a.Wenn(Feld::ErsatzPokalsieger, m_iErsatzPokalsieger);
     a.Wenn(Feld::Nationalstadion, m_iNationalstadion);

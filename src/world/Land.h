@@ -457,6 +457,9 @@ private:
     void PruefeLigaRegeln(Archiv& a) const;
     template <class Archiv>
     void PruefeRenommee(Archiv& a) const;
+    /// Fails a load whose weather, continent or league class is none of the game's.
+    template <class Archiv>
+    void PruefeAttribute(Archiv& a) const;
     void BaueRenommeeIndex();
     /// Whether m_vFreieTypen holds the type of each free staff member as it stands.
     bool FreieTypenGelten() const;

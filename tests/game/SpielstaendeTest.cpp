@@ -39,6 +39,7 @@
 #include "network/Zorna.h"
 #include "people/Angestellte.h"
 #include "people/Berater.h"
+#include "people/Praesident.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
@@ -2070,12 +2071,72 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         ASSERT_EQ(teile->GetFinanzen().GetVereinsId(), eigener->GetId());
         teile->GetFinanzen().SetVereinsId(anderer);
     };
+    // A country whose record holds that value in the bits of its attributes: the weather in the low four bits of
+    // the second byte after the tag, the continent in the low three of the third, the league class in the low four
+    // of the fifth.
+    const auto landfeld = [](NSpielkern_dll::LaenderTyp typ, std::size_t stelle, std::uint8_t bits,
+                             std::uint8_t wert) {
+        CLand* const land = CLand::GetLandByTyp(typ);
+        ASSERT_NE(land, nullptr);
+        Bytes satz = Gespeichert(*land);
+        const std::size_t tag = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::Land); }).size();
+        ASSERT_GT(satz.size(), tag + stelle);
+        satz[tag + stelle] = static_cast<std::uint8_t>((satz[tag + stelle] & ~bits) | wert);
+        CLesestrom strom(satz);
+        land->Load(&strom);
+    };
+    const auto wetter = [&](std::uint8_t wert) { landfeld(NSpielkern_dll::LaenderTyp::AUT, 1, 0x0F, wert); };
+    const auto kontinent = [&](std::uint8_t wert) { landfeld(NSpielkern_dll::LaenderTyp::AUS, 2, 0x07, wert); };
+    const auto ligaklasse = [&](std::uint8_t wert) { landfeld(NSpielkern_dll::LaenderTyp::AUT, 4, 0x0F, wert); };
+    const auto praesident = [](const std::function<void(CPraesident&)>& setze) {
+        for (CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+            if (auto* const praesident = AlsKlasse<CPraesident>(angestellter)) return setze(*praesident);
+        }
+        FAIL() << "no president";
+    };
+    const auto trainerschein = [](int schein) {
+        for (CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+            if (auto* const trainer = AlsKlasse<CTrainer>(angestellter))
+                return trainer->SetTrainerschein(static_cast<Trainerschein>(schein));
+        }
+        FAIL() << "no coach";
+    };
+    const auto nahverkehr = [](int art) {
+        for (CStadion* stadion : Verwaltung<CStadion>()) {
+            stadion->GetStadiongelaende()->SetNahverkehr(static_cast<Nahverkehr>(art));
+            ASSERT_EQ(Zahl(stadion->GetStadiongelaende()->GetNahverkehr()), art);
+            return;
+        }
+        FAIL() << "no stadium";
+    };
 
     const struct {
         const char* fall;
         std::function<void()> stoere;
         std::int32_t erwartet;
     } faelle[] = {
+        {"a country's weather is 9", [&] { wetter(9); }, kBeschaedigt},
+        {"a country's weather is 15", [&] { wetter(15); }, kBeschaedigt},
+        {"a country's weather is extreme cold", [&] { wetter(8); }, kErfolg},
+        {"a country's weather is none yet", [&] { wetter(0); }, kErfolg},
+        {"a country's continent is 7", [&] { kontinent(7); }, kBeschaedigt},
+        {"a country's continent is Oceania", [&] { kontinent(6); }, kErfolg},
+        {"a country's league class is 0", [&] { ligaklasse(0); }, kBeschaedigt},
+        {"a country's league class is 5", [&] { ligaklasse(5); }, kBeschaedigt},
+        {"a country's league class is 4", [&] { ligaklasse(4); }, kErfolg},
+        {"a president's character is 0", [&] { praesident([](CPraesident& p) { p.SetCharakter(0); }); }, kBeschaedigt},
+        {"a president's character is 9", [&] { praesident([](CPraesident& p) { p.SetCharakter(9); }); }, kBeschaedigt},
+        {"a president's character is 8", [&] { praesident([](CPraesident& p) { p.SetCharakter(8); }); }, kErfolg},
+        {"a president's wealth is -1",
+         [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(-1); }); }, kBeschaedigt},
+        {"a president's wealth is 5",
+         [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(5); }); }, kBeschaedigt},
+        {"a president's wealth is 4", [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(4); }); }, kErfolg},
+        {"a coach's licence is 0", [&] { trainerschein(0); }, kBeschaedigt},
+        {"a coach's licence is 7", [&] { trainerschein(7); }, kBeschaedigt},
+        {"a coach's licence is the A licence", [&] { trainerschein(6); }, kErfolg},
+        {"a stadium's grounds have transport 3", [&] { nahverkehr(3); }, kBeschaedigt},
+        {"a stadium's grounds have a bus stop", [&] { nahverkehr(2); }, kErfolg},
         {"an appointment names an event of its manager's that its kind does not plan",
          [&] { termin(TerminArt::Ganztags, treffen); }, kBeschaedigt},
         {"an appointment names an event of its manager's of another kind's",
@@ -2160,6 +2221,27 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
 // Numbers that the game computes with, each refused as damaged where no running game stores it: a value that no
 // comparison orders (NaN), one beyond every bound (an infinity), one below 0 where the game keeps a cost, or one
 // beyond what the books carry. Beside them the bounds that the game itself can reach, which load.
+TEST(Spielstaende, ASavegameWhoseMatchIsPlayedInNoWeatherOfTheGameLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+    const auto spiel = []() -> CSpielbericht* {
+        for (CSpielbericht* bericht : GetSpielberichte().GetBerichte()) return bericht;
+        return nullptr;
+    };
+    for (int tag = 0; tag < 120 && !spiel(); ++tag) frontend.SpieleTage(1);
+    ASSERT_NE(spiel(), nullptr);
+    ASSERT_EQ(frontend.Speichere(u"save\\spiele.sav"), kGespeichert);
+    // A match is played in its country's weather of the day, one of the nine.
+    const std::pair<int, std::int32_t> faelle[] = {{-1, kBeschaedigt}, {9, kBeschaedigt}, {8, kErfolg}, {0, kErfolg}};
+    for (const auto& [wetter, erwartet] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << wetter;
+        spiel()->SetWetter(wetter);
+        ASSERT_EQ(frontend.Speichere(u"save\\wetter.sav"), kGespeichert) << wetter;
+        EXPECT_EQ(frontend.Lade(u"save\\wetter.sav"), erwartet) << wetter;
+    }
+}
+
 TEST(Spielstaende, ASavegameWhoseNumbersNoGameComputesLoadsAsDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -260,6 +261,48 @@ TEST_F(Staff, ADeltaChangesTheTypeOnlyWithinTheClassThatTheTypeChose) {
     }
 }
 
+// A server's change record is read as a savegame is: a president's character and wealth and a coach's licence
+// that no game gives are refused, the last of each that it gives is taken.
+TEST_F(Staff, ADeltaWhosePresidentOrCoachHoldsNoCodeOfTheGameIsRefused) {
+    struct SFall {
+        const char* fall;
+        AufgabenTyp typ;
+        std::function<void(CAngestellte&)> setze;
+        bool gelesen;
+    };
+    const auto charakter = [](int wert) {
+        return [wert](CAngestellte& a) { static_cast<CPraesident&>(a).SetCharakter(wert); };
+    };
+    const auto vermoegen = [](int wert) {
+        return [wert](CAngestellte& a) { static_cast<CPraesident&>(a).SetPrivatvermoegen(wert); };
+    };
+    const auto schein = [](int wert) {
+        return
+            [wert](CAngestellte& a) { static_cast<CTrainer&>(a).SetTrainerschein(static_cast<Trainerschein>(wert)); };
+    };
+    using enum AufgabenTyp;
+    const SFall faelle[] = {
+        {"character 9", Praesident, charakter(9), false}, {"character 8", Praesident, charakter(8), true},
+        {"wealth 5", Praesident, vermoegen(5), false},    {"wealth 4", Praesident, vermoegen(4), true},
+        {"licence 7", Trainer, schein(7), false},         {"licence 12", Trainer, schein(12), true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        g_Sync.server = true;
+        CAngestellte& quelle = Neuer(fall.typ);
+        Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        fall.setze(quelle);
+        const Bytes delta = Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+        g_Sync.server = false;
+
+        CAngestellte& empfaenger = Neuer(fall.typ);
+        CLesestrom aenderung(delta);
+        UeberliesAngestelltenKopf(&aenderung);
+        empfaenger.LoadDelta(&aenderung);
+        EXPECT_EQ(aenderung.Ok(), fall.gelesen);
+    }
+}
+
 TEST_F(Staff, AStaffMemberAnswersHisCommands) {
     CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
     const std::u16string name = u"Huber";
@@ -437,6 +480,9 @@ TEST(President, CharacterFortuneAndTheirValues) {
     EXPECT_EQ(praesident.GetCharakter(), -16);
     EXPECT_EQ(praesident.GetCharakterwert1(), 3);
 
+    // The game gives no president a character outside 1 to 8, and a record that holds one is refused: the one
+    // saved here holds the last.
+    praesident.SetCharakter(8);
     CPraesident zweiter;
     praesident.SetBeruf(u"Metzger");
     zweiter.SetBeruf(u"Metzger");
@@ -450,7 +496,7 @@ TEST(President, CharacterFortuneAndTheirValues) {
     CLesestrom strom(a);
     const CAngestellte* geladen = LadeAngestellten(&strom);
     ASSERT_NE(AlsKlasse<const CPraesident>(geladen), nullptr);
-    EXPECT_EQ(static_cast<const CPraesident*>(geladen)->GetCharakter(), -16);
+    EXPECT_EQ(static_cast<const CPraesident*>(geladen)->GetCharakter(), 8);
 }
 
 TEST(Referee, IsMadeForHisClassAndDevelopsEachSeason) {

@@ -1344,6 +1344,38 @@ TEST(Land, ALoadRefusesLeagueRulesAndRenownClassesThatNoGameWrites) {
 // A country's five player finders ask a fee of 0.60 to 1.40 times their rate and have a level of 1 to 12. A savegame
 // whose finder has another factor or level comes from no game and is refused; a factor below nothing would pay the
 // club for asking.
+
+// A peer's change of a country sends its weather, continent and league class with every record, and the front end
+// looks each up by its value: one that no game gives is refused as a savegame's is, the last that it gives is taken.
+TEST(Land, APeersChangeWhoseWeatherContinentOrLeagueClassIsNoneOfTheGamesIsRefused) {
+    CLand* land = NeuesLand(8, 1);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { land->SaveDelta(s); });
+    // The tag and the mask, then the attribute bytes: the weather in the low four bits of the second, the
+    // continent in the low three of the third, the league class in the low four of the fifth.
+    const std::size_t kopf = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::Land); }).size() + 4;
+    const struct {
+        const char* was;
+        std::size_t stelle;
+        std::uint8_t bits;
+        std::uint8_t wert;
+        bool ok;
+    } faelle[] = {
+        {"weather 9", 1, 0x0F, 9, false},      {"weather 8", 1, 0x0F, 8, true},
+        {"continent 7", 2, 0x07, 7, false},    {"continent 6", 2, 0x07, 6, true},
+        {"league class 0", 4, 0x0F, 0, false}, {"league class 5", 4, 0x0F, 5, false},
+        {"league class 4", 4, 0x0F, 4, true},
+    };
+    for (const auto& fall : faelle) {
+        Bytes bytes = delta;
+        ASSERT_LT(kopf + fall.stelle, bytes.size());
+        std::uint8_t& byte = bytes[kopf + fall.stelle];
+        byte = static_cast<std::uint8_t>((byte & ~fall.bits) | fall.wert);
+        CLesestrom strom(bytes);
+        CLand geladen;
+        geladen.LoadDelta(&strom);
+        EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
+    }
+}
 TEST(Land, ALoadRefusesAPlayerFinderWhoseFactorOrLevelNoGameDraws) {
     CLand* land = NeuesLand(8, 1);
     land->ErzeugeVermittler();

@@ -216,6 +216,13 @@ void CSpielbericht::Kopf(Archiv& a) {
     Ergebnisblock(a, w);
     a(w.m_u16Flags, Fuellung(2));
     a(m_lDatum, m_iWettbewerbId, m_iSchiedsrichterId, m_iTeam1Id, m_iTeam2Id, m_iHinspielId, m_iStadionId, m_iWetter);
+    PruefeWetter(a);
+}
+
+template <class Archiv>
+void CSpielbericht::PruefeWetter(Archiv& a) const {
+    // A match is played in its country's weather of the day, which the front end looks up by its value.
+    a.Pruefe(m_iWetter >= 0 && m_iWetter <= Zahl(WetterTyp::ExtremKalt));
 }
 
 template <class Archiv>
@@ -312,6 +319,7 @@ void CSpielbericht::Aenderungen(Archiv& a, bool zuruecksetzen) {
     if (a.Hat(Feld::Ergebnis)) Ergebnisblock(a, w);
     a.Wenn(Feld::Flags, w.m_u16Flags);
     a.Wenn(Feld::Wetter, m_iWetter);
+    PruefeWetter(a);
     a.Wenn(Feld::Zuschauer1, m_stZuschauer[1]);
     a.Wenn(Feld::Zuschauer0, m_stZuschauer[0]);
     a.Wenn(Feld::Zuschauer3, m_stZuschauer[3]);
