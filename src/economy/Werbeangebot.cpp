@@ -262,6 +262,9 @@ void CWerbeangebot::Felder(Archiv& a) {
       m_iZusatzleistung, m_u8Zielplatz, m_iManagerHandgeld);
     // The yearly amount is booked on the club: one beyond what its books can hold would carry them past their limits.
     if constexpr (Archiv::LIEST) a.Pruefe(CVereinskapital::BetragImRahmen(m_i64Betrag));
+    // The deal is of one of the kinds, which the front end is given as it stands.
+    a.Pruefe(Zahl(m_eArt) >= Zahl(WerbevertragArt::KEINE) &&
+             Zahl(m_eArt) <= Zahl(WerbevertragArt::PERSOENLICHER_SPONSOR));
 }
 
 void CWerbeangebot::Save(CSpielstand* spielstand) {

@@ -67,6 +67,11 @@ template <class Archiv>
 void CWerbepartner::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Werbepartner);
     a(m_strName, m_iId, m_iLandId, m_eArt);
+    // A firm is of one of the kinds, and an agency exactly when it is built as one: the front end is given the kind
+    // as it stands, and the offers choose their firms by it.
+    using enum WerbepartnerArt;
+    a.Pruefe(IstEinsVon(m_eArt, Keine, Ausruester, Bandenagentur, Sponsor, Sonstiger) &&
+             (m_eArt == Bandenagentur) == (GetSponsor() == nullptr));
 }
 
 void CWerbepartner::Save(CSpielstand* spielstand) {

@@ -63,6 +63,9 @@ void CWerbevertrag::Felder(Archiv& a) {
       m_u8Zielplatz, m_bZusatzleistungGenutzt, m_iNachfolgerId);
     // The yearly amount is booked on the club: one beyond what its books can hold would carry them past their limits.
     if constexpr (Archiv::LIEST) a.Pruefe(CVereinskapital::BetragImRahmen(m_i64Betrag));
+    // The deal is of one of the kinds, which the front end is given as it stands.
+    a.Pruefe(Zahl(m_eArt) >= Zahl(WerbevertragArt::KEINE) &&
+             Zahl(m_eArt) <= Zahl(WerbevertragArt::PERSOENLICHER_SPONSOR));
 }
 
 void CWerbevertrag::Save(CSpielstand* spielstand) {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -286,5 +287,50 @@ TEST_F(WerbungTest, ARecordWhoseAmountTheBooksCannotHoldIsRefused) {
         if (fall.geladen) {
             EXPECT_EQ(angebotZurueck.GetBetrag(), fall.betrag);
         }
+    }
+}
+
+// A firm, a deal and an offer are each of one of their kinds, which the front end is given as they stand: a record
+// of another kind is refused, and so is a firm built as a sponsor whose record calls it an agency.
+TEST_F(WerbungTest, ARecordOfAKindThatTheGameHasNotIsRefused) {
+    // The offer's kind follows its tag, four IDs and its amount.
+    constexpr std::size_t ART_IM_ANGEBOT = 1 + 4 * 4 + 8;
+    const std::pair<std::int32_t, bool> deals[] = {{-1, false}, {0, true}, {5, true}, {6, false}};
+    for (const auto& [art, ok] : deals) {
+        SCOPED_TRACE(art);
+        CWerbevertrag vertrag;
+        vertrag.SetArt(static_cast<WerbevertragArt>(art));
+        CLesestrom vertragsstrom(Gespeichert(vertrag));
+        const CWerbevertrag zurueck(&vertragsstrom);
+        EXPECT_EQ(vertragsstrom.Ok(), ok);
+
+        CWerbeangebot angebot;
+        Bytes satz = Gespeichert(angebot);
+        std::memcpy(satz.data() + ART_IM_ANGEBOT, &art, sizeof art);
+        CLesestrom angebotsstrom(satz);
+        const CWerbeangebot angebotZurueck(&angebotsstrom);
+        EXPECT_EQ(angebotsstrom.Ok(), ok);
+        if (ok) {
+            EXPECT_EQ(Zahl(angebotZurueck.GetArt()), art);
+        }
+    }
+
+    // The kind that leads the record builds a sponsor; the record's own kind follows in it.
+    const std::pair<WerbepartnerArt, bool> firmen[] = {
+        {static_cast<WerbepartnerArt>(5), false},
+        {WerbepartnerArt::Bandenagentur, false},
+        {WerbepartnerArt::Sonstiger, true},
+    };
+    for (const auto& [art, ok] : firmen) {
+        SCOPED_TRACE(Zahl(art));
+        CSponsor sponsor;
+        sponsor.SetArt(art);
+        Bytes satz = Gespeichert(sponsor);
+        const std::int32_t alsSponsor = Zahl(WerbepartnerArt::Sponsor);
+        std::memcpy(satz.data(), &alsSponsor, sizeof alsSponsor);
+        CLesestrom strom(satz);
+        const auto geladen = CWerbepartner::CreateFromStream(&strom);
+        EXPECT_EQ(geladen != nullptr, ok);
+        EXPECT_EQ(strom.Ok(), ok);
     }
 }

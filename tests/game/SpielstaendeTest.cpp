@@ -2074,8 +2074,7 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
     // A country whose record holds that value in the bits of its attributes: the weather in the low four bits of
     // the second byte after the tag, the continent in the low three of the third, the league class in the low four
     // of the fifth.
-    const auto landfeld = [](NSpielkern_dll::LaenderTyp typ, std::size_t stelle, std::uint8_t bits,
-                             std::uint8_t wert) {
+    const auto landfeld = [](NSpielkern_dll::LaenderTyp typ, std::size_t stelle, std::uint8_t bits, std::uint8_t wert) {
         CLand* const land = CLand::GetLandByTyp(typ);
         ASSERT_NE(land, nullptr);
         Bytes satz = Gespeichert(*land);
@@ -2100,6 +2099,16 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
                 return trainer->SetTrainerschein(static_cast<Trainerschein>(schein));
         }
         FAIL() << "no coach";
+    };
+    const auto werbepartner = [](WerbepartnerArt art) {
+        for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) {
+            if (partner->GetSponsor()) return partner->SetArt(art);
+        }
+        FAIL() << "no sponsor";
+    };
+    const auto werbevertrag = [](WerbevertragArt art) {
+        for (CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) return vertrag->SetArt(art);
+        FAIL() << "no advertising contract";
     };
     const auto nahverkehr = [](int art) {
         for (CStadion* stadion : Verwaltung<CStadion>()) {
@@ -2127,14 +2136,21 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
         {"a president's character is 0", [&] { praesident([](CPraesident& p) { p.SetCharakter(0); }); }, kBeschaedigt},
         {"a president's character is 9", [&] { praesident([](CPraesident& p) { p.SetCharakter(9); }); }, kBeschaedigt},
         {"a president's character is 8", [&] { praesident([](CPraesident& p) { p.SetCharakter(8); }); }, kErfolg},
-        {"a president's wealth is -1",
-         [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(-1); }); }, kBeschaedigt},
-        {"a president's wealth is 5",
-         [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(5); }); }, kBeschaedigt},
+        {"a president's wealth is -1", [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(-1); }); },
+         kBeschaedigt},
+        {"a president's wealth is 5", [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(5); }); },
+         kBeschaedigt},
         {"a president's wealth is 4", [&] { praesident([](CPraesident& p) { p.SetPrivatvermoegen(4); }); }, kErfolg},
         {"a coach's licence is 0", [&] { trainerschein(0); }, kBeschaedigt},
         {"a coach's licence is 7", [&] { trainerschein(7); }, kBeschaedigt},
         {"a coach's licence is the A licence", [&] { trainerschein(6); }, kErfolg},
+        {"a sponsor is of kind 5", [&] { werbepartner(static_cast<WerbepartnerArt>(5)); }, kBeschaedigt},
+        {"a sponsor is of the last kind", [&] { werbepartner(WerbepartnerArt::Sonstiger); }, kErfolg},
+        {"an advertising contract is of kind 6", [&] { werbevertrag(static_cast<WerbevertragArt>(6)); }, kBeschaedigt},
+        {"an advertising contract is of kind -1", [&] { werbevertrag(static_cast<WerbevertragArt>(-1)); },
+         kBeschaedigt},
+        {"an advertising contract is of the personal sponsor's kind",
+         [&] { werbevertrag(WerbevertragArt::PERSOENLICHER_SPONSOR); }, kErfolg},
         {"a stadium's grounds have transport 3", [&] { nahverkehr(3); }, kBeschaedigt},
         {"a stadium's grounds have a bus stop", [&] { nahverkehr(2); }, kErfolg},
         {"an appointment names an event of its manager's that its kind does not plan",
