@@ -168,6 +168,16 @@ struct SSaison {
     int papiereVorDerSaison = 0;
     int teamchecksVorDerSaison = 0;
     std::set<std::pair<int, std::int32_t>> gepruefteTeams;
+    /// The papers of the calendar weeks 20 to 26 but for the award and pre-season ones: the week, the country whose
+    /// second division's leader the week's team check is about, that leader (-1 for none) and the teams that the paper
+    /// checked.
+    struct STeamcheckZumSaisonende {
+        int woche = 0;
+        LaenderTyp land = LaenderTyp::Keines;
+        std::int32_t tabellenfuehrer = -1;
+        std::vector<std::int32_t> geprueft;
+    };
+    std::vector<STeamcheckZumSaisonende> teamchecksZumSaisonende;
     int berichte = 0;
     /// The papers of the day after a league match of his, and those of them with a front-page report on it.
     int tageNachLigaspiel = 0;
@@ -410,6 +420,32 @@ void Spiele(SSaison& s) {
             return m->GetGruppe() == "headline_fussballer_des_jahres";
         });
         if (vorDerSaison && !mitPreisen) ++s.papiereVorDerSaison;
+        const CLand* nationalitaet = NZeitung::UserHeimat();
+        if (const int woche = heute.GetKalenderwoche();
+            woche >= 20 && woche <= 26 && !mitPreisen && nationalitaet && nationalitaet->GetErsteLiga() &&
+            !(heute - auftakt >= 0 && heute - nationalitaet->GetErsteLiga()->GetErsterSpieltag() < 0)) {
+            // A week 26 that reaches into July has the home league's pre-season checks instead. The other papers
+            // check the second divisions of Germany, France, the Netherlands, England, Italy and Spain, one a week,
+            // with the manager's own country third and Turkey in its place where it is one of them.
+            using enum LaenderTyp;
+            const LaenderTyp eigenes = nationalitaet->GetTyp();
+            const std::map<LaenderTyp, std::vector<LaenderTyp>> WOCHEN{
+                {GER, {TUR, FRA, GER, NED, ENG, ITA, ESP}},
+                {NED, {GER, FRA, NED, TUR, ENG, ITA, ESP}},
+            };
+            const auto reihe = WOCHEN.find(eigenes);
+            const std::vector<LaenderTyp> laender =
+                reihe != WOCHEN.end() ? reihe->second : std::vector{GER, FRA, eigenes, NED, ENG, ITA, ESP};
+            SSaison::STeamcheckZumSaisonende eintrag{woche, laender[static_cast<std::size_t>(woche - 20)]};
+            const CLand* land = CLand::GetLandByTyp(eintrag.land);
+            const CLiga* zweite = land ? land->GetZweiteLiga() : nullptr;
+            const CTeam* erster = zweite ? zweite->GetTeamAufPlatzierung(0) : nullptr;
+            eintrag.tabellenfuehrer = erster ? erster->GetId() : -1;
+            for (const IMeldung* meldung : meldungen)
+                if (meldung->GetGruppe() == "headline_teamcheck")
+                    eintrag.geprueft.push_back(meldung->GetTeam(0) ? meldung->GetTeam(0)->GetId() : -1);
+            s.teamchecksZumSaisonende.push_back(eintrag);
+        }
         const ITeam* profis = user && user->GetVereinObjekt() ? user->GetVereinObjekt()->GetProfis() : nullptr;
         const CSpielbericht* gestern = profis ? GetSpielberichte().GetLetztesSpielAusser(-1, profis->GetId()) : nullptr;
         if (gestern &&
@@ -552,6 +588,22 @@ TEST_F(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndT
     EXPECT_GE(s.tageNachLigaspiel, 10);
     EXPECT_GE(s.spielberichteNachLigaspiel, s.tageNachLigaspiel * 3 / 4);
     EXPECT_EQ(s.berichteNachLigaspiel, s.spielberichteNachLigaspiel);
+}
+
+TEST_F(ZeitungEinerWelt, InTheWeeksAtTheSeasonsEndEachPaperChecksTheLeaderOfTheWeeksSecondDivision) {
+    const SSaison& s = Saison();
+    ASSERT_NE(Welt().User(), nullptr);
+    int mitTeamcheck = 0;
+    for (const auto& woche : s.teamchecksZumSaisonende) {
+        // A week whose country the world lacks has no team check, and one whose country it has checks that
+        // country's leader, not the home league's.
+        const std::vector<std::int32_t> erwartet =
+            woche.tabellenfuehrer == -1 ? std::vector<std::int32_t>() : std::vector{woche.tabellenfuehrer};
+        EXPECT_EQ(woche.geprueft, erwartet) << "week " << woche.woche << ", country " << static_cast<int>(woche.land);
+        if (!erwartet.empty()) ++mitTeamcheck;
+    }
+    // The world's two countries have their weeks among the seven.
+    EXPECT_GE(mitTeamcheck, 2);
 }
 
 TEST_F(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
