@@ -88,9 +88,13 @@ void CLand::InitAusWeltdaten(const SDBLand& datensatz, int datenbankId) {
     m_bNordhalbkugel = datensatz.m_u8Flags & SDBLand::kNordhalbkugel;
     m_bSaisonVersetzt = datensatz.m_u8Flags & SDBLand::kSaisonVersetzt;
     m_bWinterpause = datensatz.m_u8Flags & SDBLand::kFlagC;
-    m_eWetter = static_cast<WetterTyp>(datensatz.m_iWetter & 15);
+    // A weather or continent that the game has none of stands as none: the country is saved with what it holds,
+    // and a savegame is held to the game's weathers and continents.
+    const int wetter = datensatz.m_iWetter & 15;
+    m_eWetter = wetter <= Zahl(WetterTyp::ExtremKalt) ? static_cast<WetterTyp>(wetter) : WetterTyp::Keines;
     m_u8Klimazone = datensatz.m_iKlimazone & 7;
-    m_eKontinent = static_cast<Kontinent>(datensatz.m_iKontinent & 7);
+    const int kontinent = datensatz.m_iKontinent & 7;
+    m_eKontinent = kontinent <= Zahl(Kontinent::Ozeanien) ? static_cast<Kontinent>(kontinent) : Kontinent::Keiner;
     m_iLigaKlasse = datensatz.m_iLigaKlasse & 15;
     if (m_iLigaKlasse < 1 || m_iLigaKlasse > 4) m_iLigaKlasse = 3;
     m_bRegionalkarte = false;

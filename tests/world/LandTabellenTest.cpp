@@ -1341,9 +1341,39 @@ TEST(Land, ALoadRefusesLeagueRulesAndRenownClassesThatNoGameWrites) {
     GetLogik()->Clear();
 }
 
-// A country's five player finders ask a fee of 0.60 to 1.40 times their rate and have a level of 1 to 12. A savegame
-// whose finder has another factor or level comes from no game and is refused; a factor below nothing would pay the
-// club for asking.
+// A world database may give a country a weather or a continent beyond the game's own, and a country without a
+// climate zone never draws another weather: the country takes none of either, so that the game it is saved in loads.
+TEST(Land, AWorldsWeatherOrContinentBeyondTheGamesStandsAsNoneAndItsSavegameLoads) {
+    const struct {
+        int wetter, kontinent;
+        WetterTyp wetterDanach;
+        Kontinent kontinentDanach;
+    } faelle[] = {
+        {9, 7, WetterTyp::Keines, Kontinent::Keiner},
+        {15, 7, WetterTyp::Keines, Kontinent::Keiner},
+        {8, 6, WetterTyp::ExtremKalt, Kontinent::Ozeanien},
+        {0, 0, WetterTyp::Keines, Kontinent::Keiner},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wetter);
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        SDBLand datensatz;
+        datensatz.m_iLaenderTyp = 8;
+        datensatz.m_iKontinent = fall.kontinent;
+        datensatz.m_iKlimazone = 0;
+        datensatz.m_iWetter = fall.wetter;
+        datensatz.m_iLigaKlasse = 3;
+        land->InitAusWeltdaten(datensatz, 108);
+        land->BestimmeWetter(CDatum(2026, 7, 1));
+        EXPECT_EQ(land->GetWetter(), fall.wetterDanach);
+        EXPECT_EQ(land->GetKontinent(), fall.kontinentDanach);
+        const Bytes satz = Geschrieben([&](CSpielstand* s) { land->Save(s); });
+        CLesestrom strom(satz);
+        CLand geladen;
+        geladen.Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+    }
+}
 
 // A peer's change of a country sends its weather, continent and league class with every record, and the front end
 // looks each up by its value: one that no game gives is refused as a savegame's is, the last that it gives is taken.
@@ -1376,6 +1406,10 @@ TEST(Land, APeersChangeWhoseWeatherContinentOrLeagueClassIsNoneOfTheGamesIsRefus
         EXPECT_EQ(strom.Ok(), fall.ok) << fall.was;
     }
 }
+
+// A country's five player finders ask a fee of 0.60 to 1.40 times their rate and have a level of 1 to 12. A savegame
+// whose finder has another factor or level comes from no game and is refused; a factor below nothing would pay the
+// club for asking.
 TEST(Land, ALoadRefusesAPlayerFinderWhoseFactorOrLevelNoGameDraws) {
     CLand* land = NeuesLand(8, 1);
     land->ErzeugeVermittler();
