@@ -163,10 +163,18 @@ void CZorna::StartNetworkGame() {
         GetLogik()->MerkeAllesFuerDieClients();
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Spiel, Paket(schreibeSpiel, STAERKSTE_PACKSTUFE));
         if (ownUser) ownUser->SetBereit(true);
+        bool hostZugeteilt = false;
         for (const SSavegameEintrag& eintrag : std::vector(GetLogik()->GetSavegameHeader()->m_vEintraege)) {
             SNetzwerkUser* const user = FindUserByClub(eintrag.m_iVereinsId);
-            if (user && HaeltManager(eintrag)) TeileManagerZu(*user, eintrag.m_iPersonId);
+            if (!user || !HaeltManager(eintrag)) continue;
+            TeileManagerZu(*user, eintrag.m_iPersonId);
+            hostZugeteilt |= user == GetOwnUser();
         }
+        // A client takes the host's manager only once it holds the game, and the host of a new game made him in the
+        // lobby, where the clients already there refused his ID: it goes to them again behind the game.
+        if (const SNetzwerkUser* const host = GetUserRecord(NETZ_SERVER);
+            !hostZugeteilt && host && host == GetOwnUser() && host->m_iUserId != -1)
+            SendMessage(NetzNachricht::HostUserId, &host->m_iUserId, sizeof host->m_iUserId, NETZ_ALLE);
         g_Sync.synchronisiert = gameStarted = true;
     }
     savedNewspapers.clear();

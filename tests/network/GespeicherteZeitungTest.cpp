@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,6 +57,8 @@ struct SZeitungsgast final : IWombatCallback {
     std::atomic<bool> userId = false;
     std::optional<Bytes> zeitung;
     std::optional<Bytes> spiel;
+    /// The host's user IDs that came after the game, as a client takes them only once it holds the game.
+    std::vector<std::int32_t> hostIdsNachDemSpiel;
 
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
@@ -69,6 +72,10 @@ struct SZeitungsgast final : IWombatCallback {
         if (typ == NetzNachricht::UserId) userId = true;
         if (typ == NetzNachricht::Zeitung) zeitung.emplace(daten.begin(), daten.end());
         if (typ == NetzNachricht::Spiel) spiel.emplace(daten.begin(), daten.end());
+        if (std::int32_t id = -1; typ == NetzNachricht::HostUserId && spiel && daten.size() == sizeof id) {
+            std::memcpy(&id, daten.data(), sizeof id);
+            hostIdsNachDemSpiel.push_back(id);
+        }
     }
     void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
     void OnSessionFound(const SWombatSitzung&) override {}
@@ -450,4 +457,23 @@ TEST_F(GespeicherteZeitung, TheGameSentToTheClientsHoldsTheFacadesMapsAndTheTrai
     EXPECT_EQ(facade.GetEntlassenVon(id), 1000789);
     ASSERT_EQ(facade.GetTrainerTitel(trainerId).size(), 1u);
     EXPECT_EQ(facade.GetTrainerTitel(trainerId).front().wettbewerbId, 17);
+}
+
+// The host of a new game makes his manager in the lobby, while a client is already there: that client refuses the
+// host's user ID until it holds the game, and a new game's header names nobody. The ID comes to it again behind the
+// game, so that its record of the host names the host's manager.
+TEST_F(GespeicherteZeitung, AClientInTheLobbyOfANewGameLearnsTheHostsManagerBehindTheGame) {
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, hostVerein);
+    start.m_iVereinsId = hostVerein;
+    start.m_bLokal = true;
+    const std::int32_t hostId = logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
+    ASSERT_NE(hostId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    ASSERT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iUserId, hostId);
+    GetLogik()->GetSavegameHeader()->m_vEintraege.clear();
+    zorna.StartNetworkGame();
+    ASSERT_TRUE(Warte([&] { return !mitschrift.hostIdsNachDemSpiel.empty(); }));
+    EXPECT_EQ(mitschrift.hostIdsNachDemSpiel, std::vector{hostId});
 }
