@@ -230,16 +230,18 @@ void CZorna::WaehleVerein(std::uint32_t absender, int vereinsId) {
     // A club is chosen in the lobby, for the manager that the peer is to play. Once the game runs, or the peer's
     // manager plays a club, its record stands for that club: what a live match asks of the club's manager goes to
     // the peer that the record names, and another club there would hand the peer that club's pauses.
+    // A choice refused is announced as one taken, with the club unchanged: the asker's front end learns the outcome.
     const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
-    if (IsGameStarted() || (user->m_iUserId != -1 && (!manager || manager->GetVereinsId() != vereinsId)))
-        return DebugLog("network: club choice of %u for club %d refused", absender, vereinsId);
+    const bool gesperrt =
+        IsGameStarted() || (user->m_iUserId != -1 && (!manager || manager->GetVereinsId() != vereinsId));
+    if (gesperrt) DebugLog("network: club choice of %u for club %d refused", absender, vereinsId);
     const int bisher = user->m_iVereinsId;
     // A club is taken by another peer's choice, or by the club that another peer's manager plays.
     const bool vergeben = FindUserByClub(vereinsId) || Suche(peers, [&](const SNetzwerkUser& u) {
                               const CUser* const anderer = u.m_iUserId == -1 ? nullptr : GetUser(u.m_iUserId);
                               return &u != user && anderer && vereinsId != -1 && anderer->GetVereinsId() == vereinsId;
                           });
-    if (!vergeben) user->m_iVereinsId = vereinsId;
+    if (!gesperrt && !vergeben) user->m_iVereinsId = vereinsId;
 
     const SVereinswahl wahl{user->m_iVereinsId, absender};
     CZornaPacket packet;

@@ -1049,13 +1049,23 @@ TEST_F(FremderClient, TakesFromTheSavegameHeaderOnlyTheManagerOfTheClubItChose) 
 
 // A club is chosen in the lobby, for the manager that the stranger is to play: once its manager plays a club it can
 // name only that club, and once the game runs none, for its record then decides which client gets the pause that a
-// live match gives a club's manager.
+// live match gives a club's manager. Every choice, taken or refused, is announced with the club the stranger then
+// has, so that its front end learns the outcome.
 TEST_F(FremderClient, ChoosesAClubOnlyInTheLobbyAndOnlyForItsManager) {
     const std::int32_t gastId = GastManager();
     ASSERT_NE(gastId, -1);
     IZorna& zorna = *logik->GetZornaInterface();
     SNetzwerkUser* const gast = zorna.GetUserRecord(fremder.id);
     ASSERT_NE(gast, nullptr);
+    // The announcements that reach the stranger, by network ID and club.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> gewaehlt;
+    fremder.beiNachricht = [&](NetzNachricht typ, std::span<const std::uint8_t> daten) {
+        std::uint32_t netzId = 0;
+        std::int32_t verein = 0;
+        if (CZornaPacket paket(daten.data(), daten.size());
+            typ == NetzNachricht::VereinGewaehlt && paket.Pop(netzId, verein))
+            gewaehlt.emplace_back(netzId, verein);
+    };
     const struct {
         const char* was;
         std::int32_t manager;
@@ -1075,13 +1085,20 @@ TEST_F(FremderClient, ChoosesAClubOnlyInTheLobbyAndOnlyForItsManager) {
         gast->m_iVereinsId = -1;
         if (fall.gestartet) zorna.StartNetworkGame();
         ASSERT_EQ(zorna.IsGameStarted(), fall.gestartet);
+        gewaehlt.clear();
         ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&fall.verein), sizeof fall.verein},
                                 NetzNachricht::Vereinswahl));
         // A request behind the choice is answered once the server has taken the choice.
         ASSERT_EQ(Frage({{NetzNachricht::LaufendeSpieleAnfrage, NetzNachricht::LaufendeSpiele, Bytes(4)}}).size(), 1u);
         EXPECT_EQ(gast->m_iVereinsId, fall.erhaelt);
         EXPECT_EQ(zorna.FindUserByClub(fall.verein) == gast, fall.erhaelt != -1);
+        EXPECT_TRUE(Warte([&] {
+            fremd->Poll();
+            return !gewaehlt.empty();
+        }));
+        EXPECT_EQ(gewaehlt, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{fremder.id, fall.erhaelt}}));
     }
+    fremder.beiNachricht = nullptr;
 }
 
 // A stranger that has chosen a club in the lobby takes a manager on that club alone, for its record then names the
