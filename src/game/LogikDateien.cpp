@@ -569,6 +569,17 @@ std::string UserFehler(const CUser& user) {
     if (!NichtPerPlatz<CSpieler>(user.m_PraesiAktivitaeten.GetVorschlagSpielerId()))
         return Format("manager %d: suggested player %d", user.GetId(),
                       user.m_PraesiAktivitaeten.GetVorschlagSpielerId());
+    // The players that an owner watches or notes for his club are looked up by what his lists hold, and the stadium
+    // that he has had built by its ID: found by its place among the others, each would be another, whom the weekly
+    // settlement tells of the enquiry and measures against his club's money, or another stadium to complete as his.
+    const NSpielkern_dll::CEigenerVerein& eigener = user.m_EigenerVerein;
+    for (const SBeobachtung& beobachtung : eigener.GetBeobachtungsliste())
+        if (!NichtPerPlatz<CSpieler>(beobachtung.iSpielerId))
+            return Format("manager %d: watched player %d", user.GetId(), beobachtung.iSpielerId);
+    for (const std::int32_t spielerId : eigener.GetSpielerIds())
+        if (!NichtPerPlatz<CSpieler>(spielerId)) return Format("manager %d: noted player %d", user.GetId(), spielerId);
+    if (!NichtPerPlatz<CStadion>(user.GetNeuesStadionId()))
+        return Format("manager %d: new stadium %d", user.GetId(), user.GetNeuesStadionId());
     return {};
 }
 

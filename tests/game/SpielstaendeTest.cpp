@@ -1118,6 +1118,14 @@ TEST(Spielstaende, ASavegameWhoseObjectsDisagreeAboutWhatBelongsToWhatLoadsAsDam
              ASSERT_NE(vertrag, nullptr);
              vertrag->SetTrainerId(PlatzEines<CTrainer>());
          }},
+        {"the owner's watch list names a player by his place among the players",
+         [](SWelt& w) {
+             w.user->m_EigenerVerein.AddBeobachtung({PlatzEines<CSpieler>(), 0, 0});
+         }},
+        {"the owner's noted players name one by his place among the players",
+         [](SWelt& w) { w.user->m_EigenerVerein.AddSpielerId(PlatzEines<CSpieler>()); }},
+        {"the manager's new stadium is named by its place among the stadiums",
+         [](SWelt& w) { w.user->m_iNeuesStadionId = PlatzEines<CStadion>(); }},
         {"a training camp names its team by its place among the squads",
          [](SWelt&) {
              // The record's team follows its tag, its offer, its first and last day and its ID.
