@@ -1426,6 +1426,42 @@ TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeig
     }
 }
 
+// The balance of possession moves by one at most in every fourth running minute, and a shot adds three to its side's
+// weight: a live match's record whose balance lies more than 40 from even, or whose weight lies beyond what shots can
+// add, is refused. From such a balance the home side's share of possession would leave 0 to 100, and the game's
+// next savegame would hold a report that its load refuses; the sum of two such weights overflows.
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForABalanceOfPossessionOrAShotWeightNoMatchCouldReach) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CSpielberechnungLogik engine;
+    CSpielbericht* const bericht = SpielBisMinute30(engine);
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = LiveSatz(engine);
+    // The balance stands behind the strength ratio, the two shot weights behind it.
+    const std::size_t k = KartenminutenStelle(satz);
+    const std::size_t saldo = k + 35, gewichte = k + 39;
+    const struct {
+        const char* fall;
+        std::size_t stelle;
+        std::int32_t wert;
+        bool gilt;
+    } faelle[] = {
+        {"a balance of 40 for the home side", saldo, 40, true},
+        {"a balance of 40 for the away side", saldo, -40, true},
+        {"a balance of 41 for the home side", saldo, 41, false},
+        {"a balance of 41 for the away side", saldo, -41, false},
+        {"a balance of a thousand", saldo, 1000, false},
+        {"a home shot weight of sixteen million", gewichte, 1 << 24, true},
+        {"a home shot weight beyond it", gewichte, (1 << 24) + 1, false},
+        {"an away shot weight at the largest number", gewichte + 4, std::numeric_limits<std::int32_t>::max(), false},
+    };
+    for (const auto& fall : faelle) {
+        Bytes geaendert = satz;
+        std::ranges::copy(Wort(fall.wert), geaendert.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        EXPECT_EQ(LiesLiveSatz(geaendert, bericht), fall.gilt) << fall.fall;
+    }
+}
+
 // A shoot-out starts from no kick, each side's takers listed at its first kick. A live match's record holds a shoot-out
 // that has begun only in the shoot-out's phase or after the final whistle, with takers for every side that has players
 // on its pitch, and a halted match only where the developer's option ends it in its next step; any other is refused,

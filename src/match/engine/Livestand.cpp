@@ -21,6 +21,10 @@ namespace {
 
 bool Endlich(float wert) { return std::isfinite(wert); }
 
+/// Beyond what any match reaches: a shot weight, and the balance of possession either way.
+constexpr int kAbschlussgewichtMax = 1 << 24;
+constexpr int kBallbesitzSaldoMax = 40;
+
 template <class Enum>
 bool ImBereich(Enum wert, Enum von, Enum bis) {
     return Zahl(wert) >= Zahl(von) && Zahl(wert) <= Zahl(bis);
@@ -252,8 +256,14 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
                  (m_u8Nachspielzeit >= 1 && m_u8Nachspielzeit <= 5 &&
                   IstEinsVon(m_eNachPhase, Phase::Halbzeitpause, Phase::Entscheidung, Phase::EndeErsteVerlaengerung,
                              Phase::EndeVerlaengerung)));
-        // Each side's shots weigh from one up: the share of possession divides by their sum.
-        a.Pruefe(std::ranges::all_of(m_aiAbschlussgewicht, [](int gewicht) { return gewicht >= 1; }));
+        // Each side's shots weigh from one up: the share of possession divides by their sum, taken in whole numbers.
+        // A shot adds three, so no match takes a weight past a few thousand.
+        a.Pruefe(std::ranges::all_of(m_aiAbschlussgewicht,
+                                     [](int gewicht) { return gewicht >= 1 && gewicht <= kAbschlussgewichtMax; }));
+        // The balance of possession moves by one at most in every fourth running minute, so no match takes it 40 away
+        // from even; from further the home side's share of possession that it gives would leave 0 to 100, which the
+        // report's own record refuses.
+        a.Pruefe(m_iBallbesitzSaldo >= -kBallbesitzSaldoMax && m_iBallbesitzSaldo <= kBallbesitzSaldoMax);
         // The shoot-out's first kick lists the takers of both sides, and only the shoot-out's phase kicks: until then
         // the shoot-out is new, and from then on a side with players on its pitch has takers. Without any, each of
         // its kicks would be a miss, and a shoot-out of two such sides would never be decided.
