@@ -1426,38 +1426,53 @@ TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAShootOutStoppageOrShotWeig
     }
 }
 
-// The balance of possession moves by one at most in every fourth running minute, and a shot adds three to its side's
-// weight: a live match's record whose balance lies more than 40 from even, or whose weight lies beyond what shots can
-// add, is refused. From such a balance the home side's share of possession would leave 0 to 100, and the game's
-// next savegame would hold a report that its load refuses; the sum of two such weights overflows.
-TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForABalanceOfPossessionOrAShotWeightNoMatchCouldReach) {
+// The balance of possession moves by one at most in every fourth running minute, a shot adds three to its side's
+// weight, each factor of easing off is drawn from two to four in halves and the strength ratio is held within its
+// bounds: a live match's record whose balance lies more than 40 from even, whose weight lies beyond what shots can add,
+// or whose factor or ratio no draw or bound gives is refused. From such a balance the home side's share of possession
+// would leave 0 to 100, and the game's next savegame would hold a report that its load refuses; the sum of two such
+// weights overflows, and so does a leading side's attack eased by such a factor or ratio.
+TEST_F(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAPossessionShotWeightOrEasingOffNoMatchCouldReach) {
     ASSERT_TRUE(KleineWelt().bereit);
     CSpielberechnungLogik engine;
     CSpielbericht* const bericht = SpielBisMinute30(engine);
     ASSERT_NE(bericht, nullptr);
     ASSERT_FALSE(engine.IstBeendet());
     const Bytes satz = LiveSatz(engine);
-    // The balance stands behind the strength ratio, the two shot weights behind it.
+    // Behind the planned sendings-off, the three flags and the two phases stand the three factors of easing off, the
+    // strength ratio, the balance of possession and the two shot weights.
     const std::size_t k = KartenminutenStelle(satz);
-    const std::size_t saldo = k + 35, gewichte = k + 39;
+    const std::size_t faktoren = k + 19, verhaeltnis = k + 31, saldo = k + 35, gewichte = k + 39;
     const struct {
         const char* fall;
         std::size_t stelle;
-        std::int32_t wert;
+        Bytes bytes;
         bool gilt;
     } faelle[] = {
-        {"a balance of 40 for the home side", saldo, 40, true},
-        {"a balance of 40 for the away side", saldo, -40, true},
-        {"a balance of 41 for the home side", saldo, 41, false},
-        {"a balance of 41 for the away side", saldo, -41, false},
-        {"a balance of a thousand", saldo, 1000, false},
-        {"a home shot weight of sixteen million", gewichte, 1 << 24, true},
-        {"a home shot weight beyond it", gewichte, (1 << 24) + 1, false},
-        {"an away shot weight at the largest number", gewichte + 4, std::numeric_limits<std::int32_t>::max(), false},
+        {"a balance of 40 for the home side", saldo, Wort(40), true},
+        {"a balance of 40 for the away side", saldo, Wort(-40), true},
+        {"a balance of 41 for the home side", saldo, Wort(41), false},
+        {"a balance of 41 for the away side", saldo, Wort(-41), false},
+        {"a balance of a thousand", saldo, Wort(1000), false},
+        {"a home shot weight of sixteen million", gewichte, Wort(1 << 24), true},
+        {"a home shot weight beyond it", gewichte, Wort((1 << 24) + 1), false},
+        {"an away shot weight at the largest number", gewichte + 4, Wort(std::numeric_limits<std::int32_t>::max()),
+         false},
+        {"a damping divisor of two", faktoren, Wort(2.0f), true},
+        {"a goals threshold of four", faktoren + 4, Wort(4.0f), true},
+        {"a lead threshold of three and a half", faktoren + 8, Wort(3.5f), true},
+        {"a damping divisor of none", faktoren, Wort(0.0f), false},
+        {"a damping divisor near none", faktoren, Wort(1e-30f), false},
+        {"a goals threshold of four and a half", faktoren + 4, Wort(4.5f), false},
+        {"a lead threshold between the halves", faktoren + 8, Wort(2.25f), false},
+        {"a strength ratio at its lower bound", verhaeltnis, Wort(SSpielKonstanten::m_fVerhaeltnisMin), true},
+        {"a strength ratio at its upper bound", verhaeltnis, Wort(SSpielKonstanten::m_fVerhaeltnisMax), true},
+        {"a strength ratio below its bounds", verhaeltnis, Wort(0.5f), false},
+        {"a strength ratio far above its bounds", verhaeltnis, Wort(1e30f), false},
     };
     for (const auto& fall : faelle) {
         Bytes geaendert = satz;
-        std::ranges::copy(Wort(fall.wert), geaendert.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        std::ranges::copy(fall.bytes, geaendert.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
         EXPECT_EQ(LiesLiveSatz(geaendert, bericht), fall.gilt) << fall.fall;
     }
 }

@@ -264,6 +264,15 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
         // from even; from further the home side's share of possession that it gives would leave 0 to 100, which the
         // report's own record refuses.
         a.Pruefe(m_iBallbesitzSaldo >= -kBallbesitzSaldoMax && m_iBallbesitzSaldo <= kBallbesitzSaldoMax);
+        // A match that goes on has drawn its three factors of easing off, each two to four in halves, and keeps its
+        // strength ratio within its bounds: a leading side's attack is multiplied by the ratio over a factor, which
+        // from a factor near none or a ratio beyond its bounds takes it past any whole number.
+        const auto istFaktor = [](float faktor) {
+            return faktor >= 2 && faktor <= 4 && faktor * 2 == std::trunc(faktor * 2);
+        };
+        a.Pruefe(m_bBeendet || (std::ranges::all_of(m_afZufallsfaktor, istFaktor) &&
+                                m_fStaerkeverhaeltnis >= SSpielKonstanten::m_fVerhaeltnisMin &&
+                                m_fStaerkeverhaeltnis <= SSpielKonstanten::m_fVerhaeltnisMax));
         // The shoot-out's first kick lists the takers of both sides, and only the shoot-out's phase kicks: until then
         // the shoot-out is new, and from then on a side with players on its pitch has takers. Without any, each of
         // its kicks would be a miss, and a shoot-out of two such sides would never be decided.
