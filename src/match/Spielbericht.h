@@ -608,6 +608,8 @@ private:
     template <class Archiv>
     void PruefeWetter(Archiv& a) const;
     template <class Archiv>
+    void PruefeEntscheidungsmodus(Archiv& a) const;
+    template <class Archiv>
     void ZuschauerBytes(Archiv& a);
     template <class Archiv>
     void Verlauf(Archiv& a, bool mitTyp = true);

@@ -2245,7 +2245,7 @@ TEST(Spielstaende, ASavegameWhoseFieldsHoldWhatNoGameStoresLoadsAsDamaged) {
 // Numbers that the game computes with, each refused as damaged where no running game stores it: a value that no
 // comparison orders (NaN), one beyond every bound (an infinity), one below 0 where the game keeps a cost, or one
 // beyond what the books carry. Beside them the bounds that the game itself can reach, which load.
-TEST(Spielstaende, ASavegameWhoseMatchIsPlayedInNoWeatherOfTheGameLoadsAsDamaged) {
+TEST(Spielstaende, ASavegameWhoseMatchHasNoWeatherOrWayOfDecidingOfTheGamesLoadsAsDamaged) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
     ASSERT_TRUE(SpeichereSpielMitManager(frontend));
@@ -2256,13 +2256,27 @@ TEST(Spielstaende, ASavegameWhoseMatchIsPlayedInNoWeatherOfTheGameLoadsAsDamaged
     for (int tag = 0; tag < 120 && !spiel(); ++tag) frontend.SpieleTage(1);
     ASSERT_NE(spiel(), nullptr);
     ASSERT_EQ(frontend.Speichere(u"save\\spiele.sav"), kGespeichert);
-    // A match is played in its country's weather of the day, one of the nine.
-    const std::pair<int, std::int32_t> faelle[] = {{-1, kBeschaedigt}, {9, kBeschaedigt}, {8, kErfolg}, {0, kErfolg}};
-    for (const auto& [wetter, erwartet] : faelle) {
-        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << wetter;
-        spiel()->SetWetter(wetter);
-        ASSERT_EQ(frontend.Speichere(u"save\\wetter.sav"), kGespeichert) << wetter;
-        EXPECT_EQ(frontend.Lade(u"save\\wetter.sav"), erwartet) << wetter;
+    // A match is played in its country's weather of the day, one of the nine, and a draw stands or is decided in
+    // one of the six ways.
+    const auto wetter = [&](int wert) { spiel()->SetWetter(wert); };
+    const auto modus = [&](int wert) { spiel()->SetEntscheidungsmodus(static_cast<Entscheidungsmodus>(wert)); };
+    const struct {
+        const char* fall;
+        std::function<void()> stoere;
+        std::int32_t erwartet;
+    } faelle[] = {
+        {"weather -1", [&] { wetter(-1); }, kBeschaedigt},
+        {"weather 9", [&] { wetter(9); }, kBeschaedigt},
+        {"extreme cold", [&] { wetter(8); }, kErfolg},
+        {"no weather yet", [&] { wetter(0); }, kErfolg},
+        {"a draw decided in way 6", [&] { modus(6); }, kBeschaedigt},
+        {"a draw decided by away goals after extra time", [&] { modus(5); }, kErfolg},
+    };
+    for (const auto& [fall, stoere, erwartet] : faelle) {
+        ASSERT_EQ(frontend.Lade(u"save\\spiele.sav"), kErfolg) << fall;
+        stoere();
+        ASSERT_EQ(frontend.Speichere(u"save\\spiel.sav"), kGespeichert) << fall;
+        EXPECT_EQ(frontend.Lade(u"save\\spiel.sav"), erwartet) << fall;
     }
 }
 

@@ -220,6 +220,13 @@ void CSpielbericht::Kopf(Archiv& a) {
 }
 
 template <class Archiv>
+void CSpielbericht::PruefeEntscheidungsmodus(Archiv& a) const {
+    // A drawn match stands or is decided in one of the ways that the leagues and cups give it, which the front end
+    // is given as it stands.
+    a.Pruefe(Zahl(m_u8Entscheidungsmodus) <= Zahl(Entscheidungsmodus::AuswaertstoreNachVerlaengerung));
+}
+
+template <class Archiv>
 void CSpielbericht::PruefeWetter(Archiv& a) const {
     // A match is played in its country's weather of the day, which the front end looks up by its value.
     a.Pruefe(m_iWetter >= 0 && m_iWetter <= Zahl(WetterTyp::ExtremKalt));
@@ -277,6 +284,7 @@ void CSpielbericht::Felder(Archiv& a) {
     // A match is a friendly, a league match, a club-cup match or one of a national-team competition: the readers
     // of the kind know no other.
     a.Pruefe(Zahl(m_u8Art) <= Zahl(SpielTyp::Sonstiges));
+    PruefeEntscheidungsmodus(a);
     // A win is worth three points and a draw one, in every match the game plays: the league tables, the all-time
     // tables, the coaches' records and the managers' premiums per point count what the report says.
     a.Pruefe(m_u8PunkteSieg == 3 && m_u8PunkteRemis == 1);
@@ -332,6 +340,7 @@ void CSpielbericht::Aenderungen(Archiv& a, bool zuruecksetzen) {
     a.Wenn(Feld::Auslastung, m_u8Auslastung);
     a.Wenn(Feld::Anzeige, m_u8Anzeige);
     a.Wenn(Feld::Entscheidungsmodus, m_u8Entscheidungsmodus);
+    PruefeEntscheidungsmodus(a);
     a.Wenn(Feld::Schiedsrichter, m_iSchiedsrichterId);
     Verlauf(a);
 }
