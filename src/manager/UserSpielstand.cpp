@@ -107,8 +107,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     for (int kopie = 0; kopie < 2; ++kopie) a(m_iEMailAufbewahrung, m_iLebensstil, m_u16Statussymbole);
     // The level picks the monthly cost and is added to the season's lifestyle points each month.
     a.Pruefe(IstLebensstil(m_iLebensstil));
-    // The mails are kept for one of four periods, 0 to 3, as the front end reads the setting back.
-    a.Pruefe(m_iEMailAufbewahrung >= 0 && m_iEMailAufbewahrung <= 3);
+    // The mails are kept for one of four periods, 0 to 3, as the front end reads the setting back. Games before this
+    // version took any period from the front end and read another as three weeks: their savegames load with it.
+    if (MitVersion(a, VERSION_MIT_VORGELEGTEM)) a.Pruefe(m_iEMailAufbewahrung >= 0 && m_iEMailAufbewahrung <= 3);
     a(m_u8Kennwert1, m_iKennwert2, m_aiWertblock, m_aiVerlaufManagerlevel, m_aiEinkommenssummen,
       m_aiEntlassendeVereine);
     a(m_u8Assistenten, m_u8Assistenten2, m_iAufstellungsoption1, m_iAufstellungsoption2, m_iAufstellungsoption3);

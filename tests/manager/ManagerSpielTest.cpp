@@ -1875,6 +1875,22 @@ TEST_F(ManagerSpiel, AManagersRecordWithAMailPeriodFameOrWishStateBeyondItsScale
         feld = vorher;
     };
     pruefe(user->m_iEMailAufbewahrung, {{0, true}, {3, true}, {4, false}, {-1, false}, {INT_MAX, false}});
+    // A savegame of the version before, whose game took any period from the front end, loads with it.
+    std::uint32_t& version = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t aktuell = version;
+    const std::int32_t periode = user->m_iEMailAufbewahrung;
+    for (const std::int32_t wert : {4, -1, INT_MAX}) {
+        user->m_iEMailAufbewahrung = wert;
+        version = 6000034;
+        CDateistrom alt(AlsAelteresSatz(*user));
+        UeberliesAngestelltenKopf(&alt);
+        user->m_iEMailAufbewahrung = 0;
+        user->Load(&alt);
+        EXPECT_TRUE(alt.Ok()) << wert;
+        EXPECT_EQ(user->m_iEMailAufbewahrung, wert);
+        version = aktuell;
+    }
+    user->m_iEMailAufbewahrung = periode;
     pruefe(user->m_u8Bekanntheit, {{0, true}, {100, true}, {101, false}, {255, false}});
     pruefe(user->m_u8Ansehen, {{0, true}, {100, true}, {101, false}, {255, false}});
     for (SWunschspieler& wunsch : user->m_Wunschliste.m_aWunschspieler)
