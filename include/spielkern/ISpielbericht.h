@@ -271,7 +271,7 @@ public:
     virtual int GetSchiedsrichterId() const = 0;
     /// The referee's grade.
     virtual std::uint16_t GetSpielnote() const = 0;
-    /// The weather, 0 to 15.
+    /// The weather of the match, a `WetterTyp` from 0 (none) to 8.
     virtual int GetWetter() const = 0;
     /// A goalkeeper's outstanding saves.
     virtual int GetGlanzparaden(int spielerId, int minute = -1) const = 0;
