@@ -519,6 +519,19 @@ std::int32_t Verhandle(CTestwelt& welt) {
     return -1;
 }
 
+/// The board's review, in the manager's own queue, asks whether the team goes for promotion.
+void FrageNachAufstieg(CTestwelt& welt, IVerein&) {
+    GetUser(welt.userId)->Plane<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
+}
+
+/// He says yes to the budgets that the board's question showed him.
+void SagtJaZumAufstieg(CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
+    SBudgetaenderung block;
+    CZornaSignalPacket(paket.data(), paket.size()).Pop(block);
+    block.merkmale |= SBudgetaenderung::kJa;
+    welt.Befehle().Antworte(block);
+}
+
 /// He bids nine tenths of the seller's price in the packet that opened the fee talks.
 void BieteWeniger(CTestwelt& welt, const std::vector<std::uint8_t>& bytes) {
     CZornaSignalPacket paket(bytes.data(), bytes.size());
@@ -582,17 +595,8 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
          BieteWeniger},
         // He answers that the team goes for promotion; the board confirms the budgets that he was shown.
         {"budget-beantwortet", Signal::Budgetaenderung, true,
-         [](CTestwelt& welt, IVerein&) {
-             // The board's review sits in the manager's own queue.
-             GetUser(welt.userId)
-                 ->Plane<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
-         },
-         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
-             SBudgetaenderung block;
-             CZornaSignalPacket(paket.data(), paket.size()).Pop(block);
-             block.merkmale |= SBudgetaenderung::kJa;
-             welt.Befehle().Antworte(block);
-         },
+         FrageNachAufstieg,
+         SagtJaZumAufstieg,
          Signal::BudgetaenderungBestaetigt},
         // Two managers haggle over a fee; the buyer has asked to go on in two days.
         {"managerabloese-vertagt", Signal::UserAbloeseverhandlung, true,
@@ -720,16 +724,8 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
         // The board asks whether the team goes for promotion, with the budgets that it would give him for it; he says
         // yes.
         {"budget", Signal::Budgetaenderung, false,
-         [](CTestwelt& welt, IVerein&) {
-             GetUser(welt.userId)
-                 ->Plane<CEreignisBudgetaenderung>(MorgenUm(10), welt.userId, BudgetAnlass::AufstiegMoeglich);
-         },
-         [](CTestwelt& welt, const std::vector<std::uint8_t>& paket) {
-             SBudgetaenderung block;
-             CZornaSignalPacket(paket.data(), paket.size()).Pop(block);
-             block.merkmale |= SBudgetaenderung::kJa;
-             welt.Befehle().Antworte(block);
-         },
+         FrageNachAufstieg,
+         SagtJaZumAufstieg,
          Signal::BudgetaenderungBestaetigt},
         // His board lays its catalogue of penalties before him; he takes it.
         {"strafenkatalog", Signal::Strafenkatalog, false,
