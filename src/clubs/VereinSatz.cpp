@@ -16,6 +16,18 @@ constexpr std::uint32_t VERSION_MIT_SONSTIGEN_BAUTEN = 6000016;
 
 } // namespace
 
+// The board's trust runs from 0 to 100, and its weekly record keeps the trust of each week. One beyond would stand
+// until the board's next change: a board that trusted beyond the whole would never be pleased by a win, yet would offer
+// its manager a new contract and take the club to the stock exchange; a week recorded outside the range would move the
+// president's rule and the dismissal of the manager by a trust that no board had.
+template <class Archiv>
+static void PruefeVorstandsvertrauen(Archiv& a, std::uint8_t vertrauen, const std::vector<std::int32_t>& verlauf) {
+    if constexpr (Archiv::LIEST) {
+        const auto imBereich = [](std::int32_t wert) { return wert >= 0 && wert <= 100; };
+        a.Pruefe(imBereich(vertrauen) && std::ranges::all_of(verlauf, imBereich));
+    }
+}
+
 template <class Archiv>
 static void Felder(Archiv& a, SKredit& kredit) {
     a(kredit.m_u8Nummer, Fuellung(3), kredit.m_fBetrag, kredit.m_fRestschuld, kredit.m_u8Monate, Fuellung(3),
@@ -78,6 +90,7 @@ void CVerein::Felder(Archiv& a) {
     // game is loaded.
     if (MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) a(m_iStartkapital);
     PruefeGeldgeschaefte(a);
+    PruefeVorstandsvertrauen(a, m_ucVorstandsvertrauen, m_viVorstandsvertrauenVerlauf);
 }
 
 template <class Archiv>
@@ -125,6 +138,7 @@ void CVerein::Aenderungen(Archiv& a) {
     Personal(a);
     a(m_viVerhandlungen, m_vKredite, m_vGeldanlagen, m_mapSaisonbetraege, m_viZahlenliste2, m_vRatenzahlungen);
     PruefeGeldgeschaefte(a);
+    PruefeVorstandsvertrauen(a, m_ucVorstandsvertrauen, m_viVorstandsvertrauenVerlauf);
 
     if (!m_pFans) m_pFans = std::make_unique<CFans>(m_iId);
     if constexpr (!Archiv::LIEST)

@@ -1280,6 +1280,63 @@ TEST_F(VereinTest, AClubRecordOwingANegativeInstalmentOrOneToItselfLoadsAsDamage
     }
 }
 
+// The board's trust runs from 0 to 100, and the board's weekly record of a manager's club holds the trust of the weeks
+// gone by: a record whose trust lies outside loads as damaged, and so does one, or a peer's change record, whose
+// weekly record holds a week outside.
+TEST_F(VereinTest, AClubRecordWhoseBoardTrustLiesOutsideNoneToFullLoadsAsDamaged) {
+    Stadionangebot();
+    verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+    for (const std::int32_t vertrauen : {77, 61}) {
+        verein->SetVorstandsvertrauen(vertrauen);
+        verein->WoechentlichesVorstandsvertrauen();
+    }
+    ASSERT_EQ(verein->GetVorstandsvertrauenVerlauf(), (std::vector<std::int32_t>{77, 61}));
+    const Bytes satz = Gespeichert(*verein);
+    const Bytes aenderung = Geschrieben([&](CSpielstand* s) { verein->Pack(s); });
+    verein->SetVorstandsvertrauen(62);
+    const Bytes anders = Gespeichert(*verein);
+    ASSERT_EQ(anders.size(), satz.size());
+    const auto [stelle, _] = std::mismatch(satz.begin(), satz.end(), anders.begin());
+    ASSERT_NE(stelle, satz.end());
+    const auto vertrauenStelle = static_cast<std::size_t>(stelle - satz.begin());
+    ASSERT_EQ(satz[vertrauenStelle], 61);
+    ASSERT_TRUE(std::equal(satz.begin() + static_cast<std::ptrdiff_t>(vertrauenStelle) + 1, satz.end(),
+                           anders.begin() + static_cast<std::ptrdiff_t>(vertrauenStelle) + 1));
+
+    for (const auto& [wert, ok] : {std::pair{0, true}, {100, true}, {101, false}, {255, false}}) {
+        Bytes gepatcht = satz;
+        gepatcht[vertrauenStelle] = static_cast<std::uint8_t>(wert);
+        CLesestrom strom(gepatcht);
+        const CVerein geladen(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << "trust " << wert;
+        if (ok) {
+            EXPECT_EQ(geladen.GetVorstandsvertrauen(), wert);
+        }
+    }
+
+    constexpr std::array<std::int32_t, 2> kWochen{77, 61};
+    const auto* const wochen = reinterpret_cast<const std::uint8_t*>(kWochen.data());
+    for (const std::int32_t wert : {0, 100, 101, -1, INT32_MIN}) {
+        const bool ok = wert >= 0 && wert <= 100;
+        for (const bool paket : {false, true}) {
+            Bytes gepatcht = paket ? aenderung : satz;
+            const auto woche = std::search(gepatcht.begin(), gepatcht.end(), wochen, wochen + sizeof kWochen);
+            ASSERT_NE(woche, gepatcht.end());
+            std::memcpy(&*woche, &wert, sizeof wert);
+            CLesestrom strom(gepatcht);
+            if (paket) {
+                CLesestrom heil(satz);
+                CVerein empfaenger(&heil);
+                ASSERT_TRUE(heil.Ok());
+                empfaenger.Unpack(&strom);
+            } else {
+                CVerein geladen(&strom);
+            }
+            EXPECT_EQ(strom.Ok(), ok) << "a week of " << wert << (paket ? ", change" : "");
+        }
+    }
+}
+
 // A season ticket discount takes off at most the whole price; a record that holds more loads as damaged, for its
 // season's ticket sale would book a negative income.
 TEST_F(VereinTest, AManagersPartsRecordWithASeasonTicketDiscountAboveTheWholePriceLoadsAsDamaged) {
