@@ -168,7 +168,10 @@ bool CSpieler::IstListbar() const {
     return code == NVerhandlung::Listbar::OhneEntschaedigung || code == NVerhandlung::Listbar::MitEntschaedigung;
 }
 
+// A front end's question, as the game asks it before a negotiation: the levels and classes that it reads are worked
+// out, not stored.
 bool CSpieler::KannVerhandeln() const {
+    const CNurAngesehen angesehen;
     const std::int32_t wert = MeldeAnLogik();
     return NVerhandlung::PruefeVerhandlung(this, wert == -1 ? 0 : wert) == 0;
 }

@@ -314,7 +314,10 @@ std::int32_t CSpieler::TeamUrteil(const ITeam* iteam) const {
     return urteil(bonus);
 }
 
+// A front end's question: the team's class and financial level that the judgement and the market values read are
+// kept for the season only when the game first reads them. The day of the talks that the club records is kept.
 std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
+    const CNurAngesehen angesehen;
     CKader* kader = Finde<CKader>(teamId);
     const CTeam* team = kader && kader->GetKaderKlasse() != KaderKlasse::Jugend ? AlsKlasse<CTeam>(kader) : nullptr;
     CVerein* verein = team ? team->GetVereinObjekt() : nullptr;

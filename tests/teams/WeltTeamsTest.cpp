@@ -764,6 +764,40 @@ TEST(WeltTeams, ALookAtHowThePlayersStandInATeamKeepsNoClassForTheSeason) {
     EXPECT_GT(verschoben, 0) << "the place of last season moved an offset";
 }
 
+// A human manager who asks whether his players will talk about their contracts, or whether they may negotiate,
+// before the game has read his team's class of the new season, keeps no class: the class and offset that the game
+// fixes on its first reading are those of the team then, no longer the holder of the Champions League.
+TEST(WeltTeams, AskingWhetherPlayersWillTalkAboutTheirContractsKeepsNoClassForTheSeason) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    ASSERT_NE(w.profis, nullptr);
+    CTeam& team = *Finde<CTeam>(w.profis->GetId());
+    CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    ASSERT_NE(championsLeague, nullptr);
+    const int titelverteidiger = championsLeague->GetTitelverteidiger();
+    const auto offsetAmSaisonbeginn = [&](const std::function<void()>& frage) {
+        championsLeague->SetTitelverteidiger(team.GetId());
+        team.Jahresbeginn(false);
+        frage();
+        championsLeague->SetTitelverteidiger(titelverteidiger);
+        team.Teamklasse();
+        return team.GetTeamklassenoffset();
+    };
+    const float ungefragt = offsetAmSaisonbeginn([] {});
+    ASSERT_NE(ungefragt, offsetAmSaisonbeginn([&] { team.Teamklasse(); })) << "the title moves the offset";
+    using SFrage = std::pair<const char*, std::function<void(ISpieler&)>>;
+    for (const SFrage& frage : std::initializer_list<SFrage>{
+             {"contract talks",
+              [&team](ISpieler& s) { static_cast<void>(s.PruefeVerlaengerungsgespraech(team.GetId())); }},
+             {"negotiation", [](ISpieler& s) { static_cast<void>(s.KannVerhandeln()); }}}) {
+        const float gefragt = offsetAmSaisonbeginn([&] {
+            for (CSpieler* spieler : team.Spieler()) frage.second(*spieler);
+        });
+        EXPECT_EQ(gefragt, ungefragt) << frage.first;
+    }
+    team.Jahresbeginn(false);
+}
+
 // A change of captain for misconduct raises the board's confidence and the team's discipline, one for a new start
 // the discipline, as a measure of the manager's: once a week. Swapped back within the week, the captain gains neither
 // of them anything; the rest of the change (the captains' motivation, the old one's form) stays as it is.
