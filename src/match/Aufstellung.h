@@ -68,6 +68,9 @@ private:
 
     void Geaendert(Feld feld);
     void MarkiereTeam() const;
+    /// Whether every place names its player by his ID or nobody: the front end and the match look each up by what the
+    /// place holds, and a small number would be taken for whoever stands at that place among the players.
+    bool NenntPerId() const;
 
     CSystem m_System;
     int m_iTeamId = 0;

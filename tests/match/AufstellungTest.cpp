@@ -1,14 +1,20 @@
 #include "match/Aufstellung.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Aufstellungsassistent.h"
 #include "match/Spielbericht.h"
 #include "match/System.h"
 #include "people/Spieler.h"
+#include "spielkern/StandardSituation.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
 
 TEST(Aufstellung, APlayerIsFoundOnTheFirstPlaceThatHoldsHimInTheElevenAndOnTheBench) {
     constexpr int kErster = 1000000000;
@@ -113,4 +119,105 @@ TEST_F(Systemwahl, AnEvenLeagueMatchIsPlayedByTheStrengthsAloneAndAFavouriteAtta
     ASSERT_GT(5 * andere * 10 * 0.11111111f, 6 * eigene);
     EXPECT_EQ(Formation(gast, spiel), ISystem::kSystem433);
     Verwaltung<CLiga>().Clear();
+}
+
+namespace {
+
+/// The bytes with every occurrence of one number's four bytes replaced by another's.
+Bytes Ersetzt(Bytes bytes, std::int32_t alt, std::int32_t neu) {
+    const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
+    for (auto stelle = std::search(bytes.begin(), bytes.end(), muster, muster + 4); stelle != bytes.end();
+         stelle = std::search(stelle + 4, bytes.end(), muster, muster + 4))
+        std::memcpy(&*stelle, &neu, 4);
+    return bytes;
+}
+
+} // namespace
+
+// A line-up and a manager's set-piece lists name their players by their IDs: the front end and the match look each up
+// by what a place holds, and the registry takes a small number for a place among the players. A savegame or a server's
+// record that names a player by his place is refused; one that names a player who has gone still loads.
+TEST(Aufstellung, ALineUpOrSetPieceListThatNamesAPlayerByHisPlaceAmongThePlayersIsRefused) {
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+    const auto platzVon = [](int id) {
+        int platz = 0;
+        for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+            if (spieler->GetId() == id) return platz;
+            ++platz;
+        }
+        return -1;
+    };
+    const int elf = ids[1], bank = ids[2], schuetze = ids[3];
+
+    // Set as on a server, whose change record then carries the eleven and the bench.
+    g_Sync.server = true;
+    CAufstellung aufstellung;
+    aufstellung.SetSpieler(4, elf);
+    aufstellung.SetErsatzspieler(2, bank);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { aufstellung.Pack(s, false); });
+    g_Sync.server = false;
+    CStandardSituation standard;
+    standard.SetzeArt(StandardArt::Elfmeter);
+    using Laden = std::function<bool(const Bytes&)>;
+    const Laden ladeAufstellung = [](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        CAufstellung geladen;
+        geladen.Load(&strom);
+        return strom.Ok();
+    };
+    const Laden ladeStandard = [](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        CStandardSituation geladen;
+        geladen.Load(&strom);
+        return strom.Ok();
+    };
+    const Laden empfangeAufstellung = [](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        CAufstellung empfangen;
+        empfangen.Unpack(&strom);
+        return strom.Ok();
+    };
+
+    const struct {
+        const char* was;
+        std::function<Bytes()> satz;
+        const Laden& laden;
+        int id;
+    } faelle[] = {
+        {"a player of the eleven", [&] { return Gespeichert(aufstellung); }, ladeAufstellung, elf},
+        {"a substitute", [&] { return Gespeichert(aufstellung); }, ladeAufstellung, bank},
+        {"a player of the eleven sent by the server", [&] { return delta; }, empfangeAufstellung, elf},
+        {"a substitute sent by the server", [&] { return delta; }, empfangeAufstellung, bank},
+        {"a taker",
+         [&] {
+             standard.m_viSchuetzen = {schuetze};
+             return Gespeichert(standard);
+         },
+         ladeStandard, schuetze},
+        {"a first target",
+         [&] {
+             standard.m_viSchuetzen.clear();
+             standard.m_viZiel1 = {schuetze};
+             return Gespeichert(standard);
+         },
+         ladeStandard, schuetze},
+        {"a second target",
+         [&] {
+             standard.m_viZiel1.clear();
+             standard.m_viZiel2 = {schuetze};
+             return Gespeichert(standard);
+         },
+         ladeStandard, schuetze},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const Bytes satz = fall.satz();
+        const int platz = platzVon(fall.id);
+        ASSERT_GE(platz, 0);
+        EXPECT_TRUE(fall.laden(satz));
+        EXPECT_FALSE(fall.laden(Ersetzt(satz, fall.id, platz)));
+        EXPECT_TRUE(fall.laden(Ersetzt(satz, fall.id, 1999999999))) << "a player who has gone";
+    }
+    for (int id : ids) Verwaltung<CSpieler>().Remove(id);
 }

@@ -158,6 +158,11 @@ int CAufstellung::WaehleErsatzspieler(MannschaftsteilTyp teil) const {
     return feldspieler.empty() ? erster : feldspieler[Zufall(feldspieler.size())];
 }
 
+bool CAufstellung::NenntPerId() const {
+    return std::ranges::all_of(m_aiStartelf, NichtPerPlatz<CSpieler>) &&
+           std::ranges::all_of(m_aiBank, NichtPerPlatz<CSpieler>);
+}
+
 void CAufstellung::Save(CSpielstand* spielstand) {
     spielstand->WriteTag(SpielstandTag::Aufstellung);
     Schreibe(spielstand, m_aiStartelf, m_aiBank, m_System);
@@ -168,6 +173,7 @@ void CAufstellung::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::Aufstellung);
     a(m_aiStartelf, m_aiBank, m_System);
+    a.Pruefe(NenntPerId());
     m_uiAenderungen = 0;
 }
 
@@ -186,6 +192,7 @@ void CAufstellung::Unpack(CSpielstand* spielstand) {
     a.Maske(m_uiAenderungen);
     a.Wenn(Feld::Startelf, m_aiStartelf);
     a.Wenn(Feld::Bank, m_aiBank);
+    a.Pruefe(NenntPerId());
     for (Feld feld : {Feld::Startelf, Feld::Bank})
         if (a.Hat(feld)) m_uiAenderungen |= 1u << Zahl(feld);
     m_System.Unpack(spielstand);

@@ -72,6 +72,11 @@ void CStandardSituation::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Standardposition);
     a(m_iTyp, m_iArt, m_aiOptionen, m_u8Wert1, m_u8Wert2, m_bEinzelschuetze, m_bZweiteListe, m_viSchuetzen, m_viZiel1,
       m_viZiel2);
+    // The front end looks each listed player up by what the list holds: a small number would be taken for whoever
+    // stands at that place among the players.
+    if constexpr (Archiv::LIEST)
+        for (const auto* liste : {&m_viSchuetzen, &m_viZiel1, &m_viZiel2})
+            a.Pruefe(std::ranges::all_of(*liste, NichtPerPlatz<CSpieler>));
 }
 
 void CStandardSituation::Save(CSpielstand* spielstand) {
