@@ -158,8 +158,12 @@ CDatum& CLogik::GetNaechsterMenuaufruf(CDatum& datum) const {
     return datum;
 }
 
-void CLogik::SetDatum(const CDatum& datum) {
-    if (m_Datum == datum || !WarteAufSpeichern()) return;
+void CLogik::SetDatum(const CDatum& gesetzt) {
+    if (m_Datum == gesetzt || !WarteAufSpeichern()) return;
+    // The game date is a day and an hour, whoever names it: a front end's, a server's or a savegame's event's date
+    // whose year, month and day disagree with its day number would put the season, the calendar's slots and the day
+    // of the year on another day than the one the events run on.
+    const CDatum datum = CDatum::AusJulianisch(gesetzt.GetJulianisch(), gesetzt.GetOrdnung());
     const bool neuerTag = g_Sync.server && m_Datum.GetTagImJahr() != datum.GetTagImJahr();
     m_Datum = datum;
     if (neuerTag) {

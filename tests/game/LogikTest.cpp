@@ -286,6 +286,39 @@ TEST(Logik, TheClockRunsByWholeHoursAndGoesNoFurtherThanMidnight) {
     LeereWelt();
 }
 
+// The game date is the day of its day number at the hour given: a date whose calendar fields name another day, as a
+// front end's "day after" within the month or a copy with another year would, is taken by its day number.
+TEST(Logik, TheGameDateIsTheDayOfItsDayNumberWhateverItsFieldsSay) {
+    const std::uint32_t ersterAugust = kErsterJuli.GetJulianisch() + 31;
+    CDatum andererJahrgang = kErsterJuli.MitOrdnung(14);
+    const std::int32_t jahr2030 = 2030;
+    std::memcpy(reinterpret_cast<unsigned char*>(&andererJahrgang) + sizeof(std::uint32_t), &jahr2030, sizeof jahr2030);
+    ASSERT_EQ(andererJahrgang.GetJahr(), 2030);
+    struct SFall {
+        const char* name;
+        CDatum gesetzt;
+        std::uint32_t tag;
+        int jahr, monat, tagImMonat, wochentag, stunde;
+    };
+    const SFall faelle[] = {
+        {"the 32nd of July", CDatum(2006, 7, 32, 10), ersterAugust, 2006, 8, 1, DIENSTAG, 10},
+        {"1 July under the year 2030", andererJahrgang, kErsterJuli.GetJulianisch(), 2006, 7, 1, SAMSTAG, 14},
+    };
+    for (const SFall& fall : faelle) {
+        LeereWelt();
+        GetLogik()->SetDatum(kErsterJuli.MitOrdnung(2));
+        GetLogik()->SetDatum(fall.gesetzt);
+        const CDatum& heute = *GetLogik()->GetDatum();
+        EXPECT_EQ(heute.GetJulianisch(), fall.tag) << fall.name;
+        EXPECT_EQ(heute.GetJahr(), fall.jahr) << fall.name;
+        EXPECT_EQ(heute.GetMonat(), fall.monat) << fall.name;
+        EXPECT_EQ(heute.GetTag(), fall.tagImMonat) << fall.name;
+        EXPECT_EQ(heute.GetWochentag(), fall.wochentag) << fall.name;
+        EXPECT_EQ(heute.GetOrdnung(), fall.stunde) << fall.name;
+    }
+    LeereWelt();
+}
+
 // Whatever set the time the clock counts from, the main loop's own last call or a report of the front end's clock, a
 // later time that lies before it is no time passed: the clock stands, and the hours count on from that time.
 TEST(Logik, ATimeThatRunsBackwardsIsNoTimePassed) {
