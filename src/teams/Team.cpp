@@ -176,6 +176,10 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
     // The class picks a row of the strength bands, which every squad role reads.
     a.Pruefe(m_u8Teamklasse <= kHoechsteTeamklasse);
+    // The offset moves every band of the class, by which each player's squad role is told: one beyond what the team's
+    // money and success give, or no number at all, took the squad's players out of their roles, and the transfers and
+    // wishes that go by them.
+    a.Pruefe(m_f32Teamklassenoffset >= kKleinsterKlassenoffset && m_f32Teamklassenoffset <= kGroessterKlassenoffset);
     if (voll && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) Gehoertes(a);
 }
 

@@ -326,6 +326,10 @@ public:
     void Klassenband(int rolle, float& min, float& max) const;
     /// Team classes run from 1 (weakest) to this; 0 stands for a class not yet worked out this season.
     static constexpr std::uint8_t kHoechsteTeamklasse = 12;
+    /// The class offset runs from the poorest level's cut with a promoted team's (-1.5 and -0.5) to a level 5 team's
+    /// gain with the Champions League holder's (0.5 and 1.0).
+    static constexpr float kKleinsterKlassenoffset = -2.0f;
+    static constexpr float kGroessterKlassenoffset = 1.5f;
     /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles: for a team of the
     /// classes 1 to 12, which have bands.
     std::int32_t KaderRolleBei(float staerke) const;

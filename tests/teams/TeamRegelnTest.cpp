@@ -39,6 +39,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -320,6 +321,58 @@ TEST_F(TeamRegeln, ASavedOrSentTeamClassBeyondTheTwelveBandsIsRefused) {
         ASSERT_TRUE(Lies(&paketstrom, kaderklasse));
         empfangen.Unpack(&paketstrom);
         EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent class " << klasse;
+    }
+}
+
+// The class offset lies between -2 (the poorest financial level and promoted) and 1.5 (level 5 and holder of the
+// Champions League): a savegame or a peer's record with another, or with no number, is damaged. Its four bytes follow
+// the class's byte.
+TEST_F(TeamRegeln, ASavedOrSentClassOffsetBeyondWhatMoneyAndSuccessGiveIsRefused) {
+    CTeam* team = NeuesTeam();
+    const auto gepackt = [&] { return Geschrieben([&](CSpielstand* strom) { team->Pack(strom, false); }); };
+    const Bytes gespeichertOhne = Gespeichert(*team), gepacktOhne = gepackt();
+    ASSERT_EQ(team->Teamklasse(), 1);
+    const Bytes gespeichert = Gespeichert(*team), gesendet = gepackt();
+    const auto stelleDerKlasse = [](const Bytes& ohne, const Bytes& mit) {
+        std::size_t stelle = 0;
+        while (stelle < std::min(ohne.size(), mit.size()) && ohne[stelle] == mit[stelle]) ++stelle;
+        return stelle;
+    };
+    const std::size_t imSpielstand = stelleDerKlasse(gespeichertOhne, gespeichert) + 1;
+    const std::size_t imPaket = stelleDerKlasse(gepacktOhne, gesendet) + 1;
+    ASSERT_LE(imSpielstand + sizeof(float), gespeichert.size());
+    ASSERT_LE(imPaket + sizeof(float), gesendet.size());
+    float gelesen = -1.0f;
+    std::memcpy(&gelesen, &gespeichert[imSpielstand], sizeof gelesen);
+    ASSERT_EQ(gelesen, 0.0f) << "a team without a league has no offset";
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float unendlich = std::numeric_limits<float>::infinity();
+    for (const auto& [offset, gueltig] : {std::pair{-2.0f, true},
+                                          {1.5f, true},
+                                          {-0.5f, true},
+                                          {-2.5f, false},
+                                          {2.0f, false},
+                                          {1e30f, false},
+                                          {-unendlich, false},
+                                          {nan, false}}) {
+        Bytes datei = gespeichert;
+        std::memcpy(&datei[imSpielstand], &offset, sizeof offset);
+        CLesestrom strom(datei);
+        const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+        EXPECT_EQ(geladen != nullptr, gueltig) << "saved offset " << offset;
+        if (geladen) {
+            EXPECT_EQ(static_cast<const CTeam&>(*geladen).GetTeamklassenoffset(), offset);
+        }
+
+        Bytes paket = gesendet;
+        std::memcpy(&paket[imPaket], &offset, sizeof offset);
+        CTeam empfangen(KaderTyp::Profis);
+        CLesestrom paketstrom(paket);
+        KaderKlasse kaderklasse{};
+        ASSERT_TRUE(Lies(&paketstrom, kaderklasse));
+        empfangen.Unpack(&paketstrom);
+        EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent offset " << offset;
     }
 }
 
