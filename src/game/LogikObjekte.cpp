@@ -254,7 +254,7 @@ void CLogik::GetAngestellteNachArt(std::vector<ITrainer*>& trainer) const {
 
 void CLogik::GetTrainerDerLiga(std::int32_t ligaId, std::vector<ITrainer*>& trainer) const {
     trainer.clear();
-    const CLiga* const liga = Finde<CLiga>(ligaId);
+    const CLiga* const liga = PerId<CLiga>(ligaId);
     if (!liga) return;
     std::vector<ITrainer*> alle;
     GetAngestellteNachArt(alle);

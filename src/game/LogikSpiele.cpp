@@ -360,8 +360,8 @@ bool CTeam::IstDerby(const CTeam* a, const CTeam* b) {
 bool CLogik::IstDerby(ITeam* team1, ITeam* team2) const { return CTeam::IstDerby(Konkret(team1), Konkret(team2)); }
 
 std::uint8_t CLogik::BewerteSpielpaarung(std::int32_t teamId1, std::int32_t teamId2) const {
-    CTeam* const team = GetTeam(teamId1);
-    CTeam* const gegner = GetTeam(teamId2);
+    CTeam* const team = PerId<CTeam>(teamId1);
+    CTeam* const gegner = PerId<CTeam>(teamId2);
     if (!team || !gegner) return 1;
     int reiz = 1 + ReizDerForm(*team);
     reiz += ReizDerLigen(team->GetLigaObjekt(), gegner->GetLigaObjekt());

@@ -133,7 +133,8 @@ const STurnierbilanz* CLogik::BerechneTurnierbilanz(std::int32_t pokalId) {
     // draw back, so that looking at it leaves the game's random numbers as they were.
     const CZiehungenZurueck ziehungen;
     STurnierbilanz& bilanz = m_Turnierbilanz = {};
-    CPokal* const pokal = Finde<CPokal>(pokalId);
+    // The front end names the competition by its ID; a small number is no competition, not the one at that place.
+    CPokal* const pokal = PerId<CPokal>(pokalId);
     if (!pokal || !WarteAufSpeichern()) return &bilanz;
     bilanz.pokal = pokal;
 

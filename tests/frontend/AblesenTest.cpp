@@ -497,4 +497,39 @@ TEST(Ablesen, EineListeHaeltNurWasDasSpielFindet) {
     EXPECT_FALSE(trainer.empty());
 }
 
+// The review of a competition, the trainers of a league and the rating of a pairing name their competition, league
+// and teams by the ID: a number that the registry takes for a place among the others names none of them, where the
+// registry's own get operations give the one at that place.
+TEST(Ablesen, FragenNachWettbewerbLigaUndPaarungNennenSieBeiIhrerId) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
+    ILogik& logik = welt.Logik();
+    const std::int32_t platz = 0;
+    IPokal* const pokal = logik.GetPokalById(platz);
+    ILiga* const liga = logik.GetLiga(platz);
+    ITeam* const team = logik.GetKader(platz);
+    ASSERT_TRUE(pokal && liga && team) << "the registries no longer read a small number as a place";
+    ASSERT_NE(pokal->GetId(), platz);
+    ASSERT_NE(liga->GetId(), platz);
+    ASSERT_NE(team->GetId(), platz);
+
+    EXPECT_EQ(logik.BerechneTurnierbilanz(pokal->GetId())->pokal, pokal);
+    EXPECT_EQ(logik.BerechneTurnierbilanz(platz)->pokal, nullptr);
+
+    std::vector<ITrainer*> trainer;
+    logik.GetTrainerDerLiga(liga->GetId(), trainer);
+    EXPECT_FALSE(trainer.empty());
+    logik.GetTrainerDerLiga(platz, trainer);
+    EXPECT_TRUE(trainer.empty());
+
+    // A pairing without a known team is rated 1, the least; the team named by its ID is rated above that against
+    // some opponent of the world.
+    ITeam* gegner = nullptr;
+    for (std::uint32_t i = 1; i < logik.GetKaderAnzahl() && !gegner; ++i) {
+        ITeam* const kandidat = logik.GetKader(static_cast<std::int32_t>(i));
+        if (kandidat && logik.BewerteSpielpaarung(team->GetId(), kandidat->GetId()) > 1) gegner = kandidat;
+    }
+    ASSERT_NE(gegner, nullptr);
+    EXPECT_EQ(logik.BewerteSpielpaarung(platz, gegner->GetId()), 1);
+}
+
 } // namespace
