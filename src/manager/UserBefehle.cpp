@@ -61,7 +61,9 @@ std::optional<std::u16string> LiesLogo(CBefehlsDaten daten) {
     return text;
 }
 
-/// A line-up that the owner gives or suggests to his trainer: unknown player IDs are left out.
+/// A line-up that the owner gives or suggests to his trainer. Its lists are the players that the club's line-up puts
+/// first and leaves out, as the club's own commands for one player are: an ID that names no player, or a player of
+/// no squad of the club, is left out, so that a player sold since the front end made its list drops from it.
 struct SAufstellungsvorgabe {
     std::vector<ISpieler*> elf;
     std::vector<ISpieler*> bank;
@@ -70,7 +72,7 @@ struct SAufstellungsvorgabe {
     std::int32_t wert2 = 0;
 };
 
-std::optional<SAufstellungsvorgabe> LiesAufstellung(CBefehlsDaten daten) {
+std::optional<SAufstellungsvorgabe> LiesAufstellung(CBefehlsDaten daten, const CVerein* verein) {
     CZornaPacket paket(daten.Daten(), daten.Groesse());
     const auto liste = [&](std::vector<ISpieler*>& spieler) {
         std::uint32_t anzahl = 0;
@@ -78,7 +80,8 @@ std::optional<SAufstellungsvorgabe> LiesAufstellung(CBefehlsDaten daten) {
         for (; anzahl > 0; --anzahl) {
             std::uint32_t id = 0;
             if (!paket.Pop(id)) return false;
-            if (CSpieler* einer = Finde<CSpieler>(static_cast<std::int32_t>(id))) spieler.push_back(einer);
+            CSpieler* const einer = PerId<CSpieler>(static_cast<std::int32_t>(id));
+            if (einer && verein && verein->KaderMit(*einer)) spieler.push_back(einer);
         }
         return true;
     };
@@ -583,7 +586,7 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::ArbeitsmarktFuellen: eigener.FuelleArbeitsmarkt(); return 0;
     case B::AufstellungVorgeben:
     case B::AufstellungVorschlagen: {
-        const std::optional<SAufstellungsvorgabe> v = LiesAufstellung(daten);
+        const std::optional<SAufstellungsvorgabe> v = LiesAufstellung(daten, eigener.GetVerein());
         if (!v) return 0;
         if (befehl == B::AufstellungVorgeben)
             eigener.AufstellungVorgeben(v->elf, v->bank, v->system, v->wert1, v->wert2);
@@ -591,13 +594,13 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
             eigener.AufstellungVorschlagen(v->elf, v->bank, v->system, v->wert1, v->wert2);
         return 0;
     }
-    // Both lists name players of the game: an entry for an ID that no player has would stay for good, and the watch
-    // list draws for each of its open entries every week.
+    // Both lists name players of the game by their IDs: an entry for an ID that no player has would stay for good,
+    // and the watch list draws for each of its open entries every week.
     case B::Beobachten:
-        if (const auto d = daten.Lies<SBeobachtung>(); d && Finde<CSpieler>(d->iSpielerId)) eigener.AddBeobachtung(*d);
+        if (const auto d = daten.Lies<SBeobachtung>(); d && PerId<CSpieler>(d->iSpielerId)) eigener.AddBeobachtung(*d);
         return 0;
     case B::SpielerVormerken:
-        if (d0 && Finde<CSpieler>(*d0)) eigener.AddSpielerId(*d0);
+        if (d0 && PerId<CSpieler>(*d0)) eigener.AddSpielerId(*d0);
         return 0;
     case B::BesitzName:
         if (!daten.Leer()) besitz->SetName(BreiterText(daten));

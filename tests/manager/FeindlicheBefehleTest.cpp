@@ -1201,8 +1201,9 @@ TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
     EXPECT_EQ(eigener.GetPraemie(), 0);
     EXPECT_TRUE(eigener.GetBeobachtungsliste().empty());
     EXPECT_TRUE(eigener.GetSpielerIds().empty());
-    // Nor does he watch or note a player whom the game does not have.
-    for (const std::int32_t id : {-1, kGroesste, 1'999'999'999}) {
+    // Nor does he watch or note a player whom the game does not have, nor one by his place among the players.
+    ASSERT_NE(Finde<CSpieler>(0), nullptr) << "the registry no longer reads a small number as a place";
+    for (const std::int32_t id : {-1, 0, kGroesste, 1'999'999'999}) {
         sende(UserBefehl::Beobachten, Roh(SBeobachtung{id, 0, 0}));
         sende(UserBefehl::SpielerVormerken, Zahlen({id}));
     }
@@ -1213,6 +1214,54 @@ TEST_F(FeindlicheBefehle, WhatAnOwnerHadAtOneClubStaysWithIt) {
     ASSERT_FALSE(verlauf.empty());
     EXPECT_EQ(std::count_if(verlauf.begin(), verlauf.end(), [](const auto& paar) { return paar.first == 0; }), 1);
     sende(UserBefehl::VereinAufgeben, {});
+    user.SetPrivatvermoegen(privat);
+}
+
+// The line-up that an owner gives or suggests to his club's trainer lists players whom its line-up puts first and
+// leaves out, as the club's own commands for one player do: of its club's players only. A player of another club, a
+// player named by his place among the players and an ID that names none drop from the lists, and the rest is taken,
+// so that a list made before a player was sold still counts.
+TEST_F(FeindlicheBefehle, AnOwnersLineUpListsHoldOnlyHisClubsPlayers) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const std::int32_t privat = user.GetPrivatvermoegen();
+    const auto sende = [&](UserBefehl code, const CZornaPacket* paket) {
+        Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code),
+                                    paket ? const_cast<std::uint8_t*>(paket->GetDaten()) : nullptr,
+                                    paket ? paket->GetGroesse() : 0);
+    };
+    user.SetPrivatvermoegen(100'000'000);
+    const CVerein* const besitz = KaufeVerein(user);
+    ASSERT_NE(besitz, nullptr);
+    CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(besitz);
+    ASSERT_NE(teile, nullptr);
+    const std::vector<std::int32_t> eigene = Finde<CKader>(besitz->GetProfisId())->SpielerIds();
+    ASSERT_GE(eigene.size(), 2u);
+    const CSpieler* fremder = nullptr;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (spieler->GetVereinId() != -1 && spieler->GetVereinId() != besitz->GetId())
+            fremder = fremder ? fremder : spieler;
+    ASSERT_NE(fremder, nullptr);
+    ASSERT_NE(Finde<CSpieler>(0), nullptr) << "the registry no longer reads a small number as a place";
+
+    const std::vector<std::int32_t> liste = {fremder->GetId(), eigene[0], 0, kGroesste};
+    const std::vector<std::int32_t> bank = {eigene[1], fremder->GetId()};
+    for (const UserBefehl code : {UserBefehl::AufstellungVorgeben, UserBefehl::AufstellungVorschlagen}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        CZornaPacket paket;
+        for (const auto* ids : {&liste, &bank}) {
+            paket.Push(static_cast<std::uint32_t>(ids->size()));
+            for (const std::int32_t id : *ids) paket.Push(static_cast<std::uint32_t>(id));
+        }
+        paket.Push(std::uint32_t{4}, std::uint32_t{5}, std::uint32_t{6});
+        paket.PackData(0);
+        // The suggestion is taken as the trainer's trust allows: it is asked until he takes it.
+        teile->SetAufstellungslisten({}, {});
+        for (int versuch = 0; versuch < 200 && teile->GetAufstellungsvorzuege().empty(); ++versuch) sende(code, &paket);
+        EXPECT_EQ(teile->GetAufstellungsvorzuege(), std::vector{eigene[0]});
+        EXPECT_EQ(teile->GetAufstellungsausschluesse(), std::vector{eigene[1]});
+    }
+    sende(UserBefehl::VereinAufgeben, nullptr);
     user.SetPrivatvermoegen(privat);
 }
 
