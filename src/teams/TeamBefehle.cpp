@@ -372,7 +372,7 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
         for (const auto& [bewacher, gegenspieler] : eigene) teile.RemovePaar(bewacher, gegenspieler);
     }
     // The club's coaches train its own players: a player of another club in a group would be trained by them.
-    const CSpieler* const spieler = paar ? Finde<CSpieler>(paar->m_iZweiter) : nullptr;
+    const CSpieler* const spieler = paar ? PerId<CSpieler>(paar->m_iZweiter) : nullptr;
     if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster) && spieler && verein &&
         verein->KaderMit(*spieler))
         teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);
@@ -460,7 +460,8 @@ int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
             // The team asks for its own match; one on an hour gone by, or beyond the calendar's last year, would
             // never be played, and one on an hour that no day has would set the game's clock to it. The fee is the
             // home club's to its guest, never the other way.
-            if (anfrage.m_iTeamId != team.GetId() || !GetTeam(anfrage.m_iGegnerId) ||
+            // The opponent is named by his ID, which the match is booked under.
+            if (anfrage.m_iTeamId != team.GetId() || !PerId<CTeam>(anfrage.m_iGegnerId) ||
                 anfrage.m_iTeamId == anfrage.m_iGegnerId || !KannTerminKommen(anfrage.m_Datum) || anfrage.m_iGage < 0)
                 return;
             // A team that asks to play away names a fee that its host pays: never more than the table offers it.

@@ -104,6 +104,17 @@ protected:
 constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
 
+/// The object's place among those of its registry: the number that the registry reads as a place, not as an ID.
+template <class Register, class T>
+std::int32_t Platz(const Register& alle, const T* objekt) {
+    std::int32_t platz = 0;
+    for (const auto* einer : alle) {
+        if (einer == objekt) return platz;
+        ++platz;
+    }
+    return -1;
+}
+
 template <class T>
 Bytes Roh(const T& wert) {
     Bytes bytes(sizeof wert);
@@ -618,6 +629,11 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     // Nor on a day on which the other club plays.
     freundschaftsspiel("friendly on a matchday of the other club", profis.GetId(), fremder->GetProfisId(),
                        verabredet.m_Datum, 0);
+    // The opponent is named by his ID: a number that the registry takes for a place among the squads names no team,
+    // not the one that stands there, and a friendly that the other club's ID would book is not booked under it.
+    const std::int32_t teamPlatz = Platz(Verwaltung<CKader>(), &fremdeMannschaft);
+    ASSERT_EQ(Finde<CTeam>(teamPlatz), &fremdeMannschaft) << "the registry no longer reads a small number as a place";
+    freundschaftsspiel("friendly against a team by its place", profis.GetId(), teamPlatz, beidenFrei, 0);
     // A host without a club has nobody to pay a fee.
     const CKader* nationalteam = nullptr;
     for (const CKader* kader : Verwaltung<CKader>())
@@ -625,8 +641,11 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     ASSERT_NE(nationalteam, nullptr);
     freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(), beidenFrei,
                        1, false);
-    // His coaches train his own players only.
-    for (const std::int32_t id : {fremderSpieler, kGroesste})
+    // His coaches train his own players only, named by their IDs: his own player's place among the players names
+    // nobody.
+    const std::int32_t spielerPlatz = Platz(Verwaltung<CSpieler>(), Finde<CSpieler>(eigenerSpieler));
+    ASSERT_EQ(Finde<CSpieler>(spielerPlatz)->GetId(), eigenerSpieler);
+    for (const std::int32_t id : {fremderSpieler, kGroesste, spielerPlatz})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
                             Roh(SWertepaarBefehl{0, id})));
     // Talks that no manager takes part in have nobody to meet for the signing.
