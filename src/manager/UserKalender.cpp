@@ -306,8 +306,8 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
 }
 
 std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum) {
-    // He talks to the players whom he lines up.
-    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    // He talks to the players whom he lines up, named by their IDs, which the talk is booked under.
+    CSpieler* spieler = PerId<CSpieler>(spielerId);
     // Nor on an hour that no day has, or in a year beyond the calendar's last: the talk would set the game's clock to
     // that hour, or never come while the player waited for it.
     if (!spieler || !IstSeinSpieler(*this, *spieler) || spieler->EinzelgespraechMitUser() || !GetTermineObjekt() ||

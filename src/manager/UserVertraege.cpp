@@ -28,7 +28,7 @@ bool IstSeinSpieler(const CUser& user, const CSpieler& spieler) {
 
 std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
-    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    CSpieler* spieler = PerId<CSpieler>(spielerId);
     if (!spieler) return 0;
     if (!SpieltFuer(*spieler, GetVereinId())) return 4;
     // A contract that already runs out, or can no longer be ended this season, is left alone.
@@ -39,7 +39,7 @@ std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
 
 std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32_t saisons, bool nurEineSaison) {
     if (m_bVertragZugesagt) return 2;
-    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    CSpieler* spieler = PerId<CSpieler>(spielerId);
     if (!spieler) return 0;
     // Another club's player is not his to keep.
     if (!SpieltFuer(*spieler, GetVereinId())) return 5;
@@ -60,7 +60,7 @@ std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32
 
 std::int32_t CUser::EntlasseSpieler(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
-    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    CSpieler* spieler = PerId<CSpieler>(spielerId);
     std::uint32_t abfindung = 0;
     if (!spieler || !SpieltFuer(*spieler, GetVereinId()) || !spieler->KannGekuendigtWerden(abfindung)) return 4;
     CDatum ende = Heute();

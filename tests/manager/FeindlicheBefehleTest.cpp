@@ -225,6 +225,11 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     ASSERT_TRUE(fremdeProfis && !fremdeProfis->SpielerIds().empty());
     const std::int32_t fremderSpieler = fremdeProfis->SpielerIds().front();
     const std::int32_t eigenerSpieler = Finde<CKader>(verein.GetProfisId())->SpielerIds().front();
+    // A player is named by his ID: his own player's place among the players, which the registry reads as a place,
+    // names nobody.
+    const std::int32_t spielerPlatz = Platz(Verwaltung<CSpieler>(), Finde<CSpieler>(eigenerSpieler));
+    ASSERT_EQ(Finde<CSpieler>(spielerPlatz)->GetId(), eigenerSpieler)
+        << "the registry no longer reads a small number as a place";
     std::int32_t fremdesPersonal = -1;
     for (const CAngestellte* person : Verwaltung<CAngestellte>())
         if (person->GetVereinId() == fremder->GetId() && fremdesPersonal == -1) fremdesPersonal = person->GetId();
@@ -333,6 +338,12 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An("take over" + n, Ziel::Manager, UB::VereinUebernehmen, Zahlen({stelle})));
         faelle.push_back(An("black money to the club" + n, Ziel::Manager, UB::SchwarzgeldAnVerein, Zahlen({stelle})));
     }
+    // Nor are his own player's contract ended, prolonged or he dismissed by his place among the players.
+    faelle.push_back(An("contract ended by place", Ziel::Manager, UB::VertragBeenden, Zahlen({spielerPlatz})));
+    faelle.push_back(An("dismissed by place", Ziel::Manager, UB::SpielerEntlassen, Zahlen({spielerPlatz}), 4));
+    Bytes verlaengerung = Zahlen({spielerPlatz, 1});
+    verlaengerung.push_back(0);
+    faelle.push_back(An("prolonged by place", Ziel::Manager, UB::VertragVerlaengern, std::move(verlaengerung)));
     // No language at all, which the entries of his languages hold for a free place.
     faelle.push_back(An("learn no language", Ziel::Manager, UB::SpracheLernen, Zahlen({-1}), 0));
     // Another club while he has his own, and his own again.
@@ -463,7 +474,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(
             An("fan care " + std::to_string(einheiten), Ziel::Verein, VB::Fanbetreuung, Zahlen({einheiten})));
     // The club's psychologist and physiotherapist, and the manager in a talk, care for the club's own players.
-    for (const std::int32_t id : {fremderSpieler, kGroesste}) {
+    for (const std::int32_t id : {fremderSpieler, kGroesste, spielerPlatz}) {
         const std::string n = " " + std::to_string(id);
         faelle.push_back(An("one-to-one talk" + n, Ziel::Verein, VB::PsychoEinzelgespraech, Zahlen({id})));
         faelle.push_back(An("rehabilitation" + n, Ziel::Verein, VB::PhysioReha, Zahlen({id})));
@@ -641,10 +652,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     ASSERT_NE(nationalteam, nullptr);
     freundschaftsspiel("friendly away at a national team for a fee", profis.GetId(), nationalteam->GetId(), beidenFrei,
                        1, false);
-    // His coaches train his own players only, named by their IDs: his own player's place among the players names
-    // nobody.
-    const std::int32_t spielerPlatz = Platz(Verwaltung<CSpieler>(), Finde<CSpieler>(eigenerSpieler));
-    ASSERT_EQ(Finde<CSpieler>(spielerPlatz)->GetId(), eigenerSpieler);
+    // His coaches train his own players only, named by their IDs.
     for (const std::int32_t id : {fremderSpieler, kGroesste, spielerPlatz})
         faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
                             Roh(SWertepaarBefehl{0, id})));
