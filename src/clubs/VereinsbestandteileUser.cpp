@@ -651,7 +651,7 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
     case B::SofortEntlassen:
     case B::SofortEinstellen:
     case B::ZumSaisonendeEntlassen:
-    case B::ZumSaisonendeEinstellen: return Zahl(PersonalBefehl(befehl, Finde<CAngestellte>(id.value_or(-1))));
+    case B::ZumSaisonendeEinstellen: return Zahl(PersonalBefehl(befehl, PerId<CAngestellte>(id.value_or(-1))));
     case B::TrainerEntlassen:
         // The record that stands for a human manager on the bench is no coach that the club lets go.
         if (CVerein* const verein = GetVerein()) {
@@ -664,8 +664,8 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
         if (id) RemoveBonusspieler(*id);
         break;
     case B::BonusspielerHinzufuegen:
-        // The bonus is for one of the club's own players.
-        if (const CSpieler* spieler = id ? Finde<CSpieler>(*id) : nullptr;
+        // The bonus is for one of the club's own players, named by his ID, as the front end reads the list back.
+        if (const CSpieler* spieler = id ? PerId<CSpieler>(*id) : nullptr;
             spieler && GetVerein() && GetVerein()->KaderMit(*spieler))
             AddBonusspieler(*id);
         break;

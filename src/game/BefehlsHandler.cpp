@@ -131,10 +131,10 @@ bool NenntFremdes(Adressat adressat, std::int32_t id, std::uint32_t code, const 
 
 std::uint8_t Verbrauche(std::uint8_t& zaehler) { return zaehler > 0 ? --zaehler : zaehler; }
 
-/// A manager ends the listing of his own club's players only: another club's player stays on the list, and so does
-/// a player without a club, whom the market lists.
+/// A manager ends the listing of his own club's players only, named by their IDs: another club's player stays on the
+/// list, and so does a player without a club, whom the market lists.
 std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
-    CSpieler* const spieler = Finde<CSpieler>(spielerId);
+    CSpieler* const spieler = PerId<CSpieler>(spielerId);
     if (!spieler || !spieler->GetUserObjekt()) return 0;
     if (spieler->GetVerhandlungsId() == -1) spieler->SetEntschaedigung(false);
     GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler->GetId(), false);

@@ -244,7 +244,8 @@ bool CUser::PruefeVereinsinteresse(std::int32_t vereinId) {
 }
 
 std::int32_t CUser::BucheVereinsverhandlung(const STerminPosition& position, std::int32_t vereinId, bool sofort) {
-    if (m_bRausschmissLaeuft) return 0;
+    // The club is named by its ID, under which the talk is booked and another manager's booking is found.
+    if (m_bRausschmissLaeuft || !PerId<CVerein>(vereinId)) return 0;
     std::uint8_t ueberKlausel = 0;
     if (!DarfSichBewerben(vereinId, ueberKlausel)) return 0;
     // The slot is looked at before the club is asked: a talk that cannot be held asks nobody, so it neither draws

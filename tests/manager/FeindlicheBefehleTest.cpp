@@ -465,10 +465,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::uint8_t prozent : {std::uint8_t{101}, std::uint8_t{255}})
         faelle.push_back(An("season ticket discount " + std::to_string(prozent), Ziel::Teile,
                             VereinsbestandteileBefehl::DauerkartenProzent, Bytes{prozent}));
-    // A bonus for a player of another club, or for an ID that no player has.
-    for (const std::int32_t id : {fremderSpieler, kGroesste})
+    // A bonus for a player of another club, for an ID that no player has, or for his own player by his place.
+    for (const std::int32_t id : {fremderSpieler, kGroesste, spielerPlatz})
         faelle.push_back(An("bonus player " + std::to_string(id), Ziel::Teile,
                             VereinsbestandteileBefehl::BonusspielerHinzufuegen, Zahlen({id})));
+    // Nor is a member of his club's staff let go at the season's end by his place among the staff.
+    const CAngestellte* const cotrainer = verein.FindAngestellter(AufgabenTyp::Cotrainer);
+    ASSERT_NE(cotrainer, nullptr);
+    const std::int32_t personalPlatz = Platz(Verwaltung<CAngestellte>(), cotrainer);
+    ASSERT_EQ(Finde<CAngestellte>(personalPlatz), cotrainer);
+    faelle.push_back(An("staff let go by place", Ziel::Teile, VereinsbestandteileBefehl::ZumSaisonendeEntlassen,
+                        Zahlen({personalPlatz})));
     // Fan care for more units than the season's total of money can count, or the return of units never bought.
     for (const std::int32_t einheiten : {kGroesste, 107'374'183, -1 - teile->GetFanbetreuung(), kKleinste})
         faelle.push_back(
@@ -570,6 +577,14 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                         Roh(STerminBefehl{vorbei(7), fremder->GetId(), 1}), 2));
     faelle.push_back(An("club talks in no part of the day", Ziel::Manager, UB::Vereinsverhandlung,
                         Roh(STerminBefehl{STerminPosition{heuteDatum + 3, 3}, fremder->GetId()}), 2));
+    // The club is named by its ID: its place among the clubs, on a slot that is free, names no club to talk to.
+    STerminPosition freiFuerGespraech{heuteDatum + 20, STerminPosition::kAbend};
+    while (!user.GetTermineObjekt()->IstFrei(freiFuerGespraech, 1))
+        freiFuerGespraech.datum = freiFuerGespraech.datum + 1;
+    const std::int32_t vereinsPlatz = Platz(Verwaltung<CVerein>(), fremder);
+    ASSERT_EQ(Finde<CVerein>(vereinsPlatz), fremder) << "the registry no longer reads a small number as a place";
+    faelle.push_back(An("club talks with a club by its place", Ziel::Manager, UB::Vereinsverhandlung,
+                        Roh(STerminBefehl{freiFuerGespraech, vereinsPlatz}), 0));
     // Another club's staff is not his to send scouting or on a course.
     SSuchkriterien suche;
     suche.m_iScoutId = fremdesPersonal;
@@ -1002,6 +1017,11 @@ TEST_F(FeindlicheBefehle, TheTransferListTakesAndGivesBackOnlyTheManagersOwnPlay
     MacheListbar(*Finde<CSpieler>(eigener));
     ASSERT_FALSE(logik.IstAufTransferliste(eigener));
     sende(Adressat::Spieler, eigener, SpielerBefehl::AufTransferliste, Zahlen({TransferArt::Verkauf}));
+    EXPECT_TRUE(logik.IstAufTransferliste(eigener));
+    // Named by his place among the players, he is named not at all: he stays on the list.
+    const std::int32_t platz = Platz(Verwaltung<CSpieler>(), Finde<CSpieler>(eigener));
+    ASSERT_EQ(Finde<CSpieler>(platz)->GetId(), eigener) << "the registry no longer reads a small number as a place";
+    EXPECT_EQ(sende(Adressat::System, 0, LogikBefehl::VonTransferlisteNehmen, Zahlen({platz})), 0);
     EXPECT_TRUE(logik.IstAufTransferliste(eigener));
     EXPECT_EQ(sende(Adressat::System, 0, LogikBefehl::VonTransferlisteNehmen, Zahlen({eigener})), 1);
     EXPECT_FALSE(logik.IstAufTransferliste(eigener));
