@@ -1239,6 +1239,58 @@ TEST_F(PokalTest, ANationalCupThatTurnedGenericAnswersByItsEntrantsAlsoWhenItsLe
     GetLogik()->Clear();
 }
 
+// A national cup with rules of its own that runs as the generic one pays each round's winners by its country's table
+// (3125, 6250 and 12500 in a European country of the middle row for the three rounds of eight teams, nothing beyond
+// the last), and tells a front end those amounts, as the same cup does once it has been saved and read back.
+TEST_F(PokalTest, ANationalCupThatTurnedGenericNamesTheRoundPremiumsOfItsCountrysTable) {
+    struct SFall {
+        const char* name;
+        LaenderTyp land;
+        std::function<std::unique_ptr<CEigenerPokal>()> erzeuge;
+    };
+    const SFall faelle[] = {
+        {"Germany", LaenderTyp::GER, [] { return std::make_unique<CDFBPokal>(); }},
+        {"England", LaenderTyp::ENG, [] { return std::make_unique<CFACup>(); }},
+        {"France", LaenderTyp::FRA, [] { return std::make_unique<CFrankreichPokal>(); }},
+        {"Italy", LaenderTyp::ITA, [] { return std::make_unique<CItalienPokal>(); }},
+        {"Spain", LaenderTyp::ESP, [] { return std::make_unique<CCopaDelRey>(); }},
+        {"Austria", LaenderTyp::AUT, [] { return std::make_unique<CMemphisCup>(); }},
+        {"Switzerland", LaenderTyp::SUI, [] { return std::make_unique<CSchweizPokal>(); }},
+    };
+    const std::vector<int> praemien = {3125, 6250, 12500, 0};
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SDBLand landdaten;
+        landdaten.m_iLaenderTyp = Zahl(fall.land);
+        landdaten.m_iKontinent = Zahl(Kontinent::Europa);
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+        for (const int id : Teams(8)) {
+            CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(id));
+            team->GetVereinObjekt()->SetLandId(land->GetId());
+            land->AddTeam(team);
+        }
+        // Without leagues the cup runs as the generic one: eight teams, three rounds.
+        CEigenerPokal* const pokal = Verwaltung<CPokal>().AddNew(fall.erzeuge());
+        pokal->SetLandId(land->GetId());
+        pokal->Starten();
+        ASSERT_EQ(pokal->GetTyp(), PokalTyp::NationalerPokal);
+        ASSERT_EQ(pokal->GetAnzahlRunden(), 3);
+
+        CLesestrom strom(Gespeichert(*pokal));
+        const std::unique_ptr<CPokal> gelesen = CPokal::LiesPokal(&strom);
+        ASSERT_NE(gelesen, nullptr);
+        for (int runde = 0; runde < std::ssize(praemien); ++runde) {
+            EXPECT_EQ(pokal->GetRundenpraemieNachLand(runde), praemien[runde]) << "round " << runde;
+            EXPECT_EQ(gelesen->GetRundenpraemieNachLand(runde), praemien[runde]) << "round " << runde << ", read";
+        }
+        Verwaltung<CPokal>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+    // The starts have planned matchdays of cups that are gone.
+    GetLogik()->Clear();
+}
+
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {
     const std::vector<int> teams = Teams(8);
     CTestPokal pokal(PokalTyp::ChampionsLeague);

@@ -81,7 +81,7 @@ bool CDFBPokal::PruefeLigastruktur() const {
     return true;
 }
 
-int CDFBPokal::GetRundenpraemieNachLand(int runde) const {
+int CDFBPokal::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({52000, 104000, 312000, 624000, 1248000, 624000}, runde, m_u8AnzahlRunden - 1);
 }
 

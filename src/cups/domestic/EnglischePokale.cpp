@@ -136,7 +136,7 @@ bool CFACup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     return false;
 }
 
-int CFACup::GetRundenpraemieNachLand(int runde) const {
+int CFACup::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({40000, 60000, 80000, 100000, 170000, 240000, 510000, 255000}, runde, m_u8AnzahlRunden - 1);
 }
 

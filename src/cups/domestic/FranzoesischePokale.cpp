@@ -75,7 +75,7 @@ bool CFrankreichPokal::NimmtTeil(const CDatum& datum, CTeam* team) const {
     return erwartet || IstDabei(team);
 }
 
-int CFrankreichPokal::GetRundenpraemieNachLand(int runde) const {
+int CFrankreichPokal::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({40000, 60000, 90000, 175000, 350000, 175000}, runde, m_u8AnzahlRunden - 1);
 }
 

@@ -20,6 +20,10 @@ void CEigenerPokal::RundeBeendet(const Spiele& spiele) {
     if (!IstAllgemeinerPokal()) ZahleRundenpraemien(spiele);
 }
 
+int CEigenerPokal::GetRundenpraemieNachLand(int runde) const {
+    return IstAllgemeinerPokal() ? CPokal::GetRundenpraemieNachLand(runde) : GetEigeneRundenpraemie(runde);
+}
+
 // Switzerland
 
 bool CSchweizPokal::PruefeLigastruktur() const {
@@ -61,7 +65,7 @@ void CSchweizPokal::LoseAus(Teams& teams) {
     MarkChanged();
 }
 
-int CSchweizPokal::GetRundenpraemieNachLand(int runde) const {
+int CSchweizPokal::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({12000, 12000, 25000, 50000, 100000, 100000}, runde, m_u8AnzahlRunden - 1);
 }
 
@@ -224,7 +228,7 @@ bool CMemphisCup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     return IstDabei(team);
 }
 
-int CMemphisCup::GetRundenpraemieNachLand(int runde) const {
+int CMemphisCup::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({15000, 40000, 80000, 150000, 125000}, runde, m_u8AnzahlRunden - 1);
 }
 
@@ -340,7 +344,7 @@ void CItalienPokal::RundeBeendet(const Spiele& spiele) {
     if (m_u8AktuelleRunde >= 2) ZahleRundenpraemien(spiele);
 }
 
-int CItalienPokal::GetRundenpraemieNachLand(int runde) const {
+int CItalienPokal::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({75000, 115000, 150000, 300000, 600000, 300000}, runde, m_u8AnzahlRunden - 1);
 }
 
@@ -441,6 +445,6 @@ void CCopaDelRey::RundeBeendet(const Spiele& spiele) {
     if (!IstAllgemeinerPokal()) SetHinUndRueckspiel(m_u8AktuelleRunde >= 2 && m_u8AktuelleRunde < 5);
 }
 
-int CCopaDelRey::GetRundenpraemieNachLand(int runde) const {
+int CCopaDelRey::GetEigeneRundenpraemie(int runde) const {
     return PraemieAus({40000, 60000, 80000, 160000, 290000, 580000}, runde, m_u8AnzahlRunden - 1);
 }

@@ -10,9 +10,15 @@ public:
     void RundeBeendet(const Spiele& spiele) override;
     /// Whether the country has the leagues and teams that the cup's own rules need.
     virtual bool PruefeLigastruktur() const = 0;
+    /// Its own premiums while it plays by its own rules. Once it runs as the generic national cup it pays by its
+    /// country's table, and says so, as it does after a load, which reads it back as that cup.
+    int GetRundenpraemieNachLand(int runde) const final;
 
 protected:
     using CPokal::CPokal;
+
+    /// The premium for winning a round under the cup's own rules.
+    virtual int GetEigeneRundenpraemie(int runde) const = 0;
 
     /// Chooses the field, pays it, draws the first round and sets dates and premiums.
     virtual void RichteEin() = 0;
@@ -24,9 +30,9 @@ public:
     CDFBPokal() : CEigenerPokal(PokalTyp::DFBPokal) {}
 
     bool PruefeLigastruktur() const override;
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void LoseAus(Teams& teams) override;
     void LoseProfisGegenAmateure(const Teams& teams);
@@ -71,9 +77,9 @@ public:
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void ErgaenzeTeilnehmer(Teams& teams) override;
     void ErmittleTeilnehmer(Teams& teams) const;
@@ -95,9 +101,9 @@ public:
     bool PruefeLigastruktur() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void ErgaenzeTeilnehmer(Teams& teams) override;
     void ErmittleTeilnehmer(Teams& teams) const;
@@ -116,9 +122,9 @@ public:
     bool PruefeLigastruktur() const override;
     bool SindTeamsMoeglich() const override;
     void RundeBeendet(const Spiele& spiele) override;
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void LoseAus(Teams& teams) override;
     void ErstelleSetzliste();
@@ -140,9 +146,9 @@ public:
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void LoseAus(Teams& teams) override;
     void HoleTeilnehmer(Teams& teams) const;
@@ -161,9 +167,9 @@ public:
     bool PruefeLigastruktur() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
     bool TeilnahmeNachTag() const override { return true; }
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void ErgaenzeTeilnehmer(Teams& teams) override;
     void ErmittleTeilnehmer(Teams& teams) const;
@@ -185,9 +191,9 @@ public:
     CSchweizPokal() : CEigenerPokal(PokalTyp::SchweizPokal) {}
 
     bool PruefeLigastruktur() const override;
-    int GetRundenpraemieNachLand(int runde) const override;
 
 private:
+    int GetEigeneRundenpraemie(int runde) const override;
     void RichteEin() override;
     void LoseAus(Teams& teams) override;
     void ErmittleTeilnehmer(Teams& teams) const;
