@@ -1239,6 +1239,60 @@ TEST_F(PokalTest, ANationalCupThatTurnedGenericAnswersByItsEntrantsAlsoWhenItsLe
     GetLogik()->Clear();
 }
 
+// Switzerland's first round keeps its two top divisions apart as far as their numbers allow: their ten and sixteen
+// teams face the thirty-eight of the lower levels, six of which are drawn to their side, so that six ties are between
+// two lower teams and none between two top ones. The lower division plays at home, a team without a league lowest of
+// all.
+TEST_F(PokalTest, SwitzerlandsFirstRoundKeepsItsTopDivisionsApartWithTheLowerSideAtHome) {
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::SUI);
+    landdaten.m_iKontinent = Zahl(Kontinent::Europa);
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    std::vector<CTeam*> teams;
+    for (const int id : Teams(64)) {
+        CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(id));
+        team->GetVereinObjekt()->SetLandId(land->GetId());
+        land->AddTeam(team);
+        teams.push_back(team);
+    }
+    // Ten, sixteen and twenty teams in the first three divisions, eighteen without a league.
+    std::size_t naechstes = 0;
+    for (const auto& [stufe, anzahl] : {std::pair{0, 10}, {1, 16}, {2, 20}}) {
+        SDBLiga ligadaten;
+        ligadaten.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(landdaten.m_iLaenderTyp);
+        CLiga* liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(ligadaten);
+        for (int i = 0; i < anzahl; ++i) liga->AddTeam(teams[naechstes++]);
+    }
+    const auto stufe = [](int id) { return NPokal::StufeVon(NPokal::Vereinsteam(id)); };
+
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        GetRandom()->Seed(seed);
+        CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CSchweizPokal>());
+        pokal->SetLandId(land->GetId());
+        pokal->Starten();
+        ASSERT_EQ(pokal->GetTyp(), PokalTyp::SchweizPokal);
+        ASSERT_EQ(pokal->GetAnzahlPaarungen(), 32);
+        int untereUnterSich = 0;
+        for (int i = 0; i < pokal->GetAnzahlPaarungen(); ++i) {
+            const SPaarung& paarung = *pokal->GetPaarung(i);
+            const int heim = stufe(paarung.m_iHeimId);
+            const int gast = stufe(paarung.m_iGastId);
+            EXPECT_FALSE(heim <= 1 && gast <= 1) << paarung.m_iHeimId << " against " << paarung.m_iGastId;
+            EXPECT_GE(heim, gast) << paarung.m_iHeimId << " against " << paarung.m_iGastId;
+            untereUnterSich += heim >= 2 && gast >= 2;
+        }
+        EXPECT_EQ(untereUnterSich, 6);
+        Verwaltung<CPokal>().Clear();
+    }
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CLand>().Clear();
+    GetLogik()->Clear();
+}
+
 // A national cup with rules of its own that runs as the generic one pays each round's winners by its country's table
 // (3125, 6250 and 12500 in a European country of the middle row for the three rounds of eight teams, nothing beyond
 // the last), and tells a front end those amounts, as the same cup does once it has been saved and read back.
