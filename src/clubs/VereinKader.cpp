@@ -299,6 +299,9 @@ void CVerein::JugendSaisonende() {
 
 void CVerein::ErhoeheJugendEtat(std::int32_t betrag) {
     if (betrag <= 0) return;
-    Setze(m_iJugendEtat, std::min<std::int64_t>(std::int64_t{m_iJugendEtat} + betrag, INT32_MAX), Feld::JugendEtat);
-    BucheAusgabe(this, GFTKategorie::GFT_JUGENDBEREICH_JUGENDFOERDERUNG, -1, betrag);
+    // The budget holds what 32 bits hold, and the club pays in what it rose by: at the top, what it cannot hold stays
+    // with the club.
+    const std::int64_t vorher = m_iJugendEtat;
+    Setze(m_iJugendEtat, std::min<std::int64_t>(vorher + betrag, INT32_MAX), Feld::JugendEtat);
+    BucheAusgabe(this, GFTKategorie::GFT_JUGENDBEREICH_JUGENDFOERDERUNG, -1, m_iJugendEtat - vorher);
 }

@@ -191,10 +191,18 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     an(VereinBefehl::Vorstandsvertrauen, std::int8_t{100});
     EXPECT_EQ(verein->GetVorstandsvertrauen(), vertrauen);
 
-    // The youth budget grows; a youth camp is bought.
+    // The youth budget grows by what the club pays in, up to what its 32 bits hold: at the top the club pays only
+    // what it rose by, and at the top nothing. A youth camp is bought.
     const std::int32_t jugend = verein->GetJugendEtat();
+    const std::int64_t foerderung = gebucht(GFTKategorie::GFT_JUGENDBEREICH_JUGENDFOERDERUNG);
     an(VereinBefehl::JugendEtatErhoehen, std::int32_t{10000});
-    EXPECT_GT(verein->GetJugendEtat(), jugend);
+    EXPECT_EQ(verein->GetJugendEtat(), jugend + 10000);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_JUGENDBEREICH_JUGENDFOERDERUNG), foerderung + 10000);
+    for (const std::int32_t betrag : {INT32_MAX, 5}) {
+        an(VereinBefehl::JugendEtatErhoehen, betrag);
+        EXPECT_EQ(verein->GetJugendEtat(), INT32_MAX) << betrag;
+        EXPECT_EQ(gebucht(GFTKategorie::GFT_JUGENDBEREICH_JUGENDFOERDERUNG), foerderung + INT32_MAX - jugend) << betrag;
+    }
     const std::int32_t camps = teile->GetAnzahlJugendcamps();
     an(VereinBefehl::KaufeJugendcamp, std::int32_t{1});
     EXPECT_EQ(teile->GetAnzahlJugendcamps(), camps + 1);
