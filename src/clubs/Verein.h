@@ -427,6 +427,8 @@ public:
     // The calendar
     void Wochenwechsel(bool monatsanfang, std::int32_t kalenderwoche);
     void Wochenverarbeitung(const CDatum& datum);
+    /// The day number of the week that was processed last, which tells the next week whether a month has begun.
+    std::uint32_t GetLetzteWoche() const { return m_clLetzteWoche; }
     void VerarbeiteSpielergebnis(CSpielbericht* spiel);
     /// The teams' start of the year; a computer club also sees to its staff.
     void SaisonstartSchritt(bool ersteSaison);

@@ -662,6 +662,31 @@ std::string VerletzungsFehler(const CVerletzung& verletzung) {
     return {};
 }
 
+/// What the game did last, and keeps the day of, is done on a day of the game: a later day would hold it back. A
+/// club's week processed later settles no month until that day's month has passed, a manager's team talk held later
+/// none until a fortnight after it, a president's grant or share made later none for that day's season, a member of
+/// staff's change of task made later keeps him from counting as long enough on his job, and an injury ended later
+/// keeps a player from looking at the bench that he sits on.
+std::string SpaeterAlsHeute() {
+    const std::int64_t heute = Heute().GetJulianisch();
+    const auto spaeter = [heute](std::int64_t tag) { return tag > heute; };
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (spaeter(verein->GetLetzteWoche())) return Format("club %d: week processed after today", verein->GetId());
+    for (const CVereinsbestandteileUser* teile : Verwaltung<CVereinsbestandteileUser>())
+        if (spaeter(teile->GetLetzterZuschusstag()) || spaeter(teile->GetFinanztag()))
+            return Format("manager's parts %d: president's money given after today", teile->GetId());
+    for (const CUser* user : AlleUser())
+        if (spaeter(user->m_datLetzteAnsprache.GetJulianisch()))
+            return Format("manager %d: team talk after today", user->GetId());
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>())
+        if (spaeter(angestellter->GetLetzteAufgabenaenderung()))
+            return Format("staff %d: task changed after today", angestellter->GetId());
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (spaeter(spieler->GetDatumEndeLetzterVerletzung()))
+            return Format("player %d: injury ended after today", spieler->GetId());
+    return {};
+}
+
 /// The first of the reasons that returns one.
 template <class... Gruende>
 std::string Erster(Gruende&&... gruende) {
@@ -989,6 +1014,7 @@ std::string ToterVerweis() {
         if (std::string verweis = FalscherSpielverweis(*spiel); !verweis.empty()) return verweis;
     for (const CVerletzung* verletzung : Verwaltung<CVerletzung>())
         if (std::string verweis = VerletzungsFehler(*verletzung); !verweis.empty()) return verweis;
+    if (std::string verweis = SpaeterAlsHeute(); !verweis.empty()) return verweis;
     return CAusschreibung::FalscherVerweis();
 }
 

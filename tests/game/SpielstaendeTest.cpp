@@ -3639,3 +3639,66 @@ TEST(Spielstaende, AGameWhoseSerialsComeNearTheirTopPlaysOnAndSavesGamesThatLoad
     ASSERT_EQ(frontend.Speichere(u"save\\weiter.sav"), kGespeichert) << frontend.Speichergrund();
     ASSERT_EQ(frontend.Lade(u"save\\weiter.sav"), kErfolg);
 }
+
+// What the game did last and keeps the day of was done on a day of the game: a club's week processed, a manager's team
+// talk, the president's grant and share, a change of a staff member's task and the end of a player's injury dated
+// after the game's day would hold the next of their kind back until then. Done on the game's own day, each loads.
+TEST(Spielstaende, ASavegameThatDidWhatItLastDidAfterItsDayLoadsAsDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_TRUE(SpeichereSpielMitManager(frontend));
+
+    // Done on `tag`: the clock is put there for it and back again afterwards.
+    const auto am = [](const CDatum& tag, const std::function<void()>& tat) {
+        const CDatum heute = Heute();
+        GetLogik()->SetDatum(tag);
+        tat();
+        GetLogik()->SetDatum(heute);
+    };
+    const struct {
+        const char* fall;
+        std::function<void(CUser&, const CDatum&)> tue;
+    } faelle[] = {
+        {"a club's week processed",
+         [](CUser&, const CDatum& tag) {
+             for (CVerein* verein : Verwaltung<CVerein>())
+                 if (verein->GetUserId() == -1) return verein->Wochenverarbeitung(tag);
+         }},
+        {"a manager's team talk", [](CUser& user, const CDatum& tag) { user.m_datLetzteAnsprache = tag; }},
+        {"the president's grant",
+         [](CUser& user, const CDatum& tag) {
+             CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(user.GetVereinObjekt());
+             ASSERT_NE(teile, nullptr);
+             teile->SetLetzterZuschusstag(static_cast<std::int32_t>(tag.GetJulianisch()));
+         }},
+        {"the president's share",
+         [](CUser& user, const CDatum& tag) {
+             CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(user.GetVereinObjekt());
+             ASSERT_NE(teile, nullptr);
+             teile->SetFinanztag(static_cast<std::int32_t>(tag.GetJulianisch()));
+         }},
+        {"a staff member's change of task",
+         [&](CUser& user, const CDatum& tag) {
+             for (CAngestellte* angestellter : Verwaltung<CAngestellte>())
+                 if (angestellter->GetVereinId() == user.GetVereinId() && !AlsKlasse<CUser>(angestellter))
+                     return am(tag, [&] { angestellter->SetAufgabe(angestellter->GetAufgabe()); });
+             FAIL() << "no staff at the manager's club";
+         }},
+        {"the end of a player's injury",
+         [&](CUser& user, const CDatum& tag) {
+             CSpieler* const spieler = user.GetProfis()->Spieler().front();
+             spieler->Verletzen(1, 0, true);
+             am(tag, [&] { spieler->BeendeVerletzung(); });
+         }},
+    };
+    for (const auto& [fall, tue] : faelle) {
+        for (const int tage : {0, 1, 40}) {
+            ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg) << fall;
+            CUser* const user = AlleUser().front();
+            ASSERT_NE(user->GetVereinObjekt(), nullptr) << fall;
+            tue(*user, Heute() + tage);
+            ASSERT_EQ(frontend.Speichere(u"save\\spaeter.sav"), kGespeichert) << fall;
+            EXPECT_EQ(frontend.Lade(u"save\\spaeter.sav"), tage == 0 ? kErfolg : kBeschaedigt) << fall << " " << tage;
+        }
+    }
+}
