@@ -106,7 +106,9 @@ void HalteEreignisseAn() {
     if (g_pLogik) g_pLogik->HalteEreignisseAn();
 }
 
-CDatum InStunden(int stunden) { return Heute().MitOrdnung(Heute().GetOrdnung() + stunden); }
+// The hour is a byte: an event dated at its last hour plans what comes later at that hour, which its day still runs,
+// and not at the day's hour 0, which has passed and would leave it unplanned.
+CDatum InStunden(int stunden) { return Heute().MitOrdnung(std::min(Heute().GetOrdnung() + stunden, UINT8_MAX)); }
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "game/BefehlsHandler.h"
 #include "game/Buchungen.h"
 #include "game/Optionen.h"
+#include "game/Signal.h"
 #include "game/Termine.h"
 #include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
@@ -37,6 +38,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -204,6 +206,20 @@ TEST(Ereignisse, ALateEventRunsAtTheGamesDateAndHour) {
         queue.ProcessNext();
         EXPECT_EQ(laeufe, std::vector<std::int32_t>{serial});
         EXPECT_EQ(*GetLogik()->GetDatum(), kErsterJuli.MitOrdnung(10));
+    }
+    LeereWelt();
+}
+
+// A signal planned some hours on is planned at the hour of its day that many hours after the game's, also past hour
+// 23, where the week change and the season end are due: at the last hour that a date holds it stays there.
+TEST(Ereignisse, ASignalPlannedHoursOnIsPlannedOnTheSameDayAndNoEarlierThanTheGamesHour) {
+    for (const auto& [stunde, stunden, geplant] : {std::tuple{10, 1, 11}, {24, 1, 25}, {25, 30, 55}, {255, 1, 255}}) {
+        CEreignisVerwaltung& queue = LeereWelt();
+        GetLogik()->SetDatum(kErsterJuli.MitOrdnung(stunde));
+        GetSignal()->PlaneSignalInStunden(Signalpaket(Signal::JohnDoe, -1), stunden);
+        CDatum termin;
+        ASSERT_TRUE(queue.GetNaechsterTermin(termin)) << stunde;
+        EXPECT_EQ(termin, kErsterJuli.MitOrdnung(geplant)) << stunde;
     }
     LeereWelt();
 }
