@@ -155,6 +155,11 @@ void Teile::Felder(Archiv& a, bool voll) {
     a.Pruefe(m_iFanbetreuung >= 0 && m_iFanbetreuung <= std::numeric_limits<std::int32_t>::max() / PREIS_FANBETREUUNG);
     // A season ticket discount takes off at most the whole price: beyond it the club would pay its holders.
     a.Pruefe(m_u8DauerkartenProzent <= 100);
+    // The match weighs a marked player by his marker's strength, looked up by what the pair holds: a small number
+    // would be taken for whoever stands at that place among the players.
+    a.Pruefe(std::ranges::all_of(m_vPaare, [](const auto& paar) {
+        return NichtPerPlatz<CSpieler>(paar.first) && NichtPerPlatz<CSpieler>(paar.second);
+    }));
     for (auto& plan : m_apTrainingsplaene) a(*plan);
     a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
       m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,

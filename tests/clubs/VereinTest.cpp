@@ -1362,6 +1362,54 @@ TEST_F(VereinTest, AManagersPartsRecordWithASeasonTicketDiscountAboveTheWholePri
     }
 }
 
+// A man-marking pair names its marker and his man by their IDs: the match weighs the marked player by the strength of
+// whoever the pair's first number finds. A savegame or a server's record whose pair names either of them by his place
+// among the players is refused; one that names a player who has gone still loads.
+TEST_F(VereinTest, AManagersPartsRecordWhoseManMarkingNamesAPlayerByHisPlaceLoadsAsDamaged) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+    const auto platzVon = [](int id) {
+        int platz = 0;
+        for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+            if (spieler->GetId() == id) return platz;
+            ++platz;
+        }
+        return -1;
+    };
+    CVereinsbestandteileUser teile;
+    teile.AddPaar(ids[1], ids[2]);
+    const Bytes satz = Gespeichert(teile);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { teile.Pack(s); });
+    const auto ersetzt = [](Bytes bytes, std::int32_t alt, std::int32_t neu) {
+        const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
+        const auto stelle = std::search(bytes.begin(), bytes.end(), muster, muster + 4);
+        EXPECT_NE(stelle, bytes.end());
+        if (stelle != bytes.end()) std::memcpy(&*stelle, &neu, 4);
+        return bytes;
+    };
+    const auto laden = [](const Bytes& bytes, bool paket) {
+        CLesestrom strom(bytes);
+        CVereinsbestandteileUser geladen;
+        if (paket)
+            geladen.Unpack(&strom);
+        else
+            geladen.Load(&strom, -1);
+        return strom.Ok();
+    };
+    for (const bool paket : {false, true})
+        for (const int id : {ids[1], ids[2]}) {
+            SCOPED_TRACE(std::string(id == ids[1] ? "the marker" : "the marked player") +
+                         (paket ? ", change record" : ""));
+            const Bytes& bytes = paket ? delta : satz;
+            const int platz = platzVon(id);
+            ASSERT_GE(platz, 0);
+            EXPECT_TRUE(laden(bytes, paket));
+            EXPECT_FALSE(laden(ersetzt(bytes, id, platz), paket));
+            EXPECT_TRUE(laden(ersetzt(bytes, id, 1999999999), paket)) << "a player who has gone";
+        }
+    for (int id : ids) Verwaltung<CSpieler>().Remove(id);
+}
+
 TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAsDamaged) {
     CVereinsbestandteileUser teile;
     const Bytes satz = Gespeichert(teile);
