@@ -242,9 +242,13 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
         AustragungslandVon(*s),
         EntscheidungVon(*s),
         s->GetSiegerId()};
-    for (auto& e : m_Endspiele)
-        if (pokal->IstHinUndRueckspiel() && pokal->IstRueckspiel() && e.Jahr == neu.Jahr && e.Team1Id == neu.Team1Id &&
-            e.Team2Id == neu.Team2Id)
-            e.SiegerId = neu.SiegerId;
+    // The return leg decides a two-legged final: its first leg, played with the teams the other way round, takes
+    // its winner too, so that the final's entries agree on who won it.
+    if (pokal->IstHinUndRueckspiel() && pokal->IstRueckspiel()) {
+        const auto hinspiel = std::ranges::find_if(m_Endspiele, [&](const SEndspiel& e) {
+            return e.Jahr == neu.Jahr && e.Team1Id == neu.Team2Id && e.Team2Id == neu.Team1Id;
+        });
+        if (hinspiel != m_Endspiele.end()) hinspiel->SiegerId = neu.SiegerId;
+    }
     m_Endspiele.push_back(neu);
 }

@@ -24,6 +24,15 @@ struct Endspielpokal final : CPokal {
     Endspielpokal() : CPokal(PokalTyp::SchweizPokal) { SetzeRundenplan(2008, {{0, {5}}}); }
 };
 
+/// The same cup with a final of two legs, at the leg that is being played.
+struct ZweibeinigerEndspielpokal final : CPokal {
+    ZweibeinigerEndspielpokal() : CPokal(PokalTyp::SchweizPokal) {
+        SetzeRundenplan(2008, {{0, {5, 12}}});
+        m_bHinUndRueckspiel = true;
+    }
+    void SpieleRueckspiel() { m_bRueckspiel = true; }
+};
+
 struct Pokalendspiele : testing::Test {
     void TearDown() override {
         LeereChangedMaps();
@@ -31,24 +40,26 @@ struct Pokalendspiele : testing::Test {
         Verwaltung<CPokal>().Clear();
     }
 
-    /// A frozen final with the given goals and shoot-out goals per side.
-    static CSpielbericht* Endspiel(const CPokal& pokal, std::array<int, 2> tore, std::array<int, 2> elfmeter) {
+    /// A frozen final with the given goals and shoot-out goals per side; a return leg names its first leg.
+    static CSpielbericht* Endspiel(const CPokal& pokal, std::array<int, 2> tore, std::array<int, 2> elfmeter,
+                                   std::array<int, 2> teams = {1001, 1002}, int hinspielId = -1) {
         CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
         spiel->SetArt(SpielTyp::Pokal);
         spiel->SetWettbewerbId(pokal.GetId());
-        spiel->SetTeam1Id(1001);
-        spiel->SetTeam2Id(1002);
+        spiel->SetTeam1Id(teams[0]);
+        spiel->SetTeam2Id(teams[1]);
+        if (hinspielId != -1) spiel->SetHinspielId(hinspielId);
         for (int seite : {0, 1}) {
             for (int i = 0; i < tore[seite]; ++i) {
                 CSpielTorchance tor;
-                tor.m_iTeamId = seite == 0 ? 1001 : 1002;
+                tor.m_iTeamId = teams[seite];
                 tor.m_u8Flags = CSpielTorchance::Tor;
                 spiel->SetMinute(60);
                 spiel->AddEreignis(&tor);
             }
             for (int i = 0; i < elfmeter[seite]; ++i) {
                 CSpielElfmeter schuss;
-                schuss.m_iTeamId = seite == 0 ? 1001 : 1002;
+                schuss.m_iTeamId = teams[seite];
                 schuss.m_bTor = true;
                 spiel->SetMinute(120);
                 spiel->AddEreignis(&schuss);
@@ -75,6 +86,46 @@ TEST_F(Pokalendspiele, AFinalsScoreBeyondItsByteIsKeptAsTheMostItHolds) {
     ASSERT_EQ(liste.size(), 2u);
     EXPECT_EQ(std::pair(int{liste[0].Tore1}, int{liste[0].Tore2}), std::pair(255, 255));
     EXPECT_EQ(std::pair(int{liste[1].Tore1}, int{liste[1].Tore2}), std::pair(3, 1));
+}
+
+// The return leg decides a two-legged final, and the first leg's entry, whose teams stand the other way round, takes
+// its winner: a first leg drawn or won by the side that then loses the final never names the final's loser as winner.
+TEST_F(Pokalendspiele, TheFirstLegOfATwoLeggedFinalTakesTheWinnerOfTheReturnLeg) {
+    const struct {
+        const char* fall;
+        std::array<int, 2> hinspiel;
+        std::array<int, 2> rueckspiel;
+        int hinspielSieger;
+        int sieger;
+    } faelle[] = {
+        {"a drawn first leg", {1, 1}, {0, 2}, -1, 1001},
+        {"a first leg won by the later loser", {2, 1}, {2, 0}, 1001, 1002},
+        {"a first leg won by the winner", {3, 0}, {1, 0}, 1001, 1001},
+    };
+    for (const auto& [fall, hin, rueck, hinspielSieger, sieger] : faelle) {
+        SCOPED_TRACE(fall);
+        auto* pokal = static_cast<ZweibeinigerEndspielpokal*>(
+            Verwaltung<CPokal>().AddNew(std::make_unique<ZweibeinigerEndspielpokal>()));
+        ASSERT_TRUE(pokal->IstFinale());
+        CStatistikPokalendspiele statistik(pokal->GetId());
+        const CSpielbericht* hinspiel = Endspiel(*pokal, hin, {0, 0});
+        statistik.AddSpiel(hinspiel);
+        std::vector<SEndspiel> liste;
+        statistik.GetEndspiele(liste);
+        ASSERT_EQ(liste.size(), 1u);
+        EXPECT_EQ(liste[0].SiegerId, hinspielSieger);
+
+        pokal->SpieleRueckspiel();
+        statistik.AddSpiel(Endspiel(*pokal, rueck, {0, 0}, {1002, 1001}, hinspiel->GetId()));
+        statistik.GetEndspiele(liste);
+        ASSERT_EQ(liste.size(), 2u);
+        EXPECT_EQ(std::pair(liste[0].Team1Id, liste[0].Team2Id), std::pair(1001, 1002));
+        EXPECT_EQ(std::pair(liste[1].Team1Id, liste[1].Team2Id), std::pair(1002, 1001));
+        EXPECT_EQ(liste[0].SiegerId, sieger);
+        EXPECT_EQ(liste[1].SiegerId, sieger);
+        GetSpielberichte().Clear();
+        Verwaltung<CPokal>().Clear();
+    }
 }
 
 // The game files each competition's finals under its ID. A savegame or a server that files a list under another key
