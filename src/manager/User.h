@@ -526,6 +526,9 @@ public:
 
     // Taking and leaving a club
     void VereinUebernehmen(std::int32_t vereinId);
+    /// What a club taken over after its season start would have had from it: the league's TV money, the patron's and,
+    /// in a season under way, its season tickets, bonuses and sponsors; each of them once a season.
+    void HoleSaisongelderNach(CVerein* verein, CTeam* team, CLiga* liga);
     void PlaneStartereignisse();
     /// Decides that he goes; unless `sofort`, he stays until the dismissal event runs, by default in two hours.
     void Rausschmiss(bool gezaehlt, std::optional<CDatum> datum = std::nullopt, bool sofort = false);

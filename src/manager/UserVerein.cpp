@@ -40,9 +40,11 @@ int PlatzFuerFernsehgeld(CTeam& team, const CLiga& liga) {
     return team.IstAufsteiger() ? liga.GetAnzahlTeams() - 1 : team.IstAbsteiger() ? 0 : team.GetPlatzVorsaison();
 }
 
-void ZahleMaezengeld(CUser& user, CVerein* verein, const CLiga& liga) {
+/// The patron's number is drawn whether or not his money is paid, so that the draws after it stay where they are.
+void ZahleMaezengeld(CUser& user, CVerein* verein, const CLiga& liga, bool buchen = true) {
     if (liga.GetStufe() != 2 && liga.GetStufe() != 3) return;
     const int stufe = verein->FinanzStufe() + Zufall(10);
+    if (!buchen) return;
     const int betrag = liga.GetStufe() == 2 ? stufe * 15'000 + 365'000 : (stufe + 31) * 10'000;
     BucheVereinsgeld(verein, GFTKategorie::GFT_SONSTIGES_MAEZEN, -1, betrag);
     const int praesident = verein->GetAngestellterId(AufgabenTyp::Praesident);
@@ -55,29 +57,6 @@ bool SchonGebucht(const CVerein& verein, std::initializer_list<GFTKategorie> kat
     return finanzen && std::ranges::any_of(kategorien, [finanzen](GFTKategorie kategorie) {
                return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) != 0;
            });
-}
-
-/// A club taken over during a season gets what it would have got at its start, once a season: a club that keeps its
-/// books between two managers, as its owner's does, has had on them what its season start or an earlier manager's
-/// take-over paid, and a manager who leaves and comes back is not paid it again.
-void HoleSaisongelderNach(CUser& user, CVerein* verein, CTeam* team, CLiga* liga) {
-    using enum GFTKategorie;
-    if (const CVerband* verband = team->GetLand()->GetVerband())
-        ZahleFernsehgeld(user, *verband, *liga, PlatzFuerFernsehgeld(*team, *liga),
-                         !SchonGebucht(*verein, {GFT_FERNSEHGELDER_LIGA}));
-    if (!SchonGebucht(*verein, {GFT_SONSTIGES_MAEZEN})) ZahleMaezengeld(user, verein, *liga);
-    if (liga->LaeuftSaison()) {
-        CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
-        if (stadion && !SchonGebucht(*verein, {GFT_KARTENVERKAUF_DAUERKARTEN})) stadion->DauerkartenVerkauf();
-        CEreignisMannschaftspraemien::BerechnePraemien(team);
-        // A board lease made with this take-over is on the books already: it tells nothing of the sponsors' money,
-        // and its boards are not paid a second time.
-        if (!SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
-                                    GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER}))
-            team->BucheSponsorenEinnahmen(SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG}));
-        if (CVereinskapital* finanzen = user.GetFinanzen()) finanzen->InitSaison();
-    }
-    user.m_PraesiAktivitaeten.SetVersammlung(0);
 }
 
 void LerneKaderKennen(CUser& user, int kaderId) {
@@ -347,6 +326,29 @@ void CUser::TrageSpieltermineEin() {
     MarkChanged();
 }
 
+/// A club taken over during a season gets what it would have got at its start, once a season: a club that keeps its
+/// books between two managers, as its owner's does, has had on them what its season start or an earlier manager's
+/// take-over paid, and a manager who leaves and comes back is not paid it again.
+void CUser::HoleSaisongelderNach(CVerein* verein, CTeam* team, CLiga* liga) {
+    using enum GFTKategorie;
+    if (const CVerband* verband = team->GetLand()->GetVerband())
+        ZahleFernsehgeld(*this, *verband, *liga, PlatzFuerFernsehgeld(*team, *liga),
+                         !SchonGebucht(*verein, {GFT_FERNSEHGELDER_LIGA}));
+    ZahleMaezengeld(*this, verein, *liga, !SchonGebucht(*verein, {GFT_SONSTIGES_MAEZEN}));
+    if (liga->LaeuftSaison()) {
+        CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
+        if (stadion && !SchonGebucht(*verein, {GFT_KARTENVERKAUF_DAUERKARTEN})) stadion->DauerkartenVerkauf();
+        CEreignisMannschaftspraemien::BerechnePraemien(team);
+        // A board lease made with this take-over is on the books already: it tells nothing of the sponsors' money,
+        // and its boards are not paid a second time.
+        if (!SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
+                                    GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER}))
+            team->BucheSponsorenEinnahmen(SchonGebucht(*verein, {GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG}));
+        if (CVereinskapital* finanzen = GetFinanzen()) finanzen->InitSaison();
+    }
+    m_PraesiAktivitaeten.SetVersammlung(0);
+}
+
 void CUser::VereinUebernehmen(std::int32_t vereinId) {
     CVerein* verein = Finde<CVerein>(vereinId);
     CTeam* team = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
@@ -403,7 +405,7 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     for (CStandardSituation& standard : m_aStandardsituationen) standard.Fuellen(team);
     // The TV money shown is the new club's: his old club's stays with it.
     m_iTVGeldBasis = m_iTVGeldPlatz = 0;
-    if (liga && !liga->StehtSaisonstartBevor()) HoleSaisongelderNach(*this, verein, team, liga);
+    if (liga && !liga->StehtSaisonstartBevor()) HoleSaisongelderNach(verein, team, liga);
     TrageSpieltermineEin();
     m_amEreigniszaehler = {};
     if (GetEntwicklerOptionen().m_iVorstandsvertrauen > 0)

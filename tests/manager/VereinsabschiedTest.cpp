@@ -649,6 +649,28 @@ TEST_F(Eigentuemer, HisClubTakenOverAgainInTheSameSeasonIsNotPaidItsSeasonsMoney
     }
 }
 
+// The season's money of a take-over draws the patron's number also when his money is on the books already, and pays
+// him once: with all of the season's money booked, the patron's number is its one draw, and no money or mail follows.
+TEST_F(Eigentuemer, HisClubTakenOverAgainDrawsThePatronsNumberWithoutPayingHimAgain) {
+    CTeam& team = *GetTeam(verein->GetProfisId());
+    CLiga& liga = *team.GetLigaObjekt();
+    ASSERT_TRUE(IstEinsVon(liga.GetStufe(), 2, 3));
+    ASSERT_TRUE(liga.LaeuftSaison());
+    const CVereinskapital& finanzen = *GetFinanzen(verein);
+    const std::int64_t maezen = finanzen.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_MAEZEN);
+    const std::int64_t kontostand = finanzen.GetKontostand();
+    ASSERT_GT(maezen, 0);
+    const int mails = er->GetAnzahlEMails();
+
+    CRandom erwartet = *GetRandom();
+    erwartet.Rand();
+    er->HoleSaisongelderNach(verein, &team, &liga);
+    EXPECT_EQ(GetRandom()->GetPosition(), erwartet.GetPosition());
+    EXPECT_EQ(finanzen.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_MAEZEN), maezen);
+    EXPECT_EQ(finanzen.GetKontostand(), kontostand);
+    EXPECT_EQ(er->GetAnzahlEMails(), mails);
+}
+
 // A club that stays its owner's between two managers keeps its cash: what the last season lost stays lost.
 TEST_F(Eigentuemer, HisClubKeepsItsCashWhenItsManagerLeavesAndComesBack) {
     CVereinskapital& finanzen = *GetFinanzen(verein);
