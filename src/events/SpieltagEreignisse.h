@@ -114,6 +114,11 @@ public:
 
     bool Execute() override;
 
+    KaderTyp GetKaderTyp() const { return m_eKaderTyp; }
+    bool IstHeimspiel() const { return m_bHeimspiel; }
+    NSpielkern_dll::LaenderTyp GetLand() const { return m_eLand; }
+    std::int32_t GetWettbewerbId() const { return m_iWettbewerbId; }
+
     template <class Archiv>
     void Felder(Archiv& a) {
         a.Tag(SpielstandTag::EreignisNationalteamBerufen);

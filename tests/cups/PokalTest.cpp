@@ -12,6 +12,7 @@
 #include "cups/national/Qualifikation.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/SpielerEreignisse.h"
+#include "events/SpieltagEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -500,6 +501,70 @@ TEST_F(PokalTest, EveryManagerHearsOfAQualifiersCallUpsOnEachComingEveWhoeverIsM
         for (const int user : {901, 902}) EntferneUserId(user);
     }
     GetLogik()->GetEreignisse().Clear();
+}
+
+// A qualifier's knock-out draw calls both sides up on the eve of each coming date; the draw of a return leg, whose
+// sides stand the other way round, or of a later round takes the place of what an earlier draw queued for the eves it
+// calls up for. So each team is called up once a match, and the side at home chooses the ground.
+TEST_F(PokalTest, AQualifiersLaterDrawReplacesTheCallUpsThatAnEarlierOneQueuedForTheSameEve) {
+    GetLogik()->GetEreignisse().Clear();
+    std::vector<int> teams;
+    std::map<int, LaenderTyp> landVon;
+    for (const LaenderTyp typ : {LaenderTyp::AUS, LaenderTyp::NZL, LaenderTyp::JPN}) {
+        SDBLand daten;
+        daten.m_iLaenderTyp = Zahl(typ);
+        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(daten, daten.m_iLaenderTyp);
+        const int id =
+            Verwaltung<CKader>().AddNew(std::make_unique<CNationalTeam>(typ, KaderTyp::Nationalteam))->GetId();
+        land->AddNationalteam(id);
+        teams.push_back(id);
+        landVon[id] = typ;
+    }
+    // Each call-up as (day of its eve, country, whether at home).
+    using Berufungen = std::vector<std::tuple<int, LaenderTyp, bool>>;
+    const auto berufungen = [](const CPokal& quali) {
+        Berufungen liste;
+        for (const CEreignis* ereignis :
+             GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp{CEreignisNationalteamBerufen::kTyp})) {
+            const auto* berufung = static_cast<const CEreignisNationalteamBerufen*>(ereignis);
+            EXPECT_EQ(berufung->GetWettbewerbId(), quali.GetId());
+            liste.emplace_back(berufung->GetDatum().GetTag(), berufung->GetLand(), berufung->IstHeimspiel());
+        }
+        std::sort(liste.begin(), liste.end());
+        return liste;
+    };
+    const auto [a, b, c] = std::tuple(teams[0], teams[1], teams[2]);
+    const struct {
+        const char* fall;
+        SPaarung spaeter;
+        Berufungen erwartet;
+    } faelle[] = {
+        {"the return leg",
+         {0, b, a, 77, -1},
+         {{1, landVon[a], true}, {1, landVon[b], false}, {8, landVon[a], false}, {8, landVon[b], true}}},
+        {"the next round",
+         {0, c, a, -1, -1},
+         {{1, landVon[a], true}, {1, landVon[b], false}, {8, landVon[a], false}, {8, landVon[c], true}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        auto* quali = static_cast<CTestQuali*>(Verwaltung<CPokal>().AddNew(std::make_unique<CTestQuali>()));
+        quali->m_vTermine = {CDatum(2006, 9, 2), CDatum(2006, 9, 9)};
+        quali->m_vPaarungen = {{0, a, b, -1, -1}};
+        quali->PlaneBerufungenKO();
+        // The first leg is played: from its end on, only the second date lies ahead.
+        GetLogik()->SetDatum(CDatum(2006, 9, 2));
+        quali->m_vPaarungen = {fall.spaeter};
+        quali->PlaneBerufungenKO();
+        Berufungen erwartet = fall.erwartet;
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(berufungen(*quali), erwartet);
+        GetLogik()->GetEreignisse().Clear();
+        GetLogik()->SetDatum(CDatum(2006, 8, 1));
+        Verwaltung<CPokal>().Clear();
+    }
+    Verwaltung<CLand>().Clear();
 }
 
 // After a late round of a national cup every human manager who was asked after his match hears at the day's end

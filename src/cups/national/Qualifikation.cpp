@@ -150,6 +150,15 @@ void CQualifikation::LoseEntscheidungsspiele(const std::vector<int>& teamIds) {
 }
 
 void CQualifikation::PlaneBerufungen(const Paarungen& paarungen, const CDatum& vorabend) {
+    // A date's call-ups are those of its latest draw: a return leg's sides, or a later round's, take the place of what
+    // an earlier draw queued for that eve, so that no team is called up twice for one match, nor chooses a ground for
+    // a match that it plays away.
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    while (const CEreignis* frueher =
+               ereignisse.FindeVonTyp<CEreignisNationalteamBerufen>([&](const CEreignisNationalteamBerufen& e) {
+                   return e.GetWettbewerbId() == m_iId && e.GetDatum().GetJulianisch() == vorabend.GetJulianisch();
+               }))
+        ereignisse.EntferneEreignis(frueher);
     for (const SPaarung& paarung : paarungen) {
         for (const int teamId : {paarung.m_iHeimId, paarung.m_iGastId}) {
             const CTeam* team = GetTeam(teamId);
