@@ -739,6 +739,10 @@ PersonalErgebnis Teile::Entlasse(CAngestellte* angestellter) {
     return PersonalErgebnis::Erledigt;
 }
 
+bool Teile::IstMarketingtourOffen() const {
+    return m_stMarketingtour.m_iStartTag != 0 && m_stMarketingtour.m_iEndTag >= HeutigerTag();
+}
+
 void Teile::StarteMarketingtour(const SMarketingtour& tour) {
     constexpr float NACH_NATIONALSPIELERN[] = {0.75f, 1.0f, 1.15f, 1.4f};
     const CTeam* const team = Profis(GetVerein());
@@ -749,7 +753,7 @@ void Teile::StarteMarketingtour(const SMarketingtour& tour) {
         return;
     // One tour at a time: the close of a tour pays the fee of the plan that stands on its last day, so a tour planned
     // over one that has not closed yet would be paid by both closes, and its friendlies played beside the first's.
-    if (m_stMarketingtour.m_iStartTag != 0 && m_stMarketingtour.m_iEndTag >= HeutigerTag()) return;
+    if (IstMarketingtourOffen()) return;
     const auto spiele = static_cast<std::int32_t>(
         std::clamp<std::int64_t>((std::int64_t{tour.m_iEndTag} - tour.m_iStartTag) / 2 - 1, 1, 5));
     // The friendlies are played from the third day on, every second day; the last of them is still a day.
@@ -823,7 +827,9 @@ void Teile::Saisonende() {
     m_u16Saisonstand = 0;
     m_vSpieltagseintraege.clear();
     m_iFanbetreuungSumme = 0;
-    m_stMarketingtour = {};
+    // A tour that runs over the season's end is closed and paid on its last day, its friendlies played: its plan
+    // stays until then, and only a tour that is over is cleared.
+    if (!IstMarketingtourOffen()) m_stMarketingtour = {};
     m_mapVerhandlungstage.clear();
     m_mapScoutauftraege.clear();
     m_viGeschuetzteSpieler.clear();

@@ -137,6 +137,8 @@ public:
     std::u16string GetText(std::int32_t schluessel) const override;
     const SScoutbericht* GetScoutbericht(std::int32_t scoutId) const override;
     const SMarketingtour* GetMarketingtour() const override { return &m_stMarketingtour; }
+    /// Whether a marketing tour is planned whose last day, on which it is closed and paid, has not gone by.
+    bool IstMarketingtourOffen() const;
     const std::map<std::int32_t, std::vector<std::int32_t>>& GetVertragshistorie() const override {
         return m_mapVertragshistorie;
     }

@@ -162,9 +162,10 @@ void CPackedData::RemoveSpielbericht(int id) {
     m_Berichte.Remove(id);
 }
 
-void CPackedData::RemoveSpiele(int wettbewerb, bool liga) {
+void CPackedData::RemoveSpiele(int wettbewerb, bool liga, std::span<const int> behalten) {
     Entferne([=](Bericht b) {
-        if (IstEinsVon(b.GetArt(), SpielTyp::Freundschaft, SpielTyp::Sonstiges)) return liga;
+        if (IstEinsVon(b.GetArt(), SpielTyp::Freundschaft, SpielTyp::Sonstiges))
+            return liga && std::ranges::find(behalten, b.GetId()) == behalten.end();
         return IstLigaspiel(b) == liga && b.GetWettbewerbId() == wettbewerb;
     });
 }

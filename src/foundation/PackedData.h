@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 class CDatum;
@@ -39,8 +40,9 @@ public:
     void IndexTeams(CSpielbericht* bericht, std::uint8_t seiten);
     /// Removes the record from the indexes and deletes it; the ID of one that is gone is still sent to the clients.
     void RemoveSpielbericht(int id);
-    /// For a league, its matches and all friendlies and other matches; else the cup's matches.
-    void RemoveSpiele(int wettbewerb, bool liga);
+    /// For a league, its matches and all friendlies and other matches, but for the records named in `behalten`;
+    /// else the cup's matches.
+    void RemoveSpiele(int wettbewerb, bool liga, std::span<const int> behalten = {});
     /// Deletes every record; the IDs go on.
     void Clear();
     /// For a new world: an empty store whose removed IDs are not waiting for the clients hands out the first ID

@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "cups/LigaRelegation.h"
 #include "events/SpieltagEreignisse.h"
 #include "events/VereinsEreignisse.h"
@@ -136,7 +137,14 @@ bool CLiga::StehtSaisonstartBevor() const {
 void CLiga::BeendeSaison() {
     m_bSaisonLaeuft = false;
     std::fill_n(m_astPlatzierung.begin(), std::min(GetAnzahlTeams(), MAX_PLATZIERUNGEN), SPlatzierungsSlot());
-    GetSpielberichte().RemoveSpiele(m_iId, true);
+    // A marketing tour that runs over the season's end counts the friendlies that it has won when it closes on its
+    // last day: their records stay until then.
+    std::vector<int> tourspiele;
+    for (const CVereinsbestandteileUser* teile : Verwaltung<CVereinsbestandteileUser>())
+        if (teile->IstMarketingtourOffen())
+            for (const std::int32_t id : teile->GetMarketingtour()->m_aiSpielIds)
+                if (id != -1) tourspiele.push_back(id);
+    GetSpielberichte().RemoveSpiele(m_iId, true, tourspiele);
     if (CLigaRelegation* relegation = GetRelegation()) {
         relegation->ResetSaison();
         // The play-off's table goes with it: nothing else names it.

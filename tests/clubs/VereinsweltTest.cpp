@@ -3,7 +3,9 @@
 #include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
+#include "economy/Vereinskapital.h"
 #include "events/SpieltagEreignisse.h"
+#include "foundation/PackedData.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -1352,6 +1354,53 @@ TEST_F(Vereinswelt, AMarketingTourPlaysNoFriendlyOnADayOfALeagueMatch) {
         EXPECT_TRUE(frei.contains(tag) && frei.at(tag)) << tag;
         EXPECT_EQ(anzahl, 1) << tag;
     }
+}
+
+// A marketing tour over the season's end is closed and paid on its last day: the season's end keeps its plan, and the
+// records of the friendlies that it played before, so that they count as its wins when it closes.
+TEST_F(Vereinswelt, AMarketingTourOverTheSeasonsEndIsPaidAndCountsTheFriendliesItPlayedBefore) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    welt.vorstandHaeltZuIhm = true;
+    CVerein* verein = welt.Verein();
+    SMarketingtour tour;
+    for (std::int32_t region = 0; region < 5 && tour.m_iRegion == -1; ++region)
+        for (const auto typ : GetLaenderDerRegion(region))
+            if (const CLand* l = CLand::GetLandByTyp(typ); l && !l->GetVereine().empty()) tour.m_iRegion = region;
+    ASSERT_NE(tour.m_iRegion, -1);
+
+    // Five friendlies, from three days before the season's end to five days after it.
+    const auto saisonende = static_cast<std::int32_t>(GetSaisonende().GetJulianisch());
+    welt.Bis(static_cast<std::uint32_t>(saisonende - 7));
+    ASSERT_EQ(static_cast<std::int32_t>(welt.Tag()), saisonende - 7);
+    tour.m_iStartTag = saisonende - 6;
+    tour.m_iEndTag = saisonende + 8;
+    welt.befehle->Sende(Adressat::VereinsbestandteileUser, verein->GetVereinsbestandteileUserId(),
+                        VereinsbestandteileBefehl::Marketingtour, tour);
+    const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    ASSERT_NE(teile, nullptr);
+    const SMarketingtour& plan = *teile->GetMarketingtour();
+    ASSERT_EQ(plan.m_iStartTag, tour.m_iStartTag);
+    const std::int32_t einnahmen = plan.m_iEinnahmen;
+
+    welt.Bis(static_cast<std::uint32_t>(saisonende + 1));
+    ASSERT_GT(static_cast<std::int32_t>(welt.Tag()), saisonende);
+    EXPECT_EQ(std::tuple(plan.m_iStartTag, plan.m_iEndTag, plan.m_iRegion, plan.m_iEinnahmen),
+              std::tuple(tour.m_iStartTag, tour.m_iEndTag, tour.m_iRegion, einnahmen));
+    std::vector<std::int32_t> vorher;
+    for (const std::int32_t id : plan.m_aiSpielIds)
+        if (id != -1) vorher.push_back(id);
+    ASSERT_FALSE(vorher.empty()) << "no friendly before the season's end";
+    for (const std::int32_t id : vorher) EXPECT_NE(GetSpielberichte().GetById(id), nullptr) << id;
+
+    // The close books the fee, and a bonus that it may add, as the tour's merchandise money.
+    const auto tourgeld = [&] {
+        return GetFinanzen(verein)->GetBuchbetrag(FinanzbuchTyp::FB_IST,
+                                                  GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL, -1);
+    };
+    const std::int64_t vorDemSchluss = tourgeld();
+    welt.Bis(static_cast<std::uint32_t>(tour.m_iEndTag + 1));
+    EXPECT_GE(tourgeld() - vorDemSchluss, einnahmen) << "the tour was not paid";
 }
 
 // The psychologist talks to and the physiotherapist treats the club's own players: one who has left since he was named
