@@ -319,7 +319,9 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         // private money pays the price. The club is for sale to him only while his list of clubs for sale holds it,
         // and for no less than the list asks: a buyer does not name his own price.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
-            CUser* const user = Finde<CUser>(d->m_iUserId);
+            // The buyer is named by his ID: the registry and the list of managers would each take a small number
+            // for a place of their own, and the one who paid would not be the one who came to own the club.
+            CUser* const user = PerId<CUser>(d->m_iUserId);
             const std::optional<std::uint32_t> verlangt = user ? Kaufpreis(*user, m_iId) : std::nullopt;
             // A club that is already its owner's own is not for sale: the buyer pays nothing and gets nothing. Nor
             // does a man who owns a club buy a second: the first would stay his in its record only, never to be

@@ -1314,6 +1314,43 @@ TEST_F(FeindlicheBefehle, AnOwnersLineUpListsHoldOnlyHisClubsPlayers) {
 
 // A club that a manager owns is his alone: another manager who buys it pays nothing and gets nothing, and one whose
 // record names it as his, as a savegame may, neither spends, renames nor gives up the owner's club through it.
+// The buyer of a club is named by his ID: his place among the staff, which the registry reads as a place, names no
+// buyer, and nobody pays for the club or comes to own it. Named by his ID, he buys it.
+TEST_F(FeindlicheBefehle, AClubsBuyerIsNamedByHisId) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const std::int32_t privat = user.GetPrivatvermoegen();
+    CVerein* kauf = nullptr;
+    for (CVerein* v : Verwaltung<CVerein>())
+        if (!kauf && v->GetLiga() && v->IstComputer() && !v->HatUser() && v->GetVereinsBesitzer() == -1) kauf = v;
+    ASSERT_NE(kauf, nullptr);
+    user.m_viVereinsangebote.push_back(kauf->GetId());
+    std::vector<SKaufangebot> angebote;
+    user.BerechneVereinsangebote(angebote);
+    const auto angebot = std::ranges::find(angebote, kauf->GetId(), &SKaufangebot::m_iVereinId);
+    ASSERT_NE(angebot, angebote.end());
+    const auto preis = static_cast<std::int32_t>(angebot->m_u32Preis);
+    user.SetPrivatvermoegen(preis);
+    const std::int32_t platz = Platz(Verwaltung<CAngestellte>(), static_cast<CAngestellte*>(&user));
+    ASSERT_EQ(Finde<CUser>(platz), &user) << "the registry no longer reads a small number as a place";
+    const auto kaufe = [&](std::int32_t kaeufer) {
+        SVereinskaufBefehl befehl{kaeufer, preis};
+        Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(),
+                                    static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &befehl, sizeof befehl);
+    };
+    kaufe(platz);
+    EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
+    EXPECT_FALSE(user.HatBesitzverein());
+    EXPECT_EQ(user.GetPrivatvermoegen(), preis);
+    kaufe(user.GetId());
+    EXPECT_EQ(kauf->GetVereinsBesitzer(), user.GetId());
+    EXPECT_EQ(user.GetBesitzvereinObjekt(), kauf);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 0);
+    Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(UserBefehl::VereinAufgeben),
+                                nullptr, 0);
+    user.SetPrivatvermoegen(privat);
+}
+
 TEST_F(FeindlicheBefehle, AClubThatAnotherManagerOwnsIsNeitherSoldToNorRunByHim) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& besitzer = *Welt().User();
