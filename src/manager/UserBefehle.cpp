@@ -728,9 +728,10 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
 
 std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
     const auto d0 = DatenWert(daten);
-    // He offers only his own club's players, and only those whom the game's listing check lets him list.
+    // He offers only his own club's players, named by their IDs, and only those whom the game's listing check lets
+    // him list.
     const auto transfer = [&](TransferArt::Typ art) -> std::int32_t {
-        CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
+        CSpieler* spieler = d0 ? PerId<CSpieler>(*d0) : nullptr;
         const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
         if (!kader || kader->GetVereinId() == -1 || kader->GetVereinId() != GetVereinId()) return 0;
         if (!spieler->IstListbar()) return 0;
@@ -747,7 +748,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     // manager, or a borrower whose loan holds no option, would take the player from his club without its word.
     case B::LeihvertragUebernehmen:
         if (m_bVertragZugesagt) return 2;
-        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
+        if (CSpieler* spieler = d0 ? PerId<CSpieler>(*d0) : nullptr;
             spieler && GetVereinId() != -1 && spieler->GetVereinId() == GetVereinId()) {
             const CSpielerVertrag* const leihe = spieler->GetLeihvertragObjekt();
             if (leihe && leihe->GetVereinOption() && leihe->GetVereinsId() == GetVereinId() &&

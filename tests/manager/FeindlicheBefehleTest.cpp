@@ -1059,8 +1059,12 @@ TEST_F(FeindlicheBefehle, AListingThatTheListRefusesIsReportedAndOwesNothing) {
         std::int32_t ergebnis;
         bool gelistet;
     };
+    // Named by his place among the players, which the registry reads as a place, he is named not at all.
+    const std::int32_t platz = Platz(Verwaltung<CSpieler>(), Finde<CSpieler>(eigene[1]));
+    ASSERT_EQ(Finde<CSpieler>(platz)->GetId(), eigene[1]) << "the registry no longer reads a small number as a place";
     for (const SFall& fall :
-         {SFall{"a player of his", eigene[1], 1, true}, SFall{"the same player again", eigene[1], 0, true},
+         {SFall{"a player of his by his place", platz, 0, false}, SFall{"a player of his", eigene[1], 1, true},
+          SFall{"the same player again", eigene[1], 0, true},
           SFall{"a player bound to his next club", nachfolger->GetId(), 0, false},
           SFall{"a player who ends his career", aufhoerer->GetId(), 0, false}}) {
         SCOPED_TRACE(fall.name);
