@@ -20,7 +20,7 @@ struct SSavegameEintrag {
 class SPIELKERN_API CSavegameHeader final {
 public:
     static constexpr std::uint32_t MAGIC = 0xFEEDBACC;
-    static constexpr std::uint32_t VERSION = 6000035;
+    static constexpr std::uint32_t VERSION = 6000036;
     static constexpr std::uint32_t AELTESTE_VERSION = 6000020;
     /// From this version on the header says, behind the version, that the file ends with a checksum; a file that says
     /// so and ends without one has been cut.

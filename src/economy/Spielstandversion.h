@@ -53,6 +53,11 @@ constexpr std::uint32_t VERSION_MIT_SAISONSTARTWERTEN = 6000034;
 /// nobody, and warned and explained anew.
 constexpr std::uint32_t VERSION_MIT_VORGELEGTEM = 6000035;
 
+/// Savegames since this one hold, with each team, the lift that its manager's words before a match or at half time
+/// gave it for the next kick-off or restart, which may come after a save. A loaded game played that match without it,
+/// while the team remembered the words as heard and took them no second time.
+constexpr std::uint32_t VERSION_MIT_MANNSCHAFTSSCHUB = 6000036;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -181,6 +181,12 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     // wishes that go by them.
     a.Pruefe(m_f32Teamklassenoffset >= kKleinsterKlassenoffset && m_f32Teamklassenoffset <= kGroessterKlassenoffset);
     if (voll && MitVersion(a, VERSION_MIT_STARTKAPITAL_UND_BEOBACHTERN)) Gehoertes(a);
+    // The lift counts at the team's next kick-off or restart, days after the words that gave it as a rule; the match
+    // adds it to the team's strength class, which it lifts by one at the most.
+    if (voll && MitVersion(a, VERSION_MIT_MANNSCHAFTSSCHUB)) {
+        a(m_u8Markierung);
+        a.Pruefe(m_u8Markierung <= 1);
+    }
 }
 
 // What the team has heard from its manager and the last captain change that it took as his measure: each is heard or

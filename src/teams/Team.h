@@ -826,7 +826,9 @@ private:
     std::uint8_t m_u8Kapitaenswechsel = 0;
     std::uint8_t m_u8Anzeigewert1 = 0;
     std::uint8_t m_u8Anzeigewert2 = 0;
-    std::uint8_t m_u8Markierung = 0; ///< Neither saved nor sent.
+    /// The lift (0 or 1) that the manager's words gave the team for its next kick-off or restart; in the full record,
+    /// not in the change record.
+    std::uint8_t m_u8Markierung = 0;
     std::int32_t m_iFormfoerderungSpieler = -1;
     std::int32_t m_iAufstellungsvorgabe = -1;
     std::int32_t m_iKapitaenId = -1;

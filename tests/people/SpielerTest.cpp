@@ -1199,8 +1199,9 @@ std::unique_ptr<CKader> TeamMitKlasse(std::uint8_t klasse, float offset) {
     team.Teamklasse();
     Bytes bytes = Gespeichert(team);
     // The record ends with the class, its offset and the tactic, and then what the team has heard: three moments of a
-    // match ID and no statements, and the day of no rewarded change of captain.
-    constexpr std::size_t kGehoert = 3 * (sizeof(std::int32_t) + sizeof(std::uint32_t)) + sizeof(std::int32_t);
+    // match ID and no statements, and the day of no rewarded change of captain; last the lift of its manager's words.
+    constexpr std::size_t kGehoert =
+        3 * (sizeof(std::int32_t) + sizeof(std::uint32_t)) + sizeof(std::int32_t) + sizeof(std::uint8_t);
     const std::size_t stelle = bytes.size() - kGehoert - Gespeichert(*team.GetTaktikObjekt()).size() - sizeof offset;
     bytes[stelle - 1] = klasse;
     std::memcpy(bytes.data() + stelle, &offset, sizeof offset);

@@ -1,5 +1,6 @@
 #include "contracts/SpielerVertrag.h"
 #include "cups/Pokal.h"
+#include "economy/Spielstandversion.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbevertrag.h"
@@ -374,6 +375,37 @@ TEST_F(TeamRegeln, ASavedOrSentClassOffsetBeyondWhatMoneyAndSuccessGiveIsRefused
         empfangen.Unpack(&paketstrom);
         EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent offset " << offset;
     }
+}
+
+// The lift that a manager's words before a match or at half time give his team counts at its next kick-off or restart,
+// days later as a rule: a savegame keeps it, as the last byte of the team's record. The match adds it to a strength
+// class, so a record with more than 1 is damaged; one of the version before holds no lift, and the team has none.
+TEST_F(TeamRegeln, ASavegameKeepsTheLiftThatTheManagersWordsGaveTheTeam) {
+    CTeam* team = NeuesTeam();
+    for (const auto& [marke, gueltig] : {std::pair{0, true}, {1, true}, {2, false}, {255, false}}) {
+        team->SetMarkierung(marke == 0 ? 0 : 1);
+        Bytes datei = Gespeichert(*team);
+        ASSERT_FALSE(datei.empty());
+        datei.back() = static_cast<std::uint8_t>(marke);
+        CLesestrom strom(datei);
+        const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+        EXPECT_EQ(geladen != nullptr, gueltig) << marke;
+        if (geladen) {
+            EXPECT_EQ(static_cast<const CTeam&>(*geladen).GetMarkierung(), marke);
+        }
+    }
+
+    team->SetMarkierung(1);
+    Bytes alt = Gespeichert(*team);
+    alt.pop_back();
+    std::uint32_t& version = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t aktuell = version;
+    version = VERSION_MIT_MANNSCHAFTSSCHUB - 1;
+    CDateistrom strom(alt);
+    const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+    version = aktuell;
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(static_cast<const CTeam&>(*geladen).GetMarkierung(), 0);
 }
 
 // A team's renown belongs to the team whose record holds it: a savegame or a peer's record whose renown names another
