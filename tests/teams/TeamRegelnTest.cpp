@@ -2193,3 +2193,96 @@ TEST_F(TeamRegeln, AManMarkerIsOneOfTheClubsOwnOnOneManAndTheOpponentsMarkingsSt
     Verwaltung<CSpieler>().Clear();
     welt.Abbauen();
 }
+
+// In the weeks of the youth timetable a team that no human runs as his first team takes young players until each of
+// its parts had the minimum of its financial class, each under a main contract with it; a human manager's first
+// team finds its own players.
+TEST_F(TeamRegeln, TheYouthTimetableFillsEveryPartToItsMinimumExceptForAHumansFirstTeam) {
+    constexpr int kNachwuchswoche = 36; // outside the weeks of listings, options and terminations
+    std::array<SKaderzusammensetzung, 7> vorher{};
+    for (std::size_t k = 0; k < vorher.size(); ++k)
+        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    SKaderzusammensetzung r;
+    r.m_aTeile[0] = {2, 3, {0, 0, 0}};
+    r.m_aTeile[1] = {3, 8, {0, 0, 0}};
+    r.m_aTeile[2] = {1, 8, {0, 0, 0}};
+    r.m_aTeile[3] = {2, 5, {0, 0, 0}};
+    r.m_u8GesamtMin = 20;
+    r.m_u8GesamtMax = 24;
+    std::array<SKaderzusammensetzung, 7> regeln;
+    regeln.fill(r);
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
+    ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+
+    for (const TeamTyp typ : {TeamTyp::Computer, TeamTyp::UserProfis}) {
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = 1;
+        CLiga* liga = CLiga::Create();
+        liga->InitAusDatenbank(datensatz);
+        CTeam* team = NeuesTeam();
+        liga->AddTeam(team);
+        team->SetTeamTyp(typ);
+        const CSpieler* torwart = Spieler(team, MannschaftsteilTyp::Torwart, {});
+
+        team->Wochenroutine(kNachwuchswoche);
+        // One goalkeeper, three defenders, a midfielder and two forwards are missing. A new player's skills may make
+        // him a player of another part, so the squad is counted as a whole.
+        const std::vector<CSpieler*> spieler = team->Spieler();
+        EXPECT_EQ(std::ssize(spieler), typ == TeamTyp::Computer ? 8 : 1) << Zahl(typ);
+        for (const CSpieler* neu : spieler) {
+            if (neu == torwart) continue;
+            const CSpielerVertrag* vertrag = neu->GetHauptvertragObjekt();
+            ASSERT_NE(vertrag, nullptr);
+            EXPECT_EQ(vertrag->GetTeamId(), team->GetId());
+        }
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CLiga>().Clear();
+    }
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
+    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
+}
+
+// A title goes to the team's trainer in his list of successes (group 2 for a league, 3 for a cup, the kind above) and
+// to its club's flags; to the human manager only when his first team won it.
+TEST_F(TeamRegeln, ATitleReachesTheTrainerAndTheClubAndOnlyAFirstTeamsOneTheManager) {
+    struct SFall {
+        KaderTyp kader;
+        SaisonerfolgTyp art;
+        std::uint32_t kennung;
+        std::optional<VereinsBit> bit;
+        int titelDesManagers;
+    };
+    const std::vector<SFall> faelle{
+        {KaderTyp::Amateure, SaisonerfolgTyp::NationalerPokal, 3 | 2 << 3, VereinsBit::NationalerPokal, 0},
+        {KaderTyp::Profis, SaisonerfolgTyp::InternationalerPokal, 3 | 1 << 3, VereinsBit::InternationalerTitel, 1},
+        {KaderTyp::Profis, SaisonerfolgTyp::NationalerPokal, 3 | 2 << 3, VereinsBit::NationalerPokal, 1},
+        {KaderTyp::Profis, SaisonerfolgTyp::Meisterschaft, 2 | 3 << 3, std::nullopt, 1},
+    };
+    for (const SFall& fall : faelle) {
+        SManagerverein welt;
+        welt.Erzeuge(CDatum(2008, 5, 20));
+        auto* team = static_cast<CTeam*>(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(fall.kader)));
+        team->SetVereinId(welt.verein->GetId());
+        auto* trainer = static_cast<CTrainer*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CTrainer>()));
+        team->SetTrainerId(trainer->GetId());
+        ASSERT_EQ(team->GetTrainerObjekt(), trainer);
+
+        constexpr int kWettbewerb = 77;
+        team->VerarbeiteSaisonerfolg(fall.art, kWettbewerb);
+        const std::vector<STrainerTitel>& titel = GetLogik()->GetTrainerTitel(trainer->GetId());
+        ASSERT_EQ(titel.size(), 1u) << Zahl(fall.kader);
+        EXPECT_EQ(titel[0].kennung, fall.kennung);
+        EXPECT_EQ(titel[0].wettbewerbId, kWettbewerb);
+        EXPECT_EQ(titel[0].teamId, team->GetId());
+        EXPECT_EQ(titel[0].jahr, 2008);
+        for (const VereinsBit bit : {VereinsBit::NationalerPokal, VereinsBit::InternationalerTitel})
+            EXPECT_EQ(welt.verein->HatBit(bit), fall.bit == bit) << Zahl(fall.art);
+        EXPECT_EQ(welt.user->m_u8TitelDieserSaison, fall.titelDesManagers) << Zahl(fall.kader);
+        GetLogik()->AendereTrainerTitel(trainer->GetId()).clear();
+        Verwaltung<CKader>().Clear();
+        welt.Abbauen();
+    }
+}
