@@ -2286,3 +2286,38 @@ TEST_F(TeamRegeln, ATitleReachesTheTrainerAndTheClubAndOnlyAFirstTeamsOneTheMana
         welt.Abbauen();
     }
 }
+
+// The squad size drawn last season comes into force, and the next is min + (next number mod (max - min + 1)) of the
+// financial class's whole-squad bounds; bounds the wrong way round give the minimum without a draw.
+TEST_F(TeamRegeln, TheNextSquadSizeIsDrawnWithinItsBoundsAndNotDrawnAtAllWhenTheyCross) {
+    std::array<SKaderzusammensetzung, 7> vorher{};
+    for (std::size_t k = 0; k < vorher.size(); ++k)
+        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    struct SFall {
+        std::uint8_t min, max;
+    };
+    for (const SFall fall : {SFall{20, 25}, SFall{25, 20}, SFall{22, 22}}) {
+        SKaderzusammensetzung r;
+        r.m_u8GesamtMin = fall.min;
+        r.m_u8GesamtMax = fall.max;
+        std::array<SKaderzusammensetzung, 7> regeln;
+        regeln.fill(r);
+        ASSERT_TRUE(
+            NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
+        ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+
+        CTeam* team = NeuesTeam();
+        const int bisher = team->GetKadergroesseSoll(false);
+        CRandom nachgezogen = *GetRandom();
+        const int erwartet = fall.min > fall.max
+                                 ? fall.min
+                                 : fall.min + static_cast<int>(nachgezogen.Rand() % (fall.max - fall.min + 1u));
+        team->WuerfleKadergroesse();
+        EXPECT_EQ(team->GetKadergroesseSoll(true), bisher);
+        EXPECT_EQ(team->GetKadergroesseSoll(false), erwartet) << int{fall.min} << ".." << int{fall.max};
+        EXPECT_TRUE(GetRandom()->GetPosition() == nachgezogen.GetPosition()) << int{fall.min} << ".." << int{fall.max};
+    }
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
+    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
+}
