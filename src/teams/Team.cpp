@@ -137,6 +137,9 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     // manager's targets and the team's spirit read them on that scale.
     a.Pruefe(m_u8Stimmung >= 1 && m_u8Stimmung <= kHoechsteStimmung);
     a.Pruefe(m_u8Disziplin >= 1 && m_u8Disziplin <= kHoechsteStimmung);
+    // A team is run by the computer or is one of a manager's two: a team of another type was run by neither, its
+    // squad never filled up nor its surplus offered, and no manager heard of it.
+    a.Pruefe(m_u8TeamTyp <= TeamTyp::UserProfis);
 
     a(m_vstTermine, m_viNeuzugaenge, m_viTransferkandidaten, m_viAbgabekandidaten);
     a(m_viProbetrainingSpieler, m_vstProbetrainingEintraege, m_viProbetrainingBeendet, m_viEingeladeneSpieler);

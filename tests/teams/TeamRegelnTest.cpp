@@ -279,6 +279,32 @@ TEST_F(TeamRegeln, ASavedMoodOrDisciplineOutsideOneToTwelveIsRefused) {
     }
 }
 
+// A team is run by the computer (0), or is a manager's second team (1) or first team (2): a savegame with another type
+// is damaged.
+TEST_F(TeamRegeln, ASavedTeamTypeOtherThanTheThreeIsRefused) {
+    CTeam* team = NeuesTeam();
+    team->SetTeamTyp(TeamTyp::UserAmateure);
+    const Bytes vorher = Gespeichert(*team);
+    team->SetTeamTyp(TeamTyp::UserProfis);
+    const Bytes gespeichert = Gespeichert(*team);
+    // Only the type's byte tells the two records apart.
+    std::vector<std::size_t> stellen;
+    for (std::size_t i = 0; i < std::min(vorher.size(), gespeichert.size()); ++i)
+        if (vorher[i] != gespeichert[i]) stellen.push_back(i);
+    ASSERT_EQ(stellen.size(), 1u);
+    for (const int typ : {0, 1, 2, 3, 255}) {
+        const bool gueltig = typ <= 2;
+        Bytes datei = gespeichert;
+        datei[stellen[0]] = static_cast<std::uint8_t>(typ);
+        CLesestrom strom(datei);
+        const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+        EXPECT_EQ(geladen != nullptr, gueltig) << "saved type " << typ;
+        if (geladen) {
+            EXPECT_EQ(static_cast<const CTeam&>(*geladen).GetTeamTyp(), static_cast<TeamTyp>(typ));
+        }
+    }
+}
+
 // The class picks a row of the strength bands, of which there are twelve: a savegame or a peer's record that gives
 // a team a class beyond them is damaged, where every reading of a squad role took a row past the table's end. No class
 // (0) is worked out again at the next reading.
