@@ -488,6 +488,9 @@ void CLogik::Felder(Archiv& a) {
     a(m_Datum, m_iAutosaveNummer, m_bSpieltagsmenueGeprueft, m_u8Zaehler1, m_Datum3, m_aiSpezialisten, m_Uhrdatum,
       naechstePerson);
     if constexpr (Archiv::LIEST) {
+        // The game date is the day of its day number, as every event sets it: a year, month or weekday beside it that
+        // named another day would put the season and the calendar's slots on that day until an event moved the date.
+        NachTagesnummer(m_Datum);
         // The next person takes this ID, and the game must have room to count on from it.
         a.Pruefe(CRegisterKern::LaesstRaum(naechstePerson));
         CPerson::SetPersonenzaehler(naechstePerson);

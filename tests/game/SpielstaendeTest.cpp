@@ -2479,6 +2479,51 @@ TEST(Spielstaende, AClockThatASavegameSetBackBeforeItsDayGoesOnFromTheGamesDay) 
     EXPECT_EQ(frontend.m_pLogik->GetDatum()->GetJulianisch(), heute.GetJulianisch() + 1);
 }
 
+// The game date is the day of its day number, as every event sets it: a savegame whose game date names another year,
+// month or weekday beside that number loads with the day that the number gives, at its hour.
+TEST(Spielstaende, AGameDateWhoseFieldsNameAnotherDayLoadsAsTheDayOfItsDayNumber) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(1);
+    const CDatum heute = *frontend.m_pLogik->GetDatum();
+    const CDatum drittes = *frontend.m_pLogik->GetDatum3();
+    ASSERT_EQ(frontend.Speichere(u"save\\datum.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/datum.sav");
+
+    // The facade's record holds the game date, the autosave number, two bytes, then the third date.
+    const std::string datum(reinterpret_cast<const char*>(&heute), sizeof heute);
+    const std::string dritte(reinterpret_cast<const char*>(&drittes), sizeof drittes);
+    std::vector<std::size_t> stellen;
+    for (std::size_t bei = heil.find(datum); bei != std::string::npos; bei = heil.find(datum, bei + 1))
+        if (heil.compare(bei + sizeof heute + 4 + 2, sizeof drittes, dritte) == 0) stellen.push_back(bei);
+    ASSERT_EQ(stellen.size(), 1u);
+
+    const struct {
+        const char* fall;
+        std::size_t versatz; ///< Within the 12 bytes: 4 the year, 8 the month, 10 the weekday.
+        std::int32_t wert;
+        std::size_t breite;
+    } faelle[] = {
+        {"a year later", 4, heute.GetJahr() + 1, 4},
+        {"another month", 8, heute.GetMonat() % 12 + 1, 1},
+        {"another weekday", 10, heute.GetWochentag() % 7 + 1, 1},
+    };
+    for (const auto& [fall, versatz, wert, breite] : faelle) {
+        std::string datei = heil;
+        std::memcpy(datei.data() + stellen.front() + versatz, &wert, breite);
+        Schreibe("save/kaputt.sav", Versiegelt(datei));
+        ASSERT_EQ(frontend.Lade(u"save\\kaputt.sav"), kErfolg) << fall;
+        const CDatum& geladen = *frontend.m_pLogik->GetDatum();
+        EXPECT_EQ(geladen.GetJulianisch(), heute.GetJulianisch()) << fall;
+        EXPECT_EQ(geladen.GetJahr(), heute.GetJahr()) << fall;
+        EXPECT_EQ(geladen.GetMonat(), heute.GetMonat()) << fall;
+        EXPECT_EQ(geladen.GetTag(), heute.GetTag()) << fall;
+        EXPECT_EQ(geladen.GetWochentag(), heute.GetWochentag()) << fall;
+        EXPECT_EQ(geladen.GetOrdnung(), heute.GetOrdnung()) << fall;
+    }
+}
+
 // The international qualification names, in each country's entries, the club teams that the European cups enter, each
 // by its ID: a savegame whose entry names a national squad or a team found only by its place among the
 // squads is damaged. Another country's club may take a cup place, and loads.
