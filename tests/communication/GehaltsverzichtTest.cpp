@@ -6,13 +6,17 @@
 #include "support/Testwelt.h"
 
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "foundation/PackedData.h"
+#include "manager/User.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Praesident.h"
+#include "people/Spieler.h"
+#include "spielkern/IEMail.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -22,6 +26,7 @@
 #include <memory>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -132,6 +137,110 @@ TEST_F(Gehaltsverzicht, TheCupThePresidentLooksAtFollowsTheClubsFinanceLevelOfTh
     EXPECT_EQ(praesidentenstand::Lies(user->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht), 2)
         << "the proposal stands until he answers it";
     EXPECT_EQ(vorschlaege(4), 0) << "a club of level 5 has no international cup to answer for";
+}
+
+// The squad answers the waiver he agreed to on the president's next round: three greedy, ball-hogging or
+// scandal-prone players refuse it and are named; otherwise a glum squad refuses, and a squad in good spirits gives up
+// 15 % of its base pay and its point and appearance premiums.
+TEST_F(Gehaltsverzicht, TheSquadAnswersTheAgreedWaiverOnTheNextRound) {
+    CTestwelt& welt = *g_pWelt;
+    CVerein* verein = Konkret(welt.BesterVerein(0, CTestwelt::Wahl::Prognose));
+    ASSERT_TRUE(verein);
+    ASSERT_NE(welt.NeuerManager(*verein, u"Verzicht", u"Test", true), -1);
+    CUser* user = static_cast<CUser*>(welt.Logik().GetUser(verein->GetUserId()));
+    CTeam* team = Konkret(verein->GetProfis());
+    ASSERT_TRUE(user && team);
+    ASSERT_TRUE(welt.SpieleBis([&] { return user->m_PraesiAktivitaeten.Aktualisiere(); }, 120));
+
+    const auto verweigerer = [&] {
+        std::vector<int> ids;
+        for (const CSpieler* s : team->Spieler())
+            if (s->HatEigenschaft(Eigenschaft::Gierig) || s->HatEigenschaft(Eigenschaft::Ballverliebt) ||
+                s->HatEigenschaft(Eigenschaft::Skandalnudel))
+                ids.push_back(s->GetId());
+        return ids;
+    };
+    ASSERT_LT(verweigerer().size(), 3u) << "the squad as the world made it";
+    CSpielerVertrag* zehntausend = nullptr;
+    for (CSpieler* s : team->Spieler())
+        if ((zehntausend = s->GetAktuellerVertrag())) break;
+    ASSERT_TRUE(zehntausend);
+    zehntausend->SetGrundgehalt(10001);
+
+    struct SBezuege {
+        std::uint32_t grund, punkt, auflauf;
+    };
+    const auto bezuege = [&] {
+        std::vector<SBezuege> alle;
+        for (CSpieler* s : team->Spieler())
+            if (const CSpielerVertrag* v = s->GetAktuellerVertrag())
+                alle.push_back({v->GetGrundgehalt(), v->GetPunktPraemie(), v->GetAuflaufPraemie()});
+        return alle;
+    };
+    const auto letzteMail = [&](const char* key) -> const IEMail* {
+        for (int i = user->GetAnzahlEMails() - 1; i >= 0; --i)
+            if (const IEMail* mail = user->GetEMail(i); mail && mail->GetKey() == key) return mail;
+        return nullptr;
+    };
+    const auto gekuerzt = [](std::uint32_t wert) {
+        return static_cast<std::uint32_t>(static_cast<double>(wert) * static_cast<double>(0.85f));
+    };
+
+    struct SFall {
+        const char* was;
+        int stimmung;
+        int zusaetzlicheVerweigerer;
+        const char* mail;
+        bool gekuerzt;
+    };
+    const SFall faelle[] = {
+        {"a glum squad", 5, 0, "EMAIL_GEHALTSVERZICHT_2", false},
+        {"a squad in good spirits", 6, 0, "EMAIL_GEHALTSVERZICHT_3", true},
+        {"three who will not give up a penny", 12, 3, "EMAIL_GEHALTSVERZICHT_1", false},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        for (CSpieler* s : team->Spieler()) {
+            if (static_cast<int>(verweigerer().size()) >= fall.zusaetzlicheVerweigerer) break;
+            s->SetEigenschaft(Eigenschaft::Gierig);
+        }
+        team->SetStimmung(fall.stimmung);
+        ASSERT_EQ(team->GetStimmung(), fall.stimmung);
+        praesidentenstand::Setze(user->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht, 1);
+        const int zehntausendVorher = static_cast<int>(zehntausend->GetGrundgehalt());
+        const std::vector<SBezuege> vorher = bezuege();
+        const int mailsVorher = user->GetAnzahlEMails();
+
+        user->m_PraesiAktivitaeten.TaeglicheEMails();
+
+        EXPECT_EQ(praesidentenstand::Lies(user->m_PraesiAktivitaeten, praesidentenstand::kGehaltsverzicht), 0);
+        ASSERT_GT(user->GetAnzahlEMails(), mailsVorher);
+        const IEMail* mail = letzteMail(fall.mail);
+        ASSERT_TRUE(mail);
+        const std::vector<SEMailParameter>& p = mail->GetParameterListe();
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.front().m_eTyp, EMailParameterTyp::Nachname) << "his name first";
+        if (fall.zusaetzlicheVerweigerer > 0) {
+            const std::vector<int> ids = verweigerer();
+            ASSERT_GE(ids.size(), 3u);
+            ASSERT_GE(p.size(), 4u);
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(p[1 + i], (SEMailParameter{EMailParameterTyp::Spieler, ids[i]}));
+        }
+        const std::vector<SBezuege> danach = bezuege();
+        ASSERT_EQ(danach.size(), vorher.size());
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            const SBezuege& v = vorher[i];
+            const SBezuege soll =
+                fall.gekuerzt ? SBezuege{gekuerzt(v.grund), gekuerzt(v.punkt), gekuerzt(v.auflauf)} : v;
+            EXPECT_EQ(danach[i].grund, soll.grund) << i;
+            EXPECT_EQ(danach[i].punkt, soll.punkt) << i;
+            EXPECT_EQ(danach[i].auflauf, soll.auflauf) << i;
+        }
+        EXPECT_EQ(zehntausendVorher, 10001);
+        EXPECT_EQ(zehntausend->GetGrundgehalt(), fall.gekuerzt ? 8500u : 10001u);
+        zehntausend->SetGrundgehalt(10001);
+    }
 }
 
 // An answer counts only while its question stands: not before it is asked, not a second time, not from another
