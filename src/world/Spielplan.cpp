@@ -405,6 +405,11 @@ template <class Archiv>
 void CSpielplan::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Spielplan);
     a(m_Termine, m_iLigaId, m_iId, m_iStartGruppeA, m_iStartGruppeB, m_iSpieltageHauptrunde, m_mapSpieltage);
+    // A stage begins on one of the season's matchdays, which a league counts in a byte, or there is none. One before
+    // the first would have begun at the season's start, before its teams were drawn from the main table, and one far
+    // beyond the last would run past what an int holds where the play-off final is set two matchdays after it.
+    const auto istBeginn = [](int spieltag) { return spieltag >= -1 && spieltag <= UINT8_MAX; };
+    a.Pruefe(istBeginn(m_iStartGruppeA) && istBeginn(m_iStartGruppeB) && istBeginn(m_iSpieltageHauptrunde));
 }
 
 void CSpielplan::Save(CSpielstand* spielstand) {

@@ -204,4 +204,37 @@ TEST(Spielplan, ALoadRefusesARoundOfAKindThatNoTableHas) {
     }
 }
 
+// A stage begins on a matchday of the season, which a league counts in a byte, or not at all. A stored beginning before
+// the first matchday would have the groups and the play-off begun at the season's start, and one beyond every
+// matchday would run past an int where the final is set after it: no game writes either.
+TEST(Spielplan, ALoadRefusesAStageThatBeginsOnNoMatchdayOfASeason) {
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::PlayOff, true, 10, 4, 0);
+    const Bytes satz = Gespeichert(plan);
+    // Group A from matchday 10, no group B, no end of the regular season.
+    constexpr std::array<std::uint8_t, 12> BEGINN{10, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    const auto beginn = std::ranges::search(satz, BEGINN).begin();
+    ASSERT_NE(beginn, satz.end());
+    const auto stelle = static_cast<std::size_t>(beginn - satz.begin());
+    struct SFall {
+        int feld;
+        std::int32_t wert;
+        bool ok;
+    };
+    for (const SFall& fall : {SFall{0, 10, true}, SFall{0, 0, true}, SFall{0, 255, true}, SFall{1, -1, true},
+                              SFall{2, 33, true}, SFall{0, -2, false}, SFall{0, 256, false}, SFall{0, INT32_MAX, false},
+                              SFall{1, INT32_MIN, false}, SFall{2, -5, false}, SFall{2, 1000, false}}) {
+        SCOPED_TRACE(testing::Message() << "field " << fall.feld << " = " << fall.wert);
+        Bytes bytes = satz;
+        std::memcpy(bytes.data() + stelle + 4 * static_cast<std::size_t>(fall.feld), &fall.wert, sizeof fall.wert);
+        CSpielplan geladen;
+        CLesestrom strom(bytes);
+        geladen.Load(&strom);
+        ASSERT_EQ(strom.Ok(), fall.ok);
+        if (!fall.ok) continue;
+        const int felder[] = {geladen.GetStartGruppeA(), geladen.GetStartGruppeB(), geladen.GetSpieltageHauptrunde()};
+        EXPECT_EQ(felder[fall.feld], fall.wert);
+    }
+}
+
 } // namespace
