@@ -1673,3 +1673,121 @@ TEST_F(VereinTest, HiringForAHeldPostLetsItsHolderGoAsADismissalDoes) {
     mensch->m_iTrainerId = -1;
     Verwaltung<CLand>().Clear();
 }
+
+// A fee paid off in instalments is paid once a season: the buyer books the instalment as transfer spending and the
+// seller as transfer income, the seller's manager hears how many instalments were still open before this one and the
+// buyer's how many are left after it, the last one in its own words, and the record leaves the list with its last
+// payment. Each writes through his club's managing director, or its president where it has none.
+TEST_F(VereinTest, AnInstalmentIsPaidEachSeasonStartAndTheRecordGoesWithTheLastOne) {
+    using enum EMailParameterTyp;
+    using P = SEMailParameter;
+    struct Seite {
+        CVerein* verein;
+        CUser* user;
+        const CAngestellte* zustaendiger;
+    };
+    const auto richteEin = [](CVerein* club, AufgabenTyp amt, const char16_t* vorname, const char16_t* nachname) {
+        auto teile = std::make_unique<CVereinsbestandteileUser>();
+        teile->SetVereinId(club->GetId());
+        club->SetVereinsbestandteileUserId(Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile))->GetId());
+        CUser* const user = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+        AddUserId(user->GetId());
+        user->SetVereinId(club->GetId());
+        club->SetUser(user->GetId());
+        club->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        CAngestellte* const amtstraeger = ErzeugeAngestellten(amt, nullptr, 6);
+        amtstraeger->SetVorname(vorname);
+        amtstraeger->SetNachname(nachname);
+        club->AddAngestellten(amtstraeger);
+        return Seite{club, user, amtstraeger};
+    };
+    const Seite kaeufer = richteEin(verein, AufgabenTyp::Geschaeftsfuehrer, u"Kai", u"Kaufmann");
+    const Seite verkaeufer = richteEin(Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>()),
+                                       AufgabenTyp::Praesident, u"Vera", u"Verkauf");
+    constexpr std::int32_t kSpieler = 4711, kRate = 125'000, kAndererSpieler = 4712, kAndereRate = 7'000;
+    verein->AddRatenzahlung({kSpieler, verkaeufer.verein->GetId(), kRate, 3});
+    verein->AddRatenzahlung({kAndererSpieler, verkaeufer.verein->GetId(), kAndereRate, 2});
+
+    // The instalment mails that came since the last look, the one about the given player among them.
+    const auto neueMails = [](const CUser* user, std::size_t& gelesen) {
+        std::vector<const CEMail*> mails;
+        for (; gelesen < static_cast<std::size_t>(user->GetAnzahlEMails()); ++gelesen) {
+            const auto* const mail = static_cast<const CEMail*>(user->GetEMail(static_cast<int>(gelesen)));
+            if (mail->GetKey().starts_with("EMAIL_RATENZAHLUNG")) mails.push_back(mail);
+        }
+        return mails;
+    };
+    const auto ueber = [](const std::vector<const CEMail*>& mails, std::int32_t spieler) -> const CEMail* {
+        for (const CEMail* mail : mails) {
+            if (std::ranges::find(mail->GetParameterListe(), P{Spieler, spieler}) != mail->GetParameterListe().end())
+                return mail;
+        }
+        return nullptr;
+    };
+    std::size_t anVerkaeufer = 0, anKaeufer = 0;
+    neueMails(verkaeufer.user, anVerkaeufer);
+    neueMails(kaeufer.user, anKaeufer);
+    const CAngestellte* const k = kaeufer.zustaendiger;
+    const CAngestellte* const v = verkaeufer.zustaendiger;
+    struct Saison {
+        std::int32_t offenVorher;
+        const char* anVerkaeufer;
+        const char* anKaeufer;
+    };
+    for (const Saison& saison :
+         {Saison{3, "EMAIL_RATENZAHLUNG_AN_USER", "EMAIL_RATENZAHLUNG_VON_USER_NICHT_IM_KADER"},
+          Saison{2, "EMAIL_RATENZAHLUNG_AN_USER", "EMAIL_RATENZAHLUNG_VON_USER_NICHT_IM_KADER"},
+          Saison{1, "EMAIL_RATENZAHLUNG_AN_USER_LETZTE", "EMAIL_RATENZAHLUNG_VON_USER_LETZTE_NICHT_IM_KADER"}}) {
+        SCOPED_TRACE(testing::Message() << saison.offenVorher << " open");
+        const std::int64_t kaeuferVorher = GetFinanzen(verein)->GetKapital();
+        const std::int64_t verkaeuferVorher = GetFinanzen(verkaeufer.verein)->GetKapital();
+        // The second record, two instalments long, is paid in the first two seasons.
+        const bool zweiteLaeuft = saison.offenVorher >= 2;
+        verein->Saisonstart();
+
+        const std::int64_t gezahlt = kRate + (zweiteLaeuft ? kAndereRate : 0);
+        EXPECT_EQ(GetFinanzen(verein)->GetKapital(), kaeuferVorher - gezahlt);
+        EXPECT_EQ(GetFinanzen(verkaeufer.verein)->GetKapital(), verkaeuferVorher + gezahlt);
+
+        const auto anV = neueMails(verkaeufer.user, anVerkaeufer);
+        const auto anK = neueMails(kaeufer.user, anKaeufer);
+        EXPECT_EQ(anV.size(), zweiteLaeuft ? 2u : 1u);
+        EXPECT_EQ(anK.size(), zweiteLaeuft ? 2u : 1u);
+        const CEMail* const an = ueber(anV, kSpieler);
+        ASSERT_NE(an, nullptr);
+        EXPECT_EQ(an->GetKey(), saison.anVerkaeufer);
+        EXPECT_EQ(an->GetAbsenderId(), v->GetId());
+        EXPECT_TRUE(an->GetMerker());
+        std::vector<P> erwartet = {{Vorname, k->GetVornameKey()},
+                                   {Nachname, k->GetNachnameKey()},
+                                   {Verein, verein->GetId()},
+                                   {Betrag, kRate},
+                                   {Spieler, kSpieler}};
+        if (saison.offenVorher > 1) erwartet.push_back({Zahl, saison.offenVorher});
+        erwartet.insert(erwartet.end(), {{Vorname, v->GetVornameKey()}, {Nachname, v->GetNachnameKey()}});
+        EXPECT_EQ(an->GetParameterListe(), erwartet);
+
+        const CEMail* const von = ueber(anK, kSpieler);
+        ASSERT_NE(von, nullptr);
+        EXPECT_EQ(von->GetKey(), saison.anKaeufer);
+        EXPECT_EQ(von->GetAbsenderId(), k->GetId());
+        EXPECT_TRUE(von->GetMerker());
+        erwartet = {{Betrag, kRate}, {Spieler, kSpieler}};
+        if (saison.offenVorher > 1) erwartet.push_back({Zahl, saison.offenVorher - 1});
+        erwartet.insert(erwartet.end(), {{Vorname, k->GetVornameKey()}, {Nachname, k->GetNachnameKey()}});
+        EXPECT_EQ(von->GetParameterListe(), erwartet);
+        if (saison.offenVorher == 2) {
+            EXPECT_EQ(ueber(anV, kAndererSpieler)->GetKey(), "EMAIL_RATENZAHLUNG_AN_USER_LETZTE");
+            EXPECT_EQ(ueber(anK, kAndererSpieler)->GetKey(), "EMAIL_RATENZAHLUNG_VON_USER_LETZTE_NICHT_IM_KADER");
+        }
+
+        const std::size_t bleiben = saison.offenVorher == 3 ? 2 : saison.offenVorher == 2 ? 1 : 0;
+        ASSERT_EQ(verein->GetRatenzahlungen().size(), bleiben);
+        if (bleiben > 0) {
+            EXPECT_EQ(verein->GetRatenzahlungen()[0].m_iSpielerId, kSpieler);
+            EXPECT_EQ(verein->GetRatenzahlungen()[0].m_u8OffeneRaten, saison.offenVorher - 1);
+        }
+    }
+    EntferneUserId(kaeufer.user->GetId());
+    EntferneUserId(verkaeufer.user->GetId());
+}
