@@ -1791,3 +1791,51 @@ TEST_F(VereinTest, AnInstalmentIsPaidEachSeasonStartAndTheRecordGoesWithTheLastO
     EntferneUserId(kaeufer.user->GetId());
     EntferneUserId(verkaeufer.user->GetId());
 }
+
+// A computer club whose first team changes league gives the team its new season goal, forgets its placements of the
+// last five seasons and moves its manager's competence one step with the team, within 1 to 12; the coach of a
+// promoted team has the promotion, to the team's new league, among his career records.
+TEST_F(VereinTest, AComputerClubsFirstTeamMovingLeagueSetsItsGoalPlacementsManagerAndCoach) {
+    using enum AufgabenTyp;
+    struct Fall {
+        bool aufstieg;
+        std::int32_t kompetenz;
+        std::int32_t danach;
+    };
+    for (const Fall& fall : {Fall{true, 6, 7}, Fall{true, 12, 12}, Fall{false, 6, 5}, Fall{false, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << (fall.aufstieg ? "promoted" : "relegated") << " at " << fall.kompetenz);
+        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetLandId(land->GetId());
+        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = 2;
+        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(datensatz);
+        liga->AddTeam(profis);
+        CAngestellte* const manager = ErzeugeAngestellten(Manager, land, 6);
+        club->AddAngestellten(manager);
+        manager->SetKompetenz(fall.kompetenz);
+        CAngestellte* const trainer = ErzeugeAngestellten(Trainer, land, 6);
+        club->AddAngestellten(trainer);
+        profis->SetTrainer(trainer);
+        ASSERT_TRUE(club->IstComputer());
+        const std::size_t titel = GetLogik()->GetTrainerTitel(trainer->GetId()).size();
+
+        club->AmateurAufAbstieg(profis, fall.aufstieg);
+
+        // Staying up after a promotion, going straight back up after a relegation.
+        EXPECT_EQ(static_cast<int>(profis->GetSaisonziel()), fall.aufstieg ? 8 : 3);
+        EXPECT_EQ(club->GetPlatzierungLetzteFuenfJahre(), (std::array<std::uint8_t, 5>{255, 255, 255, 255, 255}));
+        EXPECT_EQ(manager->GetKompetenz(), fall.danach);
+        const std::vector<STrainerTitel>& karriere = GetLogik()->GetTrainerTitel(trainer->GetId());
+        ASSERT_EQ(karriere.size(), titel + (fall.aufstieg ? 1 : 0));
+        if (fall.aufstieg) {
+            const STrainerTitel& aufstieg = karriere.back();
+            EXPECT_EQ(aufstieg.kennung, 3u << 3);
+            EXPECT_EQ(aufstieg.wettbewerbId, liga->GetId());
+            EXPECT_EQ(aufstieg.teamId, club->GetId());
+            EXPECT_EQ(aufstieg.jahr, Heute().GetJahr());
+        }
+    }
+}
