@@ -14,6 +14,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/Text.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
@@ -1838,4 +1839,82 @@ TEST_F(VereinTest, AComputerClubsFirstTeamMovingLeagueSetsItsGoalPlacementsManag
             EXPECT_EQ(aufstieg.jahr, Heute().GetJahr());
         }
     }
+}
+
+// A club made up after a model takes a club of the asked level as its model, or any club with a first team for the
+// level of every club: its colours and logo, a name of one of the nine prefixes and the model's city, an amateur team
+// where the model has one, and the small default stadium of 1,000 seats and 4,500 standing places, with no second.
+TEST_F(VereinTest, AClubMadeUpAfterAModelTakesAClubOfTheLevelAndOneOfTheNinePrefixes) {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    struct Vorbild {
+        const char16_t* logo;
+        int stufe; // -1 no league, -2 no first team
+        bool amateure;
+    };
+    const Vorbild vorbilder[] = {
+        {u"A", 2, true}, {u"B", 2, false}, {u"C", 1, true}, {u"D", -1, false}, {u"E", -2, true}};
+    for (const Vorbild& vorbild : vorbilder) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetLandId(land->GetId());
+        club->SetLogo(vorbild.logo);
+        if (vorbild.stufe != -2) {
+            CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+            if (vorbild.stufe >= 0) {
+                SDBLiga datensatz;
+                datensatz.m_u8Stufe = static_cast<std::uint8_t>(vorbild.stufe);
+                CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+                liga->InitAusDatenbank(datensatz);
+                liga->AddTeam(profis);
+            }
+        }
+        if (vorbild.amateure) club->ErzeugeKader(KaderTyp::Amateure);
+        land->AddVerein(club);
+    }
+    const std::pair<const char16_t*, const char16_t*> vorsilben[] = {
+        {u"FC ", u"FC"},     {u"Fortuna ", u"Fortuna"}, {u"VfB ", u"VfB"},
+        {u"1.FC ", u"1.FC"}, {u"VfL ", u"VfL"},         {u"Borussia ", u"Borussia"},
+        {u"SV ", u"SV"},     {u"TSV ", u"TSV"},         {u"Kickers ", u"Kickers"}};
+
+    for (const int stufe : {2, CVerein::BELIEBIGE_STUFE}) {
+        SCOPED_TRACE(testing::Message() << "level " << stufe);
+        std::set<std::u16string> modelle;
+        for (int i = 0; i < 40; ++i) {
+            CVerein* const neu = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+            neu->SetLandId(land->GetId());
+            neu->ErzeugeNachVorlage(land, stufe);
+            const auto vorbild = std::ranges::find(vorbilder, neu->GetLogo(), [](const Vorbild& v) { return v.logo; });
+            ASSERT_NE(vorbild, std::end(vorbilder));
+            EXPECT_TRUE(stufe == 2 ? vorbild->stufe == 2 : vorbild->stufe != -2) << "model " << Verengt(vorbild->logo);
+            modelle.insert(vorbild->logo);
+            // The models have no city: the name is the prefix alone, its blank included, and the short form empty.
+            EXPECT_TRUE(std::ranges::any_of(vorsilben, [&](const auto& v) {
+                return neu->GetName() == v.first && neu->GetAbkuerzung() == v.second;
+            })) << Verengt(neu->GetName());
+            EXPECT_EQ(neu->GetKurzform(), u"");
+            ASSERT_NE(neu->GetProfis(), nullptr);
+            EXPECT_EQ(neu->GetAmateure() != nullptr, vorbild->amateure);
+            EXPECT_EQ(neu->GetLiga(), nullptr);
+            ASSERT_NE(neu->GetStadionObjekt(), nullptr);
+            EXPECT_EQ(neu->GetStadionObjekt()->GetKapazitaet(true), 5'500);
+            EXPECT_EQ(neu->GetAmateurStadionId(), -1);
+            EXPECT_TRUE(neu->IstComputer());
+        }
+        if (stufe == 2) {
+            EXPECT_EQ(modelle, (std::set<std::u16string>{u"A", u"B"}));
+        }
+    }
+
+    // For the level of every club, a first team that plays in no league makes its club a model all the same.
+    CLand* const ohneLigen = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    for (const bool mitProfis : {false, true}) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetLandId(ohneLigen->GetId());
+        club->SetLogo(mitProfis ? u"mit" : u"ohne");
+        if (mitProfis) club->ErzeugeKader(KaderTyp::Profis);
+        ohneLigen->AddVerein(club);
+    }
+    CVerein* const neu = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    neu->SetLandId(ohneLigen->GetId());
+    neu->ErzeugeNachVorlage(ohneLigen, CVerein::BELIEBIGE_STUFE);
+    EXPECT_EQ(neu->GetLogo(), u"mit");
 }
