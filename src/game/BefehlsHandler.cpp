@@ -293,9 +293,7 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
     if (HaeltDieWeltNebenDemBefehl() && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
 
     switch (static_cast<LogikBefehl>(code)) {
-    case LogikBefehl::NeuesSpiel:
-        if (const auto* start = AlsObjekt<SSpielstartDaten>(bytes, groesse)) BefehlNeuesSpiel(*start);
-        break;
+    case LogikBefehl::NeuesSpiel: BefehlNeuesSpiel(AlsObjekt<SSpielstartDaten>(bytes, groesse)); break;
     case LogikBefehl::NeuerManager: {
         auto* const start = AlsObjekt<spielstart_user>(bytes, groesse);
         return start ? NeuerManager(*start) : -1;
@@ -307,7 +305,7 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
         return zahl && EntferneManager(*zahl);
     case LogikBefehl::SpielLaden:
     case LogikBefehl::SpielLadenAlle:
-        if (daten.Groesse() < sizeof(char16_t)) break;
+        // A command that names no file loads none, and says so as for any file that cannot be opened.
         ClearGameData();
         return BefehlSpielLaden(LiesPfad(daten));
     case LogikBefehl::SpielBeenden:
@@ -321,7 +319,8 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
     case LogikBefehl::VerbraucheZaehler2: return Verbrauche(m_u8Zaehler2);
     case LogikBefehl::UhrNeuStellen: MeldeUhr(true, daten); break;
     case LogikBefehl::UhrFortsetzen: MeldeUhr(false, daten); break;
-    case LogikBefehl::SpielSpeichern: return daten.Groesse() >= sizeof(char16_t) && SpeichereImThread(LiesPfad(daten));
+    // A save that names no file fails, and says so with the signals of every save.
+    case LogikBefehl::SpielSpeichern: return SpeichereImThread(LiesPfad(daten));
     case LogikBefehl::Autosave: Autosave(); break;
     case LogikBefehl::Jobangebote:
         if (auto* vereine = AlsObjekt<std::vector<std::int32_t>>(bytes, groesse)) Jobangebote(*vereine);

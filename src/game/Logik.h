@@ -454,7 +454,7 @@ public:
     /// Runs a command addressed to the game itself (LogikBefehl).
     std::int32_t FuehreSystembefehlAus(std::uint32_t code, void* daten, std::uint32_t groesse);
     /// The new-game command: builds the world (a client waits for the server's) and signals the result.
-    void BefehlNeuesSpiel(const SSpielstartDaten& daten);
+    void BefehlNeuesSpiel(const SSpielstartDaten* daten);
     /// Clears what an earlier game left, keeping the options, and builds the world.
     void NeuesSpiel(const SSpielstartDaten& daten);
     /// Imports the world, fills the job market and queues the first events; false when the import fails.

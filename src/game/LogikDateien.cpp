@@ -1034,12 +1034,14 @@ LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spi
     };
     if (pruefung == CSpielstand::Pruefsumme::Falsch) return beschaedigt("its bytes do not match its checksum");
     if (!m_SavegameHeader.Load(&spielstand)) return LoadGame_e::KeinSpielstand;
+    // A newer program may lay out the rest of its header otherwise: its file is refused for its version, not as
+    // damaged.
+    if (GetSpielstandVersion() > CSavegameHeader::VERSION) return LoadGame_e::NeuereVersion;
     if (pruefung == CSpielstand::Pruefsumme::Unvollstaendig) return beschaedigt("it does not end where its chunks do");
     // Cut anywhere, a file loses its end and the checksum with it: what is left may read as a whole, other game.
     if (pruefung == CSpielstand::Pruefsumme::Fehlt && m_SavegameHeader.m_bEndetMitPruefsumme)
         return beschaedigt("it has lost the checksum that its header announces");
     if (!spielstand.Ok()) return spielstand.LoadError();
-    if (GetSpielstandVersion() > CSavegameHeader::VERSION) return LoadGame_e::NeuereVersion;
     const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;
     return GetSpielstandVersion() < CSavegameHeader::AELTESTE_VERSION && !alterEgal ? LoadGame_e::ZuAlt
                                                                                     : LoadGame_e::Ok;

@@ -93,15 +93,24 @@ void SammleFreieVereine(const CLiga& liga, bool vonVorn, std::vector<std::int32_
 
 void NeuesSpielStarten(const SSpielstartDaten& daten) { GetLogik()->NeuesSpiel(daten); }
 
-void CLogik::BefehlNeuesSpiel(const SSpielstartDaten& daten) {
+void CLogik::BefehlNeuesSpiel(const SSpielstartDaten* daten) {
+    // A client's world comes from its server: it reads no start data.
     if (g_Sync.client) {
         NetzwerkOp118();
         GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
         GetSignal()->SendeSignal(Signal::NeuesSpielFertig, &kWeltGebaut);
         return;
     }
+    // Without its start data the command builds no world, keeps the running game and reports the failure, as a start
+    // without a country does.
+    if (!daten) {
+        GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
+        m_iBefehlsErgebnis = kWeltNichtGebaut;
+        GetSignal()->SendeSignal(Signal::NeuesSpielFertig, &m_iBefehlsErgebnis);
+        return;
+    }
     if (g_Sync.server) GetZorna()->SetSpielWirdErstellt();
-    NeuesSpiel(daten);
+    NeuesSpiel(*daten);
     GetSignal()->SendeSignal(Signal::NeuesSpielFertig, &m_iBefehlsErgebnis);
 }
 

@@ -447,6 +447,35 @@ TEST(Spielstaende, AnAustrianCupThatFellBackToTheGenericCupStaysGenericAfterALoa
     EXPECT_FALSE(geladen->GetTeilnehmerIds().empty());
 }
 
+TEST(Spielstaende, ANewGameOrALoadWithoutItsDataReportsItsFailure) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    const std::uint32_t vereine = frontend.m_pLogik->GetVereinAnzahl();
+
+    // The front end waits for the command's last signal: it comes, with the result of a start that built nothing.
+    frontend.Befehl(LogikBefehl::NeuesSpiel, nullptr, 0);
+    EXPECT_EQ(frontend.Signale(), (std::vector{Signal::NeuesSpielBeginnt, Signal::NeuesSpielFertig}));
+    EXPECT_EQ(frontend.Ergebnis(), 6);
+    EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), vereine) << "the running game stays";
+
+    // A load that names no file has none to open: the world is cleared before, as for every load.
+    const std::pair<const void*, std::size_t> ohnePfad[] = {{nullptr, 0}, {u"", 1}};
+    for (const auto& [daten, groesse] : ohnePfad) {
+        ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+        frontend.Befehl(LogikBefehl::SpielLaden, daten, groesse);
+        EXPECT_EQ(frontend.Signale(), (std::vector{Signal::LadenBeginnt, Signal::LadenFertig})) << groesse;
+        EXPECT_EQ(frontend.Ergebnis(), 2) << groesse;
+        EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u) << groesse;
+    }
+
+    // Nor does a save that names no file write one; its report comes all the same.
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.Befehl(LogikBefehl::SpielSpeichern, nullptr, 0);
+    EXPECT_EQ(frontend.WarteAufSpeichern(), kNichtGespeichert);
+    EXPECT_EQ(frontend.Speichergrund(), "no file named");
+}
+
 TEST(Spielstaende, AStartThatCannotBeMadeIsRefusedAndLeavesTheWorldAsItWas) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
@@ -572,17 +601,23 @@ TEST(Spielstaende, ASavegameChangedOrCutAfterItWasWrittenLoadsAsDamagedAndOneOfA
     }
 
     // The version stands after the flag, the first chunk's length and the magic. A newer one is refused, and so is
-    // one below the oldest that is still read; the header of either can still be shown.
+    // one below the oldest that is still read; the header of either can still be shown. A newer program may put
+    // anything behind its version: its file is refused for the version all the same.
+    constexpr std::uint32_t kFolgt = CSavegameHeader::PRUEFSUMME_FOLGT;
     const struct {
         std::uint32_t version;
+        std::uint32_t dahinter;
         NSpielkern_dll::LoadGame_e ergebnis;
-    } versionen[] = {{CSavegameHeader::VERSION + 1, NSpielkern_dll::LoadGame_e::NeuereVersion},
-                     {6000019, NSpielkern_dll::LoadGame_e::ZuAlt}};
-    for (const auto& [version, ergebnis] : versionen) {
+    } versionen[] = {{CSavegameHeader::VERSION + 1, kFolgt, NSpielkern_dll::LoadGame_e::NeuereVersion},
+                     {CSavegameHeader::VERSION + 1, 0, NSpielkern_dll::LoadGame_e::NeuereVersion},
+                     {6000019, kFolgt, NSpielkern_dll::LoadGame_e::ZuAlt}};
+    for (const auto& [version, dahinter, ergebnis] : versionen) {
         std::string anders = heil;
         std::memcpy(anders.data() + 9, &version, sizeof version);
+        std::memcpy(anders.data() + 13, &dahinter, sizeof dahinter);
         Schreibe("save/version.sav", Versiegelt(anders));
         EXPECT_EQ(frontend.Lade(u"save\\version.sav"), static_cast<std::int32_t>(ergebnis)) << version;
+        if (dahinter != kFolgt) continue;
         CSavegameHeader kopf;
         ASSERT_TRUE(frontend.m_pLogik->LeseSavegameHeader(u"save\\version.sav", kopf)) << version;
         EXPECT_EQ(kopf.m_u32Version, version);
