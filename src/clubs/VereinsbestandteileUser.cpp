@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 using namespace NVereine;
 using enum GFTKategorie;
@@ -174,6 +175,21 @@ void Teile::Felder(Archiv& a, bool voll) {
     if (AbVersion(a, 6000005)) a(m_viGeschuetzteSpieler);
     if (AbVersion(a, 6000015)) a(m_iFinanztag);
     if (Archiv::LIEST) m_viFrontendListe.clear();
+    // The game and the front end look the players and staff of these lists up by what the lists hold: a small number
+    // would be taken for whoever stands at that place among them, so that the motivation bonus lifted another club's
+    // player and the season's end hired or let go a stranger.
+    if constexpr (Archiv::LIEST) {
+        const auto spieler = [](const std::vector<std::int32_t>& ids) {
+            return std::ranges::all_of(ids, NichtPerPlatz<CSpieler>);
+        };
+        const auto personal = [](const std::vector<std::int32_t>& ids) {
+            return std::ranges::all_of(ids, NichtPerPlatz<CAngestellte>);
+        };
+        a.Pruefe(spieler(m_viAufstellungsausschluesse) && spieler(m_viAufstellungsvorzuege) &&
+                 spieler(m_viGescouteteSpieler) && spieler(m_viGeschuetzteSpieler) && spieler(m_viBonusEntzug) &&
+                 std::ranges::all_of(m_mapBonusspieler | std::views::keys, NichtPerPlatz<CSpieler>) &&
+                 personal(m_viEinstellungen) && personal(m_viEntlassungen));
+    }
 }
 
 void Teile::Save(CSpielstand* spielstand) {

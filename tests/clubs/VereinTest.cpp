@@ -1411,6 +1411,85 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseManMarkingNamesAPlayerByHisPlaceLoad
     for (int id : ids) Verwaltung<CSpieler>().Remove(id);
 }
 
+// The club's lists of players and staff name each by his ID: the game and the front end look them up by what the
+// lists hold. A savegame or a server's record that names one by his place among the others is refused; one that names
+// somebody who has gone still loads.
+TEST_F(VereinTest, AManagersPartsRecordWhoseListsNameAPlayerOrStaffMemberByHisPlaceLoadsAsDamaged) {
+    std::vector<int> ids;
+    for (int i = 0; i < 8; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+    CAngestellte* const kandidat = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+    CAngestellte* const platzwart = ErzeugeAngestellten(AufgabenTyp::Platzwart, nullptr, 6);
+    verein->AddAngestellten(platzwart);
+    verein->ErzeugeKader(KaderTyp::Profis);
+    const auto platzVon = []<class T>(std::type_identity<T>, int id) {
+        int platz = 0;
+        for (const T* objekt : Verwaltung<T>()) {
+            if (objekt->GetId() == id) return platz;
+            ++platz;
+        }
+        return -1;
+    };
+    CVereinsbestandteileUser teile;
+    teile.SetVereinId(verein->GetId());
+    teile.AddAufstellungsausschluss(ids[1]);
+    teile.AddAufstellungsvorzug(ids[2]);
+    teile.AddGescoutetenSpieler(ids[3]);
+    teile.SperreAnfragen(ids[4]);
+    teile.AddBonusspieler(ids[5]);
+    teile.AddBonusspieler(ids[6]);
+    teile.RemoveBonusspieler(ids[6]);
+    for (const auto& [befehl, wer] : {std::pair(VereinsbestandteileBefehl::ZumSaisonendeEinstellen, kandidat),
+                                      std::pair(VereinsbestandteileBefehl::ZumSaisonendeEntlassen, platzwart)}) {
+        std::int32_t id = wer->GetId();
+        teile.HandleBefehl(befehl, CBefehlsDaten(&id, sizeof id));
+    }
+    ASSERT_EQ(teile.GetEinstellungen(), std::vector<std::int32_t>{kandidat->GetId()});
+    ASSERT_EQ(teile.GetEntlassungen(), std::vector<std::int32_t>{platzwart->GetId()});
+    ASSERT_TRUE(teile.IstBonusspieler(ids[5]));
+    const Bytes satz = Gespeichert(teile);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { teile.Pack(s); });
+    const auto ersetzt = [](Bytes bytes, std::int32_t alt, std::int32_t neu) {
+        const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
+        const auto stelle = std::find_end(bytes.begin(), bytes.end(), muster, muster + 4);
+        EXPECT_NE(stelle, bytes.end());
+        if (stelle != bytes.end()) std::memcpy(&*stelle, &neu, 4);
+        return bytes;
+    };
+    const auto laden = [](const Bytes& bytes, bool paket) {
+        CLesestrom strom(bytes);
+        CVereinsbestandteileUser geladen;
+        if (paket)
+            geladen.Unpack(&strom);
+        else
+            geladen.Load(&strom, -1);
+        return strom.Ok();
+    };
+    const struct {
+        const char* was;
+        int id;
+        int platz;
+    } faelle[] = {
+        {"excluded from the line-up", ids[1], platzVon(std::type_identity<CSpieler>{}, ids[1])},
+        {"preferred in the line-up", ids[2], platzVon(std::type_identity<CSpieler>{}, ids[2])},
+        {"on the watch list", ids[3], platzVon(std::type_identity<CSpieler>{}, ids[3])},
+        {"kept from offers", ids[4], platzVon(std::type_identity<CSpieler>{}, ids[4])},
+        {"called up", ids[5], platzVon(std::type_identity<CSpieler>{}, ids[5])},
+        {"sent back", ids[6], platzVon(std::type_identity<CSpieler>{}, ids[6])},
+        {"to be hired", kandidat->GetId(), platzVon(std::type_identity<CAngestellte>{}, kandidat->GetId())},
+        {"to be let go", platzwart->GetId(), platzVon(std::type_identity<CAngestellte>{}, platzwart->GetId())},
+    };
+    for (const bool paket : {false, true})
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.was) + (paket ? ", change record" : ""));
+            const Bytes& bytes = paket ? delta : satz;
+            ASSERT_GE(fall.platz, 0);
+            EXPECT_TRUE(laden(bytes, paket));
+            EXPECT_FALSE(laden(ersetzt(bytes, fall.id, fall.platz), paket));
+            EXPECT_TRUE(laden(ersetzt(bytes, fall.id, 1999999999), paket)) << "somebody who has gone";
+        }
+    for (int id : ids) Verwaltung<CSpieler>().Remove(id);
+}
+
 TEST_F(VereinTest, AManagersPartsRecordWhoseYouthCampCostsLessThanNothingLoadsAsDamaged) {
     CVereinsbestandteileUser teile;
     const Bytes satz = Gespeichert(teile);
