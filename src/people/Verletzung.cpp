@@ -361,6 +361,9 @@ void CVerletzung::Felder(Archiv& a) {
     if constexpr (Archiv::LIEST)
         a.Pruefe(m_iStadium == VerletzungsStadium::Behandlung || m_iStadium == VerletzungsStadium::Nachsorge ||
                  m_iStadium == VerletzungsStadium::Aufbautraining || m_iStadium == VerletzungsStadium::Ausgeheilt);
+    // The weekly step heals, and an operation bills, whoever the record's player ID finds: a small number would be
+    // taken for whoever stands at that place among the players.
+    if constexpr (Archiv::LIEST) a.Pruefe(NichtPerPlatz<CSpieler>(m_iSpielerId));
 }
 
 void CVerletzung::Save(CSpielstand* spielstand) {

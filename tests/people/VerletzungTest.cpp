@@ -281,6 +281,29 @@ TEST_F(Injuries, ARecordInAStageThatLeadsToNoEndIsRefused) {
     }
 }
 
+// An injury names its player by his ID: the weekly step and an operation act on whoever it finds. A record that names
+// him by his place among the players is refused; one whose player has gone still loads, and the weekly pass deletes it.
+TEST_F(Injuries, ARecordThatNamesItsPlayerByHisPlaceAmongThePlayersIsRefused) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+    int platz = 0;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        if (spieler->GetId() == ids[2]) break;
+        ++platz;
+    }
+    CVerletzung verletzung;
+    Bytes bytes = Gespeichert(verletzung);
+    const std::size_t spielerId = 1 + 4; // tag, ID
+    for (const auto& [id, gelesen] :
+         {std::pair{ids[2], true}, std::pair{-1, true}, std::pair{1999999999, true}, std::pair{platz, false}}) {
+        std::memcpy(bytes.data() + spielerId, &id, sizeof id);
+        CLesestrom strom(bytes);
+        const CVerletzung geladen(&strom);
+        EXPECT_EQ(strom.Ok(), gelesen) << id;
+    }
+    for (int id : ids) Verwaltung<CSpieler>().Remove(id);
+}
+
 TEST(Regrading, AReportMapIsItsCountThenEachKeyWithItsList) {
     CZornaPacket paket;
     PushIntVectorMap(paket, {{7, {1, 2}}, {3, {}}});
