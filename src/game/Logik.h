@@ -32,6 +32,7 @@ class CPokal;
 class CPraesident;
 class CSpielbericht;
 class CSpieler;
+class CSpielerVertrag;
 class CSpielplan;
 class CStadion;
 class CStadionnamevertrag;
@@ -744,6 +745,7 @@ std::string FalscherSatzverweis(const CWerbepartner& partner);
 std::string FalscherSatzverweis(const CVerletzung& verletzung);
 std::string FalscherSatzverweis(const CTrainingslager& lager);
 std::string FalscherSatzverweis(const CTrainerVertrag& vertrag);
+std::string FalscherSatzverweis(const CSpielerVertrag& vertrag);
 std::string FalscherSatzverweis(const CSpielplan& plan);
 /// Names the first manager whose trainer record is not his alone, not named by its ID, or another club's coach, as
 /// ToterVerweis does. Empty if none.

@@ -654,6 +654,17 @@ std::string TrainervertragsFehler(const CTrainerVertrag& vertrag) {
     return {};
 }
 
+/// A player's contract is with the team that it names, and a transfer's fees go to the club that sold him: found by
+/// its place among the others, the team would be another's, whose club pays the wages and collects the loan's price,
+/// and the seller another club, which the fees and the add-on payment would go to.
+std::string SpielervertragsFehler(const CSpielerVertrag& vertrag) {
+    if (!NichtPerPlatz<CSpieler>(vertrag.GetSpielerId()) || !NichtPerPlatz<CTeam>(vertrag.GetTeamId()) ||
+        !NichtPerPlatz<CVerein>(vertrag.GetAlterVerein()))
+        return Format("player's contract %d: player %d, team %d, former club %d", vertrag.GetId(),
+                      vertrag.GetSpielerId(), vertrag.GetTeamId(), vertrag.GetAlterVerein());
+    return {};
+}
+
 /// An injury begins on a day of the game: one that begins later would keep its player out until its weeks have
 /// passed from that day.
 std::string VerletzungsFehler(const CVerletzung& verletzung) {
@@ -951,6 +962,8 @@ std::string FalscherSatzverweis(const CTrainingslager& lager) { return Trainings
 
 std::string FalscherSatzverweis(const CTrainerVertrag& vertrag) { return TrainervertragsFehler(vertrag); }
 
+std::string FalscherSatzverweis(const CSpielerVertrag& vertrag) { return SpielervertragsFehler(vertrag); }
+
 std::string FalscherSatzverweis(const CSpielplan& plan) {
     // A plan is one league's, which names it: found through the leagues, as a whole game's load checks each league.
     for (const CLiga* liga : Verwaltung<CLiga>())
@@ -1006,6 +1019,8 @@ std::string ToterVerweis() {
     if (std::string verweis = FalscherTrainerrecordVerweis(); !verweis.empty()) return verweis;
     for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
         if (std::string verweis = TrainervertragsFehler(*vertrag); !verweis.empty()) return verweis;
+    for (const CSpielerVertrag* vertrag : Verwaltung<CSpielerVertrag>())
+        if (std::string verweis = SpielervertragsFehler(*vertrag); !verweis.empty()) return verweis;
     // A cup plays the teams it enters: each is a team of the world.
     for (const CPokal* pokal : Verwaltung<CPokal>())
         if (std::string verweis = FalscherPokalverweis(*pokal); !verweis.empty()) return verweis;

@@ -291,6 +291,7 @@ std::string FalscherVerweisIm(SyncKlasse klasse, int id) {
     case SyncKlasse::Verletzung: return pruefe(Verwaltung<CVerletzung>().MitId(id));
     case SyncKlasse::Trainingslager: return pruefe(Verwaltung<CTrainingslager>().MitId(id));
     case SyncKlasse::TrainerVertrag: return pruefe(Verwaltung<CTrainerVertrag>().MitId(id));
+    case SyncKlasse::SpielerVertrag: return pruefe(Verwaltung<CSpielerVertrag>().MitId(id));
     case SyncKlasse::Spielplan: return pruefe(Verwaltung<CSpielplan>().MitId(id));
     case SyncKlasse::Termine:
     case SyncKlasse::VereinsbestandteileUser:

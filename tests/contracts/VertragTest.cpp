@@ -1,8 +1,11 @@
 #include "contracts/Vertrag.h"
+#include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
+#include "teams/Kader.h"
 
 #include <gtest/gtest.h>
 
@@ -493,4 +496,49 @@ TEST_F(AngebotTest, AdjustingAnOfferWithoutChoicesChangesNothing) {
     // The number of random moves is drawn all the same, and nothing else.
     erwartet.Rand();
     EXPECT_EQ(GetRandom()->Rand(), erwartet.Rand());
+}
+
+// A player's contract names its player, its team and the club that sold him by their IDs: the wages, the loan's price
+// and the fees go by what they find. A contract that names one of them by its place among the others makes the world
+// damaged; one that names what has gone does not.
+TEST_F(SpielerVertragTest, AContractThatNamesItsPlayerTeamOrFormerClubByItsPlaceLeadsNowhere) {
+    const int spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
+    CVerein* const kaeufer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    CVerein* const verkaeufer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const int team = kaeufer->ErzeugeKader(KaderTyp::Profis)->GetId();
+    const auto platz = []<class T>(std::type_identity<T>, int id) {
+        int stelle = 0;
+        for (const T* objekt : Verwaltung<T>()) {
+            if (objekt->GetId() == id) return stelle;
+            ++stelle;
+        }
+        return -1;
+    };
+    const int spielerPlatz = platz(std::type_identity<CSpieler>{}, spieler);
+    const int teamPlatz = platz(std::type_identity<CKader>{}, team);
+    const int vereinPlatz = platz(std::type_identity<CVerein>{}, verkaeufer->GetId());
+    ASSERT_TRUE(spielerPlatz >= 0 && teamPlatz >= 0 && vereinPlatz >= 0);
+    constexpr int kWeg = 1999999999;
+    const struct {
+        const char* was;
+        int spieler, team, verkaeufer;
+        bool heil;
+    } faelle[] = {
+        {"by their IDs", spieler, team, verkaeufer->GetId(), true},
+        {"none of them", -1, -1, -1, true},
+        {"what has gone", kWeg, kWeg, kWeg, true},
+        {"the player by his place", spielerPlatz, team, verkaeufer->GetId(), false},
+        {"the team by its place", spieler, teamPlatz, verkaeufer->GetId(), false},
+        {"the seller by its place", spieler, team, vereinPlatz, false},
+    };
+    CSpielerVertrag* const vertrag = CSpielerVertrag::Create();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        vertrag->SetVertragsdaten({.spielerId = fall.spieler, .teamId = fall.team}, fall.verkaeufer);
+        EXPECT_EQ(FalscherSatzverweis(*vertrag).empty(), fall.heil);
+    }
+    Verwaltung<CKader>().Remove(team);
+    Verwaltung<CVerein>().Remove(kaeufer->GetId());
+    Verwaltung<CVerein>().Remove(verkaeufer->GetId());
+    Verwaltung<CSpieler>().Remove(spieler);
 }
