@@ -15,7 +15,9 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -206,6 +208,25 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     a(interessenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag);
     // A day before the cycle would give the first clubs of the ranking round after round, and the others none.
     a.Pruefe(m_iRundenTag >= 0 && m_iRundenTag <= kLetzterRundenTag);
+    // The rounds and the transfers look the players and the bidding teams up by what the record holds: a small number
+    // would be taken for whoever stands at that place among them, so that another team bid or another player moved.
+    const auto spieler = [](std::int32_t id) { return NichtPerPlatz<CSpieler>(id); };
+    const auto alleSpieler = [&](const std::vector<std::int32_t>& ids) { return std::ranges::all_of(ids, spieler); };
+    a.Pruefe(std::ranges::all_of(interessenten,
+                                 [&](const auto& eintrag) {
+                                     return spieler(eintrag.first) &&
+                                            std::ranges::all_of(eintrag.second, [](const Interessent& interessent) {
+                                                return NichtPerPlatz<CTeam>(interessent.first);
+                                            });
+                                 }) &&
+             std::ranges::all_of(m_mapAnfragen,
+                                 [&](const auto& eintrag) {
+                                     return spieler(eintrag.first) &&
+                                            std::ranges::all_of(eintrag.second, [](const STransferanfrage& gebot) {
+                                                return NichtPerPlatz<CTeam>(gebot.m_iTeamId);
+                                            });
+                                 }) &&
+             alleSpieler(m_vecAngefragt));
     if (!a.Ok()) return;
     m_mapInteressenten.clear();
     VergissInteressenten();
@@ -224,6 +245,7 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
     std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;
     a(userSpieler);
+    a.Pruefe(std::ranges::all_of(userSpieler | std::views::values, alleSpieler));
     if (!a.Ok()) return;
     for (auto& [typ, ids] : userSpieler) {
         std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpieler>(id); });
@@ -233,6 +255,10 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     // The pools hold IDs, as the rounds do, which pass by those who have left the world.
     std::map<std::int32_t, std::int8_t> verkaufsbedarfe;
     a(m_mapLandSpieler, m_vecStarkeSpieler, m_vecTopVereinsSpieler, verkaufsbedarfe);
+    a.Pruefe(alleSpieler(m_vecStarkeSpieler) && alleSpieler(m_vecTopVereinsSpieler) &&
+             std::ranges::all_of(m_mapLandSpieler | std::views::values, [&](const auto& stufen) {
+                 return std::ranges::all_of(stufen | std::views::values, alleSpieler);
+             }));
     if (!a.Ok()) return;
     m_Rundenstand.SetzeVerkaufsbedarfe(verkaufsbedarfe);
     m_bPoolsGeladen = true;

@@ -1,4 +1,5 @@
 #include "contracts/TransferLogik.h"
+#include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "events/Verpflichtung.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -520,4 +522,57 @@ TEST(TransferAnfragenWelt, AComputerClubsPremiumsForAValuablePlayerStopAtTheMost
         EXPECT_EQ(daten.auflaufPraemie, praemie(wert, anteile.second));
     }
     CTransferLogik::Instance()->EntferneAnfragen(spieler.GetId());
+}
+
+// The rounds and the transfers look the players and the bidding teams of the record up by what it holds. A record that
+// names one of them by its place among the others is refused; one that names a player or a team who has gone loads.
+TEST_F(TransferLogikTest, ARecordThatNamesAPlayerOrABiddingTeamByItsPlaceIsRefused) {
+    const int spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
+    CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    const int team = verein->ErzeugeKader(KaderTyp::Profis)->GetId();
+    const auto platz = []<class T>(std::type_identity<T>, int id) {
+        int stelle = 0;
+        for (const T* objekt : Verwaltung<T>()) {
+            if (objekt->GetId() == id) return stelle;
+            ++stelle;
+        }
+        return -1;
+    };
+    const int spielerPlatz = platz(std::type_identity<CSpieler>{}, spieler);
+    const int teamPlatz = platz(std::type_identity<CKader>{}, team);
+    ASSERT_TRUE(spielerPlatz >= 0 && teamPlatz >= 0);
+    Bytes mitKader = satz;
+    mitKader.resize(mitKader.size() - 4);
+    for (const std::uint32_t w : {1u, 2u, 1u, 1000000400u}) Wort(mitKader, w); // one country type with one player
+    const struct {
+        const char* was;
+        const Bytes& satz;
+        std::size_t stelle;
+        bool spielerStelle;
+    } faelle[] = {
+        {"an interested team's player", satz, 4, true},
+        {"an interested team", satz, 12, false},
+        {"a player with bids", satz, 24, true},
+        {"a bidding team", satz, 32, false},
+        {"an asked player", satz, 96, true},
+        {"a player of the human squads", mitKader, 116, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_LE(fall.stelle + 4, fall.satz.size());
+        const auto laden = [&](std::int32_t wert) {
+            Bytes b = fall.satz;
+            std::memcpy(b.data() + fall.stelle, &wert, sizeof wert);
+            CTransferLogik::Release();
+            CLesestrom strom(b);
+            CTransferLogik::Instance()->Load(&strom);
+            return strom.Ok();
+        };
+        EXPECT_TRUE(laden(fall.spielerStelle ? spieler : team));
+        EXPECT_TRUE(laden(1999999999)) << "gone";
+        EXPECT_FALSE(laden(fall.spielerStelle ? spielerPlatz : teamPlatz));
+    }
+    Verwaltung<CKader>().Remove(team);
+    Verwaltung<CVerein>().Remove(verein->GetId());
+    Verwaltung<CSpieler>().Remove(spieler);
 }
