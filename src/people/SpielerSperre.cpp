@@ -113,6 +113,9 @@ template <class Archiv>
 void CSpielerSperre::Felder(Archiv& a) {
     a.Tag(SpielstandTag::SpielerSperre);
     a(m_iId, m_u8Art, m_u8Spiele, m_iLandId, m_bNaechstesSpiel, m_iGeltung, m_iWettbewerbId, m_bSpielsperre, m_iGrund);
+    // Whether a ban for the next match holds before the hearing is the rule of the country that the ban names, looked
+    // up by what it holds: a small number would be taken for whichever country stands at that place.
+    if constexpr (Archiv::LIEST) a.Pruefe(NichtPerPlatz<CLand>(m_iLandId));
 }
 
 void CSpielerSperre::Save(CSpielstand* spielstand) {

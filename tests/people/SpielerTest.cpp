@@ -641,6 +641,30 @@ TEST_F(SpielerTest, ASuspensionIsInForceByItsCount) {
     EXPECT_EQ(Gespeichert(geladen), bytes);
 }
 
+// A suspension names its country by its ID: whether a ban for the next match holds before the hearing is that
+// country's rule. A record that names the country by its place among the countries is refused; none or one that has
+// gone loads.
+TEST_F(SpielerTest, ASuspensionThatNamesItsCountryByItsPlaceIsRefused) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->GetId());
+    int platz = 0;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (land->GetId() == ids[2]) break;
+        ++platz;
+    }
+    CSpielerSperre sperre;
+    Bytes bytes = Gespeichert(sperre);
+    const std::size_t landId = 1 + 4 + 1 + 1; // tag, ID, weeks, matches
+    for (const auto& [id, gelesen] :
+         {std::pair{ids[2], true}, std::pair{-1, true}, std::pair{1999999999, true}, std::pair{platz, false}}) {
+        std::memcpy(bytes.data() + landId, &id, sizeof id);
+        CLesestrom strom(bytes);
+        const CSpielerSperre geladen(&strom);
+        EXPECT_EQ(strom.Ok(), gelesen) << id;
+    }
+    for (int id : ids) Verwaltung<CLand>().Remove(id);
+}
+
 TEST_F(SpielerTest, ADopingBanCountsInEveryCompetitionAndAnInternalOneAfterTheOthers) {
     CSpieler& spieler = Neu();
     spieler.SetWochenInterneSperre(2);
