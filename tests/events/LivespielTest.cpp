@@ -284,6 +284,60 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
     }
 }
 
+// A live match that a side can no longer play, with fewer than seven left on its pitch, is awarded at that minute and
+// has no final whistle; its elevens are still cleared as at one, also in a game saved and loaded meanwhile: a computer
+// club's player sold to a third club during the match is no longer in that club's eleven or on its bench.
+TEST(Livespiel, ALiveMatchAwardedForWantOfPlayersClearsTheElevensAsAtTheFinalWhistle) {
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "saved and loaded" : "not saved");
+        CTestwelt welt({CTestwelt::kDeutschland}, 1);
+        ASSERT_TRUE(UebernimmDenBesten(welt));
+        SLiveFrontend frontend(welt);
+        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
+        CSpielberechnungLogik& engine = *frontend.Engine();
+        CSpielbericht& bericht = *engine.GetSpielbericht();
+        CTeam* const profis = frontend.Profis();
+        const int unsere = bericht.GetSeite(profis->GetId()), spielId = bericht.GetId();
+        CTeam* const gegner = bericht.GetTeam(1 - unsere);
+        ASSERT_NE(gegner->GetTeamTyp(), TeamTyp::UserProfis);
+        const auto feld =
+            std::ranges::find_if(engine.GetDaten().m_setSpieler[1 - unsere],
+                                 [](const SSpielerSpieldaten& s) { return s.m_iRolle != MannschaftsteilTyp::Torwart; });
+        ASSERT_NE(feld, engine.GetDaten().m_setSpieler[1 - unsere].end());
+        CSpieler* const spieler = Finde<CSpieler>(feld->m_iSpielerId);
+        CTeam* dritter = nullptr;
+        for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
+            if (!dritter && !IstEinsVon(spiel->GetTeam1Id(), profis->GetId(), gegner->GetId()) &&
+                spiel->GetTeam1()->GetKaderKlasse() == KaderKlasse::Vereinsteam)
+                dritter = spiel->GetTeam1();
+        ASSERT_TRUE(dritter);
+        gegner->RemoveSpieler(spieler, true);
+        dritter->AddSpieler(spieler, true);
+        ASSERT_TRUE(gegner->GetAufstellungObjekt()->IstInStartelf(spieler->GetId()));
+        // The manager takes six of his field players off without a partner: five are left on his pitch.
+        const std::vector<int> unsereFeldspieler = frontend.Feldspieler();
+        ASSERT_GE(unsereFeldspieler.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i) {
+            SLiveWechsel wechsel{.spielerA = unsereFeldspieler[i], .spielerB = -1, .spielId = spielId, .position = -1};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            ASSERT_EQ(wechsel.ergebnis, 0);
+        }
+        if (gespeichert) {
+            ASSERT_EQ(welt.Speichere(u"save\\livespiel.sav"), 0u);
+            ASSERT_EQ(welt.Lade(u"save\\livespiel.sav"), 0);
+        }
+        const int gegnerId = gegner->GetId(), spielerId = spieler->GetId();
+        ASSERT_TRUE(frontend.SpieltagVorbei());
+        const CSpielbericht* const gespielt = Finde<CSpielbericht>(spielId);
+        ASSERT_TRUE(gespielt);
+        EXPECT_TRUE(gespielt->IsGewertet()) << "not awarded";
+        const CAufstellung& aufstellung = *Finde<CTeam>(gegnerId)->GetAufstellungObjekt();
+        EXPECT_FALSE(aufstellung.IstInStartelf(spielerId) || aufstellung.IstAufBank(spielerId))
+            << "the sold player is still in his old club's line-up";
+    }
+}
+
 // A player whom a scripted event drops out for some weeks during his side's live match, the manager's or the
 // computer club's, plays it out on the pitch and in the eleven, and leaves the eleven at the final whistle, also when
 // his manager's line-up is put back after the match.

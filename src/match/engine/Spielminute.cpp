@@ -40,7 +40,12 @@ bool CSpielberechnungLogik::Minute() {
     const auto genug = [this](int seite) {
         return !m_Daten.IstUserTeam(seite) && m_Daten.m_setSpieler[seite].size() >= 7;
     };
-    if (!(m_Daten.m_pSpielbericht && genug(0) && genug(1)) && !GenugSpieler()) return true;
+    if (!(m_Daten.m_pSpielbericht && genug(0) && genug(1)) && !GenugSpieler()) {
+        // A live match awarded for want of players ends here, with no final whistle: its elevens lose the players
+        // who have left the squad or are out meanwhile, as at the final whistle.
+        if (live) RaeumeElfen();
+        return true;
+    }
     if (live)
         for (int seite : {0, 1}) PruefeDrangphase(seite);
     AktualisiereStimmung();
