@@ -8,6 +8,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
+#include "match/Aufstellungsassistent.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -177,6 +178,9 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
+        // The manager lines up his best eleven for each match: the places of those who have left, are hurt or are
+        // banned stay empty after a match until he fills them, and a side of fewer than seven does not play.
+        CAufstellungsassistent::Aufstellen(frontend.Profis(), AufstellungsModus::BesteElf, true, nullptr);
         ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
         CSpielberechnungLogik& engine = *frontend.Engine();
         CSpielbericht& bericht = *engine.GetSpielbericht();
