@@ -145,6 +145,11 @@ void CPraesiAktivitaeten::Felder(Archiv& a) {
     a(m_u8SaisonZuVieleTore, m_u8SaisonNiederlagenserie, m_u8SaisonSkandalspieler, m_u8SaisonDerbyWette, m_lDerbyDatum);
     a(m_u8AufstellungArt, m_lAufstellungSpieltag, m_u8SaisonSpielerVorschlag, m_lVorschlagSpieltag,
       m_iVorschlagSpielerId, m_u8SaisonAufAbstiegsplatz);
+    // Each affair runs through its own stages only: at a stage the president does not know it would never end, and
+    // no later affair of its kind would be offered.
+    a.Pruefe(m_iEpisodeStufe >= Episode::Keine && m_iEpisodeStufe <= Episode::Abgewiesen);
+    a.Pruefe(m_iSchwarzeKasseStufe >= Affaere::Keine && m_iSchwarzeKasseStufe <= Affaere::Geleugnet);
+    a.Pruefe(m_u8GehaltsverzichtOffen <= Verzicht::Vorgeschlagen && m_u8AufstellungArt <= Ratschlag::Sturm);
 }
 
 void CPraesiAktivitaeten::Save(CSpielstand* spielstand) {

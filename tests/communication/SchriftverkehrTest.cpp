@@ -115,15 +115,20 @@ TEST(PraesiAktivitaeten, AManagerWithoutAClubStartsTheSeasonAfresh) {
     welt.user->SetVereinId(-1);
     welt.user->m_PraesiAktivitaeten.SetUser(welt.user);
     welt.user->m_EMailSpam.SetUser(welt.user);
-    const auto voll = [](auto& record) {
+    // The staff episode and the black money stand at their first stage (bytes 11 to 14 and 22 to 25): a record holds
+    // no stage beyond their last.
+    constexpr std::size_t kStufenHoch[] = {12, 13, 14, 23, 24, 25};
+    const auto voll = [&](auto& record, bool stufen) {
         Bytes bytes = Gespeichert(record);
         std::fill(bytes.begin() + 1, bytes.end(), 1);
+        if (stufen)
+            for (const std::size_t stelle : kStufenHoch) bytes[stelle] = 0;
         CLesestrom strom(bytes);
         record.Load(&strom);
         ASSERT_TRUE(strom.Ok());
     };
-    voll(welt.user->m_PraesiAktivitaeten);
-    voll(welt.user->m_EMailSpam);
+    voll(welt.user->m_PraesiAktivitaeten, true);
+    voll(welt.user->m_EMailSpam, false);
 
     CEreignisSaisonstart(Heute()).Execute();
     GetLogik()->GetEreignisse().Clear();
@@ -135,6 +140,7 @@ TEST(PraesiAktivitaeten, AManagerWithoutAClubStartsTheSeasonAfresh) {
     Bytes praesi(49, 1);
     praesi[0] = 184;
     for (const std::size_t stelle : {1, 2, 3, 4, 5, 15, 16, 17, 26, 27, 34, 39, 48}) praesi[stelle] = 0;
+    for (const std::size_t stelle : kStufenHoch) praesi[stelle] = 0;
     EXPECT_EQ(Gespeichert(welt.user->m_PraesiAktivitaeten), praesi);
     // The mails' record: the rare mails of the season, the reserved byte, the girlfriend, the goals' reminder, the
     // promoted rival and the fans' officer start anew, his first report's variant none; the cooldowns, the

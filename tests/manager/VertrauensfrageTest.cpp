@@ -170,6 +170,36 @@ struct SPraesiSatz {
 
 } // namespace
 
+TEST_F(Vertrauensfrage, APresidentsRecordWhoseAffairStandsAtNoStageOfItsKindLoadsAsDamaged) {
+    struct SFall {
+        const char* was;
+        void (*setze)(SPraesiSatz&);
+        bool geladen;
+    };
+    // The staff episode has six stages (0 to 5), the black money four (0 to 3), the salary waiver three (0 to 2) and
+    // the line-up advice three (0 to 2).
+    const SFall faelle[] = {
+        {"staff episode answered", [](SPraesiSatz& s) { s.episodeStufe = 5; }, true},
+        {"staff episode past its last stage", [](SPraesiSatz& s) { s.episodeStufe = 6; }, false},
+        {"staff episode before its first stage", [](SPraesiSatz& s) { s.episodeStufe = -1; }, false},
+        {"black money denied", [](SPraesiSatz& s) { s.schwarzeKasseStufe = 3; }, true},
+        {"black money past its last stage", [](SPraesiSatz& s) { s.schwarzeKasseStufe = 4; }, false},
+        {"black money before its first stage", [](SPraesiSatz& s) { s.schwarzeKasseStufe = -1; }, false},
+        {"salary waiver proposed", [](SPraesiSatz& s) { s.gehaltsverzichtOffen = 2; }, true},
+        {"salary waiver past its last stage", [](SPraesiSatz& s) { s.gehaltsverzichtOffen = 3; }, false},
+        {"line-up advice for the attack", [](SPraesiSatz& s) { s.aufstellungArt = 2; }, true},
+        {"line-up advice of no kind", [](SPraesiSatz& s) { s.aufstellungArt = 3; }, false},
+    };
+    for (const SFall& fall : faelle) {
+        SPraesiSatz satz;
+        fall.setze(satz);
+        const Bytes bytes = satz.Gespeichert();
+        CLesestrom strom(bytes);
+        user->m_PraesiAktivitaeten.Load(&strom);
+        EXPECT_EQ(strom.Ok(), fall.geladen) << fall.was;
+    }
+}
+
 TEST_F(Vertrauensfrage, NothingHisPresidentHasRunningFollowsHimToTheNextClub) {
     struct SFall {
         const char* was;
