@@ -18,6 +18,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
+#include "support/Platz.h"
 #include "support/Strom.h"
 #include "teams/Jugendcamp.h"
 #include "teams/Kader.h"
@@ -755,6 +756,31 @@ TEST_F(VereinTest, AStaffMemberWhoLeavesAClubExpectsAFreeMansSalaryOnTheMarketAg
     Verwaltung<CLand>().Clear();
 }
 
+namespace {
+
+/// A club of a new country whose first team plays in a league of the second level.
+struct SZweitligist {
+    CLand* land;
+    CVerein* club;
+    CTeam* profis;
+    CLiga* liga;
+};
+
+SZweitligist ZweitligistEinesLandes() {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    club->SetLandId(land->GetId());
+    CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 2;
+    CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    liga->InitAusDatenbank(datensatz);
+    liga->AddTeam(profis);
+    return {land, club, profis, liga};
+}
+
+} // namespace
+
 // The market keeps a managing director as a manager; the post he leaves is still the managing director's, whether
 // he goes by himself, with a successor, or at the season's end on his manager's notice.
 TEST_F(VereinTest, AManagingDirectorWhoLeavesEmptiesHisOwnPostAndNotTheManagers) {
@@ -766,15 +792,7 @@ TEST_F(VereinTest, AManagingDirectorWhoLeavesEmptiesHisOwnPostAndNotTheManagers)
     };
     for (const Weg weg : {Weg::Allein, Weg::MitNachfolger, Weg::ZumSaisonende}) {
         SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg));
-        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
-        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        club->SetLandId(land->GetId());
-        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
-        SDBLiga datensatz;
-        datensatz.m_u8Stufe = 2;
-        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
-        liga->InitAusDatenbank(datensatz);
-        liga->AddTeam(profis);
+        const auto [land, club, profis, liga] = ZweitligistEinesLandes();
         CAngestellte* const manager = ErzeugeAngestellten(Manager, land, 6);
         CAngestellte* const direktor = ErzeugeAngestellten(Geschaeftsfuehrer, land, 6);
         club->AddAngestellten(manager);
@@ -1363,50 +1381,51 @@ TEST_F(VereinTest, AManagersPartsRecordWithASeasonTicketDiscountAboveTheWholePri
     }
 }
 
+namespace {
+
+/// The record with the first (or, for `letztes`, the last) four bytes that hold `alt` set to `neu`.
+Bytes MitErsetztemWort(Bytes bytes, std::int32_t alt, std::int32_t neu, bool letztes) {
+    const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
+    const auto stelle = letztes ? std::find_end(bytes.begin(), bytes.end(), muster, muster + 4)
+                                : std::search(bytes.begin(), bytes.end(), muster, muster + 4);
+    EXPECT_NE(stelle, bytes.end());
+    if (stelle != bytes.end()) std::memcpy(&*stelle, &neu, 4);
+    return bytes;
+}
+
+/// Whether a manager's club parts record, or for `paket` its change record, loads.
+bool TeileLaden(const Bytes& bytes, bool paket) {
+    CLesestrom strom(bytes);
+    CVereinsbestandteileUser geladen;
+    if (paket)
+        geladen.Unpack(&strom);
+    else
+        geladen.Load(&strom, -1);
+    return strom.Ok();
+}
+
+} // namespace
+
 // A man-marking pair names its marker and his man by their IDs: the match weighs the marked player by the strength of
 // whoever the pair's first number finds. A savegame or a server's record whose pair names either of them by his place
 // among the players is refused; one that names a player who has gone still loads.
 TEST_F(VereinTest, AManagersPartsRecordWhoseManMarkingNamesAPlayerByHisPlaceLoadsAsDamaged) {
     std::vector<int> ids;
     for (int i = 0; i < 3; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
-    const auto platzVon = [](int id) {
-        int platz = 0;
-        for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-            if (spieler->GetId() == id) return platz;
-            ++platz;
-        }
-        return -1;
-    };
     CVereinsbestandteileUser teile;
     teile.AddPaar(ids[1], ids[2]);
     const Bytes satz = Gespeichert(teile);
     const Bytes delta = Geschrieben([&](CSpielstand* s) { teile.Pack(s); });
-    const auto ersetzt = [](Bytes bytes, std::int32_t alt, std::int32_t neu) {
-        const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
-        const auto stelle = std::search(bytes.begin(), bytes.end(), muster, muster + 4);
-        EXPECT_NE(stelle, bytes.end());
-        if (stelle != bytes.end()) std::memcpy(&*stelle, &neu, 4);
-        return bytes;
-    };
-    const auto laden = [](const Bytes& bytes, bool paket) {
-        CLesestrom strom(bytes);
-        CVereinsbestandteileUser geladen;
-        if (paket)
-            geladen.Unpack(&strom);
-        else
-            geladen.Load(&strom, -1);
-        return strom.Ok();
-    };
     for (const bool paket : {false, true})
         for (const int id : {ids[1], ids[2]}) {
             SCOPED_TRACE(std::string(id == ids[1] ? "the marker" : "the marked player") +
                          (paket ? ", change record" : ""));
             const Bytes& bytes = paket ? delta : satz;
-            const int platz = platzVon(id);
+            const int platz = PlatzVon<CSpieler>(id);
             ASSERT_GE(platz, 0);
-            EXPECT_TRUE(laden(bytes, paket));
-            EXPECT_FALSE(laden(ersetzt(bytes, id, platz), paket));
-            EXPECT_TRUE(laden(ersetzt(bytes, id, 1999999999), paket)) << "a player who has gone";
+            EXPECT_TRUE(TeileLaden(bytes, paket));
+            EXPECT_FALSE(TeileLaden(MitErsetztemWort(bytes, id, platz, false), paket));
+            EXPECT_TRUE(TeileLaden(MitErsetztemWort(bytes, id, 1999999999, false), paket)) << "a player who has gone";
         }
     for (int id : ids) Verwaltung<CSpieler>().Remove(id);
 }
@@ -1421,14 +1440,6 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseListsNameAPlayerOrStaffMemberByHisPl
     CAngestellte* const platzwart = ErzeugeAngestellten(AufgabenTyp::Platzwart, nullptr, 6);
     verein->AddAngestellten(platzwart);
     verein->ErzeugeKader(KaderTyp::Profis);
-    const auto platzVon = []<class T>(std::type_identity<T>, int id) {
-        int platz = 0;
-        for (const T* objekt : Verwaltung<T>()) {
-            if (objekt->GetId() == id) return platz;
-            ++platz;
-        }
-        return -1;
-    };
     CVereinsbestandteileUser teile;
     teile.SetVereinId(verein->GetId());
     teile.AddAufstellungsausschluss(ids[1]);
@@ -1448,44 +1459,29 @@ TEST_F(VereinTest, AManagersPartsRecordWhoseListsNameAPlayerOrStaffMemberByHisPl
     ASSERT_TRUE(teile.IstBonusspieler(ids[5]));
     const Bytes satz = Gespeichert(teile);
     const Bytes delta = Geschrieben([&](CSpielstand* s) { teile.Pack(s); });
-    const auto ersetzt = [](Bytes bytes, std::int32_t alt, std::int32_t neu) {
-        const auto* muster = reinterpret_cast<const std::uint8_t*>(&alt);
-        const auto stelle = std::find_end(bytes.begin(), bytes.end(), muster, muster + 4);
-        EXPECT_NE(stelle, bytes.end());
-        if (stelle != bytes.end()) std::memcpy(&*stelle, &neu, 4);
-        return bytes;
-    };
-    const auto laden = [](const Bytes& bytes, bool paket) {
-        CLesestrom strom(bytes);
-        CVereinsbestandteileUser geladen;
-        if (paket)
-            geladen.Unpack(&strom);
-        else
-            geladen.Load(&strom, -1);
-        return strom.Ok();
-    };
     const struct {
         const char* was;
         int id;
         int platz;
     } faelle[] = {
-        {"excluded from the line-up", ids[1], platzVon(std::type_identity<CSpieler>{}, ids[1])},
-        {"preferred in the line-up", ids[2], platzVon(std::type_identity<CSpieler>{}, ids[2])},
-        {"on the watch list", ids[3], platzVon(std::type_identity<CSpieler>{}, ids[3])},
-        {"kept from offers", ids[4], platzVon(std::type_identity<CSpieler>{}, ids[4])},
-        {"called up", ids[5], platzVon(std::type_identity<CSpieler>{}, ids[5])},
-        {"sent back", ids[6], platzVon(std::type_identity<CSpieler>{}, ids[6])},
-        {"to be hired", kandidat->GetId(), platzVon(std::type_identity<CAngestellte>{}, kandidat->GetId())},
-        {"to be let go", platzwart->GetId(), platzVon(std::type_identity<CAngestellte>{}, platzwart->GetId())},
+        {"excluded from the line-up", ids[1], PlatzVon<CSpieler>(ids[1])},
+        {"preferred in the line-up", ids[2], PlatzVon<CSpieler>(ids[2])},
+        {"on the watch list", ids[3], PlatzVon<CSpieler>(ids[3])},
+        {"kept from offers", ids[4], PlatzVon<CSpieler>(ids[4])},
+        {"called up", ids[5], PlatzVon<CSpieler>(ids[5])},
+        {"sent back", ids[6], PlatzVon<CSpieler>(ids[6])},
+        {"to be hired", kandidat->GetId(), PlatzVon<CAngestellte>(kandidat->GetId())},
+        {"to be let go", platzwart->GetId(), PlatzVon<CAngestellte>(platzwart->GetId())},
     };
     for (const bool paket : {false, true})
         for (const auto& fall : faelle) {
             SCOPED_TRACE(std::string(fall.was) + (paket ? ", change record" : ""));
             const Bytes& bytes = paket ? delta : satz;
             ASSERT_GE(fall.platz, 0);
-            EXPECT_TRUE(laden(bytes, paket));
-            EXPECT_FALSE(laden(ersetzt(bytes, fall.id, fall.platz), paket));
-            EXPECT_TRUE(laden(ersetzt(bytes, fall.id, 1999999999), paket)) << "somebody who has gone";
+            EXPECT_TRUE(TeileLaden(bytes, paket));
+            EXPECT_FALSE(TeileLaden(MitErsetztemWort(bytes, fall.id, fall.platz, true), paket));
+            EXPECT_TRUE(TeileLaden(MitErsetztemWort(bytes, fall.id, 1999999999, true), paket))
+                << "somebody who has gone";
         }
     for (int id : ids) Verwaltung<CSpieler>().Remove(id);
 }
@@ -1884,15 +1880,7 @@ TEST_F(VereinTest, AComputerClubsFirstTeamMovingLeagueSetsItsGoalPlacementsManag
     };
     for (const Fall& fall : {Fall{true, 6, 7}, Fall{true, 12, 12}, Fall{false, 6, 5}, Fall{false, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << (fall.aufstieg ? "promoted" : "relegated") << " at " << fall.kompetenz);
-        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
-        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        club->SetLandId(land->GetId());
-        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
-        SDBLiga datensatz;
-        datensatz.m_u8Stufe = 2;
-        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
-        liga->InitAusDatenbank(datensatz);
-        liga->AddTeam(profis);
+        const auto [land, club, profis, liga] = ZweitligistEinesLandes();
         CAngestellte* const manager = ErzeugeAngestellten(Manager, land, 6);
         club->AddAngestellten(manager);
         manager->SetKompetenz(fall.kompetenz);

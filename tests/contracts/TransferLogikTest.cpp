@@ -9,6 +9,7 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
+#include "support/Platz.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
@@ -530,16 +531,8 @@ TEST_F(TransferLogikTest, ARecordThatNamesAPlayerOrABiddingTeamByItsPlaceIsRefus
     const int spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId();
     CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     const int team = verein->ErzeugeKader(KaderTyp::Profis)->GetId();
-    const auto platz = []<class T>(std::type_identity<T>, int id) {
-        int stelle = 0;
-        for (const T* objekt : Verwaltung<T>()) {
-            if (objekt->GetId() == id) return stelle;
-            ++stelle;
-        }
-        return -1;
-    };
-    const int spielerPlatz = platz(std::type_identity<CSpieler>{}, spieler);
-    const int teamPlatz = platz(std::type_identity<CKader>{}, team);
+    const int spielerPlatz = PlatzVon<CSpieler>(spieler);
+    const int teamPlatz = PlatzVon<CKader>(team);
     ASSERT_TRUE(spielerPlatz >= 0 && teamPlatz >= 0);
     Bytes mitKader = satz;
     mitKader.resize(mitKader.size() - 4);

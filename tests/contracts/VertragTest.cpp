@@ -4,6 +4,7 @@
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "support/Platz.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
 
@@ -506,17 +507,9 @@ TEST_F(SpielerVertragTest, AContractThatNamesItsPlayerTeamOrFormerClubByItsPlace
     CVerein* const kaeufer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     CVerein* const verkaeufer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     const int team = kaeufer->ErzeugeKader(KaderTyp::Profis)->GetId();
-    const auto platz = []<class T>(std::type_identity<T>, int id) {
-        int stelle = 0;
-        for (const T* objekt : Verwaltung<T>()) {
-            if (objekt->GetId() == id) return stelle;
-            ++stelle;
-        }
-        return -1;
-    };
-    const int spielerPlatz = platz(std::type_identity<CSpieler>{}, spieler);
-    const int teamPlatz = platz(std::type_identity<CKader>{}, team);
-    const int vereinPlatz = platz(std::type_identity<CVerein>{}, verkaeufer->GetId());
+    const int spielerPlatz = PlatzVon<CSpieler>(spieler);
+    const int teamPlatz = PlatzVon<CKader>(team);
+    const int vereinPlatz = PlatzVon<CVerein>(verkaeufer->GetId());
     ASSERT_TRUE(spielerPlatz >= 0 && teamPlatz >= 0 && vereinPlatz >= 0);
     constexpr int kWeg = 1999999999;
     const struct {

@@ -6,6 +6,7 @@
 #include "match/System.h"
 #include "people/Spieler.h"
 #include "spielkern/StandardSituation.h"
+#include "support/Platz.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -140,14 +141,6 @@ Bytes Ersetzt(Bytes bytes, std::int32_t alt, std::int32_t neu) {
 TEST(Aufstellung, ALineUpOrSetPieceListThatNamesAPlayerByHisPlaceAmongThePlayersIsRefused) {
     std::vector<int> ids;
     for (int i = 0; i < 4; ++i) ids.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
-    const auto platzVon = [](int id) {
-        int platz = 0;
-        for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-            if (spieler->GetId() == id) return platz;
-            ++platz;
-        }
-        return -1;
-    };
     const int elf = ids[1], bank = ids[2], schuetze = ids[3];
 
     // Set as on a server, whose change record then carries the eleven and the bench.
@@ -213,7 +206,7 @@ TEST(Aufstellung, ALineUpOrSetPieceListThatNamesAPlayerByHisPlaceAmongThePlayers
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         const Bytes satz = fall.satz();
-        const int platz = platzVon(fall.id);
+        const int platz = PlatzVon<CSpieler>(fall.id);
         ASSERT_GE(platz, 0);
         EXPECT_TRUE(fall.laden(satz));
         EXPECT_FALSE(fall.laden(Ersetzt(satz, fall.id, platz)));

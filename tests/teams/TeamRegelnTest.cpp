@@ -1590,6 +1590,27 @@ std::string Kaderregeln(const std::array<SKaderzusammensetzung, 7>& klassen) {
     return text + "</Kaderzusammenstellung>";
 }
 
+/// The composition records that hold now, one per financial class.
+std::array<SKaderzusammensetzung, 7> GeltendeKaderregeln() {
+    std::array<SKaderzusammensetzung, 7> klassen{};
+    for (std::size_t k = 0; k < klassen.size(); ++k)
+        klassen[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    return klassen;
+}
+
+/// Whether a composition file that gives every financial class these records is written and read.
+bool GiltKaderregeln(const std::array<SKaderzusammensetzung, 7>& klassen) {
+    return NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(klassen)) &&
+           CTeam::LeseKaderzusammensetzung();
+}
+
+/// The same for one record that every financial class shares.
+bool GiltKaderregeln(const SKaderzusammensetzung& regel) {
+    std::array<SKaderzusammensetzung, 7> klassen;
+    klassen.fill(regel);
+    return GiltKaderregeln(klassen);
+}
+
 /// The entries of a table that are not 0, as (part, role, count).
 std::vector<std::array<int, 3>> Eintraege(const RollenTabelle& tabelle) {
     std::vector<std::array<int, 3>> eintraege;
@@ -1606,9 +1627,7 @@ std::vector<std::array<int, 3>> Eintraege(const RollenTabelle& tabelle) {
 // the attack, a role given up by the first part in the order that can spare it, else the last), the field parts'
 // minima and the squad's size, and the positions that a squad of goalkeepers lacks.
 TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRuleByRule) {
-    std::array<SKaderzusammensetzung, 7> vorher{};
-    for (std::size_t k = 0; k < vorher.size(); ++k)
-        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    const std::array<SKaderzusammensetzung, 7> vorher = GeltendeKaderregeln();
     SKaderzusammensetzung r;
     r.m_aTeile[0] = {2, 3, {0, 1, 1}};
     r.m_aTeile[1] = {6, 8, {0, 1, 2}};
@@ -1618,10 +1637,7 @@ TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRu
     r.m_u8GesamtMax = 24;
     r.m_au8RolleMin = {2, 3, 8};
     r.m_au8RolleMax = {2, 2, 12};
-    std::array<SKaderzusammensetzung, 7> regeln;
-    regeln.fill(r);
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
-    ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+    ASSERT_TRUE(GiltKaderregeln(r));
 
     CTeam* team = NeuesTeam();
     const auto torwart = [&](int wert) {
@@ -1660,8 +1676,7 @@ TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRu
     // Reading an entry enters it with 0; none holds a player to spare.
     for (const auto& [schluessel, anzahl] : analyse.m_PositionenUeberschuss) EXPECT_EQ(anzahl, 0) << schluessel;
 
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
-    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    EXPECT_TRUE(GiltKaderregeln(vorher));
     NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
     Verwaltung<CSpieler>().Clear();
 }
@@ -1671,9 +1686,7 @@ TEST_F(TeamRegeln, ASquadOfGoalkeepersWantsAndSparesWhatTheCompositionRulesSayRu
 // of two top players and a squad player (13/3) stronger than a midfield of two top players (12/3). Cut to whole
 // numbers, both pairs were even and the tie rule chose the other part.
 TEST_F(TeamRegeln, ThePartsOfASquadAreWeighedWithTheFractionOfTheirAverage) {
-    std::array<SKaderzusammensetzung, 7> vorher{};
-    for (std::size_t k = 0; k < vorher.size(); ++k)
-        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    const std::array<SKaderzusammensetzung, 7> vorher = GeltendeKaderregeln();
     namespace R = KaderRolle;
     using enum MannschaftsteilTyp;
     struct SFall {
@@ -1725,11 +1738,7 @@ TEST_F(TeamRegeln, ThePartsOfASquadAreWeighedWithTheFractionOfTheirAverage) {
         r.m_u8GesamtMax = 40;
         r.m_au8RolleMin = fall.rolleMin;
         r.m_au8RolleMax = fall.rolleMax;
-        std::array<SKaderzusammensetzung, 7> regeln;
-        regeln.fill(r);
-        ASSERT_TRUE(
-            NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
-        ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+        ASSERT_TRUE(GiltKaderregeln(r));
         CTeam* team = NeuesTeam();
         for (const auto& [teil, rolle] : fall.kader) {
             const int wert = wertFuer(teil, rolle);
@@ -1745,8 +1754,7 @@ TEST_F(TeamRegeln, ThePartsOfASquadAreWeighedWithTheFractionOfTheirAverage) {
         EXPECT_EQ(team->Analyse().m_RollenAnzahl, fall.geplant);
     }
 
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
-    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    EXPECT_TRUE(GiltKaderregeln(vorher));
     NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
     Verwaltung<CSpieler>().Clear();
 }
@@ -2225,9 +2233,7 @@ TEST_F(TeamRegeln, AManMarkerIsOneOfTheClubsOwnOnOneManAndTheOpponentsMarkingsSt
 // team finds its own players.
 TEST_F(TeamRegeln, TheYouthTimetableFillsEveryPartToItsMinimumExceptForAHumansFirstTeam) {
     constexpr int kNachwuchswoche = 36; // outside the weeks of listings, options and terminations
-    std::array<SKaderzusammensetzung, 7> vorher{};
-    for (std::size_t k = 0; k < vorher.size(); ++k)
-        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    const std::array<SKaderzusammensetzung, 7> vorher = GeltendeKaderregeln();
     SKaderzusammensetzung r;
     r.m_aTeile[0] = {2, 3, {0, 0, 0}};
     r.m_aTeile[1] = {3, 8, {0, 0, 0}};
@@ -2235,10 +2241,7 @@ TEST_F(TeamRegeln, TheYouthTimetableFillsEveryPartToItsMinimumExceptForAHumansFi
     r.m_aTeile[3] = {2, 5, {0, 0, 0}};
     r.m_u8GesamtMin = 20;
     r.m_u8GesamtMax = 24;
-    std::array<SKaderzusammensetzung, 7> regeln;
-    regeln.fill(r);
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
-    ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+    ASSERT_TRUE(GiltKaderregeln(r));
 
     for (const TeamTyp typ : {TeamTyp::Computer, TeamTyp::UserProfis}) {
         SDBLiga datensatz;
@@ -2266,8 +2269,7 @@ TEST_F(TeamRegeln, TheYouthTimetableFillsEveryPartToItsMinimumExceptForAHumansFi
         Verwaltung<CKader>().Clear();
         Verwaltung<CLiga>().Clear();
     }
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
-    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    EXPECT_TRUE(GiltKaderregeln(vorher));
     NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
 }
 
@@ -2316,9 +2318,7 @@ TEST_F(TeamRegeln, ATitleReachesTheTrainerAndTheClubAndOnlyAFirstTeamsOneTheMana
 // The squad size drawn last season comes into force, and the next is min + (next number mod (max - min + 1)) of the
 // financial class's whole-squad bounds; bounds the wrong way round give the minimum without a draw.
 TEST_F(TeamRegeln, TheNextSquadSizeIsDrawnWithinItsBoundsAndNotDrawnAtAllWhenTheyCross) {
-    std::array<SKaderzusammensetzung, 7> vorher{};
-    for (std::size_t k = 0; k < vorher.size(); ++k)
-        vorher[k] = GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k));
+    const std::array<SKaderzusammensetzung, 7> vorher = GeltendeKaderregeln();
     struct SFall {
         std::uint8_t min, max;
     };
@@ -2326,11 +2326,7 @@ TEST_F(TeamRegeln, TheNextSquadSizeIsDrawnWithinItsBoundsAndNotDrawnAtAllWhenThe
         SKaderzusammensetzung r;
         r.m_u8GesamtMin = fall.min;
         r.m_u8GesamtMax = fall.max;
-        std::array<SKaderzusammensetzung, 7> regeln;
-        regeln.fill(r);
-        ASSERT_TRUE(
-            NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(regeln)));
-        ASSERT_TRUE(CTeam::LeseKaderzusammensetzung());
+        ASSERT_TRUE(GiltKaderregeln(r));
 
         CTeam* team = NeuesTeam();
         const int bisher = team->GetKadergroesseSoll(false);
@@ -2343,7 +2339,6 @@ TEST_F(TeamRegeln, TheNextSquadSizeIsDrawnWithinItsBoundsAndNotDrawnAtAllWhenThe
         EXPECT_EQ(team->GetKadergroesseSoll(false), erwartet) << int{fall.min} << ".." << int{fall.max};
         EXPECT_TRUE(GetRandom()->GetPosition() == nachgezogen.GetPosition()) << int{fall.min} << ".." << int{fall.max};
     }
-    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"), Kaderregeln(vorher)));
-    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    EXPECT_TRUE(GiltKaderregeln(vorher));
     NPlattform::LoescheDatei(NPlattform::ArbeitsPfad("kaderzusammensetzung.xml"));
 }
