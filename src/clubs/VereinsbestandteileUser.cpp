@@ -187,7 +187,8 @@ void Teile::Felder(Archiv& a, bool voll) {
         };
         a.Pruefe(spieler(m_viAufstellungsausschluesse) && spieler(m_viAufstellungsvorzuege) &&
                  spieler(m_viGescouteteSpieler) && spieler(m_viGeschuetzteSpieler) && spieler(m_viBonusEntzug) &&
-                 std::ranges::all_of(m_mapBonusspieler | std::views::keys, NichtPerPlatz<CSpieler>) &&
+                 std::ranges::all_of(m_mapBonusspieler,
+                                     [](const auto& paar) { return NichtPerPlatz<CSpieler>(paar.first); }) &&
                  personal(m_viEinstellungen) && personal(m_viEntlassungen));
     }
 }

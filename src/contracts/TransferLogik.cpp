@@ -245,7 +245,7 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
     std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;
     a(userSpieler);
-    a.Pruefe(std::ranges::all_of(userSpieler | std::views::values, alleSpieler));
+    a.Pruefe(std::ranges::all_of(userSpieler, [&](const auto& typ) { return alleSpieler(typ.second); }));
     if (!a.Ok()) return;
     for (auto& [typ, ids] : userSpieler) {
         std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpieler>(id); });
@@ -256,8 +256,8 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     std::map<std::int32_t, std::int8_t> verkaufsbedarfe;
     a(m_mapLandSpieler, m_vecStarkeSpieler, m_vecTopVereinsSpieler, verkaufsbedarfe);
     a.Pruefe(alleSpieler(m_vecStarkeSpieler) && alleSpieler(m_vecTopVereinsSpieler) &&
-             std::ranges::all_of(m_mapLandSpieler | std::views::values, [&](const auto& stufen) {
-                 return std::ranges::all_of(stufen | std::views::values, alleSpieler);
+             std::ranges::all_of(m_mapLandSpieler, [&](const auto& land) {
+                 return std::ranges::all_of(land.second, [&](const auto& stufe) { return alleSpieler(stufe.second); });
              }));
     if (!a.Ok()) return;
     m_Rundenstand.SetzeVerkaufsbedarfe(verkaufsbedarfe);
